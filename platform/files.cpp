@@ -1,0 +1,59 @@
+#include "platform/files.h"
+
+#include <cctype>
+#include <cerrno>
+
+#include "platform/program_end.h"
+
+namespace olm {
+
+namespace {
+char Fold(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+std::unique_ptr<TextWriter> OrFail(std::unique_ptr<TextWriter> writer, std::string_view name) {
+  if (writer == nullptr) throw FatalIoError(errno != 0 ? errno : EIO, std::string(name));
+  return writer;
+}
+
+}  // namespace
+
+std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name) {
+  errno = 0;
+  return OrFail(files.Create(name), name);
+}
+
+std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name) {
+  errno = 0;
+  return OrFail(files.Replace(name), name);
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  // Iterative glob with backtracking to the last '*'.
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace olm

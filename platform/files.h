@@ -1,0 +1,73 @@
+// Text files in the working directory, as the program knows them: names match
+// whatever their case, lines are written with CR LF and read with CR LF or LF.
+// Opening may fail and the caller decides; a failed write, flush or close is
+// a FatalIoError.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace olm {
+
+class TextReader {
+ public:
+  virtual ~TextReader() = default;
+  // The next line without its line end; false at the end of the file. A last
+  // line without a line end is still a line.
+  virtual bool ReadLine(std::string& line) = 0;
+};
+
+class TextWriter {
+ public:
+  virtual ~TextWriter() = default;
+  virtual void Write(std::string_view text) = 0;
+  void WriteLine(std::string_view text) {
+    Write(text);
+    Write("\r\n");
+  }
+  // Flushes to the disk (fsync) and closes; a replacement is renamed into place.
+  virtual void Close() = 0;
+};
+
+struct DirectoryEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  virtual std::unique_ptr<TextReader> OpenRead(std::string_view name) = 0;
+  // A reference file shipped with the program: from the working directory,
+  // else from the installed data directory.
+  virtual std::unique_ptr<TextReader> OpenReference(std::string_view name) = 0;
+  // Creates the file or empties an existing one.
+  virtual std::unique_ptr<TextWriter> Create(std::string_view name) = 0;
+  // Appends to an existing file; fails when there is none.
+  virtual std::unique_ptr<TextWriter> Append(std::string_view name) = 0;
+  // Writes a temporary file beside `name` that Close() flushes and renames over
+  // it, so a crash leaves either the old or the new file whole.
+  virtual std::unique_ptr<TextWriter> Replace(std::string_view name) = 0;
+
+  virtual bool Rename(std::string_view from, std::string_view to) = 0;
+  virtual bool Remove(std::string_view name) = 0;
+  // Makes the file a plain writable one.
+  virtual bool ClearAttributes(std::string_view name) = 0;
+  virtual bool Exists(std::string_view name) = 0;
+  // The entries of the working directory whose names match a pattern with the
+  // wildcards '*' and '?', whatever their case, sorted by name.
+  virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;
+};
+
+// Opening for writing where a failure is fatal: throws FatalIoError.
+std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name);
+std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name);
+
+// Pattern matching as Find does it.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace olm

@@ -1,0 +1,268 @@
+#include "platform/linux/disk_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/program_end.h"
+
+#ifndef OLM_DATA_DIR
+#define OLM_DATA_DIR ""
+#endif
+
+namespace olm {
+
+namespace {
+
+std::string Directory(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string BaseName(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SyncDirectory(const std::string& path) {
+  int fd = open(Directory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+class FdReader : public TextReader {
+ public:
+  FdReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  ~FdReader() override { close(fd_); }
+
+  bool ReadLine(std::string& line) override {
+    line.clear();
+    bool started = false;
+    for (;;) {
+      if (pos_ == end_ && !Fill()) {
+        // A last line without a line end still counts.
+        if (started && !line.empty() && line.back() == '\r') line.pop_back();
+        return started;
+      }
+      started = true;
+      const char* start = buffer_ + pos_;
+      const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+      if (newline == nullptr) {
+        line.append(start, end_ - pos_);
+        pos_ = end_;
+        continue;
+      }
+      line.append(start, static_cast<std::size_t>(newline - start));
+      pos_ += static_cast<std::size_t>(newline - start) + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
+  }
+
+ private:
+  // False at the end of the file.
+  bool Fill() {
+    for (;;) {
+      ssize_t n = read(fd_, buffer_, sizeof buffer_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw FatalIoError(errno, name_);
+      pos_ = 0;
+      end_ = static_cast<std::size_t>(n);
+      return n > 0;
+    }
+  }
+
+  int fd_;
+  std::string name_;
+  char buffer_[65536];
+  std::size_t pos_ = 0, end_ = 0;
+};
+
+class FdWriter : public TextWriter {
+ public:
+  // finalPath: where a replacement goes on Close; empty for a plain file.
+  FdWriter(int fd, std::string path, std::string finalPath)
+      : fd_(fd), path_(std::move(path)), finalPath_(std::move(finalPath)) {}
+
+  ~FdWriter() override {
+    if (fd_ < 0) return;
+    if (finalPath_.empty()) {
+      // Unwinding past an open file: keep what was written, quietly.
+      WriteOut(false);
+      close(fd_);
+    } else {
+      close(fd_);
+      unlink(path_.c_str());
+    }
+  }
+
+  void Write(std::string_view text) override {
+    buffer_.append(text);
+    if (buffer_.size() >= 65536) WriteOut(true);
+  }
+
+  void Close() override {
+    if (fd_ < 0) return;
+    WriteOut(true);
+    if (fsync(fd_) != 0 && errno != EINVAL) Fail();
+    int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) Fail();
+    if (!finalPath_.empty()) {
+      if (rename(path_.c_str(), finalPath_.c_str()) != 0) Fail();
+      SyncDirectory(finalPath_);
+    } else {
+      SyncDirectory(path_);
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail() {
+    int error = errno;
+    throw FatalIoError(error, BaseName(finalPath_.empty() ? path_ : finalPath_));
+  }
+
+  bool WriteOut(bool throwOnError) {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+      ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = ENOSPC;
+        buffer_.clear();
+        if (throwOnError) Fail();
+        return false;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+    return true;
+  }
+
+  int fd_;
+  std::string path_;
+  std::string finalPath_;
+  std::string buffer_;
+};
+
+std::unique_ptr<TextReader> OpenReader(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FdReader>(fd, BaseName(path));
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::string root, std::string dataDirectory)
+    : root_(std::move(root)), dataDirectory_(std::move(dataDirectory)) {}
+
+std::string DiskFiles::DefaultDataDirectory() {
+  return OLM_DATA_DIR;
+}
+
+std::string DiskFiles::Resolve(const std::string& directory, std::string_view name) {
+  std::string wanted(name);
+  if (wanted.find('/') != std::string::npos) return directory + "/" + wanted;
+  std::string found;
+  if (DIR* dir = opendir(directory.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string_view entryName = entry->d_name;
+      if (entryName == wanted) {
+        found = wanted;
+        break;
+      }
+      if (found.empty() && SameNameIgnoringCase(entryName, wanted)) found = entryName;
+    }
+    closedir(dir);
+  }
+  return directory + "/" + (found.empty() ? wanted : found);
+}
+
+std::unique_ptr<TextReader> DiskFiles::OpenRead(std::string_view name) {
+  return OpenReader(Path(name));
+}
+
+std::unique_ptr<TextReader> DiskFiles::OpenReference(std::string_view name) {
+  if (auto reader = OpenRead(name)) return reader;
+  if (dataDirectory_.empty()) return nullptr;
+  return OpenReader(Resolve(dataDirectory_, name));
+}
+
+std::unique_ptr<TextWriter> DiskFiles::Create(std::string_view name) {
+  std::string path = Path(name);
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FdWriter>(fd, path, "");
+}
+
+std::unique_ptr<TextWriter> DiskFiles::Append(std::string_view name) {
+  std::string path = Path(name);
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FdWriter>(fd, path, "");
+}
+
+std::unique_ptr<TextWriter> DiskFiles::Replace(std::string_view name) {
+  std::string finalPath = Path(name);
+  std::string temporary = Directory(finalPath) + "/." + BaseName(finalPath) + ".new";
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FdWriter>(fd, temporary, finalPath);
+}
+
+bool DiskFiles::Rename(std::string_view from, std::string_view to) {
+  std::string source = Path(from);
+  if (access(source.c_str(), F_OK) != 0) return false;
+  return rename(source.c_str(), Path(to).c_str()) == 0;
+}
+
+bool DiskFiles::Remove(std::string_view name) {
+  return unlink(Path(name).c_str()) == 0;
+}
+
+bool DiskFiles::ClearAttributes(std::string_view name) {
+  std::string path = Path(name);
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return false;
+  return chmod(path.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
+}
+
+bool DiskFiles::Exists(std::string_view name) {
+  return access(Path(name).c_str(), F_OK) == 0;
+}
+
+std::vector<DirectoryEntry> DiskFiles::Find(std::string_view pattern) {
+  std::vector<DirectoryEntry> out;
+  DIR* dir = opendir(root_.c_str());
+  if (dir == nullptr) return out;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;  // ".", ".." and our own temporary files
+    if (!WildcardMatch(pattern, name)) continue;
+    struct stat st {};
+    bool isDirectory = stat((root_ + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    out.push_back({name, isDirectory});
+  }
+  closedir(dir);
+  std::sort(out.begin(), out.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+  return out;
+}
+
+}  // namespace olm

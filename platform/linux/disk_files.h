@@ -1,0 +1,40 @@
+// Files in a directory of the disk (the working directory, or a test's folder).
+#pragma once
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace olm {
+
+class DiskFiles : public Files {
+ public:
+  // root: the working directory; dataDirectory: where shipped reference files are.
+  explicit DiskFiles(std::string root = ".", std::string dataDirectory = "");
+
+  std::unique_ptr<TextReader> OpenRead(std::string_view name) override;
+  std::unique_ptr<TextReader> OpenReference(std::string_view name) override;
+  std::unique_ptr<TextWriter> Create(std::string_view name) override;
+  std::unique_ptr<TextWriter> Append(std::string_view name) override;
+  std::unique_ptr<TextWriter> Replace(std::string_view name) override;
+  bool Rename(std::string_view from, std::string_view to) override;
+  bool Remove(std::string_view name) override;
+  bool ClearAttributes(std::string_view name) override;
+  bool Exists(std::string_view name) override;
+  std::vector<DirectoryEntry> Find(std::string_view pattern) override;
+
+  // The path of `name` in `directory`: an existing file whose name differs
+  // only in case is that file.
+  static std::string Resolve(const std::string& directory, std::string_view name);
+
+  // The data directory of an installed or built program.
+  static std::string DefaultDataDirectory();
+
+ private:
+  std::string Path(std::string_view name) const { return Resolve(root_, name); }
+
+  std::string root_;
+  std::string dataDirectory_;
+};
+
+}  // namespace olm

@@ -1,0 +1,68 @@
+#include "platform/linux/signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace olm {
+
+namespace {
+
+// A signal handler can only reach the program through a static: the pipe's
+// file descriptors, written by the handler and read by the waits.
+int pipeFds[2] = {-1, -1};
+
+void OnSignal(int signalNumber) {
+  int saved = errno;
+  auto byte = static_cast<unsigned char>(signalNumber);
+  [[maybe_unused]] auto ignored = write(pipeFds[1], &byte, 1);
+  errno = saved;
+}
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH};
+
+}  // namespace
+
+SignalPipe::SignalPipe() {
+  if (pipeFds[0] < 0 && pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int s : kSignals) sigaction(s, &action, nullptr);
+}
+
+SignalPipe::~SignalPipe() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (int s : kSignals) sigaction(s, &action, nullptr);
+}
+
+int SignalPipe::ReadFd() const {
+  return pipeFds[0];
+}
+
+void SignalPipe::Drain() {
+  unsigned char buffer[32];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buffer[i] == SIGWINCH) {
+        resize_ = true;
+      } else if (termination_ == 0) {
+        termination_ = buffer[i];
+      }
+    }
+  }
+}
+
+bool SignalPipe::TakeResize() {
+  bool r = resize_;
+  resize_ = false;
+  return r;
+}
+
+}  // namespace olm

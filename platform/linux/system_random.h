@@ -1,0 +1,20 @@
+// Uniform random integers from a generator seeded from the clock.
+#pragma once
+
+#include <random>
+
+#include "platform/random.h"
+
+namespace olm {
+
+class SystemRandom : public Random {
+ public:
+  SystemRandom();
+  void Randomize() override;
+  int Next(int range) override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace olm

@@ -1,0 +1,264 @@
+#define NCURSES_WIDECHAR 1
+#include "platform/linux/terminal.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <langinfo.h>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/program_end.h"
+
+namespace olm {
+
+namespace {
+
+// An Esc not followed by the rest of a sequence within this time is the Esc key.
+constexpr int kEscapeTimeoutMs = 30;
+// While the program writes without waiting, the screen is shown this often.
+constexpr int kBackgroundPresentMs = 50;
+
+std::int64_t NowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1000000;
+}
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to curses.
+constexpr std::array<short, 8> kPcToCurses = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                              COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                              COLOR_YELLOW, COLOR_WHITE};
+
+std::uint8_t EraseByte() {
+  termios t{};
+  if (tcgetattr(STDIN_FILENO, &t) == 0 && (t.c_cc[VERASE] == 8 || t.c_cc[VERASE] == 127))
+    return t.c_cc[VERASE];
+  return 127;
+}
+
+}  // namespace
+
+struct Terminal::Screen {
+  SCREEN* screen = nullptr;
+  bool sixteenColours = false;
+  bool colours = false;
+  bool tooSmall = false;
+  std::array<Cell, Crt::kColumns * Crt::kRows> shown{};
+  bool fullRedraw = true;
+
+  attr_t Attributes(const Cell& cell, short& pair) const {
+    int fg = cell.Foreground();
+    int bg = cell.Background();
+    attr_t a = A_NORMAL;
+    if (!colours) {
+      pair = 0;
+      if (bg != 0) a |= A_REVERSE;
+      if (fg >= 8) a |= A_BOLD;
+      return a;
+    }
+    if (sixteenColours) {
+      pair = static_cast<short>(1 + bg * 16 + fg);
+    } else {
+      pair = static_cast<short>(1 + bg * 8 + (fg & 7));
+      if (fg >= 8) a |= A_BOLD;
+    }
+    return a;
+  }
+};
+
+Terminal::Terminal(Crt& crt) : crt_(crt), decoder_(EraseByte()), screen_(new Screen) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("the logger needs a terminal");
+  std::setlocale(LC_ALL, "");
+  // Box drawing needs UTF-8 output; modern terminals speak it even where the
+  // locale was left unset.
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  screen_->screen = newterm(nullptr, stdout, stdin);
+  if (screen_->screen == nullptr) throw std::runtime_error("cannot set up the terminal");
+  set_term(screen_->screen);
+  raw();  // Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z reach the program as keys
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  curs_set(1);
+  if (has_colors()) {
+    start_color();
+    screen_->colours = true;
+    screen_->sixteenColours = COLORS >= 16 && COLOR_PAIRS >= 129;
+    for (int bg = 0; bg < 8; ++bg) {
+      int foregrounds = screen_->sixteenColours ? 16 : 8;
+      for (int fg = 0; fg < foregrounds; ++fg) {
+        short cfg = static_cast<short>(kPcToCurses[fg & 7] + (fg >= 8 ? 8 : 0));
+        short pair = static_cast<short>(1 + bg * foregrounds + fg);
+        init_pair(pair, cfg, kPcToCurses[bg]);
+      }
+    }
+  }
+  crt_.SetObserver(this);
+  Present();
+}
+
+Terminal::~Terminal() {
+  Restore();
+}
+
+void Terminal::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  crt_.SetObserver(nullptr);
+  if (screen_->screen != nullptr) {
+    endwin();
+    delscreen(screen_->screen);
+    screen_->screen = nullptr;
+  }
+}
+
+void Terminal::Present() {
+  if (restored_) return;
+  lastPresentMs_ = NowMs();
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  bool tooSmall = rows < Crt::kRows || cols < Crt::kColumns;
+  if (tooSmall) {
+    if (!screen_->tooSmall || presentedRevision_ != crt_.Revision()) {
+      attrset(A_NORMAL);
+      erase();
+      std::string message = "The logger needs a terminal of at least 80x25; this one is " +
+                            std::to_string(cols) + "x" + std::to_string(rows) + ".";
+      mvaddnstr(0, 0, message.c_str(), cols);
+      refresh();
+    }
+    screen_->tooSmall = true;
+    presentedRevision_ = crt_.Revision();
+    return;
+  }
+  if (screen_->tooSmall) {
+    screen_->tooSmall = false;
+    screen_->fullRedraw = true;
+  }
+  if (screen_->fullRedraw) {
+    attrset(A_NORMAL);
+    erase();
+  }
+  for (int y = 1; y <= Crt::kRows; ++y) {
+    for (int x = 1; x <= Crt::kColumns; ++x) {
+      const Cell& cell = crt_.At(x, y);
+      Cell& shown = screen_->shown[(y - 1) * Crt::kColumns + (x - 1)];
+      if (!screen_->fullRedraw && shown == cell) continue;
+      shown = cell;
+      short pair = 0;
+      attr_t attrs = screen_->Attributes(cell, pair);
+      wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
+      cchar_t cc;
+      setcchar(&cc, text, attrs, pair, nullptr);
+      mvadd_wch(y - 1, x - 1, &cc);
+    }
+  }
+  screen_->fullRedraw = false;
+  move(crt_.CursorRow() - 1, crt_.CursorColumn() - 1);
+  refresh();
+  presentedRevision_ = crt_.Revision();
+  presentedCursorX_ = crt_.CursorColumn();
+  presentedCursorY_ = crt_.CursorRow();
+}
+
+bool Terminal::Unchanged() const {
+  return presentedRevision_ == crt_.Revision() && presentedCursorX_ == crt_.CursorColumn() &&
+         presentedCursorY_ == crt_.CursorRow();
+}
+
+void Terminal::PresentIfDue(int minimumIntervalMs) {
+  if (Unchanged()) return;
+  if (NowMs() - lastPresentMs_ < minimumIntervalMs) return;
+  Present();
+}
+
+void Terminal::CrtChanged() {
+  PresentIfDue(kBackgroundPresentMs);
+}
+
+void Terminal::HandleSignals() {
+  signals_.Drain();
+  if (int s = signals_.TerminationSignal()) throw TerminationRequest{s};
+  if (signals_.TakeResize()) {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+      resize_term(ws.ws_row, ws.ws_col);
+    screen_->fullRedraw = true;
+    presentedRevision_ = ~std::uint64_t{0};
+    clearok(curscr, TRUE);
+    Present();
+  }
+}
+
+void Terminal::ReadInput() {
+  unsigned char buffer[256];
+  ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+  if (n == 0) throw TerminationRequest{SIGHUP};  // the terminal is gone
+  if (n < 0) {
+    if (errno == EAGAIN || errno == EINTR) return;
+    throw TerminationRequest{SIGHUP};
+  }
+  for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i]);
+  incompleteSinceMs_ = decoder_.Incomplete() ? NowMs() : -1;
+}
+
+void Terminal::Wait(std::int64_t deadlineMs, bool forInput) {
+  for (;;) {
+    std::int64_t now = NowMs();
+    std::int64_t until = deadlineMs;
+    if (forInput && decoder_.Incomplete()) {
+      std::int64_t escapeEnd = incompleteSinceMs_ + kEscapeTimeoutMs;
+      if (now >= escapeEnd) {
+        decoder_.Flush();
+        incompleteSinceMs_ = -1;
+        if (decoder_.HasCode()) return;
+      } else if (until < 0 || escapeEnd < until) {
+        until = escapeEnd;
+      }
+    }
+    pollfd fds[2] = {{signals_.ReadFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    int timeout = until < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, until - now));
+    int ready = poll(fds, forInput ? 2 : 1, timeout);
+    if (ready < 0 && errno != EINTR) throw TerminationRequest{SIGHUP};
+    if (ready > 0 && (fds[0].revents & POLLIN)) HandleSignals();
+    if (forInput && ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadInput();
+    if (forInput && decoder_.HasCode()) return;
+    if (deadlineMs >= 0 && NowMs() >= deadlineMs) return;
+  }
+}
+
+bool Terminal::KeyPressed() {
+  PresentIfDue(0);
+  if (!decoder_.HasCode()) Wait(NowMs(), true);
+  return decoder_.HasCode();
+}
+
+std::uint8_t Terminal::ReadKey() {
+  if (!Unchanged()) Present();
+  while (!decoder_.HasCode()) Wait(-1, true);
+  return decoder_.NextCode();
+}
+
+void Terminal::Sleep(int milliseconds) {
+  SleepUntil(NowMs() + std::max(0, milliseconds));
+}
+
+void Terminal::SleepUntil(std::int64_t monotonicMs) {
+  PresentIfDue(0);
+  Wait(monotonicMs, false);
+}
+
+}  // namespace olm

@@ -1,0 +1,25 @@
+// Everything the program needs from the system, handed to the code that uses it.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/crt.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+#include "platform/speaker.h"
+
+namespace olm {
+
+struct Platform {
+  Crt& crt;
+  Keyboard& keyboard;
+  Clock& clock;
+  Delay& delay;
+  Speaker& speaker;
+  Files& files;
+  Memory& memory;
+  Random& random;
+};
+
+}  // namespace olm
