@@ -1,0 +1,26 @@
+// The main loop's commands that are more than a call into another part.
+#pragma once
+
+#include "core/entry_cycle.h"
+#include "core/logger.h"
+
+namespace olm {
+
+void ClearEntry(Logger& lg, EntryCycle& cycle);           // Alt+W
+void IncreaseReceivedNumber(Logger& lg);                  // Alt+I
+void ToggleProvincesPane(Logger& lg);                     // Alt+P
+void ToggleHelp(Logger& lg);                              // Alt+H
+void ShowEarlierContacts(Logger& lg);                     // Alt+D
+void SendAndGoToExchange(Logger& lg, EntryCycle& cycle);  // Ins
+void SwitchFieldOrLog(Logger& lg);                        // F12
+void LogOnCtrlEnter(Logger& lg);                          // Ctrl+Enter
+void CycleColourScheme(Logger& lg);                       // Ctrl+Backspace
+// '+' (message 11) and '-' (message 12): send, complete the entry, log.
+void SendAndLog(Logger& lg, int message);
+
+// Alt+D's list of earlier contacts with the call in the entry field.
+void ShowPreviousContacts(Logger& lg);
+// The help window, from helpPageOffset.
+void ShowHelp(Logger& lg);
+
+}  // namespace olm

@@ -1,0 +1,48 @@
+// A text of fixed capacity: a longer text assigned to it keeps its first N
+// characters, as every text of the program state does.
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace olm {
+
+template <std::size_t N>
+class FixedText {
+ public:
+  static constexpr std::size_t kCapacity = N;
+
+  FixedText() = default;
+  FixedText(std::string_view text) { Assign(text); }  // NOLINT: assignment from text is the point
+  FixedText& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+
+  void Assign(std::string_view text) {
+    length_ = text.size() < N ? text.size() : N;
+    if (length_ > 0) std::memcpy(chars_.data(), text.data(), length_);
+  }
+
+  std::string_view View() const { return {chars_.data(), length_}; }
+  operator std::string_view() const { return View(); }  // NOLINT
+  std::string Str() const { return std::string(View()); }
+  std::size_t Length() const { return length_; }
+  bool Empty() const { return length_ == 0; }
+  char operator[](std::size_t i) const { return chars_[i]; }
+
+  friend bool operator==(const FixedText& a, std::string_view b) { return a.View() == b; }
+  friend std::strong_ordering operator<=>(const FixedText& a, std::string_view b) {
+    return a.View().compare(b) <=> 0;
+  }
+
+ private:
+  std::array<char, N> chars_{};
+  std::size_t length_ = 0;
+};
+
+}  // namespace olm

@@ -1,0 +1,24 @@
+// Small text helpers for the fixed-width fields of screens and files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace olm {
+
+// Blank-padded on the right, or cut, to exactly `width` characters.
+std::string PadRight(std::string_view text, std::size_t width);
+// A number right-aligned in `width` columns (a wider number takes the room it needs).
+std::string RightAligned(long long value, std::size_t width);
+// A number with leading zeros to at least `digits` digits.
+std::string ZeroPadded(long long value, std::size_t digits);
+// Leading blanks skipped, the rest read as a decimal number; nothing when the
+// rest is empty or holds anything but digits.
+std::optional<long long> ParseNumber(std::string_view text);
+// The same, with a text that is not a number reading as 0.
+inline long long ReadNumber(std::string_view text) {
+  return ParseNumber(text).value_or(0);
+}
+
+}  // namespace olm

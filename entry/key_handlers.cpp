@@ -1,0 +1,183 @@
+#include "entry/key_handlers.h"
+
+#include <string>
+
+#include "refdata/dxcc.h"
+#include "screen/main/main_screen.h"
+
+namespace olm {
+
+namespace {
+
+template <std::size_t N>
+void InsertAt(FixedText<N>& text, std::size_t position, char c) {
+  std::string s = text.Str();
+  s.insert(std::min(position - 1, s.size()), 1, c);
+  text = s;
+}
+
+template <std::size_t N>
+void EraseAt(FixedText<N>& text, std::size_t position) {
+  std::string s = text.Str();
+  if (position >= 1 && position <= s.size()) s.erase(position - 1, 1);
+  text = s;
+}
+
+void RewriteCallField(Logger& lg) {
+  SelectCallField(lg);
+  lg.crt.ClrScr();
+  lg.crt.Write(lg.state.callText);
+}
+
+void RewriteExchangeField(Logger& lg) {
+  SelectExchangeField(lg);
+  lg.crt.ClrScr();
+  lg.crt.Write(lg.state.exchangeText);
+}
+
+void SetPending(Logger& lg, std::uint8_t command) {
+  lg.state.pendingCommand = command;
+}
+
+}  // namespace
+
+void SelectCallField(Logger& lg) {
+  lg.crt.Window(20, 21, 32, 21);
+}
+void SelectExchangeField(Logger& lg) {
+  lg.crt.Window(38, 21, 42, 21);
+}
+
+void BuildKeyHandlerTable(Logger& lg) {
+  auto& t = lg.keyHandlers;
+  t.fill([](Logger&) {});
+  t[3] = ToggleNeededMult;
+  t[8] = DeleteBackward;
+  t[9] = t[32] = SwitchField;
+  t[13] = [](Logger& l) { SetPending(l, 20); };
+  t[19] = ToggleSound;
+  t[27] = StopSending;
+  t[43] = t[61] = [](Logger& l) { SetPending(l, 11); };
+  t[34] = t[44] = [](Logger& l) { SetPending(l, 14); };
+  t[45] = t[95] = [](Logger& l) { SetPending(l, 12); };
+  t[92] = t[124] = [](Logger& l) { SetPending(l, 13); };
+  for (int c = 47; c <= 57; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
+  t[63] = InsertCharacter;
+  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
+}
+
+void InsertCharacter(Logger& lg) {
+  auto& s = lg.state;
+  char c = static_cast<char>(s.currentKey);
+  if (s.currentField == 1) {
+    if (s.cursorPos > 12) return;
+    InsertAt(s.callText, s.cursorPos, c);
+    ++s.cursorPos;
+    RewriteCallField(lg);
+    s.callChanged = true;
+  } else {
+    if (s.cursorPos > 4) return;
+    InsertAt(s.exchangeText, s.cursorPos, c);
+    ++s.cursorPos;
+    RewriteExchangeField(lg);
+    lg.crt.GotoXY(s.cursorPos, 1);
+    s.exchangeUntouched = false;
+  }
+}
+
+void DeleteBackward(Logger& lg) {
+  auto& s = lg.state;
+  if (s.currentField == 1) {
+    if (s.cursorPos > 1) {
+      --s.cursorPos;
+      EraseAt(s.callText, s.cursorPos);
+      RewriteCallField(lg);
+      s.callChanged = true;
+      ShowCheckPane(lg);
+    }
+  } else if (s.cursorPos > 1) {
+    --s.cursorPos;
+    EraseAt(s.exchangeText, s.cursorPos);
+    RewriteExchangeField(lg);
+    s.exchangeUntouched = false;
+  } else {
+    s.currentField = 1;
+    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+    SelectCallField(lg);
+    s.exchangeUntouched = true;
+  }
+  lg.crt.GotoXY(s.cursorPos, 1);
+}
+
+void SwitchField(Logger& lg) {
+  auto& s = lg.state;
+  if (s.currentField == 1) {
+    ResolveCall(lg, s.callText, s.neededMultShown);
+    s.currentField = 2;
+    SelectExchangeField(lg);
+    if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
+    s.exchangeUntouched = false;
+    lg.crt.Write(s.exchangeText);
+    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  } else {
+    s.currentField = 1;
+    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+    SelectCallField(lg);
+  }
+  lg.crt.GotoXY(s.cursorPos, 1);
+}
+
+void ToggleNeededMult(Logger& lg) {
+  auto& s = lg.state;
+  lg.crt.Window(80, 21, 80, 22);
+  lg.crt.TextBackground(lg.Scheme(0));
+  if (s.neededMultShown) {
+    s.neededMultShown = false;
+    lg.crt.ClrScr();
+  } else {
+    s.neededMultShown = true;
+    lg.crt.TextColor(10);
+    lg.crt.Write(std::string(1, cp437::kArrowUp));
+  }
+  lg.EntryColours();
+}
+
+void ToggleSound(Logger& lg) {
+  if (lg.state.mode == CW) lg.state.soundOn = !lg.state.soundOn;
+}
+
+void StopSending(Logger& lg) {
+  lg.state.stopRequested = true;
+  lg.platform.speaker.NoSound();
+}
+
+void DeleteAtCursor(Logger& lg) {
+  auto& s = lg.state;
+  if (s.currentField == 1) {
+    EraseAt(s.callText, s.cursorPos);
+    RewriteCallField(lg);
+    ShowCheckPane(lg);
+  } else {
+    EraseAt(s.exchangeText, s.cursorPos);
+    RewriteExchangeField(lg);
+    lg.crt.GotoXY(s.cursorPos, 1);
+  }
+}
+
+bool ValidateCall(Logger& lg) {
+  std::string_view call = lg.state.callText;
+  if (call.empty()) return false;
+  bool digit = false, letter = false;
+  for (char c : call) {
+    if ((c >= '0' && c <= '9') || c == '?') digit = true;
+    if (c >= 'A' && c <= 'Z') letter = true;
+  }
+  if (digit && letter) return true;
+  lg.crt.TextColor(4);
+  lg.crt.Window(47, 21, 52, 21);
+  lg.crt.Write("CALL?");
+  lg.EntryColours();
+  return false;
+}
+
+}  // namespace olm

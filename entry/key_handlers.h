@@ -1,0 +1,27 @@
+// The entry line's character keys: the key-handler table and its handlers,
+// the Del key and the call-sign check done before logging.
+#pragma once
+
+#include "core/logger.h"
+
+namespace olm {
+
+void BuildKeyHandlerTable(Logger& lg);
+
+void InsertCharacter(Logger& lg);
+void DeleteBackward(Logger& lg);
+void SwitchField(Logger& lg);
+void ToggleNeededMult(Logger& lg);
+void ToggleSound(Logger& lg);
+void StopSending(Logger& lg);
+// Del: the character at the cursor.
+void DeleteAtCursor(Logger& lg);
+
+// A call needs a letter and a digit (or '?'); when it has not, "CALL?" shows.
+bool ValidateCall(Logger& lg);
+
+// The call field (20..32) and the exchange field (38..42) of row 21.
+void SelectCallField(Logger& lg);
+void SelectExchangeField(Logger& lg);
+
+}  // namespace olm

@@ -1,0 +1,18 @@
+// The CW messages: 1..10 on F1..F10, 11 '+', 12 '-', 13 backslash, 14 the grave
+// accent, 15 Ins.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace olm {
+
+inline constexpr int kMessageCount = 15;
+
+struct MessageSet {
+  std::array<std::string, kMessageCount + 1> messages;  // [1..15]
+
+  const std::string& Message(int k) const { return messages[static_cast<std::size_t>(k)]; }
+};
+
+}  // namespace olm

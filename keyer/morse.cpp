@@ -1,0 +1,9 @@
+#include "keyer/morse.h"
+
+namespace olm {
+
+// Not built yet: these do nothing.
+void BuildMorseTable(Logger&) {}
+void CheckCwSpeed(Logger&) {}
+
+}  // namespace olm

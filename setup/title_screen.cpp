@@ -1,0 +1,8 @@
+#include "setup/title_screen.h"
+
+namespace olm {
+
+// Not built yet: these do nothing.
+void ShowTitleScreen(Logger&) {}
+
+}  // namespace olm

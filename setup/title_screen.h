@@ -1,0 +1,10 @@
+// The title screen that stays behind the set-up screens.
+#pragma once
+
+#include "core/logger.h"
+
+namespace olm {
+
+void ShowTitleScreen(Logger& lg);
+
+}  // namespace olm

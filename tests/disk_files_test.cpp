@@ -1,0 +1,155 @@
+#include "platform/linux/disk_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/program_end.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+class DiskFilesTest : public ::testing::Test {
+ protected:
+  test::Scenario folder;  // only for its temporary folder
+  DiskFiles files{folder.Folder(), ""};
+
+  std::vector<std::string> Lines(std::string_view name) {
+    std::vector<std::string> lines;
+    auto reader = files.OpenRead(name);
+    EXPECT_NE(reader, nullptr);
+    if (!reader) return lines;
+    std::string line;
+    while (reader->ReadLine(line)) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_F(DiskFilesTest, NamesMatchWhateverTheirCase) {
+  folder.WriteFile("ik2abc.log", "QSO\r\n");
+  auto writer = files.Append("IK2ABC.LOG");
+  ASSERT_NE(writer, nullptr);
+  writer->WriteLine("more");
+  writer->Close();
+  EXPECT_EQ(folder.ReadFile("ik2abc.log"), "QSO\r\nmore\r\n");
+  EXPECT_FALSE(folder.FileExists("IK2ABC.LOG"));
+  EXPECT_TRUE(files.Exists("Ik2Abc.Log"));
+}
+
+TEST_F(DiskFilesTest, LinesAreWrittenWithCrLfAndReadWithEitherEnd) {
+  auto writer = files.Create("a.txt");
+  writer->WriteLine("one");
+  writer->WriteLine("");
+  writer->Close();
+  EXPECT_EQ(folder.ReadFile("a.txt"), "one\r\n\r\n");
+  folder.WriteFile("b.txt", "dos\r\nunix\n\nlast without end");
+  EXPECT_EQ(Lines("b.txt"), (std::vector<std::string>{"dos", "unix", "", "last without end"}));
+}
+
+TEST_F(DiskFilesTest, LongLinesAndBinaryBytesReadWhole) {
+  std::string longLine(100000, 'x');
+  longLine[5] = '\0';
+  longLine[6] = '\xff';
+  folder.WriteFile("long.txt", longLine + "\n");
+  auto lines = Lines("long.txt");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], longLine);
+}
+
+TEST_F(DiskFilesTest, AppendNeedsAnExistingFile) {
+  EXPECT_EQ(files.Append("none.txt"), nullptr);
+  EXPECT_EQ(files.OpenRead("none.txt"), nullptr);
+}
+
+TEST_F(DiskFilesTest, DirectoriesAreNotOpenedAsFiles) {
+  std::filesystem::create_directory(folder.Folder() + "/LOGS");
+  EXPECT_EQ(files.OpenRead("logs"), nullptr);
+  EXPECT_EQ(files.Append("LOGS"), nullptr);
+}
+
+TEST_F(DiskFilesTest, ReplacementAppearsWholeOnlyWhenClosed) {
+  folder.WriteFile("OLM.ini", "old\r\n");
+  {
+    auto writer = files.Replace("olm.INI");
+    writer->WriteLine("new");
+    EXPECT_EQ(folder.ReadFile("OLM.ini"), "old\r\n");
+    // Dropped without Close, as when the program stops half way: the old file stays.
+  }
+  EXPECT_EQ(folder.ReadFile("OLM.ini"), "old\r\n");
+  auto writer = files.Replace("olm.INI");
+  writer->WriteLine("new");
+  writer->Close();
+  EXPECT_EQ(folder.ReadFile("OLM.ini"), "new\r\n");
+  EXPECT_EQ(files.Find("*").size(), 1u);
+}
+
+TEST_F(DiskFilesTest, FindMatchesWildcardsAndTellsDirectories) {
+  folder.WriteFile("IK2ABC.LOG", "");
+  folder.WriteFile("dl1xyz.log", "");
+  folder.WriteFile("notes.txt", "");
+  std::filesystem::create_directory(folder.Folder() + "/old.log");
+  auto found = files.Find("*.LOG");
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].name, "IK2ABC.LOG");
+  EXPECT_EQ(found[1].name, "dl1xyz.log");
+  EXPECT_EQ(found[2].name, "old.log");
+  EXPECT_TRUE(found[2].isDirectory);
+  EXPECT_FALSE(found[0].isDirectory);
+  EXPECT_EQ(files.Find("?K2*").size(), 1u);
+}
+
+TEST_F(DiskFilesTest, ClearingAttributesMakesAFileWritable) {
+  folder.WriteFile("OLM.ini", "x");
+  std::string path = folder.Folder() + "/OLM.ini";
+  chmod(path.c_str(), 0444);
+  EXPECT_TRUE(files.ClearAttributes("olm.ini"));
+  struct stat st {};
+  stat(path.c_str(), &st);
+  EXPECT_TRUE(st.st_mode & S_IWUSR);
+  EXPECT_FALSE(files.ClearAttributes("missing"));
+}
+
+TEST_F(DiskFilesTest, RenameAndRemoveIgnoreCase) {
+  folder.WriteFile("X.LOG", "a");
+  EXPECT_TRUE(files.Rename("x.log", "x.bak"));
+  EXPECT_TRUE(folder.FileExists("x.bak"));
+  EXPECT_FALSE(files.Rename("x.log", "x.bak"));
+  EXPECT_TRUE(files.Remove("X.BAK"));
+  EXPECT_FALSE(folder.FileExists("x.bak"));
+}
+
+TEST_F(DiskFilesTest, ReferenceFilesComeFromTheDataDirectoryWhenTheFolderHasNone) {
+  test::Scenario data;
+  data.WriteFile("DXCC.lst", "shipped\n");
+  DiskFiles withData(folder.Folder(), data.Folder());
+  std::string line;
+  auto shipped = withData.OpenReference("dxcc.LST");
+  ASSERT_NE(shipped, nullptr);
+  shipped->ReadLine(line);
+  EXPECT_EQ(line, "shipped");
+  folder.WriteFile("DXCC.lst", "own\n");
+  withData.OpenReference("DXCC.lst")->ReadLine(line);
+  EXPECT_EQ(line, "own");
+}
+
+TEST(DiskFilesFailure, AFailedWriteIsAFatalIoErrorNamingTheFile) {
+  DiskFiles devices("/dev", "");
+  auto writer = devices.Create("full");
+  ASSERT_NE(writer, nullptr);
+  writer->WriteLine("a contact");
+  try {
+    writer->Close();
+    FAIL() << "no error";
+  } catch (const FatalIoError& e) {
+    EXPECT_EQ(e.ErrorNumber(), 28);
+    EXPECT_EQ(e.FileName(), "full");
+    EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace olm

@@ -1,0 +1,235 @@
+#include "tests/support/fake_platform.h"
+
+#include <cerrno>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/pc_keys.h"
+#include "platform/program_end.h"
+
+namespace olm::test {
+
+namespace {
+
+// A program that sleeps this long with no key asked for is stuck.
+constexpr std::int64_t kStuckMs = 48LL * 3600 * 1000;
+
+std::int64_t EpochMs(const DateTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  return static_cast<std::int64_t>(timegm(&tm)) * 1000 + t.hundredths * 10;
+}
+
+}  // namespace
+
+FakeTime::FakeTime(DateTime start) : startEpochMs_(EpochMs(start)) {}
+
+DateTime FakeTime::Now() {
+  std::int64_t ms = startEpochMs_ + elapsedMs_;
+  std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  return DateTime{tm.tm_year + 1900,
+                  tm.tm_mon + 1,
+                  tm.tm_mday,
+                  tm.tm_hour,
+                  tm.tm_min,
+                  tm.tm_sec,
+                  static_cast<int>(ms % 1000 / 10)};
+}
+
+void FakeTime::Sleep(int milliseconds) {
+  if (milliseconds <= 0) return;
+  Advance(milliseconds);
+  sleptMs_ += milliseconds;
+  sleptSinceKeysMs_ += milliseconds;
+  if (sleptSinceKeysMs_ > kStuckMs)
+    throw std::runtime_error("the program sleeps without looking at the keyboard");
+}
+
+void FakeTime::SleepUntil(std::int64_t monotonicMs) {
+  if (monotonicMs > elapsedMs_) Sleep(static_cast<int>(monotonicMs - elapsedMs_));
+}
+
+void FakeTime::Advance(std::int64_t milliseconds) {
+  elapsedMs_ += milliseconds;
+}
+
+void FakeTime::Set(DateTime now) {
+  startEpochMs_ = EpochMs(now) - elapsedMs_;
+}
+
+void FakeKeyboard::Add(std::string_view script) {
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    char c = script[i];
+    if (c != '{' || i + 2 >= script.size()) {
+      items_.push_back({static_cast<std::uint8_t>(c), -1});
+      continue;
+    }
+    std::size_t close = script.find('}', i + 2);
+    if (close == std::string_view::npos) throw std::invalid_argument("unclosed { in key script");
+    std::string_view name = script.substr(i + 1, close - i - 1);
+    i = close;
+    if (name.size() == 1) {
+      items_.push_back({static_cast<std::uint8_t>(name[0]), -1});
+    } else if (name.starts_with("Wait ")) {
+      items_.push_back({0, std::stoll(std::string(name.substr(5)))});
+    } else if (auto k = key::KeyByName(name)) {
+      if (k->extended) items_.push_back({0, -1});
+      items_.push_back({k->code, -1});
+    } else {
+      throw std::invalid_argument("unknown key in script: " + std::string(name));
+    }
+  }
+}
+
+bool FakeKeyboard::SettleWaits() {
+  time_.KeyActivity();
+  while (!items_.empty() && items_.front().waitMs >= 0) {
+    if (waitStartMs_ < 0) waitStartMs_ = time_.MonotonicMs();
+    if (time_.MonotonicMs() - waitStartMs_ < items_.front().waitMs) return false;
+    items_.pop_front();
+    waitStartMs_ = -1;
+  }
+  return !items_.empty();
+}
+
+bool FakeKeyboard::KeyPressed() {
+  if (items_.empty()) throw ScriptEnded{};
+  return SettleWaits();
+}
+
+std::uint8_t FakeKeyboard::ReadKey() {
+  for (;;) {
+    if (items_.empty()) throw ScriptEnded{};
+    if (SettleWaits()) break;
+    // Waiting for a key lets the time of the wait pass.
+    time_.Advance(items_.front().waitMs - (time_.MonotonicMs() - waitStartMs_));
+  }
+  std::uint8_t code = items_.front().code;
+  items_.pop_front();
+  return code;
+}
+
+void FakeSpeaker::Sound(int hertz) {
+  if (hertz == current_) return;
+  current_ = hertz;
+  events_.push_back({time_.MonotonicMs(), hertz});
+}
+
+void FakeSpeaker::NoSound() {
+  Sound(0);
+}
+
+std::vector<std::pair<int, std::int64_t>> FakeSpeaker::Tones() const {
+  std::vector<std::pair<int, std::int64_t>> tones;
+  for (std::size_t i = 0; i + 1 < events_.size(); ++i)
+    if (events_[i].hertz != 0)
+      tones.emplace_back(events_[i].hertz, events_[i + 1].atMs - events_[i].atMs);
+  return tones;
+}
+
+int FakeRandom::Next(int range) {
+  if (range <= 0) return 0;
+  if (values_.empty()) return 0;
+  int v = values_.front();
+  values_.pop_front();
+  return v % range;
+}
+
+namespace {
+
+class CountingWriter : public TextWriter {
+ public:
+  CountingWriter(std::unique_ptr<TextWriter> inner, FaultyFiles& owner, std::string name)
+      : inner_(std::move(inner)), owner_(owner), name_(std::move(name)) {}
+  void Write(std::string_view text) override {
+    owner_.CountWrite(name_);
+    inner_->Write(text);
+  }
+  void Close() override { inner_->Close(); }
+
+ private:
+  std::unique_ptr<TextWriter> inner_;
+  FaultyFiles& owner_;
+  std::string name_;
+};
+
+bool Listed(const std::vector<std::string>& names, std::string_view name) {
+  for (const auto& n : names)
+    if (SameNameIgnoringCase(n, name)) return true;
+  return false;
+}
+
+}  // namespace
+
+void FaultyFiles::FailWriteNumber(int n, int errorNumber) {
+  failAt_ = writes_ + n;
+  failErrno_ = errorNumber;
+}
+
+void FaultyFiles::FailOpeningFor(std::string name) {
+  failOpen_.push_back(std::move(name));
+}
+void FaultyFiles::FailRenameOf(std::string name) {
+  failRename_.push_back(std::move(name));
+}
+
+void FaultyFiles::CountWrite(const std::string& name) {
+  ++writes_;
+  if (writes_ == failAt_) throw FatalIoError(failErrno_, name);
+}
+
+bool FaultyFiles::OpeningFails(std::string_view name) const {
+  if (!Listed(failOpen_, name)) return false;
+  errno = EACCES;
+  return true;
+}
+
+std::unique_ptr<TextWriter> FaultyFiles::Wrap(std::unique_ptr<TextWriter> writer,
+                                              std::string_view name) {
+  if (!writer) return nullptr;
+  return std::make_unique<CountingWriter>(std::move(writer), *this, std::string(name));
+}
+
+std::unique_ptr<TextReader> FaultyFiles::OpenRead(std::string_view name) {
+  return inner_.OpenRead(name);
+}
+std::unique_ptr<TextReader> FaultyFiles::OpenReference(std::string_view name) {
+  return inner_.OpenReference(name);
+}
+std::unique_ptr<TextWriter> FaultyFiles::Create(std::string_view name) {
+  if (OpeningFails(name)) return nullptr;
+  return Wrap(inner_.Create(name), name);
+}
+std::unique_ptr<TextWriter> FaultyFiles::Append(std::string_view name) {
+  if (OpeningFails(name)) return nullptr;
+  return Wrap(inner_.Append(name), name);
+}
+std::unique_ptr<TextWriter> FaultyFiles::Replace(std::string_view name) {
+  if (OpeningFails(name)) return nullptr;
+  return Wrap(inner_.Replace(name), name);
+}
+bool FaultyFiles::Rename(std::string_view from, std::string_view to) {
+  if (Listed(failRename_, from)) return false;
+  return inner_.Rename(from, to);
+}
+bool FaultyFiles::Remove(std::string_view name) {
+  return inner_.Remove(name);
+}
+bool FaultyFiles::ClearAttributes(std::string_view name) {
+  return inner_.ClearAttributes(name);
+}
+bool FaultyFiles::Exists(std::string_view name) {
+  return inner_.Exists(name);
+}
+std::vector<DirectoryEntry> FaultyFiles::Find(std::string_view pattern) {
+  return inner_.Find(pattern);
+}
+
+}  // namespace olm::test

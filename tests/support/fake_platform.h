@@ -1,0 +1,143 @@
+// Test doubles of the platform: a key script, a virtual clock whose delays
+// pass instantly, a recording speaker, scripted random numbers and a file
+// layer that fails on request.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/speaker.h"
+
+namespace olm::test {
+
+// Thrown when the program asks for a key after the script is used up: the
+// normal end of a scenario.
+struct ScriptEnded {};
+
+class FakeTime : public Clock, public Delay {
+ public:
+  // Starts at the given UTC time.
+  explicit FakeTime(DateTime start = {2026, 12, 22, 12, 0, 0, 0});
+
+  DateTime Now() override;
+  std::int64_t MonotonicMs() override { return elapsedMs_; }
+  void Sleep(int milliseconds) override;
+  void SleepUntil(std::int64_t monotonicMs) override;
+
+  void Advance(std::int64_t milliseconds);
+  void Set(DateTime now);
+  std::int64_t SleptMs() const { return sleptMs_; }
+  // The program looked at the keyboard: it is not stuck in a loop.
+  void KeyActivity() { sleptSinceKeysMs_ = 0; }
+
+ private:
+  std::int64_t startEpochMs_;
+  std::int64_t elapsedMs_ = 0;
+  std::int64_t sleptMs_ = 0;
+  std::int64_t sleptSinceKeysMs_ = 0;
+};
+
+// Keys from a script: characters stand for themselves; "{Alt+X}", "{F12}",
+// "{Ctrl+Enter}", "{Tab}" name keys; "{+}" is a single character; "{Wait 500}"
+// lets 500 ms pass before the next key arrives.
+class FakeKeyboard : public Keyboard {
+ public:
+  explicit FakeKeyboard(FakeTime& time) : time_(time) {}
+  void Add(std::string_view script);
+
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+  bool Exhausted() const { return items_.empty(); }
+
+ private:
+  struct Item {
+    std::uint8_t code = 0;
+    std::int64_t waitMs = -1;  // >= 0: a wait, not a key
+  };
+  // Drops waits that are over; true when a key is at the head.
+  bool SettleWaits();
+
+  FakeTime& time_;
+  std::deque<Item> items_;
+  std::int64_t waitStartMs_ = -1;
+};
+
+class FakeSpeaker : public Speaker {
+ public:
+  struct Event {
+    std::int64_t atMs;
+    int hertz;  // 0: off
+  };
+  explicit FakeSpeaker(FakeTime& time) : time_(time) {}
+  void Sound(int hertz) override;
+  void NoSound() override;
+  const std::vector<Event>& Events() const { return events_; }
+  // (frequency, milliseconds) of every tone played.
+  std::vector<std::pair<int, std::int64_t>> Tones() const;
+
+ private:
+  FakeTime& time_;
+  std::vector<Event> events_;
+  int current_ = 0;
+};
+
+class FakeRandom : public Random {
+ public:
+  void Randomize() override { ++seeded_; }
+  int Next(int range) override;
+  void Queue(int value) { values_.push_back(value); }
+  int Seeded() const { return seeded_; }
+
+ private:
+  std::deque<int> values_;
+  int seeded_ = 0;
+};
+
+// Passes everything to another file layer, and fails an operation on request:
+// the nth write (counted over all files from now), or every create, append,
+// rename, remove or replace of a name.
+class FaultyFiles : public Files {
+ public:
+  explicit FaultyFiles(Files& inner) : inner_(inner) {}
+
+  void FailWriteNumber(int n, int errorNumber = 28);  // 28: no space left on device
+  void FailOpeningFor(std::string name);              // create, append, replace
+  void FailRenameOf(std::string name);
+  int WritesSoFar() const { return writes_; }
+
+  std::unique_ptr<TextReader> OpenRead(std::string_view name) override;
+  std::unique_ptr<TextReader> OpenReference(std::string_view name) override;
+  std::unique_ptr<TextWriter> Create(std::string_view name) override;
+  std::unique_ptr<TextWriter> Append(std::string_view name) override;
+  std::unique_ptr<TextWriter> Replace(std::string_view name) override;
+  bool Rename(std::string_view from, std::string_view to) override;
+  bool Remove(std::string_view name) override;
+  bool ClearAttributes(std::string_view name) override;
+  bool Exists(std::string_view name) override;
+  std::vector<DirectoryEntry> Find(std::string_view pattern) override;
+
+  // Counts a write; throws when it is the one to fail.
+  void CountWrite(const std::string& name);
+
+ private:
+  std::unique_ptr<TextWriter> Wrap(std::unique_ptr<TextWriter> writer, std::string_view name);
+  bool OpeningFails(std::string_view name) const;
+
+  Files& inner_;
+  int writes_ = 0;
+  int failAt_ = 0;
+  int failErrno_ = 28;
+  std::vector<std::string> failOpen_;
+  std::vector<std::string> failRename_;
+};
+
+}  // namespace olm::test

@@ -1,0 +1,96 @@
+#include "tests/support/scenario.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "entry/key_handlers.h"
+#include "platform/program_end.h"
+
+namespace olm::test {
+
+namespace {
+
+std::string MakeFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "olm-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a test folder");
+  return pattern;
+}
+
+}  // namespace
+
+Scenario::Scenario(std::size_t freeMemory)
+    : folder_(MakeFolder()), disk(folder_, ""), memory(freeMemory), platform{crt,     keyboard,
+                                                                             time,    time,
+                                                                             speaker, files,
+                                                                             memory,  random} {}
+
+Scenario::~Scenario() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+Scenario& Scenario::Keys(std::string_view script) {
+  keyboard.Add(script);
+  return *this;
+}
+
+Logger& Scenario::logger() {
+  if (!logger_) {
+    logger_ = std::make_unique<Logger>(platform);
+    BuildKeyHandlerTable(*logger_);
+  }
+  return *logger_;
+}
+
+Outcome Scenario::Run(void (*body)(Scenario&)) {
+  try {
+    body(*this);
+  } catch (const ScriptEnded&) {
+    return {Outcome::kScriptUsedUp, 0, ""};
+  } catch (const ProgramEnd& end) {
+    return {Outcome::kProgramEnded, end.exitCode, ""};
+  } catch (const FatalIoError& error) {
+    return {Outcome::kFatalIoError, 0, error.what()};
+  }
+  return {};
+}
+
+Outcome Scenario::RunProgram() {
+  return Run([](Scenario& s) { RunLogger(s.platform); });
+}
+
+Outcome Scenario::RunMainLoop() {
+  return Run([](Scenario& s) {
+    Logger& lg = s.logger();
+    lg.state.result = LOG;
+    for (;;) MainLoopCycle(lg, s.cycle);
+  });
+}
+
+std::string Scenario::Dump() const {
+  std::string out;
+  for (int y = 1; y <= Crt::kRows; ++y) out += Row(y) + "\n";
+  return out;
+}
+
+void Scenario::WriteFile(const std::string& name, std::string_view content) const {
+  std::ofstream(folder_ + "/" + name, std::ios::binary) << content;
+}
+
+std::string Scenario::ReadFile(const std::string& name) const {
+  std::ifstream in(folder_ + "/" + name, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+bool Scenario::FileExists(const std::string& name) const {
+  return std::filesystem::exists(folder_ + "/" + name);
+}
+
+}  // namespace olm::test

@@ -1,0 +1,76 @@
+// The whole logger on the fake platform: a key script, a virtual clock, a
+// recording speaker and a temporary working folder. A run ends cleanly when
+// its script is used up.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/entry_cycle.h"
+#include "core/logger.h"
+#include "platform/crt.h"
+#include "platform/linux/disk_files.h"
+#include "platform/memory.h"
+#include "tests/support/fake_platform.h"
+
+namespace olm::test {
+
+struct Outcome {
+  enum Kind { kScriptUsedUp, kProgramEnded, kFatalIoError } kind = kScriptUsedUp;
+  int exitCode = 0;
+  std::string error;
+};
+
+class Scenario {
+ public:
+  explicit Scenario(std::size_t freeMemory = 512000);
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  Scenario& Keys(std::string_view script);
+
+  // The whole program from launch.
+  Outcome RunProgram();
+  // The main loop alone, from the state of logger() (as after start-up).
+  Outcome RunMainLoop();
+  // The state the main loop runs on; its key table is built.
+  Logger& logger();
+
+  // The screen, 1-based columns and rows.
+  std::string Text(int x, int y, int count) const { return crt.Text(x, y, count); }
+  std::string Row(int y) const { return crt.Text(1, y, Crt::kColumns); }
+  int Foreground(int x, int y) const { return crt.At(x, y).Foreground(); }
+  int Background(int x, int y) const { return crt.At(x, y).Background(); }
+  // The whole screen as lines, for failure messages.
+  std::string Dump() const;
+
+  // The working folder.
+  const std::string& Folder() const { return folder_; }
+  void WriteFile(const std::string& name, std::string_view content) const;
+  std::string ReadFile(const std::string& name) const;
+  bool FileExists(const std::string& name) const;
+
+ private:
+  Outcome Run(void (*body)(Scenario&));
+
+  std::string folder_;
+
+ public:
+  Crt crt;
+  FakeTime time;
+  FakeKeyboard keyboard{time};
+  FakeSpeaker speaker{time};
+  DiskFiles disk;
+  FaultyFiles files{disk};
+  Memory memory;
+  FakeRandom random;
+  Platform platform;
+  EntryCycle cycle;
+
+ private:
+  std::unique_ptr<Logger> logger_;
+};
+
+}  // namespace olm::test
