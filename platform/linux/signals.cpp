@@ -22,8 +22,34 @@ void OnSignal(int signalNumber) {
 }
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Also only reachable through statics: the modes a crash gives back.
+termios savedModes;
+volatile sig_atomic_t modesSaved = 0;
+
+void OnCrash(int signalNumber) {
+  if (modesSaved) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+    // Leave the alternate screen, reset the colours, show the cursor.
+    static const char kReset[] = "\033[?1049l\033[0m\033[?25h\r\n";
+    [[maybe_unused]] auto ignored = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  }
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
 
 }  // namespace
+
+void SaveTerminalModesForCrash(const termios& modes) {
+  savedModes = modes;
+  modesSaved = 1;
+  struct sigaction action {};
+  action.sa_handler = OnCrash;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int s : kCrashSignals) sigaction(s, &action, nullptr);
+}
 
 SignalPipe::SignalPipe() {
   if (pipeFds[0] < 0 && pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) return;
@@ -39,6 +65,10 @@ SignalPipe::~SignalPipe() {
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) sigaction(s, &action, nullptr);
+  if (modesSaved) {
+    modesSaved = 0;
+    for (int s : kCrashSignals) sigaction(s, &action, nullptr);
+  }
 }
 
 int SignalPipe::ReadFd() const {

@@ -1,9 +1,15 @@
 // The signals the program reacts to, turned into bytes on a pipe so that every
 // wait can watch for them: SIGTERM, SIGHUP and SIGINT stop the program (with
-// the terminal restored), SIGWINCH redraws.
+// the terminal restored), SIGWINCH redraws. A crash (SIGSEGV, SIGABRT, ...)
+// puts the terminal's saved modes back before the program dies.
 #pragma once
 
+#include <termios.h>
+
 namespace olm {
+
+// Remembers the terminal's modes, given back by a crash handler.
+void SaveTerminalModesForCrash(const termios& modes);
 
 class SignalPipe {
  public:

@@ -81,6 +81,8 @@ struct Terminal::Screen {
 Terminal::Terminal(Crt& crt) : crt_(crt), decoder_(EraseByte()), screen_(new Screen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("the logger needs a terminal");
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) == 0) SaveTerminalModesForCrash(modes);
   std::setlocale(LC_ALL, "");
   // Box drawing needs UTF-8 output; modern terminals speak it even where the
   // locale was left unset.
