@@ -63,12 +63,6 @@ void HalfBaudToggle(Logger& lg) {
   lg.crt.TextColor(1);
 }
 
-void NextMode(Logger& lg, int step) {
-  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
-  lg.state.mode = static_cast<Mode>(m);
-  ShowMode(lg);
-}
-
 // F1..F10 (message k), with the exchange-state change of each key.
 void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
   auto& state = lg.state.exchangeState;
@@ -130,17 +124,6 @@ void MoveCursor(Logger& lg, std::uint8_t scan) {
     default:
       break;
   }
-}
-
-void PageHelp(Logger& lg, bool down) {
-  auto& s = lg.state;
-  if (!s.helpShown) return;
-  if (down) {
-    s.helpPageOffset = s.helpPageOffset == 0 ? 16 : 32;
-  } else {
-    s.helpPageOffset = s.helpPageOffset == 32 ? 16 : 0;
-  }
-  ShowHelp(lg);
 }
 
 }  // namespace
@@ -304,10 +287,10 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltM:
     case key::kCtrlF2:
-      if (s.loggingMode != CW_PLAY) NextMode(lg, +1);
+      if (s.loggingMode != CW_PLAY) StepMode(lg, +1);
       break;
     case key::kCtrlF1:
-      if (s.loggingMode != CW_PLAY) NextMode(lg, -1);
+      if (s.loggingMode != CW_PLAY) StepMode(lg, -1);
       break;
     case key::kHome:
     case key::kLeft:

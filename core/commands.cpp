@@ -17,11 +17,10 @@ namespace olm {
 
 namespace {
 
-// The check pane's rows, columns and place.
-void SetCheckPaneGeometry(Logger& lg, int top, int capacity, int rows) {
-  lg.state.checkPaneTop = static_cast<std::uint8_t>(top);
-  lg.state.checkPaneCapacity = static_cast<std::uint8_t>(capacity);
-  lg.state.checkPaneRows = static_cast<std::uint8_t>(rows);
+void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
+  lg.state.checkPaneTop = static_cast<std::uint8_t>(g.top);
+  lg.state.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
+  lg.state.checkPaneRows = static_cast<std::uint8_t>(g.rows);
 }
 
 // The help hint on the top line, where the help window's header was.
@@ -80,11 +79,11 @@ void IncreaseReceivedNumber(Logger& lg) {
   s.exchangeUntouched = false;
 }
 
-void ToggleProvincesPane(Logger& lg) {
+void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry opened) {
   auto& s = lg.state;
   if (s.provincesShown) {
     s.provincesShown = false;
-    SetCheckPaneGeometry(lg, 2, 56, 19);
+    SetCheckPaneGeometry(lg, closed);
     ShowCheckPane(lg);
     return;
   }
@@ -96,17 +95,17 @@ void ToggleProvincesPane(Logger& lg) {
   }
   s.provincesShown = true;
   s.helpShown = false;
-  SetCheckPaneGeometry(lg, 16, 14, 5);
+  SetCheckPaneGeometry(lg, opened);
   ShowProvincesWindow(lg);
   ShowCheckPane(lg);
 }
 
-void ToggleHelp(Logger& lg) {
+void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
   auto& s = lg.state;
   if (s.helpShown) {
     s.helpShown = false;
     WriteHelpHint(lg, 56, 13);
-    SetCheckPaneGeometry(lg, 2, 33, 17);
+    SetCheckPaneGeometry(lg, closed);
     ShowCheckPane(lg);
     return;
   }
@@ -120,7 +119,7 @@ void ShowEarlierContacts(Logger& lg) {
   auto& s = lg.state;
   if (s.helpShown) {
     s.helpShown = false;
-    SetCheckPaneGeometry(lg, 2, 33, 17);
+    SetCheckPaneGeometry(lg, kAfterHelp);
     WriteHelpHint(lg, 56, 13);
     OpenPane(lg.crt, 55, 2, 80, 18, 1, 7);
     lg.crt.Write(" " + s.callText.Str());
@@ -201,6 +200,23 @@ void SendAndLog(Logger& lg, int message) {
     }
   }
   if (message == 12) s.exchangeState = REPORT_SENT;
+}
+
+void StepMode(Logger& lg, int step) {
+  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
+  lg.state.mode = static_cast<Mode>(m);
+  ShowMode(lg);
+}
+
+void PageHelp(Logger& lg, bool down, int lastOffset) {
+  auto& s = lg.state;
+  if (!s.helpShown) return;
+  if (down) {
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? 16 : lastOffset);
+  } else {
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? 16 : 0);
+  }
+  ShowHelp(lg);
 }
 
 void CycleColourScheme(Logger& lg) {

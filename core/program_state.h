@@ -68,12 +68,14 @@ struct ProgramState {
   std::uint16_t qsoCapacity = 0;
   std::array<std::uint16_t, kBandCount + 1> bandMinutes{};  // [1..6]
   std::uint16_t totalMinutes = 0;
-  std::uint16_t lastContactMinute = 0;
+  // Minutes since midnight of the first day plus dayOffsetHours; 32 bits because
+  // the offset keeps growing with every rewrite of a log that spans two dates.
+  std::int32_t lastContactMinute = 0;
   std::uint8_t lastContactBand = 0;
   std::array<std::uint8_t, kRateSlotCount + 1> rateSlots{};  // [1..10]
   std::uint8_t rateSlot = 1;
   std::uint16_t hourlyRate = 0;
-  std::int16_t dayOffsetHours = 0;
+  std::int32_t dayOffsetHours = 0;
   FixedText<10> previousContactDate{"0"};
   FixedText<47> undoLine;
 

@@ -8,10 +8,13 @@ std::string PadRight(std::string_view text, std::size_t width) {
   return out;
 }
 
+std::string PadLeft(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text);
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
 std::string RightAligned(long long value, std::size_t width) {
-  std::string digits = std::to_string(value);
-  if (digits.size() >= width) return digits;
-  return std::string(width - digits.size(), ' ') + digits;
+  return PadLeft(std::to_string(value), width);
 }
 
 std::string ZeroPadded(long long value, std::size_t digits) {

@@ -9,6 +9,8 @@ namespace olm {
 
 // Blank-padded on the right, or cut, to exactly `width` characters.
 std::string PadRight(std::string_view text, std::size_t width);
+// Blank-padded on the left to at least `width` characters.
+std::string PadLeft(std::string_view text, std::size_t width);
 // A number right-aligned in `width` columns (a wider number takes the room it needs).
 std::string RightAligned(long long value, std::size_t width);
 // A number with leading zeros to at least `digits` digits.

@@ -31,4 +31,12 @@ struct DupeTable {
   std::size_t StationCount() const { return entries.size(); }
 };
 
+struct Logger;
+
+// Looks the call up (its first 10 characters), marks it worked on the slot
+// (band x 3 + mode + 9) and remembers an Italian station's province. True, and
+// dupeFlag set, when it was already worked there. A call the full table (or
+// the memory) cannot take is treated as not worked before.
+bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey);
+
 }  // namespace olm

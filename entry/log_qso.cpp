@@ -1,8 +1,59 @@
 #include "entry/log_qso.h"
 
+#include <cerrno>
+
+#include "clock/contest_date.h"
+#include "core/text.h"
+#include "entry/band_time.h"
+#include "entry/dupe_table.h"
+#include "entry/mistakes.h"
+#include "entry/scoring.h"
+#include "log/qso_store.h"
+#include "log/working_log.h"
+#include "platform/program_end.h"
+#include "refdata/dxcc.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void LogQso(Logger&, EntryCycle&) {}
+void LogQso(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  s.callText = PadRight(s.callText, 12);
+  std::string provinceKey = ProvinceKey(s.exchangeText);
+  s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
+  std::string paddedSent = PadRight(s.sentExchange, 4);
+  if (s.loggingMode == CW_PLAY) WriteMistakes(lg, cycle);
+
+  s.dupeFlag = false;
+  ScoringTexts texts;
+  CountContact(lg, s.band, s.mode);
+  if (s.loggingMode != WRITELOG) ++s.rateSlots[s.rateSlot];
+  ResolveCall(lg, s.callText, false);
+  UpdateDupeTable(lg, s.callText, s.bandModeSlot, provinceKey);
+  std::string exchange = s.exchangeText.Str();
+  if (!s.dupeFlag && s.entityIndex > 0) ScoreQso(lg, s.band, provinceKey, exchange, texts);
+  s.exchangeText = exchange;
+
+  QsoFields q{s.band,
+              s.mode,
+              s.contestDate.Str(),
+              s.hourText.Str(),
+              s.minuteText.Str(),
+              paddedSent,
+              s.callText.Str(),
+              s.exchangeText.Str(),
+              texts.points,
+              PadRight(texts.dxccMult, 4),
+              texts.provinceMult};
+  std::string name = WorkingLogName(lg);
+  errno = 0;
+  auto log = lg.platform.files.Append(name);
+  if (!log) throw FatalIoError(errno != 0 ? errno : ENOENT, name);
+  StoreCompactQso(lg.qsos, lg.platform.memory, q);
+  log->WriteLine(FormatQsoLine(lg, q));
+  log->Close();
+
+  ApplyDateChange(lg, s.contestDate);
+  AddBandTime(lg, s.hourText.Str() + s.minuteText.Str(), s.band);
+}
 
 }  // namespace olm

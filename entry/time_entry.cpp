@@ -1,8 +1,240 @@
 #include "entry/time_entry.h"
 
+#include <string>
+
+#include "clock/contest_date.h"
+#include "core/commands.h"
+#include "core/exit.h"
+#include "core/text.h"
+#include "log/log_editor.h"
+#include "platform/pc_keys.h"
+#include "screen/main/main_screen.h"
+#include "screen/toolkit/sound.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void EditTime(Logger&) {}
+namespace {
+
+enum class Field { kHour, kMinute };
+
+struct TimeEntry {
+  Logger& lg;
+  Field field = Field::kMinute;
+  bool minuteComplete = false;
+  std::size_t cursor = 1;
+};
+
+bool IsDigit(std::uint8_t k) {
+  return k >= '0' && k <= '9';
+}
+
+void RejectKey(Logger& lg) {
+  Beep(lg.platform, 770, 50);
+}
+
+void WriteHour(Logger& lg) {
+  lg.crt.Window(11, 21, 13, 21);
+  lg.crt.Write(PadRight(lg.state.hourText, 2));
+}
+
+// A typed minute earlier than the previous contact's within the same hour
+// means the hour has passed.
+void CheckHour(Logger& lg) {
+  auto& s = lg.state;
+  if (!ParseNumber(s.previousMinute)) return;  // no contact before: nothing has passed
+  if (s.minuteText < s.previousMinute.View() && s.hourText == s.previousHour.View()) {
+    s.hourText = ZeroPadded((ReadNumber(s.hourText) + 1) % 24, 2);
+    WriteHour(lg);
+    PlayAlert(lg.platform, false);
+  }
+}
+
+template <std::size_t N>
+void Erase(FixedText<N>& text, std::size_t position) {
+  std::string s = text.Str();
+  if (position >= 1 && position <= s.size()) s.erase(position - 1, 1);
+  text = s;
+}
+
+template <std::size_t N>
+void Insert(FixedText<N>& text, std::size_t position, char c) {
+  std::string s = text.Str();
+  s.insert(std::min(position - 1, s.size()), 1, c);
+  text = s;
+}
+
+// The extended keys both time fields take.
+void Command(TimeEntry& t, std::uint8_t scan) {
+  Logger& lg = t.lg;
+  auto& s = lg.state;
+  FixedText<4>& text = t.field == Field::kHour ? s.hourText : s.minuteText;
+  constexpr CheckPaneGeometry kTimeColumn{2, 37, 19};
+  switch (scan) {
+    case key::kAltE:
+      if (lg.qsos.QsoCount() > 0) {
+        EditLog(lg);
+        s.result = REFRESH;
+      }
+      break;
+    case key::kAltP:
+      ToggleProvincesPane(lg, kTimeColumn, {16, 9, 5});
+      break;
+    case key::kAltH:
+      ToggleHelp(lg, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
+      break;
+    case key::kAltX:
+      ConfirmExit(lg);
+      break;
+    case key::kAltV:
+    case key::kAltF1:
+      ChangeBand(lg, 1);
+      break;
+    case key::kAltB:
+    case key::kAltF2:
+      ChangeBand(lg, 2);
+      break;
+    case key::kAltM:
+    case key::kCtrlF2:
+      StepMode(lg, +1);
+      break;
+    case key::kCtrlF1:
+      StepMode(lg, -1);
+      break;
+    case key::kPgUp:
+      PageHelp(lg, false, 31);
+      break;
+    case key::kPgDn:
+      PageHelp(lg, true, 31);
+      break;
+    case key::kLeft:
+      if (t.cursor > 1) {
+        --t.cursor;
+      } else if (t.field == Field::kMinute) {
+        t.field = Field::kHour;
+      }
+      break;
+    case key::kRight:
+      if (t.cursor <= text.Length()) ++t.cursor;
+      break;
+    case key::kDel:
+      Erase(text, t.cursor);
+      break;
+    default:
+      break;
+  }
+}
+
+// Reads one key; returns it, or 0 when it was an extended key (handled).
+std::uint8_t NextKey(TimeEntry& t) {
+  Keyboard& keys = t.lg.platform.keyboard;
+  std::uint8_t k = keys.ReadKey();
+  if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
+  if (k == 0) Command(t, keys.ReadKey());
+  return k;
+}
+
+void MinuteField(TimeEntry& t) {
+  Logger& lg = t.lg;
+  auto& s = lg.state;
+  auto& minute = s.minuteText;
+  t.cursor = minute.Length() + 1;
+  while (s.result == STAY && t.field == Field::kMinute) {
+    lg.crt.Window(14, 21, 16, 21);
+    lg.crt.Write(PadRight(minute, 2));
+    lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
+    std::uint8_t k = NextKey(t);
+    if (k == 0) continue;
+    if (k == key::kBackspace) {
+      if (t.cursor > 1) {
+        Erase(minute, --t.cursor);
+      } else {
+        t.field = Field::kHour;
+      }
+    } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
+      if (minute.Empty()) minute = s.previousMinute;
+      if (minute.Length() == 1) minute = "0" + minute.Str();
+      CheckHour(lg);
+      t.minuteComplete = true;
+      return;
+    } else if (k == key::kEsc) {
+      minute = "";
+      t.cursor = 1;
+    } else if (IsDigit(k)) {
+      if (t.cursor > 2 || minute.Length() >= 2) continue;  // two digits at most
+      Insert(minute, t.cursor, static_cast<char>(k));
+      if (t.cursor++ == 2) {
+        lg.crt.Window(14, 21, 16, 21);
+        lg.crt.Write(minute);
+        CheckHour(lg);
+        t.minuteComplete = true;
+        return;
+      }
+    } else if (k >= ':') {
+      RejectKey(lg);
+    }
+  }
+}
+
+void HourField(TimeEntry& t) {
+  Logger& lg = t.lg;
+  auto& s = lg.state;
+  auto& hour = s.hourText;
+  t.cursor = hour.Length() + 1;
+  while (s.result == STAY && t.field == Field::kHour) {
+    WriteHour(lg);
+    lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
+    std::uint8_t k = NextKey(t);
+    if (k == 0) continue;
+    if (k == key::kBackspace) {
+      if (t.cursor > 1) Erase(hour, --t.cursor);
+    } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
+      if (hour.Empty()) continue;
+      if (hour.Length() == 1) hour = "0" + hour.Str();
+      WriteHour(lg);
+      t.field = Field::kMinute;
+    } else if (k == key::kEsc) {
+      hour = "";
+      t.cursor = 1;
+    } else if (IsDigit(k)) {
+      if (hour.Length() >= 2) continue;
+      if (t.cursor == 1) {
+        if (k > '2') continue;
+        Insert(hour, 1, static_cast<char>(k));
+        t.cursor = 2;
+      } else if (t.cursor == 2) {
+        char first = hour[0];
+        if (k > '3' && first != '0' && first != '1') continue;
+        Insert(hour, 2, static_cast<char>(k));
+        WriteHour(lg);
+        t.field = Field::kMinute;
+      }
+    } else if (k >= ':') {
+      RejectKey(lg);
+    }
+  }
+}
+
+}  // namespace
+
+void EditTime(Logger& lg) {
+  auto& s = lg.state;
+  s.result = STAY;
+  s.hourText = s.previousHour;
+  WriteHour(lg);
+  TimeEntry t{lg};
+  // Before the first contact there is no hour to offer ("??"): it is typed first.
+  if (!ParseNumber(s.hourText)) {
+    s.hourText = "";
+    t.field = Field::kHour;
+  }
+  while (!t.minuteComplete && s.result == STAY) {
+    if (t.field == Field::kMinute) {
+      MinuteField(t);
+    } else {
+      HourField(t);
+    }
+  }
+  if (s.hourText == "00" && s.previousHour != "00") EditContestDate(lg);
+}
 
 }  // namespace olm

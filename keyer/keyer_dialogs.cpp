@@ -6,6 +6,7 @@ namespace olm {
 void SetRunMode(Logger&, std::uint8_t) {}
 void ChangeSpeed(Logger&, int) {}
 void ShowSendingStyle(Logger&, std::uint8_t) {}
+void ShowKeyboardSenderLabel(Logger&, bool) {}
 void EditAutoCqPause(Logger&) {}
 void EditSpeed(Logger&) {}
 void EditPttDelay(Logger&) {}

@@ -11,6 +11,7 @@ namespace olm {
 void SetRunMode(Logger& lg, std::uint8_t runMode);
 void ChangeSpeed(Logger& lg, int direction);
 void ShowSendingStyle(Logger& lg, std::uint8_t style);
+void ShowKeyboardSenderLabel(Logger& lg, bool on);
 void EditAutoCqPause(Logger& lg);
 void EditSpeed(Logger& lg);
 void EditPttDelay(Logger& lg);

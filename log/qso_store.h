@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "log/qso_fields.h"
+#include "platform/memory.h"
+
 namespace olm {
 
 inline constexpr std::size_t kQsoStoreCapacity = 5000;
@@ -19,5 +22,11 @@ struct QsoStore {
   int QsoCount() const { return static_cast<int>(entries.size()); }
   const std::string& Contact(int i) const { return entries[static_cast<std::size_t>(i - 1)]; }
 };
+
+// Adds a contact when the store has room and memory for its 48-byte block;
+// otherwise the contact is only in the working log.
+void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q);
+// The 47 columns of a contact.
+std::string CompactQsoText(const QsoFields& q);
 
 }  // namespace olm

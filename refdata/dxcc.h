@@ -1,6 +1,7 @@
 // The DXCC list and the resolution of call signs to entities.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/logger.h"
@@ -10,5 +11,8 @@ namespace olm {
 void LoadDxccList(Logger& lg);
 // Sets entityIndex and isItalian; may show the bands the entity is needed on.
 void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands);
+// The continent code and the label (first listed prefix) of entry `index`.
+char EntityContinent(const Logger& lg, int index);
+std::string EntityLabel(const Logger& lg, int index);
 
 }  // namespace olm

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "log/working_log.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
@@ -10,11 +11,14 @@ namespace {
 using test::Outcome;
 using test::Scenario;
 
-// The main loop after start-up, in a given logging mode and mode.
+// The main loop after start-up, in a given logging mode and mode, with the
+// working log of DL1ABC begun.
 struct Loop : Scenario {
   explicit Loop(LoggingMode loggingMode = OPERATING, Mode mode = CW) {
     logger().state.loggingMode = loggingMode;
     logger().state.mode = mode;
+    logger().state.ownCall = "DL1ABC";
+    WriteLogHeader(logger())->Close();
   }
   ProgramState& state() { return logger().state; }
   Outcome Run(std::string_view keys) {
@@ -36,8 +40,10 @@ TEST(Clock, TicksOnTheEntryLine) {
 
 TEST(Clock, DoesNotRunInWritelog) {
   Loop s(WRITELOG);
-  s.Run("{Wait 5000}IK");
-  EXPECT_EQ(s.Text(11, 21, 8), std::string(8, ' '));
+  s.Run("{Wait 5000}1205IK");  // the typed time first, then the call
+  EXPECT_EQ(s.Text(11, 21, 2), "12");
+  EXPECT_EQ(s.Text(14, 21, 2), "05");
+  EXPECT_EQ(s.Text(17, 21, 2), "  ");
   EXPECT_EQ(s.Text(20, 21, 2), "IK");
 }
 

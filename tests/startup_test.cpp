@@ -61,9 +61,9 @@ TEST(FreeMemory, AltXEndsBeforeAnyFileIsWrittenAndAPlainXGoesOn) {
   Scenario go;
   go.Keys("X");
   EXPECT_EQ(go.RunProgram().kind, Outcome::kScriptUsedUp);
-  EXPECT_EQ(go.Background(30, 12), 1);  // the window is cleared to blue
-  EXPECT_EQ(go.Text(28, 10, 20), std::string(20, ' '));
-  EXPECT_EQ(go.Text(11, 21, 2), "12");  // and the main loop runs the clock
+  EXPECT_EQ(go.Dump().find("free memory"), std::string::npos);
+  EXPECT_EQ(go.Text(19, 1, 28), "OLM INTERNATIONAL DX CONTEST");  // the main screen
+  EXPECT_EQ(go.Text(11, 21, 8), "12:00:00");                      // and its clock
 }
 
 TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {

@@ -44,15 +44,15 @@ t capture-pane -e -p -t e2e | grep 'kB of free memory' | grep -Eq '(41|48;5;1)m'
 
 # Any key goes on to the main loop, where the clock ticks on the entry line.
 t send-keys -t e2e Space
-clock_pattern='^.{10}[0-2][0-9].[0-5][0-9].[0-5][0-9]'
+clock() { screen | sed -n 21p | grep -oE '[0-2][0-9].[0-5][0-9].[0-5][0-9]' | head -1; }
 for _ in $(seq 50); do
-  screen | sed -n 21p | grep -Eq "$clock_pattern" && break
+  [ -n "$(clock)" ] && break
   sleep 0.1
 done
-first=$(screen | sed -n 21p | cut -c11-18)
-echo "$first" | grep -Eq '^[0-2][0-9].[0-5][0-9].[0-5][0-9]$' || fail "no clock on row 21: '$first'"
+first=$(clock)
+[ -n "$first" ] || fail "no clock on row 21"
 sleep 2.2
-second=$(screen | sed -n 21p | cut -c11-18)
+second=$(clock)
 [ "$first" != "$second" ] || fail "the clock does not tick ($first)"
 
 # Alt+H shows the help, PgDn pages it.

@@ -1,0 +1,41 @@
+#include "entry/band_time.h"
+
+#include "core/text.h"
+
+namespace olm {
+
+namespace {
+
+std::string HoursAndMinutes(long minutes) {
+  long hours = minutes / 60;
+  return (hours < 10 ? " " : "") + std::to_string(hours) + ":" + ZeroPadded(minutes % 60, 2);
+}
+
+}  // namespace
+
+void AddBandTime(Logger& lg, std::string_view timeText, int band) {
+  auto& s = lg.state;
+  long hour = ReadNumber(timeText.substr(0, 2)) + s.dayOffsetHours;
+  long minute = timeText.size() > 2 ? ReadNumber(timeText.substr(2, 2)) : 0;
+  long t = hour * 60 + minute;
+  long d = t - s.lastContactMinute;
+  if (d < 0) return;
+  if (d > 10) d = 10;
+  if (s.lastContactBand > 0) {
+    s.bandMinutes[s.lastContactBand] =
+        static_cast<std::uint16_t>(s.bandMinutes[s.lastContactBand] + d);
+    s.totalMinutes = static_cast<std::uint16_t>(s.totalMinutes + d);
+  }
+  s.lastContactMinute = static_cast<std::int32_t>(t);
+  s.lastContactBand = static_cast<std::uint8_t>(band);
+}
+
+std::string BandTimeText(const Logger& lg, int band) {
+  return HoursAndMinutes(lg.state.bandMinutes[static_cast<std::size_t>(band)]);
+}
+
+std::string TotalTimeText(const Logger& lg) {
+  return HoursAndMinutes(lg.state.totalMinutes);
+}
+
+}  // namespace olm

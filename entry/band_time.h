@@ -1,0 +1,18 @@
+// Operating time per band: the time up to each contact, at most ten minutes,
+// is credited to the band of the contact before it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/logger.h"
+
+namespace olm {
+
+// timeText: the two hour digits followed by the two minute digits.
+void AddBandTime(Logger& lg, std::string_view timeText, int band);
+// " 5:07", "12:30".
+std::string BandTimeText(const Logger& lg, int band);
+std::string TotalTimeText(const Logger& lg);
+
+}  // namespace olm

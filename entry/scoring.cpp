@@ -1,0 +1,65 @@
+#include "entry/scoring.h"
+
+#include "core/text.h"
+#include "refdata/dxcc.h"
+#include "refdata/provinces.h"
+
+namespace olm {
+
+std::string ProvinceKey(std::string_view exchange) {
+  if (exchange.empty() || exchange[0] < 'A' || exchange[0] > 'Z') return "  ";
+  std::string key = PadRight(exchange.substr(0, 2), 2);
+  if (key == "FC") return "FO";
+  if (key == "PS") return "PU";
+  return key;
+}
+
+std::string ZeroFilledSerial(std::string_view exchange) {
+  if (exchange.empty() || exchange[0] < '0' || exchange[0] > '9') return std::string(exchange);
+  if (exchange.size() == 1) return "00" + std::string(exchange);
+  if (exchange.size() == 2) return "0" + std::string(exchange);
+  return std::string(exchange);
+}
+
+void CountContact(Logger& lg, int band, int mode) {
+  ++lg.score.perBand[static_cast<std::size_t>(band)][static_cast<std::size_t>(mode)];
+  ++lg.score.totals[static_cast<std::size_t>(mode)];
+}
+
+void ScoreQso(Logger& lg, int band, std::string_view provinceKey, std::string& exchange,
+              ScoringTexts& texts) {
+  auto& score = lg.score;
+  const auto& s = lg.state;
+  auto b = static_cast<std::size_t>(band);
+  int points = 0;
+  if (!s.isItalian) {
+    if (s.entityIndex != s.ownEntityIndex)
+      points = EntityContinent(lg, s.entityIndex) == s.ownContinentCode ? 1 : 3;
+    auto& worked = score.dxccWorked[s.entityIndex][b];
+    if (!worked) {
+      texts.dxccMult = EntityLabel(lg, s.entityIndex).substr(0, 4);
+      worked = true;
+      ++score.perBand[b][5];
+      ++score.totals[5];
+    }
+  } else if (!s.ownIsItalian) {
+    points = 10;
+    if (int index = FindProvince(lg, provinceKey)) {
+      auto& worked = score.provinceWorked[static_cast<std::size_t>(index)][b];
+      if (!worked) {
+        texts.provinceMult = std::string(provinceKey);
+        worked = true;
+        ++score.perBand[b][6];
+        ++score.totals[6];
+      }
+    } else {
+      exchange = PadRight(exchange, 4);
+      exchange[3] = '?';
+    }
+  }
+  score.perBand[b][4] += points;
+  score.totals[4] += points;
+  texts.points = RightAligned(points, 2);
+}
+
+}  // namespace olm

@@ -1,0 +1,21 @@
+#include "log/qso_store.h"
+
+#include "core/bands.h"
+#include "core/text.h"
+
+namespace olm {
+
+void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q) {
+  if (store.entries.size() >= kQsoStoreCapacity) return;
+  if (memory.LargestFreeBlock() < kCompactQsoBlock || !memory.Take(kCompactQsoBlock)) return;
+  store.entries.push_back(CompactQsoText(q));
+}
+
+std::string CompactQsoText(const QsoFields& q) {
+  return PadRight(q.date, 10) + std::string(BandText(q.band)) + std::string(ModeText(q.mode)) +
+         PadRight(q.hour, 2) + PadRight(q.minute, 2) + PadRight(q.call, 12) + PadRight(q.sent, 4) +
+         PadRight(q.received, 4) + PadRight(q.points, 2) + PadRight(q.dxccMult, 4) +
+         PadRight(q.provinceMult, 2);
+}
+
+}  // namespace olm
