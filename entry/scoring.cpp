@@ -34,10 +34,10 @@ void ScoreQso(Logger& lg, int band, std::string_view provinceKey, std::string& e
   int points = 0;
   if (!s.isItalian) {
     if (s.entityIndex != s.ownEntityIndex)
-      points = EntityContinent(lg, s.entityIndex) == s.ownContinentCode ? 1 : 3;
+      points = EntityContinent(lg.dxcc, s.entityIndex) == s.ownContinentCode ? 1 : 3;
     auto& worked = score.dxccWorked[s.entityIndex][b];
     if (!worked) {
-      texts.dxccMult = EntityLabel(lg, s.entityIndex).substr(0, 4);
+      texts.dxccMult = std::string(EntityLabel(lg.dxcc, s.entityIndex).substr(0, 4));
       worked = true;
       ++score.perBand[b][5];
       ++score.totals[5];

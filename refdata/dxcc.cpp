@@ -1,15 +1,214 @@
 #include "refdata/dxcc.h"
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/bands.h"
+#include "screen/toolkit/pane.h"
+#include "screen/toolkit/sound.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void LoadDxccList(Logger&) {}
-void ResolveCall(Logger&, std::string_view, bool) {}
-char EntityContinent(const Logger&, int) {
-  return ' ';
+namespace {
+
+constexpr std::array<std::string_view, 5> kBuiltInEntries = {
+    "3 IG9,IH9,",  // IG9/IH9: not Italian stations
+    "1 I,",        // Italy
+    "2 R9-0,",     // Russia, last prefix digit 0, 7, 8 or 9
+    "1 R2F,",      // Russia, last prefix digit 2
+    "1 R1-6,",     // Russia, any other digit
+};
+constexpr std::uint16_t kIg9Ih9 = 1, kItaly = 2;
+constexpr std::uint16_t kAsiaticRussia = 3, kKaliningrad = 4, kEuropeanRussia = 5;
+constexpr std::uint16_t kFirstListEntry = 6;
+constexpr std::size_t kLineLength = 255;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
-std::string EntityLabel(const Logger&, int) {
-  return {};
+bool IsUpperLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// The last digit from the second character on decides. A prefix with no digit
+// there (RAEM, say) counts as European Russia: the country file's own rule
+// gives plain R and U prefixes to European Russia, and it is where most such
+// special calls are.
+std::uint16_t RussianEntityByDigit(std::string_view prefix) {
+  for (std::size_t i = prefix.size(); i > 1; --i) {
+    char c = prefix[i - 1];
+    if (!IsDigit(c)) continue;
+    if (c == '0' || c == '7' || c == '8' || c == '9') return kAsiaticRussia;
+    if (c == '2') return kKaliningrad;
+    return kEuropeanRussia;
+  }
+  return kEuropeanRussia;
+}
+
+bool UCallDecidedByDigit(char second, CallKind kind) {
+  if (second >= '0' && second <= '4') return true;
+  if (kind == WORKED_CALL) return second >= '6' && second <= 'I';
+  return second == '6' || second == '8' || second == '9' || (second >= 'A' && second <= 'I');
+}
+
+// LogQso hands the call over blank-padded to 12: the padding is not part of it.
+std::string_view CallAsTyped(std::string_view call) {
+  call = call.substr(0, 12);
+  while (!call.empty() && call.back() == ' ') call.remove_suffix(1);
+  return call;
+}
+
+void ShowMissingListWindow(Logger& lg) {
+  Crt& crt = lg.crt;
+  OpenPane(crt, 40, 5, 72, 10, 1, 14);
+  crt.WriteLine("  FILE \"DXCC.lst\" IS NOT FOUND");
+  crt.WriteLine("     (needed for detecting");
+  crt.WriteLine("   QSO points and multipliers");
+  crt.WriteLine("       in OLM DX Contest)");
+  crt.WriteLine("    OK ?  Any key to continue");
+  crt.Write("       or \"Alt+X\" to EXIT.");
+  PlayAlert(lg.platform, true);
+  OpenPane(crt, 40, 5, 72, 10, 0, 7);
+}
+
+}  // namespace
+
+void LoadDxccList(Logger& lg) {
+  auto& entries = lg.dxcc.entries;
+  entries.assign(kBuiltInEntries.begin(), kBuiltInEntries.end());
+  std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("DXCC.lst");
+  if (reader == nullptr) {
+    ShowMissingListWindow(lg);
+    return;
+  }
+  std::string line;
+  while (entries.size() < kDxccTableCapacity && reader->ReadLine(line)) {
+    std::string& entry = entries.emplace_back(line, 0, kLineLength);
+    if (entry.empty() || entry.back() != ',') entry.push_back(',');
+  }
+}
+
+FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind) {
+  call = call.substr(0, 12);
+  std::string_view whole = kind == WORKED_CALL ? call.substr(0, 4) : call;
+  std::size_t slash = call.find('/');
+  if (slash == std::string_view::npos || slash < 4) return whole;
+  std::size_t length = 0;
+  while (slash + 1 + length < call.size()) {
+    char c = call[slash + 1 + length];
+    if (!IsDigit(c) && !IsUpperLetter(c)) break;
+    ++length;
+  }
+  std::string_view suffix = call.substr(slash + 1, length < 4 ? length : 4);
+  bool usable = (suffix.size() == 2 || suffix.size() == 3) && suffix != "QRP" &&
+                (kind == OWN_CALL || suffix != "MM");
+  return usable ? suffix : whole;
+}
+
+std::uint16_t FindEntityByPrefix(const DxccTable& table, std::string_view prefix,
+                                 std::size_t listLimit) {
+  const auto& entries = table.entries;
+  for (std::size_t index = kFirstListEntry; index <= entries.size(); ++index) {
+    std::string_view entry = entries[index - 1];
+    if (entry.size() <= 2) continue;
+    std::string_view rest = entry.substr(2, listLimit);
+    for (;;) {
+      std::size_t comma = rest.find(',');
+      std::string_view item = rest.substr(0, comma < 4 ? comma : 4);
+      if (!item.empty() && prefix.starts_with(item)) return static_cast<std::uint16_t>(index);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+      // The list ends at an empty item, at ", " and where the text ends.
+      std::size_t next = rest.find(',');
+      if (next == std::string_view::npos || next == 0 || rest.front() == ' ') break;
+    }
+  }
+  return 0;
+}
+
+Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKind kind) {
+  Resolution r;
+  call = CallAsTyped(call);
+  if (call.size() < 2) return r;
+  FixedText<12> derived = DeriveCallPrefix(call, kind);
+  std::string_view prefix = derived;
+  char second = prefix.size() >= 2 ? prefix[1] : '\0';
+  bool scanList = false;
+  switch (prefix[0]) {
+    case 'I':
+      if (prefix.size() >= 3 && prefix[2] == '9' && (second == 'G' || second == 'H')) {
+        r.entityIndex = kIg9Ih9;
+      } else {
+        r.entityIndex = kItaly;
+        r.isItalian = true;
+      }
+      break;
+    case 'R':
+      scanList = kind == WORKED_CALL ? prefix.starts_with("R1A") : second == '1';
+      if (!scanList) r.entityIndex = RussianEntityByDigit(prefix);
+      break;
+    case 'U':
+      scanList = !UCallDecidedByDigit(second, kind);
+      if (!scanList) r.entityIndex = RussianEntityByDigit(prefix);
+      break;
+    default:
+      scanList = true;
+  }
+  if (scanList) {
+    r.entityIndex = FindEntityByPrefix(
+        table, prefix, kind == OWN_CALL ? kOwnCallScanLength : std::string_view::npos);
+  }
+  return r;
+}
+
+void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands) {
+  Resolution r = ResolveCallSign(lg.dxcc, call, WORKED_CALL);
+  lg.state.entityIndex = r.entityIndex;
+  lg.state.isItalian = r.isItalian;
+  if (showNeededBands && r.entityIndex > kItaly) ShowNeededBands(lg, r.entityIndex);
+}
+
+void ResolveOwnCall(Logger& lg) {
+  auto& s = lg.state;
+  Resolution r = ResolveCallSign(lg.dxcc, s.ownCall, OWN_CALL);
+  s.ownEntityIndex = r.entityIndex;
+  s.ownIsItalian = r.isItalian;
+  if (r.entityIndex >= 1 && r.entityIndex <= lg.dxcc.entries.size())
+    s.ownContinentCode = EntityContinent(lg.dxcc, r.entityIndex);
+}
+
+char EntityContinent(const DxccTable& table, std::size_t index) {
+  if (index < 1 || index > table.entries.size()) return ' ';
+  return table.entries[index - 1][0];
+}
+
+std::string_view EntityLabel(const DxccTable& table, std::size_t index) {
+  if (index < 1 || index > table.entries.size()) return {};
+  std::string_view entry = table.entries[index - 1];
+  if (entry.size() <= 2) return {};
+  std::string_view list = entry.substr(2);
+  return list.substr(0, list.find(','));
+}
+
+void ShowNeededBands(Logger& lg, std::uint16_t entityIndex) {
+  if (entityIndex > kDxccTableCapacity) return;
+  const auto& worked = lg.score.dxccWorked[entityIndex];
+  int first = 1;
+  while (first <= kBandCount && worked[first]) ++first;
+  if (first > kBandCount) return;
+  Crt& crt = lg.crt;
+  OpenPane(crt, 55, 19, 80, 20, lg.Scheme(4), lg.Scheme(11));
+  // A long hand-made label is cut to the pane's first line.
+  crt.Write((std::string(EntityLabel(lg.dxcc, entityIndex)) + " needed on:").substr(0, 26));
+  crt.GotoXY(1, 2);
+  std::string bands;
+  for (int band = first; band <= kBandCount; ++band) {
+    if (!worked[band]) bands.append(BandLabel(static_cast<int>(band))).append("  ");
+  }
+  crt.Write(bands);
+  crt.TextBackground(lg.Scheme(2));
+  crt.TextColor(lg.Scheme(9));
 }
 
 }  // namespace olm

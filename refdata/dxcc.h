@@ -1,18 +1,54 @@
-// The DXCC list and the resolution of call signs to entities.
+// The DXCC list and the resolution of call signs to entities: the five
+// built-in entries, DXCC.lst, the worked-call and own-call resolvers and the
+// "needed on:" window.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "core/fixed_text.h"
 #include "core/logger.h"
 
 namespace olm {
 
+// The two resolvers differ in a handful of rules; this says which one applies.
+enum CallKind : std::uint8_t { WORKED_CALL, OWN_CALL };
+
+// The own-call scan reads only this much of each entry's prefix list.
+inline constexpr std::size_t kOwnCallScanLength = 78;
+
+// The five built-in entries, then the lines of DXCC.lst (working folder first,
+// then the shipped data). Without the file a window says so and offers Alt+X.
 void LoadDxccList(Logger& lg);
+
+// The prefix a call resolves by: at most 4 characters for a worked call, up to
+// the whole call (12) for the own call.
+FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind = WORKED_CALL);
+
+// First entry from index 6 on with an item that the prefix begins with; 0 when
+// none has. Only the first `listLimit` characters of each prefix list are read.
+std::uint16_t FindEntityByPrefix(const DxccTable& table, std::string_view prefix,
+                                 std::size_t listLimit = std::string_view::npos);
+
+struct Resolution {
+  std::uint16_t entityIndex = 0;  // 0: no entity
+  bool isItalian = false;
+};
+// The rules of both resolvers, without touching the program state.
+Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKind kind);
+
 // Sets entityIndex and isItalian; may show the bands the entity is needed on.
 void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands);
-// The continent code and the label (first listed prefix) of entry `index`.
-char EntityContinent(const Logger& lg, int index);
-std::string EntityLabel(const Logger& lg, int index);
+// Sets ownEntityIndex, ownIsItalian and, when the call resolves, ownContinentCode.
+void ResolveOwnCall(Logger& lg);
+
+// Character 1 of entry `index`, or a blank for an index not in the table.
+char EntityContinent(const DxccTable& table, std::size_t index);
+// The first listed prefix of entry `index`: its name on screen and in the log.
+std::string_view EntityLabel(const DxccTable& table, std::size_t index);
+
+// The "needed on:" window for an entity not yet worked on every band.
+void ShowNeededBands(Logger& lg, std::uint16_t entityIndex);
 
 }  // namespace olm

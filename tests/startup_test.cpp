@@ -59,6 +59,7 @@ TEST(FreeMemory, AltXEndsBeforeAnyFileIsWrittenAndAPlainXGoesOn) {
   EXPECT_TRUE(std::filesystem::is_empty(quit.Folder()));
 
   Scenario go;
+  go.WriteFile("DXCC.lst", "1 DL, Germany\r\n");
   go.Keys("X");
   EXPECT_EQ(go.RunProgram().kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(go.Dump().find("free memory"), std::string::npos);
