@@ -109,6 +109,9 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     }
     s.stopRequested = false;
   } else {
+    // Nothing is on the air here; a stop left from start-up must not keep '+'
+    // from logging.
+    s.stopRequested = false;
     PlaceEntryCursor(lg);
   }
   std::uint8_t code = keys.ReadKey();

@@ -36,7 +36,7 @@ TEST_F(DiskFilesTest, NamesMatchWhateverTheirCase) {
   writer->WriteLine("more");
   writer->Close();
   EXPECT_EQ(folder.ReadFile("ik2abc.log"), "QSO\r\nmore\r\n");
-  EXPECT_FALSE(folder.FileExists("IK2ABC.LOG"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Folder() + "/IK2ABC.LOG"));  // no second file
   EXPECT_TRUE(files.Exists("Ik2Abc.Log"));
 }
 

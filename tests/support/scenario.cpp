@@ -83,14 +83,14 @@ void Scenario::WriteFile(const std::string& name, std::string_view content) cons
 }
 
 std::string Scenario::ReadFile(const std::string& name) const {
-  std::ifstream in(folder_ + "/" + name, std::ios::binary);
+  std::ifstream in(DiskFiles::Resolve(folder_, name), std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
 }
 
 bool Scenario::FileExists(const std::string& name) const {
-  return std::filesystem::exists(folder_ + "/" + name);
+  return std::filesystem::exists(DiskFiles::Resolve(folder_, name));
 }
 
 }  // namespace olm::test

@@ -46,7 +46,7 @@ class Scenario {
   // The whole screen as lines, for failure messages.
   std::string Dump() const;
 
-  // The working folder.
+  // The working folder; names match whatever their case, as in the program.
   const std::string& Folder() const { return folder_; }
   void WriteFile(const std::string& name, std::string_view content) const;
   std::string ReadFile(const std::string& name) const;

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/contest.h"
+
+namespace olm {
+namespace {
+
+using test::Contest;
+using test::ContestOptions;
+using test::Outcome;
+
+TEST(Logging, AContactIsOnDiskInNinetyColumns) {
+  Contest c({.start = {2004, 5, 1, 23, 59, 0, 0}, .firstSerial = 7});
+  c.Run("{Alt+V}JA1XYZ{Tab}15+");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& q = lines[0];
+  EXPECT_EQ(q.size(), 90u);
+  struct Column {
+    std::size_t from, to;
+    const char* text;
+  } columns[] = {{1, 5, "QSO: "},
+                 {6, 10, " 7000"},
+                 {11, 11, " "},
+                 {12, 13, "CW"},
+                 {14, 14, " "},
+                 {15, 24, "2004-05-01"},
+                 {25, 25, " "},
+                 {26, 29, "2359"},
+                 {30, 30, " "},
+                 {31, 42, "DL1ABC      "},
+                 {43, 44, "  "},
+                 {45, 48, "599 "},
+                 {49, 52, "007 "},
+                 {53, 55, "   "},
+                 {56, 67, "JA1XYZ      "},
+                 {68, 69, "  "},
+                 {70, 73, "599 "},
+                 {74, 77, "015 "},
+                 {78, 79, "  "},
+                 {80, 81, " 3"},
+                 {82, 83, "  "},
+                 {84, 87, "JA  "},
+                 {88, 90, "   "}};
+  for (const auto& col : columns)
+    EXPECT_EQ(q.substr(col.from - 1, col.to - col.from + 1), col.text) << col.from;
+}
+
+TEST(Logging, TheNextEntryShowsTheContactTheScoreAndTheNextSerial) {
+  Contest c;
+  c.Run("F5ABC{Tab}7+");
+  EXPECT_EQ(c.QsoLines()[0].substr(73, 4), "007 ");
+  std::string row = "14  CW 12:00    F5ABC       " + std::string(" 001  007   1 F      ");
+  EXPECT_EQ(c.Text(4, 20, 49), row);
+  EXPECT_EQ(c.Text(33, 21, 3), "002");                                  // the next serial
+  EXPECT_EQ(c.Text(18, 8, 35), "  0:00    1   0   0     1    1   0 ");  // the 20 m row
+  EXPECT_EQ(c.Text(2, 11, 9), "        1");                             // 1 point x 1 mult
+  EXPECT_EQ(c.Text(4, 7, 4), " 1.0");                                   // QSO/Mult
+  EXPECT_EQ(c.Text(20, 21, 5), "     ");                                // a fresh entry
+}
+
+TEST(Logging, DupesAreCountedButScoreNothing) {
+  Contest c;
+  c.Run("F5ABC{Tab}1+F5ABC{Tab}2+F5ABC");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].substr(79, 11), " -         ");
+  EXPECT_EQ(c.logger().score.totals[1], 2);  // both counted
+  EXPECT_EQ(c.logger().score.totals[4], 1);  // one scored
+  // The warning comes with the full call, with the last contact in this mode.
+  EXPECT_EQ(c.Text(44, 21, 6), " DUPE ");
+  EXPECT_EQ(c.Text(54, 19, 24), " Mc  MD  UTC   Sent Rcvd");
+  EXPECT_EQ(c.Text(54, 20, 24), " 14  CW 12:00  002  002 ");
+}
+
+TEST(Logging, TheSameCallOnAnotherModeScoresAgainWithoutASecondMultiplier) {
+  Contest c;
+  c.Run("F5ABC{Tab}1+{Alt+M}F5ABC{Tab}2+");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].substr(11, 2), "SB");
+  EXPECT_EQ(lines[1].substr(44, 4), "59  ");
+  EXPECT_EQ(lines[1].substr(79, 11), " 1         ");
+  EXPECT_EQ(c.logger().score.totals[5], 1);
+}
+
+TEST(Logging, AnotherBandIsANewMultiplier) {
+  Contest c;
+  c.Run("F5ABC{Tab}1+{Alt+B}F5ABC{Tab}2+");
+  EXPECT_EQ(c.QsoLines()[1].substr(5, 5), "21000");
+  EXPECT_EQ(c.QsoLines()[1].substr(83, 4), "F   ");
+  EXPECT_EQ(c.logger().score.totals[5], 2);
+}
+
+TEST(Logging, TenContactsInAMinuteShowARateOfSixtyWhenTheNextMinuteBegins) {
+  Contest c;
+  std::string keys;
+  for (int i = 0; i < 10; ++i) keys += "F" + std::to_string(i) + "ABC{Tab}1+";
+  c.Run(keys + "{Wait 61000}");
+  EXPECT_EQ(c.Text(4, 5, 4), "  60");
+  EXPECT_EQ(c.QsoLines().size(), 10u);
+}
+
+TEST(Logging, OperatingTimeIsCreditedToTheBandOfTheContactBefore) {
+  Contest c;
+  c.Run("F5ABC{Tab}1+{Wait 1500000}F6ABC{Tab}1+");  // 25 minutes later
+  EXPECT_EQ(c.logger().state.bandMinutes[4], 10);
+  EXPECT_EQ(c.Text(18, 8, 6), "  0:10");
+  EXPECT_EQ(c.Text(19, 11, 5), " 0:10");
+}
+
+TEST(Logging, CrossingMidnightTakesTheNewDateAndCountsTheMinute) {
+  Contest c({.start = {2004, 5, 1, 23, 59, 30, 0}});
+  c.state().contestDate = "2004-05-01";
+  c.Run("F5ABC{Tab}1+{Wait 45000}F6ABC{Tab}1+");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(14, 15), "2004-05-01 2359");
+  EXPECT_EQ(lines[1].substr(14, 15), "2004-05-02 0000");
+  EXPECT_EQ(c.logger().state.bandMinutes[4], 1);
+}
+
+TEST(Logging, BandsWrapAround) {
+  Contest up;
+  up.state().band = 6;
+  up.Run("{Alt+B}");
+  EXPECT_EQ(up.Text(4, 21, 3), "1.8");
+  Contest down;
+  down.state().band = 1;
+  down.Run("{Alt+V}");
+  EXPECT_EQ(down.Text(4, 21, 3), "28 ");
+  EXPECT_EQ(down.state().band, 6);
+}
+
+TEST(Logging, TheSentNumberStaysWithinItsBounds) {
+  Contest top;
+  top.state().sentNumber = 9999;  // the main screen shows 9999 after the first step
+  top.Run("{Alt+J}{Ctrl+PgUp}");
+  EXPECT_EQ(top.Text(33, 21, 4), "9999");
+  Contest bottom;
+  bottom.Run("{Ctrl+PgDn}{Ctrl+PgDn}");
+  EXPECT_EQ(bottom.Text(33, 21, 4), "001 ");
+}
+
+TEST(Logging, ACallWithoutADigitIsNotLogged) {
+  Contest c;
+  c.Run("FABC{Tab}1+");
+  EXPECT_TRUE(c.QsoLines().empty());
+  EXPECT_EQ(c.Text(47, 21, 5), "CALL?");
+}
+
+TEST(Logging, AFailedAppendEndsTheProgramInsteadOfCarryingOn) {
+  Contest c;
+  c.files.FailWriteNumber(1);
+  Outcome end = c.Run("F5ABC{Tab}1+G4XYZ{Tab}2+");
+  EXPECT_EQ(end.kind, Outcome::kFatalIoError);
+  EXPECT_NE(end.error.find("DL1ABC.log"), std::string::npos);
+  EXPECT_NE(end.error.find("No space left on device"), std::string::npos);
+  EXPECT_TRUE(c.QsoLines().empty());
+  EXPECT_EQ(c.logger().qsos.QsoCount(), 1);  // stored, but the program stopped at once
+}
+
+TEST(CheckPane, ListsPartialMatchesInTheirColours) {
+  Contest one;
+  one.Run("F5ABC{Tab}1+F");
+  EXPECT_EQ(one.Text(54, 16, 9), "         ");  // one character shows nothing
+  Contest c;
+  c.Run("F5ABC{Tab}1+{Alt+B}F6ABC{Tab}1+{Alt+V}F6");
+  EXPECT_EQ(c.Text(54, 16, 8), "F6ABC   ");
+  EXPECT_EQ(c.Foreground(54, 16), 7);  // not worked on 20 m: scheme colour 11
+  Contest inside;
+  inside.Run("F5ABC{Tab}1+AB");
+  EXPECT_EQ(inside.Text(54, 16, 8), "F5ABC   ");  // "AB" stands within the first nine
+  EXPECT_EQ(inside.Foreground(54, 16), 12);       // worked on this band and mode: colour 12
+}
+
+}  // namespace
+}  // namespace olm

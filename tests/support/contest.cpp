@@ -1,0 +1,63 @@
+#include "tests/support/contest.h"
+
+#include <sstream>
+
+#include "core/text.h"
+#include "log/working_log.h"
+#include "refdata/dxcc.h"
+#include "refdata/provinces.h"
+#include "screen/main/main_screen.h"
+
+namespace olm::test {
+
+namespace {
+
+constexpr std::string_view kDxccList =
+    "1 DL,DA, Germany\r\n"
+    "1 F,TM, France\r\n"
+    "1 G,M, England\r\n"
+    "2 JA,JH, Japan\r\n"
+    "4 K,W,N, United States\r\n";
+
+}  // namespace
+
+Contest::Contest(ContestOptions options) {
+  time.Set(options.start);
+  WriteFile("DXCC.lst", kDxccList);
+  Logger& lg = logger();
+  auto& s = lg.state;
+  s.loggingMode = options.loggingMode;
+  s.ownCall = options.ownCall;
+  s.paddedOwnCall = PadRight(options.ownCall, 12);
+  LoadDxccList(lg);
+  BuildProvinceTable(lg);
+  ResolveOwnCall(lg);
+  s.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
+  WriteLogHeader(lg)->Close();
+  logName_ = WorkingLogName(lg);
+  DrawMainScreen(lg);
+}
+
+Outcome Contest::Run(std::string_view keys) {
+  Keys(keys);
+  return RunMainLoop();
+}
+
+std::vector<std::string> Contest::LogLines() const {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile(logName_));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> Contest::QsoLines() const {
+  std::vector<std::string> out;
+  for (const auto& line : LogLines())
+    if (line.rfind("QSO:", 0) == 0) out.push_back(line);
+  return out;
+}
+
+}  // namespace olm::test

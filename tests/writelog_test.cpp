@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clock/contest_date.h"
+#include "tests/support/contest.h"
+
+namespace olm {
+namespace {
+
+using test::Contest;
+using test::ContestOptions;
+
+// WRITELOG with a previous contact at hh:mm.
+struct PaperLog : Contest {
+  PaperLog(const char* hour, const char* minute) : Contest({.loggingMode = WRITELOG}) {
+    state().previousHour = hour;
+    state().previousMinute = minute;
+  }
+};
+
+TEST(TimeEntry, AnEarlierMinuteInTheSameHourMovesTheHourOnWithTheAlert) {
+  PaperLog after("12", "58");
+  after.Run("03");
+  EXPECT_EQ(after.Text(11, 21, 5), "13:03");
+  EXPECT_EQ(after.speaker.Tones().size(), 6u);  // the alert
+
+  PaperLog same("12", "58");
+  same.Run("59");
+  EXPECT_EQ(same.Text(11, 21, 5), "12:59");
+  EXPECT_TRUE(same.speaker.Tones().empty());
+}
+
+TEST(TimeEntry, TheHourTakesOnlyRealHours) {
+  struct Case {
+    const char* keys;
+    const char* hour;
+  } cases[] = {
+      {"{Backspace}{Esc}24", "2 "},  // 24 is refused
+      {"{Backspace}{Esc}19", "19"}, {"{Backspace}{Esc}0{Tab}", "00"},
+      {"{Backspace}{Esc}23", "23"}, {"{Backspace}{Esc}7", "  "},  // no hour begins with 7
+      {"{Backspace}{Esc}07", "07"},
+  };
+  for (const auto& c : cases) {
+    PaperLog log("12", "58");
+    log.Run(c.keys);
+    EXPECT_EQ(log.Text(11, 21, 2), c.hour) << c.keys;
+  }
+}
+
+TEST(TimeEntry, AWrongKeyBeepsAndTheFieldKeepsItsContent) {
+  PaperLog log("12", "58");
+  log.Run("1X");
+  EXPECT_EQ(log.Text(14, 21, 2), "1 ");
+  ASSERT_EQ(log.speaker.Tones().size(), 1u);
+  EXPECT_EQ(log.speaker.Tones()[0], (std::pair<int, std::int64_t>{770, 50}));
+}
+
+TEST(TimeEntry, TheFirstContactOfAPaperLogAsksForTheHour) {
+  PaperLog log("??", "??");
+  log.Run("0905DL1XYZ{Tab}5+");
+  ASSERT_EQ(log.QsoLines().size(), 1u);
+  EXPECT_EQ(log.QsoLines()[0].substr(25, 4), "0905");
+  EXPECT_TRUE(log.speaker.Tones().empty());
+}
+
+TEST(TimeEntry, AfterEachContactTheTimeComesFirstWithThePreviousHour) {
+  PaperLog log("10", "30");
+  log.Run("31F5ABC{Tab}1+{Enter}G4XYZ{Tab}2+");
+  auto lines = log.QsoLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(25, 4), "1031");
+  EXPECT_EQ(lines[1].substr(25, 4), "1031");  // Enter keeps the previous minute
+}
+
+TEST(TimeEntry, MidnightInAPaperLogAsksForTheNewDate) {
+  PaperLog log("23", "58");
+  log.state().contestDate = "2004-05-01";
+  log.Run("03");  // 00:03: the day has turned
+  EXPECT_EQ(log.Text(11, 21, 5), "00:03");
+  EXPECT_EQ(log.Text(56, 21, 6), "Date :");
+  EXPECT_EQ(log.Text(65, 21, 10), "2004-05-01");
+  EXPECT_EQ(log.Text(65, 22, 10), "year-mm-dd");
+
+  PaperLog typed("23", "58");
+  typed.state().contestDate = "2004-05-01";
+  typed.Run("03{Home}20040502{Enter}F5ABC{Tab}1+");
+  ASSERT_EQ(typed.QsoLines().size(), 1u);
+  EXPECT_EQ(typed.QsoLines()[0].substr(14, 15), "2004-05-02 0003");
+}
+
+TEST(ContestDate, TheClockGivesTheDate) {
+  struct Case {
+    DateTime now;
+    const char* date;
+  } cases[] = {{{2004, 5, 1, 0, 0, 0, 0}, "2004-05-01"},
+               {{1904, 5, 1, 0, 0, 0, 0}, "2004-05-01"},
+               {{2027, 3, 9, 0, 0, 0, 0}, "2027-03-09"}};
+  for (const auto& c : cases) {
+    Contest log({.start = c.now});
+    SetDateFromClock(log.logger());
+    EXPECT_EQ(log.state().contestDate, c.date);
+  }
+}
+
+TEST(ContestDate, EveryChangeOfDateAddsADay) {
+  Contest log;
+  auto& s = log.state();
+  for (const char* date : {"2004-05-01", "2004-05-02", "2004-05-01", "2004-05-01"})
+    ApplyDateChange(log.logger(), date);
+  EXPECT_EQ(s.dayOffsetHours, 48);
+}
+
+TEST(Notes, ANoteIsWrittenWithTheCallOfTheEntryLine) {
+  Contest c;
+  c.Run("DL5X{Alt+R}QRM on 14025{Enter}");
+  EXPECT_EQ(c.ReadFile("DL1ABC.NOT"), "DL5X        QRM on 14025\r\n");
+  EXPECT_EQ(c.Text(3, 22, 3), "\xc4\xc4\xc4");  // the frame line is back
+}
+
+TEST(Notes, EscOrAnEmptyNoteWritesNothing) {
+  Contest c;
+  c.Run("{Alt+R}lost{Esc}{Alt+R}{Enter}");
+  EXPECT_FALSE(c.FileExists("DL1ABC.NOT"));
+}
+
+}  // namespace
+}  // namespace olm
