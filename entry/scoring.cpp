@@ -44,7 +44,7 @@ void ScoreQso(Logger& lg, int band, std::string_view provinceKey, std::string& e
     }
   } else if (!s.ownIsItalian) {
     points = 10;
-    if (int index = FindProvince(lg, provinceKey)) {
+    if (int index = FindProvince(lg.provinces, provinceKey)) {
       auto& worked = score.provinceWorked[static_cast<std::size_t>(index)][b];
       if (!worked) {
         texts.provinceMult = std::string(provinceKey);

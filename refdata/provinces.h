@@ -1,4 +1,6 @@
-// The Italian provinces: the table, its search and the provinces pane.
+// The Italian provinces: the table of 104 codes and its search, the pane of
+// provinces still needed on the band, and the set-up screen for the own
+// province or the first serial number.
 #pragma once
 
 #include <string_view>
@@ -8,8 +10,14 @@
 namespace olm {
 
 void BuildProvinceTable(Logger& lg);
+// Index 1..104 of a code, 0 when the table does not hold it. FC stands out of
+// order at 34, so it is never found: callers turn FC into FO (and PS into PU)
+// before they search.
+int FindProvince(const ProvinceTable& table, std::string_view code);
+// The provinces of the current band, worked ones in black, the others in white.
 void ShowProvincesWindow(Logger& lg);
-// The index 1..104 of a province code, or 0.
-int FindProvince(const Logger& lg, std::string_view code);
+// The last set-up screen: the own province of an Italian station, else the
+// serial number to send first.
+void RunSentExchangeScreen(Logger& lg);
 
 }  // namespace olm

@@ -1,8 +1,73 @@
 #include "refdata/stations_database.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "screen/toolkit/pane.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void LoadStationsDatabase(Logger&) {}
+namespace {
+
+constexpr std::size_t kLineCounts = 12;  // the rest of a line is ignored
+
+// The entry a line gives; false for a line without a call.
+bool EntryFromLine(std::string_view line, DupeEntry& entry) {
+  std::array<char, kLineCounts> counted;
+  counted.fill(' ');
+  line = line.substr(0, kLineCounts);
+  std::copy(line.begin(), line.end(), counted.begin());
+  std::size_t blank = std::find(counted.begin(), counted.end(), ' ') - counted.begin();
+  std::size_t callLength = blank < 10 ? blank : 10;
+  // An empty line, or one that starts with a blank, names no station: as an
+  // entry it would only give the practice callers an empty call.
+  if (callLength == 0) return false;
+  entry.text.fill(' ');
+  std::copy_n(counted.begin(), callLength, entry.text.begin());
+  if (counted[0] == 'I') {
+    std::array<char, 2> province{};
+    std::size_t found = 0;
+    for (std::size_t i = blank + 1; i < kLineCounts && found < 2; ++i) {
+      if (counted[i] >= 'A' && counted[i] <= 'Z') province[found++] = counted[i];
+    }
+    if (found == 2) entry.At(11) = province[0], entry.At(12) = province[1];
+  }
+  entry.At(15) = '*';
+  return true;
+}
+
+}  // namespace
+
+void LoadStationsDatabase(Logger& lg) {
+  std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("OLM.DTA");
+  if (reader == nullptr) return;
+  Crt& crt = lg.crt;
+  OpenPane(crt, 28, 12, 54, 12, 1, 15);
+  crt.Write("Reading stations data...");
+  auto& entries = lg.dupes.entries;
+  Memory& memory = lg.platform.memory;
+  std::string line;
+  DupeEntry entry{};
+  while (reader->ReadLine(line)) {
+    if (!EntryFromLine(line, entry)) continue;
+    if (entries.size() >= kDupeTableCapacity) continue;
+    if (memory.LargestFreeBlock() <= kDupeEntryBlock || !memory.Take(kDupeEntryBlock)) continue;
+    entries.push_back(entry);
+  }
+  reader.reset();
+  if (entries.size() >= 2) SortStations(lg.dupes, 1, entries.size());
+  crt.ClrScr();
+}
+
+void SortStations(DupeTable& table, std::size_t first, std::size_t last) {
+  if (first < 1 || last > table.entries.size() || first >= last) return;
+  auto begin = table.entries.begin();
+  std::sort(begin + static_cast<std::ptrdiff_t>(first - 1),
+            begin + static_cast<std::ptrdiff_t>(last),
+            [](const DupeEntry& a, const DupeEntry& b) { return a.View() < b.View(); });
+}
 
 }  // namespace olm

@@ -1,10 +1,17 @@
-// The stations database OLM.DTA, read into the dupe table.
+// The stations database OLM.DTA: known calls, with the province of Italian
+// stations, read at start-up into the dupe table as entries marked '*'.
 #pragma once
+
+#include <cstddef>
 
 #include "core/logger.h"
 
 namespace olm {
 
+// Silent when the file is missing; lines past 6000 entries, or past the
+// memory, are dropped.
 void LoadStationsDatabase(Logger& lg);
+// Sorts entries first..last (1-based) by their whole text, in character-code order.
+void SortStations(DupeTable& table, std::size_t first, std::size_t last);
 
 }  // namespace olm

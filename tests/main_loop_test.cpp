@@ -123,7 +123,7 @@ TEST(Help, AltHAgainClosesItAndPagingWithoutHelpDoesNothing) {
 
   Loop t;
   t.Run("{PgDn}");
-  EXPECT_EQ(t.Text(55, 2, 5), "     ");
+  EXPECT_EQ(t.Text(54, 2, 23), "  ITALIAN PROVINCEs on ");  // the provinces pane stays
   EXPECT_EQ(t.state().helpPageOffset, 0);
 }
 
