@@ -5,5 +5,6 @@ namespace olm {
 // Not built yet: these do nothing.
 void BuildMorseTable(Logger&) {}
 void CheckCwSpeed(Logger&) {}
+void OpenKeyerPort(Logger&) {}
 
 }  // namespace olm

@@ -7,5 +7,7 @@ namespace olm {
 
 void BuildMorseTable(Logger& lg);
 void CheckCwSpeed(Logger& lg);
+// Opens the keyer port chosen at set-up with PTT and key up.
+void OpenKeyerPort(Logger& lg);
 
 }  // namespace olm

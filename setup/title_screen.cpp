@@ -4,5 +4,6 @@ namespace olm {
 
 // Not built yet: these do nothing.
 void ShowTitleScreen(Logger&) {}
+void ShowAboutPanel(Logger&) {}
 
 }  // namespace olm

@@ -6,5 +6,6 @@
 namespace olm {
 
 void ShowTitleScreen(Logger& lg);
+void ShowAboutPanel(Logger& lg);
 
 }  // namespace olm

@@ -178,3 +178,60 @@ TEST(CheckPane, ListsPartialMatchesInTheirColours) {
 
 }  // namespace
 }  // namespace olm
+
+namespace olm {
+namespace {
+
+using test::Contest;
+
+TEST(ItalianStations, TenPointsAndEachProvinceOnceABand) {
+  Contest c;
+  c.Run("I1ABC{Tab}MI+I2XYZ{Tab}MI+I3QQQ{Tab}XX+I4FCA{Tab}FC+I5PSA{Tab}PS+{Alt+B}I6MIA{Tab}MI+");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 6u);
+  struct Expect {
+    const char* received;
+    const char* score;  // points, DXCC and province columns
+  } expected[] = {
+      {"MI  ", "10       MI"},  // a new province
+      {"MI  ", "10         "},  // the same province on the same band
+      {"XX ?", "10         "},  // not a province: marked
+      {"FC  ", "10       FO"},  // counted as FO, logged as typed
+      {"PS  ", "10       PU"},
+      {"MI  ", "10       MI"},  // again on another band
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].substr(73, 4), expected[i].received) << i;
+    EXPECT_EQ(lines[i].substr(79, 11), expected[i].score) << i;
+  }
+  EXPECT_EQ(c.logger().score.totals[4], 60);
+  EXPECT_EQ(c.logger().score.totals[6], 4);
+  EXPECT_EQ(c.logger().score.totals[5], 0);
+}
+
+TEST(ItalianStations, TheRememberedProvinceIsOfferedForTheCall) {
+  Contest c;
+  c.Run("I1ABC{Tab}MI+{Alt+B}I1ABC{Tab}");
+  EXPECT_EQ(c.Text(38, 21, 4), "MI  ");
+  Contest plus;
+  plus.Run("I1ABC{Tab}MI+{Alt+B}I1ABC+");  // only the call: the province completes it
+  ASSERT_EQ(plus.QsoLines().size(), 2u);
+  EXPECT_EQ(plus.QsoLines()[1].substr(73, 4), "MI  ");
+  Contest none;
+  none.Run("F5ABC+");  // nothing remembered: nothing logged
+  EXPECT_TRUE(none.QsoLines().empty());
+}
+
+TEST(ItalianStations, AnItalianOwnStationScoresNothingWithItalians) {
+  Contest c({.ownCall = "IK2ABC"});
+  c.state().sentExchange = "MI";
+  c.Run("I1XYZ{Tab}TO+F5ABC{Tab}12+");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(79, 11), " 0         ");
+  EXPECT_EQ(lines[0].substr(48, 4), "MI  ");         // the own province is sent
+  EXPECT_EQ(lines[1].substr(79, 11), " 1  F      ");  // another entity of the same continent
+}
+
+}  // namespace
+}  // namespace olm

@@ -1,0 +1,92 @@
+// The hot paths of logging: the check-call pane on every key typed into the
+// call field, and logging a contact, both with a full dupe table.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/entry_cycle.h"
+#include "core/text.h"
+#include "entry/log_qso.h"
+#include "log/working_log.h"
+#include "screen/main/main_screen.h"
+#include "tests/support/contest.h"
+
+namespace olm {
+namespace {
+
+// The files of a contest, with appends that go nowhere: the flush to the disk
+// is not what these benchmarks measure.
+class DiscardingFiles : public test::FaultyFiles {
+ public:
+  using FaultyFiles::FaultyFiles;
+  std::unique_ptr<TextWriter> Append(std::string_view) override {
+    struct Null : TextWriter {
+      void Write(std::string_view) override {}
+      void Close() override {}
+    };
+    return std::make_unique<Null>();
+  }
+};
+
+// A call of the table's n-th entry, spread over many prefixes.
+std::string CallNumber(int n) {
+  static const char* prefixes[] = {"DL", "F", "G", "JA", "K", "W", "I", "EA", "OK", "SP"};
+  return std::string(prefixes[n % 10]) + std::to_string(n % 10) +
+         static_cast<char>('A' + n / 10 % 26) + static_cast<char>('A' + n / 260 % 26) +
+         static_cast<char>('A' + n / 6760 % 26);
+}
+
+void FillDupeTable(Logger& lg, std::size_t count) {
+  for (int n = 0; lg.dupes.StationCount() < count; ++n) {
+    DupeEntry e{};
+    std::string text = PadRight(CallNumber(n), 14) + "*" + std::string(15, ' ');
+    std::copy(text.begin(), text.end(), e.text.begin());
+    lg.dupes.entries.push_back(e);
+  }
+  std::sort(lg.dupes.entries.begin(), lg.dupes.entries.end(),
+            [](const DupeEntry& a, const DupeEntry& b) { return a.View() < b.View(); });
+}
+
+void BM_CheckPaneFullTable(benchmark::State& state) {
+  test::Contest c;
+  Logger& lg = c.logger();
+  FillDupeTable(lg, kDupeTableCapacity);
+  const char* typed[] = {"K", "K1", "K1A", "K1AB", "K1ABC"};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    lg.state.callText = typed[i++ % 5];
+    ShowCheckPane(lg);
+  }
+  state.SetLabel("6000 entries, one key typed per iteration");
+}
+BENCHMARK(BM_CheckPaneFullTable)->Unit(benchmark::kMicrosecond);
+
+void BM_LogQsoFullTable(benchmark::State& state) {
+  test::Contest c;
+  DiscardingFiles files(c.disk);
+  Platform platform{c.crt, c.keyboard, c.time, c.time, c.speaker, files, c.memory, c.random};
+  Logger lg(platform);
+  lg.dxcc = c.logger().dxcc;
+  lg.provinces = c.logger().provinces;
+  lg.state = c.logger().state;
+  lg.state.bandModeSlot = static_cast<std::uint8_t>(lg.state.band * 3 + lg.state.mode + 9);
+  FillDupeTable(lg, kDupeTableCapacity - 1);
+  EntryCycle cycle;
+  int n = 0;
+  for (auto _ : state) {
+    // Alternating a call already in the table and a dupe keeps the table full.
+    lg.state.callText = CallNumber(n++ % 5000);
+    lg.state.exchangeText = "15";
+    lg.state.hourText = "12";
+    lg.state.minuteText = "00";
+    LogQso(lg, cycle);
+    if (lg.qsos.entries.size() >= kQsoStoreCapacity) {
+      lg.platform.memory.Release(kCompactQsoBlock * lg.qsos.entries.size());
+      lg.qsos.entries.clear();
+    }
+  }
+}
+BENCHMARK(BM_LogQsoFullTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace olm

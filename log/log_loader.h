@@ -1,0 +1,24 @@
+// Reading back an earlier working log: its header during set-up, and all its
+// contacts at the end of set-up, replayed as if logged live.
+#pragma once
+
+#include <string_view>
+
+#include "core/logger.h"
+
+namespace olm {
+
+// Reads the header of the own call's working log: sets logFound and takes
+// back the header values, adding to restoredItemCount. Without a log it says
+// so and waits for Enter, Ctrl+Enter or Y (Alt+X ends the program).
+void ReadLogHeader(Logger& lg);
+
+// The end of set-up: the working log written anew with its header and, when
+// an earlier log was found, every contact of it replayed; the earlier log
+// becomes the backup. Nothing is lost if the program stops half way.
+void LoadWorkingLog(Logger& lg);
+
+// "14" or "20" -> 4; a text that names no band gives band 1.
+int BandFromText(std::string_view text);
+
+}  // namespace olm
