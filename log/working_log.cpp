@@ -17,22 +17,20 @@ std::string WorkingLogName(const Logger& lg) {
   return LogBaseName(lg) + ".log";
 }
 
-std::unique_ptr<TextWriter> WriteLogHeader(Logger& lg) {
+void WriteLogHeader(Logger& lg, TextWriter& log) {
   const auto& s = lg.state;
-  auto log = CreateOrFail(lg.platform.files, LogBaseName(lg) + ".LOG");
-  log->WriteLine("START-OF-LOG: 2.0");
-  log->WriteLine("CREATED-BY: VELTOR software");
-  log->WriteLine("CONTEST: " + s.contestTitle.Str());
-  log->WriteLine("CALLSIGN: " + s.ownCall.Str());
-  if (s.ownIsItalian) log->WriteLine("SEZIONE OLM: " + s.sectionText.Str());
-  log->WriteLine("CATEGORY: " + s.categoryText.Str());
-  log->WriteLine("NAME: " + s.operatorName.Str());
-  log->WriteLine("E-MAIL: " + s.emailAddress.Str());
-  for (const auto& line : s.addressLines) log->WriteLine("ADDRESS: " + line.Str());
-  log->WriteLine("EQUIPMENT: ");
-  log->WriteLine("ANTENNAE: ");
-  log->WriteLine("SOAPBOX: ");
-  return log;
+  log.WriteLine("START-OF-LOG: 2.0");
+  log.WriteLine("CREATED-BY: VELTOR software");
+  log.WriteLine("CONTEST: " + s.contestTitle.Str());
+  log.WriteLine("CALLSIGN: " + s.ownCall.Str());
+  if (s.ownIsItalian) log.WriteLine("SEZIONE OLM: " + s.sectionText.Str());
+  log.WriteLine("CATEGORY: " + s.categoryText.Str());
+  log.WriteLine("NAME: " + s.operatorName.Str());
+  log.WriteLine("E-MAIL: " + s.emailAddress.Str());
+  for (const auto& line : s.addressLines) log.WriteLine("ADDRESS: " + line.Str());
+  log.WriteLine("EQUIPMENT: ");
+  log.WriteLine("ANTENNAE: ");
+  log.WriteLine("SOAPBOX: ");
 }
 
 std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {

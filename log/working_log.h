@@ -15,9 +15,9 @@ namespace olm {
 std::string LogBaseName(const Logger& lg);
 std::string WorkingLogName(const Logger& lg);  // base name + ".log"
 
-// Creates (or empties) the working log and writes its header; the caller
-// writes the QSO lines and closes it. A failure to create it is fatal.
-std::unique_ptr<TextWriter> WriteLogHeader(Logger& lg);
+// Writes the header lines of the working log; the caller writes the QSO lines
+// and closes it.
+void WriteLogHeader(Logger& lg, TextWriter& log);
 // Exactly 90 characters.
 std::string FormatQsoLine(const Logger& lg, const QsoFields& q);
 

@@ -18,7 +18,7 @@ struct Loop : Scenario {
     logger().state.loggingMode = loggingMode;
     logger().state.mode = mode;
     logger().state.ownCall = "DL1ABC";
-    WriteLogHeader(logger())->Close();
+    test::StartWorkingLog(logger());
   }
   ProgramState& state() { return logger().state; }
   Outcome Run(std::string_view keys) {

@@ -33,7 +33,7 @@ Contest::Contest(ContestOptions options) {
   BuildProvinceTable(lg);
   ResolveOwnCall(lg);
   s.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
-  WriteLogHeader(lg)->Close();
+  StartWorkingLog(lg);
   logName_ = WorkingLogName(lg);
   DrawMainScreen(lg);
 }

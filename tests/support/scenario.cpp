@@ -9,6 +9,7 @@
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "entry/key_handlers.h"
+#include "log/working_log.h"
 #include "platform/program_end.h"
 
 namespace olm::test {
@@ -22,6 +23,12 @@ std::string MakeFolder() {
 }
 
 }  // namespace
+
+void StartWorkingLog(Logger& lg) {
+  auto log = CreateOrFail(lg.platform.files, WorkingLogName(lg));
+  WriteLogHeader(lg, *log);
+  log->Close();
+}
 
 Scenario::Scenario(std::size_t freeMemory)
     : folder_(MakeFolder()), disk(folder_, ""), memory(freeMemory), platform{crt,     keyboard,

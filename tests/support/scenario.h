@@ -16,6 +16,9 @@
 
 namespace olm::test {
 
+// A working log with its header alone, as the set-up leaves a new one.
+void StartWorkingLog(Logger& lg);
+
 struct Outcome {
   enum Kind { kScriptUsedUp, kProgramEnded, kFatalIoError } kind = kScriptUsedUp;
   int exitCode = 0;
