@@ -9,6 +9,7 @@
 #include "entry/band_time.h"
 #include "entry/dupe_table.h"
 #include "entry/scoring.h"
+#include "log/log_rewrite.h"
 #include "log/qso_store.h"
 #include "log/working_log.h"
 #include "platform/pc_keys.h"
@@ -240,32 +241,18 @@ void ReadLogHeader(Logger& lg) {
 }
 
 void LoadWorkingLog(Logger& lg) {
-  Files& files = lg.platform.files;
   auto& s = lg.state;
-  std::string base = LogBaseName(lg);
-  // The new log and the backup are written beside the earlier log and take
-  // its place only when complete: a stop at any moment leaves every contact
-  // in the working log or the backup.
-  std::unique_ptr<TextReader> earlier;
-  std::unique_ptr<TextWriter> backup;
+  WorkingLogRewrite rewrite(lg);
+  if (s.logFound && rewrite.Earlier() == nullptr)
+    throw FatalIoError(ENOENT, WorkingLogName(lg));  // read at the call screen, gone now
+  WriteLogHeader(lg, rewrite.Log());
   if (s.logFound) {
-    files.ClearAttributes(base + ".bak");
-    errno = 0;
-    earlier = files.OpenRead(base + ".log");
-    if (!earlier) throw FatalIoError(errno != 0 ? errno : ENOENT, base + ".log");
-    backup = ReplaceOrFail(files, base + ".bak");
-  }
-  auto log = ReplaceOrFail(files, base + ".LOG");
-  WriteLogHeader(lg, *log);
-  if (s.logFound) {
-    LoadLog(lg, *earlier, *backup, *log);
-    earlier.reset();
-    backup->Close();
+    LoadLog(lg, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
   } else {
     OpenPane(lg.crt, 4, 19, 44, 19, 1, 7);
     lg.crt.Write("QSO: 0 QSOs in " + s.ownCall.Str() + " log");
   }
-  log->Close();
+  rewrite.Commit();
 }
 
 int BandFromText(std::string_view text) {
