@@ -472,6 +472,66 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The scan runs on every edit of the call field, so busy lines should come
+  // early. Only the order of two lines whose items overlap (one begins with
+  // the other) can change a first match: keep those pairs as they are and
+  // otherwise put the lines with the most calls, counting the calls of the
+  // lines that must follow them, first. Every first match stays the same.
+  {
+    auto itemsOf = [&](int li) {
+      std::vector<std::string> all = lines[li].items;
+      all.insert(all.begin(), lines[li].label);
+      return all;
+    };
+    auto overlap = [&](int a, int b) {
+      for (const auto& x : itemsOf(a))
+        for (const auto& y : itemsOf(b))
+          if (StartsWith(x, y) || StartsWith(y, x)) return true;
+      return false;
+    };
+    std::vector<long> traffic(lines.size(), 0);
+    for (const auto& g : groups) {
+      int e = model.FirstMatch(g.prefix, order);
+      auto it = lineOfEntity.find(e);
+      if (it == lineOfEntity.end()) continue;
+      for (auto& [entity, count] : g.byEntity) traffic[it->second] += count;
+    }
+    std::size_t count = order.size();
+    std::vector<std::vector<int>> after(lines.size());  // must come after
+    std::vector<int> waiting(lines.size(), 0);
+    for (std::size_t i = 0; i < count; ++i)
+      for (std::size_t j = i + 1; j < count; ++j)
+        if (overlap(order[i], order[j])) {
+          after[order[i]].push_back(order[j]);
+          ++waiting[order[j]];
+        }
+    // Lines later in the old order first, so a line's followers are summed before it.
+    std::vector<long> weightOf(lines.size(), 0);
+    for (std::size_t k = count; k-- > 0;) {
+      int li = order[k];
+      std::set<int> below;
+      std::vector<int> stack = after[li];
+      while (!stack.empty()) {
+        int x = stack.back();
+        stack.pop_back();
+        if (below.insert(x).second) stack.insert(stack.end(), after[x].begin(), after[x].end());
+      }
+      weightOf[li] = traffic[li];
+      for (int x : below) weightOf[li] += traffic[x];
+    }
+    std::vector<int> fast;
+    std::vector<bool> done(lines.size(), false);
+    while (fast.size() < count) {
+      int best = -1;
+      for (int li : order)
+        if (!done[li] && waiting[li] == 0 && (best < 0 || weightOf[li] > weightOf[best])) best = li;
+      done[best] = true;
+      fast.push_back(best);
+      for (int x : after[best]) --waiting[x];
+    }
+    order = fast;
+  }
+
   // Write DXCC.lst.
   std::string folder = argv[3];
   std::vector<std::string> listLines;
