@@ -36,7 +36,9 @@ using olm::DxccTable;
 
 constexpr std::size_t kItemLength = 4;  // what the list scan compares
 constexpr std::size_t kLineLength = 255;
-constexpr std::size_t kStationsLimit = 6000;
+// The dupe table holds the database and every call logged that it lacks, 6000
+// in all: the shipped database leaves room for 2000 such calls.
+constexpr std::size_t kStationsLimit = 4000;
 
 struct CtyEntity {
   std::string name, continent, primary;
