@@ -64,11 +64,12 @@ TEST(ShippedData, EveryDxccLineIsWellFormed) {
   }
 }
 
-TEST(ShippedData, TheStationsDatabaseFillsTheTable) {
+TEST(ShippedData, TheStationsDatabaseLeavesRoomForLoggedCalls) {
   Shipped s;
   LoadStationsDatabase(s.lg);
   const auto& entries = s.lg.dupes.entries;
-  ASSERT_EQ(entries.size(), kDupeTableCapacity);
+  ASSERT_GE(entries.size(), 3500u);
+  ASSERT_LE(entries.size() + 2000, kDupeTableCapacity);
   std::size_t italian = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) {
