@@ -273,24 +273,9 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       if (Cw(lg) && s.sendingStyle == kBlueStyle)
         SetRunMode(lg, s.runMode == kRunSearch ? kRunCq : kRunSearch);
       break;
-    case key::kAltV:
-    case key::kAltF1:
-      ChangeBand(lg, 1);
-      break;
-    case key::kAltB:
-    case key::kAltF2:
-      ChangeBand(lg, 2);
-      break;
     case key::kAltN:
       EditSentExchange(lg);
       StepSentNumber(lg, 0);
-      break;
-    case key::kAltM:
-    case key::kCtrlF2:
-      if (s.loggingMode != CW_PLAY) StepMode(lg, +1);
-      break;
-    case key::kCtrlF1:
-      if (s.loggingMode != CW_PLAY) StepMode(lg, -1);
       break;
     case key::kHome:
     case key::kLeft:
@@ -335,6 +320,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       SwitchFieldOrLog(lg);
       break;
     default:
+      if (BandOrModeKey(lg, scan, s.loggingMode != CW_PLAY)) break;
       if (scan >= key::kF1 && scan <= key::kF10 && Cw(lg))
         FunctionKey(lg, cycle, scan - key::kF1 + 1);
       break;

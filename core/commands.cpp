@@ -8,6 +8,7 @@
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
 #include "log/recent_contacts.h"
+#include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "screen/main/main_screen.h"
@@ -206,6 +207,28 @@ void StepMode(Logger& lg, int step) {
   int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
   lg.state.mode = static_cast<Mode>(m);
   ShowMode(lg);
+}
+
+bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
+  switch (scan) {
+    case key::kAltV:
+    case key::kAltF1:
+      ChangeBand(lg, 1);
+      return true;
+    case key::kAltB:
+    case key::kAltF2:
+      ChangeBand(lg, 2);
+      return true;
+    case key::kAltM:
+    case key::kCtrlF2:
+      if (modeMayChange) StepMode(lg, +1);
+      return true;
+    case key::kCtrlF1:
+      if (modeMayChange) StepMode(lg, -1);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PageHelp(Logger& lg, bool down, int lastOffset) {

@@ -30,6 +30,9 @@ void CycleColourScheme(Logger& lg);                       // Ctrl+Backspace
 void SendAndLog(Logger& lg, int message);
 // Alt+M and Ctrl+F2 (+1), Ctrl+F1 (-1): CW, SSB, RTTY in turn.
 void StepMode(Logger& lg, int step);
+// The band keys (Alt+V, Alt+B, Alt+F1, Alt+F2) and, where modes may change,
+// the mode keys; false for any other key.
+bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange);
 // PgDn (down) and PgUp with the help shown, through the page offsets 0, 16
 // and lastOffset.
 void PageHelp(Logger& lg, bool down, int lastOffset = 32);

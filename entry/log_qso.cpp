@@ -15,6 +15,29 @@
 
 namespace olm {
 
+QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent) {
+  auto& s = lg.state;
+  s.dupeFlag = false;
+  ScoringTexts texts;
+  CountContact(lg, s.band, s.mode);
+  ResolveCall(lg, s.callText, false);
+  UpdateDupeTable(lg, s.callText, s.bandModeSlot, provinceKey);
+  std::string exchange = s.exchangeText.Str();
+  if (!s.dupeFlag && s.entityIndex > 0) ScoreQso(lg, s.band, provinceKey, exchange, texts);
+  s.exchangeText = exchange;
+  return QsoFields{s.band,
+                   s.mode,
+                   s.contestDate.Str(),
+                   s.hourText.Str(),
+                   s.minuteText.Str(),
+                   paddedSent,
+                   s.callText.Str(),
+                   exchange,
+                   texts.points,
+                   PadRight(texts.dxccMult, 4),
+                   texts.provinceMult};
+}
+
 void LogQso(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   s.callText = PadRight(s.callText, 12);
@@ -22,28 +45,9 @@ void LogQso(Logger& lg, EntryCycle& cycle) {
   s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
   std::string paddedSent = PadRight(s.sentExchange, 4);
   if (s.loggingMode == CW_PLAY) WriteMistakes(lg, cycle);
-
-  s.dupeFlag = false;
-  ScoringTexts texts;
-  CountContact(lg, s.band, s.mode);
   if (s.loggingMode != WRITELOG) ++s.rateSlots[s.rateSlot];
-  ResolveCall(lg, s.callText, false);
-  UpdateDupeTable(lg, s.callText, s.bandModeSlot, provinceKey);
-  std::string exchange = s.exchangeText.Str();
-  if (!s.dupeFlag && s.entityIndex > 0) ScoreQso(lg, s.band, provinceKey, exchange, texts);
-  s.exchangeText = exchange;
+  QsoFields q = ScoreEntry(lg, provinceKey, paddedSent);
 
-  QsoFields q{s.band,
-              s.mode,
-              s.contestDate.Str(),
-              s.hourText.Str(),
-              s.minuteText.Str(),
-              paddedSent,
-              s.callText.Str(),
-              s.exchangeText.Str(),
-              texts.points,
-              PadRight(texts.dxccMult, 4),
-              texts.provinceMult};
   std::string name = WorkingLogName(lg);
   errno = 0;
   auto log = lg.platform.files.Append(name);

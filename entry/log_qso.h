@@ -2,10 +2,20 @@
 #pragma once
 
 #include "core/entry_cycle.h"
+#include <string>
+#include <string_view>
+
 #include "core/logger.h"
+#include "log/qso_fields.h"
 
 namespace olm {
 
 void LogQso(Logger& lg, EntryCycle& cycle);
+
+// What a contact of the entry line goes through, live or replayed from a log:
+// counted, resolved, checked and marked in the dupe table and scored (the
+// exchange takes a '?' for a province not in the table). Gives its log line's
+// fields; the call and exchange must be padded already.
+QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent);
 
 }  // namespace olm

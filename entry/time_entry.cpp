@@ -85,21 +85,6 @@ void Command(TimeEntry& t, std::uint8_t scan) {
     case key::kAltX:
       ConfirmExit(lg);
       break;
-    case key::kAltV:
-    case key::kAltF1:
-      ChangeBand(lg, 1);
-      break;
-    case key::kAltB:
-    case key::kAltF2:
-      ChangeBand(lg, 2);
-      break;
-    case key::kAltM:
-    case key::kCtrlF2:
-      StepMode(lg, +1);
-      break;
-    case key::kCtrlF1:
-      StepMode(lg, -1);
-      break;
     case key::kPgUp:
       PageHelp(lg, false, 31);
       break;
@@ -120,6 +105,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
       Erase(text, t.cursor);
       break;
     default:
+      BandOrModeKey(lg, scan, true);
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "entry/band_time.h"
 #include "entry/dupe_table.h"
+#include "entry/log_qso.h"
 #include "entry/scoring.h"
 #include "log/log_rewrite.h"
 #include "log/qso_store.h"
@@ -112,28 +113,11 @@ void ReplayContact(Logger& lg, TextWriter& log) {
   auto& s = lg.state;
   s.callText = PadRight(s.callText, 12);
   std::string provinceKey = ProvinceKey(s.exchangeText);
-  std::string exchange = PadRight(ZeroFilledSerial(s.exchangeText), 4);
+  s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
   s.isItalian = false;
-  s.dupeFlag = false;
   s.entityIndex = 0;
-  ScoringTexts texts;
-  CountContact(lg, s.band, s.mode);
   s.bandModeSlot = static_cast<std::uint8_t>(s.band * 3 + s.mode + 9);
-  ResolveCall(lg, s.callText, false);
-  UpdateDupeTable(lg, s.callText, s.bandModeSlot, provinceKey);
-  if (!s.dupeFlag && s.entityIndex > 0) ScoreQso(lg, s.band, provinceKey, exchange, texts);
-  s.exchangeText = exchange;
-  QsoFields q{s.band,
-              s.mode,
-              s.contestDate.Str(),
-              s.hourText.Str(),
-              s.minuteText.Str(),
-              PadRight(s.sentExchange, 4),
-              s.callText.Str(),
-              exchange,
-              texts.points,
-              PadRight(texts.dxccMult, 4),
-              texts.provinceMult};
+  QsoFields q = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
   StoreCompactQso(lg.qsos, lg.platform.memory, q);
   log.WriteLine(FormatQsoLine(lg, q));
 }
