@@ -1,10 +1,373 @@
 #include "log/log_editor.h"
 
+#include <string>
+
+#include "core/text.h"
+#include "log/qso_store.h"
+#include "log/recent_contacts.h"
+#include "platform/pc_keys.h"
+#include "screen/main/main_screen.h"
+#include "screen/toolkit/pane.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void EditLog(Logger&) {}
-void DeleteLastContact(Logger&) {}
-void UndeleteLastContact(Logger&) {}
+namespace {
+
+constexpr std::size_t kEditorWidth = 50;
+
+struct Editor {
+  explicit Editor(Logger& logger) : lg(logger) {}
+
+  Logger& lg;
+  int top = 0;  // the contact on the first of the seven rows; below 1: blank rows
+  int row = 6;  // 0..6
+  int c = 1;    // cursor column, 1..39
+  std::string line;
+  bool changed = false, done = false, movedUp = false, logChanged = false, lastDeleted = false;
+
+  int Count() const { return lg.qsos.QsoCount(); }
+  int Selected() const { return top + row; }
+  char At(int column) const {
+    return column >= 1 && column <= static_cast<int>(line.size()) ? line[column - 1] : ' ';
+  }
+  void Put(int column, char ch) {
+    if (static_cast<int>(line.size()) < column) line.resize(column, ' ');
+    line[column - 1] = ch;
+    changed = true;
+  }
+  void Insert(int column, char ch) {
+    if (static_cast<int>(line.size()) < column - 1) line.resize(column - 1, ' ');
+    line.insert(static_cast<std::size_t>(column - 1), 1, ch);
+    if (line.size() > kEditorWidth) line.resize(kEditorWidth);
+    changed = true;
+  }
+  void Erase(int column) {
+    if (column <= static_cast<int>(line.size()))
+      line.erase(static_cast<std::size_t>(column - 1), 1);
+    changed = true;
+  }
+};
+
+void DrawList(Editor& e) {
+  Crt& crt = e.lg.crt;
+  OpenPane(crt, 3, 14, 52, 20, 7, 0);
+  crt.Window(4, 14, 53, 20);
+  for (int r = 0; r < 7; ++r) {
+    int n = e.top + r;
+    crt.GotoXY(1, r + 1);
+    crt.Write(n >= 1 && n <= e.Count() ? DisplayRow(e.lg.qsos.Contact(n)) : std::string(47, ' '));
+  }
+}
+
+bool OneOf(int c, std::initializer_list<int> values) {
+  for (int v : values)
+    if (c == v) return true;
+  return false;
+}
+
+void ExtendedKey(Editor& e, std::uint8_t scan) {
+  int count = e.Count();
+  switch (scan) {
+    case key::kAltE:
+    case key::kAltX:
+      e.done = true;
+      break;
+    case key::kAltY:
+      e.line = std::string(37, ' ');
+      e.changed = true;
+      e.lg.crt.Window(4, e.row + 14, 53, e.row + 14);
+      e.lg.crt.ClrScr();
+      break;
+    case key::kHome:
+      e.c = 1;
+      break;
+    case key::kEnd:
+      e.c = 39;
+      while (e.c > 1 && e.At(e.c - 1) == ' ') --e.c;
+      break;
+    case key::kLeft:
+      if (e.c == 1) break;
+      if (OneOf(e.c, {5, 8, 11})) {
+        e.c -= 2;
+      } else if (e.c >= 13 && e.c <= 17) {
+        e.c = 12;
+      } else {
+        --e.c;
+      }
+      break;
+    case key::kRight:
+      if (OneOf(e.c, {3, 6, 9})) {
+        e.c += 2;
+      } else if (e.c >= 12 && e.c <= 16) {
+        e.c = 17;
+      } else if (e.c <= 38) {
+        ++e.c;
+      }
+      break;
+    case key::kDel:
+      if (e.c >= 17) e.Erase(e.c);
+      break;
+    case key::kUp:
+      if (e.Selected() <= 1) break;
+      if (e.row > 0) {
+        --e.row;
+      } else {
+        --e.top;
+      }
+      e.movedUp = true;
+      break;
+    case key::kDown:
+      if (e.row < 6) {
+        ++e.row;
+      } else if (e.top + 6 < count) {
+        ++e.top;
+      } else {
+        e.done = true;
+      }
+      break;
+    case key::kPgUp: {
+      int bottom = e.top + 6;
+      if (bottom <= 6) {
+        e.row = 1 - e.top;
+      } else if (bottom <= 12) {
+        e.top = 1;
+        e.row = 0;
+      } else {
+        e.top -= 6;
+      }
+      break;
+    }
+    case key::kPgDn:
+      if (e.top + 12 < count) {
+        e.top += 6;
+      } else if (count >= 6) {
+        e.top = count - 6;
+        e.row = 6;
+      }
+      break;
+    case key::kCtrlEnd:
+    case key::kCtrlPgDn:
+      if (count >= 6) e.top = count - 6;
+      e.row = 6;
+      break;
+    case key::kCtrlHome:
+    case key::kCtrlPgUp:
+      if (count >= 6) {
+        e.top = 1;
+        e.row = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void PlainKey(Editor& e, std::uint8_t k) {
+  int& c = e.c;
+  if (k == key::kEnter || k == key::kEsc) {
+    e.done = true;
+  } else if (k == key::kCtrlY) {
+    ExtendedKey(e, key::kAltY);
+  } else if (k == key::kBackspace) {
+    if (c == 1) return;
+    if (OneOf(c, {5, 8, 11})) {
+      c -= 2;
+    } else if (c <= 16) {
+      --c;
+    } else if (c == 17) {
+      c = 12;
+    } else {
+      e.Erase(--c);
+    }
+  } else if (k == ' ') {
+    if (OneOf(c, {3, 6, 9})) {
+      c += 2;
+    } else if (c <= 11 || c == 17) {
+      ++c;
+    } else if (c <= 16) {
+      c = 17;
+    } else if (c <= 38) {
+      e.Insert(c++, ' ');
+    }
+  } else if (k == '.') {
+    if (c == 2) {
+      e.Put(c, '.');
+      c = 3;
+    }
+  } else if (k == '/') {
+    if (c >= 17 && c <= 28) e.Insert(c++, '/');
+  } else if (k >= '0' && k <= '9') {
+    if (OneOf(c, {1, 2, 3, 8, 9, 11, 12})) {
+      e.Put(c, static_cast<char>(k));
+      c += c == 3 || c == 9 ? 2 : 1;
+    } else if (c >= 13 && c <= 38) {
+      e.Insert(c++, static_cast<char>(k));
+    }
+  } else if ((k >= 'A' && k <= 'Z') || k == '?') {
+    if (c == 5 || c == 6) {
+      if (std::string_view("BCHPSW").find(static_cast<char>(k)) == std::string_view::npos) return;
+      e.Put(c, static_cast<char>(k));
+      c = c == 5 ? 6 : 8;
+    } else if (c >= 13 && c <= 38) {
+      e.Insert(c++, static_cast<char>(k));
+    }
+  }
+}
+
+// The next blank-separated word of the line, at most 12 characters.
+std::string NextToken(std::string& line) {
+  std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) {
+    line.clear();
+    return "";
+  }
+  std::size_t end = line.find(' ', start);
+  if (end == std::string::npos) end = line.size();
+  if (end - start > 12) end = start + 12;
+  std::string token = line.substr(start, end - start);
+  line.erase(0, end);
+  return token;
+}
+
+// Puts the edited line back into its contact, or deletes a contact whose
+// call was emptied.
+void Commit(Editor& e, int contact) {
+  auto& entries = e.lg.qsos.entries;
+  std::string rest = PadRight(e.line, kEditorWidth);
+  std::string band = PadRight(NextToken(rest), 3);
+  std::string mode = PadRight(NextToken(rest), 2);
+  std::string time = PadRight(NextToken(rest), 5).erase(2, 1);
+  std::string call = PadRight(NextToken(rest), 12);
+  std::string sent = PadRight(NextToken(rest), 4);
+  std::string received = PadRight(NextToken(rest), 4);
+  if (received[0] >= '0' && received[0] <= '9') {
+    std::size_t blank = received.find(' ');
+    if (blank == 1) received = "00" + received;
+    if (blank == 2) received = "0" + received;
+    received.resize(4);
+  }
+  if (received == "    ") received = "?   ";
+  if (call[0] < '0') {
+    if (contact == e.Count()) e.lastDeleted = true;
+    entries.erase(entries.begin() + (contact - 1));
+    e.lg.platform.memory.Release(kCompactQsoBlock);
+    --e.top;
+    if (e.movedUp) ++e.row;
+    return;
+  }
+  std::string& stored = entries[static_cast<std::size_t>(contact - 1)];
+  stored = PadRight(stored, 10).substr(0, 10) + band + mode + time + call + sent + received;
+}
+
+// The hour value, hour and minute texts and sent exchange of the last contact.
+void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
+  auto& s = lg.state;
+  if (lg.qsos.QsoCount() == 0) return;
+  std::string last = PadRight(lg.qsos.Contact(lg.qsos.QsoCount()), 47);
+  s.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.substr(15, 2)));
+  if (presetWritelog) {
+    s.previousHour = last.substr(15, 2);
+    s.previousMinute = last.substr(17, 2);
+  }
+  s.lastSentNumber = last.substr(31, 4);
+}
+
+// After a delete or an undelete: the score, the panes and the serial.
+void ShowCorrection(Logger& lg, int serialStep) {
+  ShowScorePane(lg);
+  ShowRecentContacts(lg);
+  lg.EntryColours();
+  ChangeBand(lg, 0);
+  StepSentNumber(lg, serialStep);
+}
+
+}  // namespace
+
+void EditLog(Logger& lg) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  Keyboard& keys = lg.platform.keyboard;
+  Editor e(lg);
+  e.top = e.Count() - 6;
+  e.row = 6;
+  e.c = s.currentField == 1 ? s.cursorPos + 16 : s.cursorPos + 34;
+  if (e.c > 39) e.c = 39;
+  bool redrawList = true;
+  while (!e.done) {
+    if (redrawList) DrawList(e);
+    int contact = e.Selected();
+    e.line = contact >= 1 && contact <= e.Count()
+                 ? DisplayRow(lg.qsos.Contact(contact)).substr(0, 38)
+                 : std::string(38, ' ');
+    e.changed = false;
+    e.movedUp = false;
+    int top = e.top, row = e.row;
+    while (e.row == row && e.top == top && !e.done) {
+      crt.Window(4, row + 14, 42, row + 14);
+      crt.GotoXY(1, 1);
+      crt.Write(PadRight(e.line, 38));
+      crt.GotoXY(e.c, 1);
+      std::uint8_t k = keys.ReadKey();
+      if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
+      if (k == 0) {
+        ExtendedKey(e, keys.ReadKey());
+      } else {
+        PlainKey(e, k);
+      }
+    }
+    if (e.changed && contact >= 1 && contact <= e.Count()) {
+      Commit(e, contact);
+      e.logChanged = true;
+    }
+    redrawList = e.top != top;
+  }
+  crt.Window(3, 14, 3, 20);
+  crt.TextBackground(1);
+  crt.ClrScr();
+  if (e.logChanged) {
+    RewriteLog(lg);
+    TakeLastContactTimes(lg, s.loggingMode != OPERATING);
+    if (s.loggingMode == OPERATING) {
+      // The next clock tick shows hour and minute again.
+      s.lastShownHour = 24;
+      s.lastShownMinute = 60;
+    }
+    ShowScorePane(lg);
+  }
+  ShowRecentContacts(lg);
+  crt.TextBackground(7);
+  crt.TextColor(1);
+  if (e.lastDeleted) StepSentNumber(lg, -1);
+}
+
+void DeleteLastContact(Logger& lg) {
+  auto& s = lg.state;
+  auto& entries = lg.qsos.entries;
+  if (entries.empty()) return;
+  s.undoLine = std::string_view(entries.back()).substr(0, 41);
+  entries.pop_back();
+  lg.platform.memory.Release(kCompactQsoBlock);
+  lg.crt.TextBackground(lg.Scheme(1));
+  RewriteLog(lg);
+  TakeLastContactTimes(lg, false);
+  s.lastShownMinute = 60;
+  ShowCorrection(lg, -1);
+}
+
+void UndeleteLastContact(Logger& lg) {
+  auto& s = lg.state;
+  Memory& memory = lg.platform.memory;
+  bool room = lg.qsos.QsoCount() < s.qsoCapacity && lg.qsos.entries.size() < kQsoStoreCapacity;
+  if (!s.undoLine.Empty() && room && memory.LargestFreeBlock() >= kCompactQsoBlock &&
+      memory.Take(kCompactQsoBlock)) {
+    lg.qsos.entries.push_back(s.undoLine.Str());
+    OpenPane(lg.crt, 3, 14, 52, 20, lg.Scheme(1), lg.Scheme(8));
+    RewriteLog(lg);
+    TakeLastContactTimes(lg, false);
+    s.lastShownMinute = 60;
+    ShowCorrection(lg, +1);
+  }
+  s.undoLine = "";
+}
 
 }  // namespace olm

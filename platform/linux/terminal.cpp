@@ -243,7 +243,9 @@ void Terminal::Wait(std::int64_t deadlineMs, bool forInput) {
 }
 
 bool Terminal::KeyPressed() {
-  PresentIfDue(0);
+  // Polled between Morse units and once per line while a log loads: shown at
+  // a bounded rate, not at every poll.
+  PresentIfDue(kBackgroundPresentMs);
   if (!decoder_.HasCode()) Wait(NowMs(), true);
   return decoder_.HasCode();
 }

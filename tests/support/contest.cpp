@@ -33,6 +33,7 @@ Contest::Contest(ContestOptions options) {
   BuildProvinceTable(lg);
   ResolveOwnCall(lg);
   s.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
+  s.qsoCapacity = static_cast<std::uint16_t>(memory.LargestFreeBlock() / 80);
   StartWorkingLog(lg);
   logName_ = WorkingLogName(lg);
   DrawMainScreen(lg);

@@ -100,7 +100,13 @@ bool FakeKeyboard::SettleWaits() {
 }
 
 bool FakeKeyboard::KeyPressed() {
-  if (items_.empty()) throw ScriptEnded{};
+  if (items_.empty()) {
+    // A poll now and then (a log being read) is no wait; a second of it is.
+    if (usedUpAtMs_ < 0) usedUpAtMs_ = time_.MonotonicMs();
+    if (time_.MonotonicMs() - usedUpAtMs_ >= 1000) throw ScriptEnded{};
+    time_.KeyActivity();
+    return false;
+  }
   return SettleWaits();
 }
 
@@ -152,7 +158,10 @@ class CountingWriter : public TextWriter {
     owner_.CountWrite(name_);
     inner_->Write(text);
   }
-  void Close() override { inner_->Close(); }
+  void Close() override {
+    owner_.CountClose(name_);
+    inner_->Close();
+  }
 
  private:
   std::unique_ptr<TextWriter> inner_;
@@ -171,6 +180,15 @@ bool Listed(const std::vector<std::string>& names, std::string_view name) {
 void FaultyFiles::FailWriteNumber(int n, int errorNumber) {
   failAt_ = writes_ + n;
   failErrno_ = errorNumber;
+}
+
+void FaultyFiles::FailCloseNumber(int n) {
+  failCloseAt_ = closes_ + n;
+}
+
+void FaultyFiles::CountClose(const std::string& name) {
+  ++closes_;
+  if (closes_ == failCloseAt_) throw FatalIoError(5, name);  // 5: input/output error
 }
 
 void FaultyFiles::FailOpeningFor(std::string name) {

@@ -48,7 +48,8 @@ class FakeTime : public Clock, public Delay {
 
 // Keys from a script: characters stand for themselves; "{Alt+X}", "{F12}",
 // "{Ctrl+Enter}", "{Tab}" name keys; "{+}" is a single character; "{Wait 500}"
-// lets 500 ms pass before the next key arrives.
+// lets 500 ms pass before the next key arrives. Once the script is used up, a
+// program that waits for a key (ReadKey, or a second of polling) ends the run.
 class FakeKeyboard : public Keyboard {
  public:
   explicit FakeKeyboard(FakeTime& time) : time_(time) {}
@@ -69,6 +70,7 @@ class FakeKeyboard : public Keyboard {
   FakeTime& time_;
   std::deque<Item> items_;
   std::int64_t waitStartMs_ = -1;
+  std::int64_t usedUpAtMs_ = -1;
 };
 
 class FakeSpeaker : public Speaker {
@@ -110,7 +112,10 @@ class FaultyFiles : public Files {
   explicit FaultyFiles(Files& inner) : inner_(inner) {}
 
   void FailWriteNumber(int n, int errorNumber = 28);  // 28: no space left on device
-  void FailOpeningFor(std::string name);              // create, append, replace
+  // The nth close (counted from now) stops the program before the file is
+  // flushed and put in place, as a power cut would.
+  void FailCloseNumber(int n);
+  void FailOpeningFor(std::string name);  // create, append, replace
   void FailRenameOf(std::string name);
   int WritesSoFar() const { return writes_; }
 
@@ -125,8 +130,9 @@ class FaultyFiles : public Files {
   bool Exists(std::string_view name) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
-  // Counts a write; throws when it is the one to fail.
+  // Count a write or a close; throw when it is the one to fail.
   void CountWrite(const std::string& name);
+  void CountClose(const std::string& name);
 
  private:
   std::unique_ptr<TextWriter> Wrap(std::unique_ptr<TextWriter> writer, std::string_view name);
@@ -136,6 +142,8 @@ class FaultyFiles : public Files {
   int writes_ = 0;
   int failAt_ = 0;
   int failErrno_ = 28;
+  int closes_ = 0;
+  int failCloseAt_ = 0;
   std::vector<std::string> failOpen_;
   std::vector<std::string> failRename_;
 };

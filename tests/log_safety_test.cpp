@@ -1,0 +1,130 @@
+// Stops at every write and every close of a load, a rewrite, a delete and an
+// undelete: whatever step the program stops at, every contact logged before
+// is still in the working log or the backup, and a restart recovers them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "log/log_editor.h"
+#include "log/log_loader.h"
+#include "platform/program_end.h"
+#include "tests/support/log_fixture.h"
+
+namespace olm {
+namespace {
+
+using test::Scenario;
+
+const std::set<std::string> kLogged = {"F5ABC", "JA1XYZ", "K1ABC"};
+
+std::string EarlierLog() {
+  using test::QsoLine;
+  return test::LogFile({QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F5ABC", "007"),
+                        QsoLine("14000", "CW", "2004-05-01", "1201", "002", "JA1XYZ", "015"),
+                        QsoLine("21000", "CW", "2004-05-01", "1230", "003", "K1ABC", "123")});
+}
+
+std::set<std::string> CallsOnDisk(const Scenario& s) {
+  std::set<std::string> calls;
+  for (const char* file : {"DL1ABC.log", "DL1ABC.bak"})
+    for (const auto& call : test::CallsIn(s.ReadFile(file))) calls.insert(call);
+  return calls;
+}
+
+// The next start of the program on the same folder: how many contacts it loads.
+int ContactsAfterRestart(Scenario& s) {
+  test::FaultyFiles files(s.disk);
+  Memory memory(512000);
+  Platform platform{s.crt, s.keyboard, s.time, s.time, s.speaker, files, memory, s.random};
+  Logger lg(platform);
+  test::LoadLogOf(s, lg, "DL1ABC");
+  return lg.qsos.QsoCount();
+}
+
+struct Operation {
+  const char* what;
+  std::function<void(Scenario&, Logger&)> before;  // runs without faults
+  std::function<void(Scenario&, Logger&)> act;     // runs with the fault
+  int contactsAfter;                               // when the act completes
+};
+
+const Operation kOperations[] = {
+    {"load", [](Scenario& s, Logger& lg) { test::PrepareOwnStation(s, lg, "DL1ABC"); },
+     [](Scenario&, Logger& lg) {
+       ReadLogHeader(lg);
+       LoadWorkingLog(lg);
+     },
+     3},
+    {"rewrite", [](Scenario& s, Logger& lg) { test::LoadLogOf(s, lg, "DL1ABC"); },
+     [](Scenario&, Logger& lg) { RewriteLog(lg); }, 3},
+    {"delete", [](Scenario& s, Logger& lg) { test::LoadLogOf(s, lg, "DL1ABC"); },
+     [](Scenario&, Logger& lg) { DeleteLastContact(lg); }, 2},
+    {"undelete",
+     [](Scenario& s, Logger& lg) {
+       test::LoadLogOf(s, lg, "DL1ABC");
+       DeleteLastContact(lg);
+     },
+     [](Scenario&, Logger& lg) { UndeleteLastContact(lg); }, 3},
+};
+
+// Runs the operation with a fault; false when the operation completed.
+bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)>& fault) {
+  Scenario s;
+  s.WriteFile("DL1ABC.log", EarlierLog());
+  Logger& lg = s.logger();
+  lg.state.qsoCapacity = 6400;
+  op.before(s, lg);
+  int contactsBefore = static_cast<int>(test::CallsIn(s.ReadFile("DL1ABC.log")).size());
+  fault(s.files);
+  bool stopped = false;
+  try {
+    op.act(s, lg);
+  } catch (const FatalIoError&) {
+    stopped = true;
+  }
+  std::set<std::string> onDisk = CallsOnDisk(s);
+  EXPECT_TRUE(std::includes(onDisk.begin(), onDisk.end(), kLogged.begin(), kLogged.end()))
+      << op.what;
+  int restarted = ContactsAfterRestart(s);
+  if (stopped) {
+    // The log is as it was before, or as the operation leaves it: never half.
+    EXPECT_TRUE(restarted == contactsBefore || restarted == op.contactsAfter) << op.what;
+  } else {
+    EXPECT_EQ(restarted, op.contactsAfter) << op.what;
+  }
+  return stopped;
+}
+
+TEST(LogSafety, AStopAtAnyWriteLosesNoContact) {
+  for (const auto& op : kOperations) {
+    int n = 1;
+    while (StoppedBy(op, [n](test::FaultyFiles& f) { f.FailWriteNumber(n); })) ++n;
+    EXPECT_GT(n, 20) << op.what;  // the operation wrote header and contacts
+  }
+}
+
+TEST(LogSafety, AStopAtAnyCloseLosesNoContact) {
+  for (const auto& op : kOperations) {
+    int n = 1;
+    while (StoppedBy(op, [n](test::FaultyFiles& f) { f.FailCloseNumber(n); })) ++n;
+    EXPECT_GE(n, 2) << op.what;
+  }
+}
+
+TEST(LogSafety, TheBackupNameFailingLeavesTheEarlierLogWhole) {
+  Scenario s;
+  std::string earlier = EarlierLog();
+  s.WriteFile("DL1ABC.log", earlier);
+  s.files.FailOpeningFor("DL1ABC.bak");
+  Logger& lg = s.logger();
+  test::PrepareOwnStation(s, lg, "DL1ABC");
+  ReadLogHeader(lg);
+  EXPECT_THROW(LoadWorkingLog(lg), FatalIoError);
+  EXPECT_EQ(s.ReadFile("DL1ABC.log"), earlier);
+}
+
+}  // namespace
+}  // namespace olm

@@ -1,0 +1,59 @@
+#include "tests/support/log_fixture.h"
+
+#include <sstream>
+
+#include "core/text.h"
+#include "log/log_loader.h"
+#include "refdata/dxcc.h"
+#include "refdata/provinces.h"
+
+namespace olm::test {
+
+std::string QsoLine(const std::string& frequency, const std::string& mode, const std::string& date,
+                    const std::string& time, const std::string& sent, const std::string& call,
+                    const std::string& received) {
+  std::string report = mode == "SB" ? "59  " : "599 ";
+  return "QSO: " + PadLeft(frequency, 5) + " " + mode + " " + date + " " + time + " " +
+         PadRight("DL1ABC", 12) + "  " + report + PadRight(sent, 4) + "   " + PadRight(call, 12) +
+         "  " + report + PadRight(received, 4) + "   1  XX   ";
+}
+
+std::string LogFile(const std::vector<std::string>& qsoLines, bool withTrailer) {
+  std::string text =
+      "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n"
+      "CONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: DL1ABC\r\nCATEGORY: SOAB-CW\r\n"
+      "NAME: Hans Muster\r\nE-MAIL: dl1abc@example.org\r\nADDRESS: Hauptstrasse 1\r\n"
+      "ADDRESS: 12345 Musterstadt\r\nADDRESS: \r\nEQUIPMENT: \r\nANTENNAE: \r\nSOAPBOX: \r\n";
+  for (const auto& line : qsoLines) text += line + "\r\n";
+  if (withTrailer) text += "END-OF-LOG:\r\n\r\n                SCORE TABLE\r\nFINAL SCORE: 1\r\n";
+  return text;
+}
+
+void PrepareOwnStation(Scenario& s, Logger& lg, const std::string& call) {
+  if (!s.FileExists("DXCC.lst"))
+    s.WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japan\r\n4 K,W, USA\r\n");
+  lg.state.ownCall = call;
+  lg.state.paddedOwnCall = PadRight(call, 12);
+  LoadDxccList(lg);
+  BuildProvinceTable(lg);
+  ResolveOwnCall(lg);
+}
+
+void LoadLogOf(Scenario& s, Logger& lg, const std::string& call) {
+  PrepareOwnStation(s, lg, call);
+  ReadLogHeader(lg);
+  LoadWorkingLog(lg);
+}
+
+std::vector<std::string> CallsIn(const std::string& fileText) {
+  std::vector<std::string> calls;
+  std::istringstream in(fileText);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("QSO:", 0) == 0 && line.size() > 67) {
+      std::string call = line.substr(55, 12);
+      calls.push_back(call.substr(0, call.find(' ')));
+    }
+  return calls;
+}
+
+}  // namespace olm::test
