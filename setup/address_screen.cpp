@@ -44,7 +44,6 @@ ScreenExit RunAddressScreen(Logger& lg) {
     line.lastInsert = 64;
     line.accepts = AddressChar;
     line.text = s.addressLines[i];
-    line.CursorToEnd();
   }
   if (s.acceptPreviousSetup) {
     DrawFinished(lg, lines);
@@ -53,23 +52,31 @@ ScreenExit RunAddressScreen(Logger& lg) {
   DrawLabels(lg.crt, lines);
   OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
   for (const TextField& line : lines) DrawTextField(lg.crt, line, true);
+  lines[0].CursorToEnd();
 
   // The header needs a way to reach the station: a first address line or an
   // e-mail address.
   auto canLeave = [&] { return !lines[0].text.empty() || !s.emailAddress.Empty(); };
   std::size_t at = 0;
+  // The line left is shown from its start, the line entered edited from its end.
+  auto moveTo = [&](std::size_t line) {
+    lines[at].cursor = 1;
+    DrawTextField(lg.crt, lines[at], true);
+    at = line;
+    lines[at].CursorToEnd();
+  };
   ScreenExit exit = ScreenExit::kNext;
   for (bool done = false; !done;) {
     switch (EditTextField(lg, lines[at])) {
       case FieldKey::kUp:
-        if (at > 0) lines[--at].CursorToEnd();
+        if (at > 0) moveTo(at - 1);
         break;
       case FieldKey::kDown:
-        if (at < 2) lines[++at].CursorToEnd();
+        if (at < 2) moveTo(at + 1);
         break;
       case FieldKey::kNext:
         if (at < 2 && !lines[at].text.empty()) {
-          lines[++at].CursorToEnd();
+          moveTo(at + 1);
         } else {
           done = canLeave();
         }
