@@ -38,11 +38,11 @@ bool EmailChar(unsigned char c) {
 
 // When Enter, Tab and Ctrl+Enter leave a one-field screen.
 struct LeaveRules {
-  std::size_t leaveLength;   // Enter or Tab need at least this many characters
-  std::size_t acceptLength;  // Ctrl+Enter accepts the previous set-up with this many
-  int acceptItems;           // and at least this many restored items
-  bool ctrlEnterMovesOn;     // Ctrl+Enter leaves even when it accepts nothing
-  bool canGoBack;            // Shift+Tab goes back
+  std::size_t leaveLength = 0;    // Enter or Tab need at least this many characters
+  std::size_t acceptLength = 0;   // Ctrl+Enter accepts the previous set-up with this many
+  int acceptItems = 0;            // and at least this many restored items
+  bool ctrlEnterMovesOn = false;  // Ctrl+Enter leaves even when it accepts nothing
+  bool canGoBack = true;          // Shift+Tab goes back
 };
 
 ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) {
@@ -73,14 +73,51 @@ ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) 
   }
 }
 
-TextField Field(int x1, int x2, int row, bool (*accepts)(unsigned char), std::string_view text) {
-  TextField f;
-  f.x1 = x1;
-  f.x2 = x2;
-  f.row = row;
-  f.accepts = accepts;
-  f.text = text;
-  return f;
+// The section, name and e-mail screens: a label at column 4 and a field
+// that runs to column 77.
+struct HeaderLineScreen {
+  std::string_view label;
+  int row = 0, fieldX1 = 0;
+  bool (*accepts)(unsigned char) = nullptr;
+  bool raiseCase = false;
+  LeaveRules rules;
+};
+
+constexpr HeaderLineScreen kSectionScreen{
+    .label = "SEZIONE OLM:",
+    .row = 11,
+    .fieldX1 = 16,
+    .accepts = SectionChar,
+    .raiseCase = true,
+    .rules = {.leaveLength = 2, .acceptLength = 2, .acceptItems = kSomeRestoredItems}};
+// Ctrl+Enter takes a restored name of two letters, but the screen is left
+// only with three.
+constexpr HeaderLineScreen kNameScreen{
+    .label = "NAME:",
+    .row = 12,
+    .fieldX1 = 9,
+    .accepts = NameChar,
+    .rules = {.leaveLength = 3, .acceptLength = 2, .acceptItems = kManyRestoredItems}};
+constexpr HeaderLineScreen kEmailScreen{
+    .label = "E-MAIL:",
+    .row = 13,
+    .fieldX1 = 11,
+    .accepts = EmailChar,
+    .rules = {.acceptItems = kManyRestoredItems, .ctrlEnterMovesOn = true}};
+
+ScreenExit RunHeaderLineScreen(Logger& lg, const HeaderLineScreen& screen, FixedText<64>& value) {
+  WriteAt(lg.crt, 4, screen.row, screen.label, kBlue, kWhite);
+  TextField field;
+  field.x1 = screen.fieldX1;
+  field.x2 = 77;
+  field.row = screen.row;
+  field.lastInsert = kTypedLimit;
+  field.accepts = screen.accepts;
+  field.raiseCase = screen.raiseCase;
+  field.text = value;
+  ScreenExit exit = RunTextScreen(lg, field, screen.rules);
+  value = field.text;
+  return exit;
 }
 
 // A choice list screen: Ctrl+Enter accepts the previous set-up with enough
@@ -126,11 +163,18 @@ void RunCallsignScreen(Logger& lg) {
     OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);
     crt.Write("Ctrl+ENTER for previous setup");
   }
-  TextField call = Field(13, 26, 9, CallChar, s.ownCall);
+  TextField call;
+  call.x1 = 13;
+  call.x2 = 26;
+  call.row = 9;
+  call.accepts = CallChar;
+  call.text = s.ownCall;
   call.capacity = 12;
   call.lastInsert = 12;
   call.raiseCase = true;
-  RunTextScreen(lg, call, {3, 3, kSomeRestoredItems, false, false});
+  RunTextScreen(
+      lg, call,
+      {.leaveLength = 3, .acceptLength = 3, .acceptItems = kSomeRestoredItems, .canGoBack = false});
   s.ownCall = call.text;
 }
 
@@ -140,7 +184,12 @@ ScreenExit RunCategoryScreen(Logger& lg) {
   OpenPane(crt, 4, 10, 15, 17, kBlue, kWhite);
   crt.WriteLine("CATEGORY:");
   crt.Write(std::string("   ") + kArrows);
-  ChoiceList list{kCategoryRows, 13, 23, 10, 7, false, true};
+  ChoiceList list{.entries = kCategoryRows,
+                  .x1 = 13,
+                  .x2 = 23,
+                  .top = 10,
+                  .endEntry = 7,
+                  .backspaceGoesBack = true};
   ScreenExit exit = RunListScreen(lg, list, s.category, false);
   if (exit == ScreenExit::kBack) {
     OpenPane(crt, 4, 10, 23, 17, kBlue, kWhite);
@@ -151,14 +200,7 @@ ScreenExit RunCategoryScreen(Logger& lg) {
 }
 
 ScreenExit RunSectionScreen(Logger& lg) {
-  auto& s = lg.state;
-  WriteAt(lg.crt, 4, 11, "SEZIONE OLM:", kBlue, kWhite);
-  TextField section = Field(16, 77, 11, SectionChar, s.sectionText);
-  section.lastInsert = kTypedLimit;
-  section.raiseCase = true;
-  ScreenExit exit = RunTextScreen(lg, section, {2, 2, kSomeRestoredItems, false, true});
-  s.sectionText = section.text;
-  return exit;
+  return RunHeaderLineScreen(lg, kSectionScreen, lg.state.sectionText);
 }
 
 void ShowSectionNotAsked(Logger& lg) {
@@ -167,24 +209,12 @@ void ShowSectionNotAsked(Logger& lg) {
 }
 
 ScreenExit RunNameScreen(Logger& lg) {
-  auto& s = lg.state;
-  WriteAt(lg.crt, 4, 12, "NAME:", kBlue, kWhite);
-  TextField name = Field(9, 77, 12, NameChar, s.operatorName);
-  name.lastInsert = kTypedLimit;
-  // Ctrl+Enter takes a restored name of two letters, but the screen is left
-  // only with three.
-  ScreenExit exit = RunTextScreen(lg, name, {3, 2, kManyRestoredItems, false, true});
-  s.operatorName = name.text;
-  return exit;
+  return RunHeaderLineScreen(lg, kNameScreen, lg.state.operatorName);
 }
 
 ScreenExit RunEmailScreen(Logger& lg) {
   auto& s = lg.state;
-  WriteAt(lg.crt, 4, 13, "E-MAIL:", kBlue, kWhite);
-  TextField email = Field(11, 77, 13, EmailChar, s.emailAddress);
-  email.lastInsert = kTypedLimit;
-  ScreenExit exit = RunTextScreen(lg, email, {0, 0, kManyRestoredItems, true, true});
-  s.emailAddress = email.text;
+  ScreenExit exit = RunHeaderLineScreen(lg, kEmailScreen, s.emailAddress);
   OpenPane(lg.crt, 4, 13, 77, 13, kBlue, s.emailAddress > " " ? kWhite : kLightGrey);
   lg.crt.Write("E-MAIL: " + s.emailAddress.Str());
   return exit;
@@ -196,7 +226,12 @@ ScreenExit RunLoggingModeScreen(Logger& lg) {
   WriteAt(crt, 4, 17, "LOGGING MODE:", kBlue, kWhite);
   WriteAt(crt, 9, 18, kArrows, kBlue, kWhite);
   // End and PgDn select WRITELOG, not CW_PLAY below it.
-  ChoiceList list{kLoggingModes, 17, 27, 17, WRITELOG, true, false};
+  ChoiceList list{.entries = kLoggingModes,
+                  .x1 = 17,
+                  .x2 = 27,
+                  .top = 17,
+                  .endEntry = WRITELOG,
+                  .ctrlJumps = true};
   std::uint8_t mode = s.loggingMode;
   ScreenExit exit = RunListScreen(lg, list, mode, true);
   s.loggingMode = static_cast<LoggingMode>(mode);
@@ -210,7 +245,8 @@ ScreenExit RunCwPortScreen(Logger& lg) {
   OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);  // the Ctrl+Enter hint: the list reaches it
   WriteAt(crt, 4, 18, "CW PORT:", kBlue, kWhite);
   WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
-  ChoiceList list{kPorts, 12, 17, 18, 7, true, false};
+  ChoiceList list{
+      .entries = kPorts, .x1 = 12, .x2 = 17, .top = 18, .endEntry = 7, .ctrlJumps = true};
   ScreenExit exit = RunListScreen(lg, list, s.cwPort, true);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 17, 24, kBlue, kWhite);
   return exit;

@@ -59,8 +59,9 @@ const std::string kToSection = " IK2ABC{Enter}{Enter}{Enter}";
 const std::string kSettings = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";
 
 TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
+  const std::string log = test::LogFile({});
   struct Case {
-    std::string settings, keys, waiting;
+    std::string settings, keys, waiting, log = "";
   } cases[] = {
       {"", " DL{Enter}", "CALLSIGN"},  // a call needs three characters
       {"", " DL1ABC{Ctrl+Enter}", "CALLSIGN"},
@@ -99,9 +100,13 @@ TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
       // sign screen, but without a log header the set-up is asked again.
       {kSettings, " {Ctrl+Enter}{Enter}", "CATEGORY"},
       {kSettings, " {Ctrl+Enter}{Enter}{Ctrl+Enter}", "CATEGORY"},
+      // With the log header too, Ctrl+Enter on a later screen takes the rest.
+      {kSettings, " {Enter}{Ctrl+Enter}", "SENT NR", log},
+      {kSettings, " {Enter}{Enter}{Enter}{Ctrl+Enter}", "SENT NR", log},
+      {kSettings, " {Enter}{Enter}{Enter}{Enter}", "ADDRESS 1", log},
   };
   for (const auto& c : cases) {
-    Start s(c.settings);
+    Start s(c.settings, c.log);
     EXPECT_EQ(s.Run(c.keys).kind, Outcome::kScriptUsedUp) << c.keys;
     EXPECT_EQ(s.Waiting(), c.waiting) << c.keys << "\n" << s.Dump();
   }
