@@ -1,6 +1,8 @@
 #include "refdata/dxcc.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -108,20 +110,30 @@ FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind) {
 
 std::uint16_t FindEntityByPrefix(const DxccTable& table, std::string_view prefix,
                                  std::size_t listLimit) {
+  if (prefix.empty()) return 0;
+  const char first = prefix[0];
   const auto& entries = table.entries;
   for (std::size_t index = kFirstListEntry; index <= entries.size(); ++index) {
-    std::string_view entry = entries[index - 1];
+    const std::string& entry = entries[index - 1];
     if (entry.size() <= 2) continue;
-    std::string_view rest = entry.substr(2, listLimit);
-    for (;;) {
-      std::size_t comma = rest.find(',');
-      std::string_view item = rest.substr(0, comma < 4 ? comma : 4);
-      if (!item.empty() && prefix.starts_with(item)) return static_cast<std::uint16_t>(index);
-      if (comma == std::string_view::npos) break;
-      rest.remove_prefix(comma + 1);
-      // The list ends at an empty item, at ", " and where the text ends.
-      std::size_t next = rest.find(',');
-      if (next == std::string_view::npos || next == 0 || rest.front() == ' ') break;
+    const char* p = entry.data() + 2;
+    const char* end = p + std::min(entry.size() - 2, listLimit);
+    // This runs on every edit of the call field: one pass over the line, and
+    // an item is compared only when its first character fits.
+    for (bool firstItem = true;; firstItem = false) {
+      const char* comma = p;
+      while (comma != end && *comma != ',') ++comma;
+      // After the first item, an item counts only with its comma.
+      if (comma == end && !firstItem) break;
+      std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(comma - p), 4);
+      if (length > 0 && *p == first && length <= prefix.size() &&
+          std::memcmp(p, prefix.data(), length) == 0) {
+        return static_cast<std::uint16_t>(index);
+      }
+      if (comma == end) break;
+      p = comma + 1;
+      // The list ends at an empty item and at ", ".
+      if (p == end || *p == ',' || *p == ' ') break;
     }
   }
   return 0;

@@ -1,0 +1,86 @@
+// Reference data on its hot paths: resolving a call on every edit of the
+// call field, and reading the stations database at start-up.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/linux/disk_files.h"
+#include "refdata/dxcc.h"
+#include "refdata/stations_database.h"
+#include "tests/support/fake_platform.h"
+
+namespace olm {
+namespace {
+
+// The fake platform over the shipped data folder.
+struct DataPlatform {
+  Crt crt;
+  test::FakeTime time;
+  test::FakeKeyboard keyboard{time};
+  test::FakeSpeaker speaker{time};
+  DiskFiles disk{DiskFiles::DefaultDataDirectory(), ""};
+  Memory memory{1 << 20};
+  test::FakeRandom random;
+  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random};
+};
+
+// Every call of MASTER.SCP where hamradio-files is installed, else the calls
+// of the shipped OLM.DTA (drawn from it).
+std::vector<std::string> RealCalls(std::string& source) {
+  source = "/usr/share/hamradio-files/MASTER.SCP";
+  std::ifstream in(source);
+  if (!in) {
+    source = DiskFiles::DefaultDataDirectory() + "/OLM.DTA";
+    in.open(source);
+  }
+  std::vector<std::string> calls;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] != '#') calls.push_back(line.substr(0, line.find(' ')));
+  }
+  return calls;
+}
+
+void BM_ResolveCall(benchmark::State& state) {
+  DataPlatform p;
+  auto lg = std::make_unique<Logger>(p.platform);
+  LoadDxccList(*lg);
+  std::string source;
+  std::vector<std::string> calls = RealCalls(source);
+  if (calls.empty()) {
+    state.SkipWithError("no calls to resolve");
+    return;
+  }
+  for (auto _ : state) {
+    for (const auto& call : calls) {
+      ResolveCall(*lg, call, false);
+      benchmark::DoNotOptimize(lg->state.entityIndex);
+    }
+  }
+  state.SetLabel(std::to_string(calls.size()) + " calls of " + source);
+  state.counters["per_call"] = benchmark::Counter(
+      static_cast<double>(calls.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResolveCall)->Unit(benchmark::kMillisecond);
+
+void BM_LoadStationsDatabase(benchmark::State& state) {
+  DataPlatform p;
+  std::size_t loaded = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto lg = std::make_unique<Logger>(p.platform);
+    p.memory = Memory(1 << 20);
+    state.ResumeTiming();
+    LoadStationsDatabase(*lg);
+    loaded = lg->dupes.StationCount();
+  }
+  state.SetLabel(std::to_string(loaded) + " stations");
+}
+BENCHMARK(BM_LoadStationsDatabase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olm

@@ -1,0 +1,44 @@
+// DXCC.lst as an operator may leave it: any bytes, any lines. Loading keeps
+// the limits, and every resolution stays inside the table.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_platform.h"
+#include "refdata/dxcc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace olm;
+  static fuzz::FuzzPlatform f;
+  f.WriteFile("DXCC.lst", data, size);
+  auto lg = std::make_unique<Logger>(f.platform);
+  LoadDxccList(*lg);
+  const auto& entries = lg->dxcc.entries;
+  fuzz::Check(entries.size() >= 5 && entries.size() <= kDxccTableCapacity);
+  for (const auto& e : entries) fuzz::Check(!e.empty() && e.back() == ',' && e.size() <= 256);
+
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const char* calls[] = {"DL1ABC", "K1ABC/KH6", "EA8/DL1ABC", "R1ANA", "UR5A", "DL1A/MM"};
+  for (std::string_view call : calls) {
+    for (CallKind kind : {WORKED_CALL, OWN_CALL}) {
+      Resolution r = ResolveCallSign(lg->dxcc, call, kind);
+      fuzz::Check(r.entityIndex <= entries.size());
+    }
+  }
+  // Calls made of the file's own bytes meet its items.
+  for (std::size_t at = 0; at + 2 <= size && at < 64; at += 7) {
+    std::string_view call = input.substr(at, 14);
+    lg->state.ownCall = call;
+    ResolveOwnCall(*lg);
+    fuzz::Check(lg->state.ownEntityIndex <= entries.size());
+    ResolveCall(*lg, call, true);
+    fuzz::Check(lg->state.entityIndex <= entries.size());
+    (void)EntityLabel(lg->dxcc, lg->state.entityIndex);
+  }
+  for (std::size_t i = 0; i <= entries.size() + 1; ++i) {
+    std::string_view label = EntityLabel(lg->dxcc, i);
+    fuzz::Check(label.size() <= 255);
+    (void)EntityContinent(lg->dxcc, i);
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+// OLM.DTA as an operator may leave it: any bytes, any lines. Loading keeps
+// the limits and leaves a sorted table of marked entries.
+#include <memory>
+
+#include "fuzz/fuzz_platform.h"
+#include "refdata/stations_database.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace olm;
+  static fuzz::FuzzPlatform f;
+  f.WriteFile("OLM.DTA", data, size);
+  Memory memory(size % 3 == 0 ? 200 : 512000);  // now and then short of memory
+  Platform platform = f.platform;
+  Platform shortOfMemory{platform.crt,     platform.keyboard, platform.clock, platform.delay,
+                         platform.speaker, platform.files,    memory,         platform.random};
+  auto lg = std::make_unique<Logger>(shortOfMemory);
+  LoadStationsDatabase(*lg);
+  const auto& entries = lg->dupes.entries;
+  fuzz::Check(entries.size() <= kDupeTableCapacity);
+  fuzz::Check(memory.LargestFreeBlock() + entries.size() * kDupeEntryBlock ==
+              (size % 3 == 0 ? 200u : 512000u));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    fuzz::Check(entries[i].FromDatabase() && entries[i].At(1) != ' ');
+    if (i > 0) fuzz::Check(!(entries[i].View() < entries[i - 1].View()));
+  }
+  return 0;
+}

@@ -1,0 +1,103 @@
+// The reference files shipped in data/, read as the program reads them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/linux/disk_files.h"
+#include "refdata/dxcc.h"
+#include "refdata/stations_database.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+// The program on an empty working folder, with the shipped data behind it.
+struct Shipped : test::Scenario {
+  Shipped() : data(Folder(), DiskFiles::DefaultDataDirectory()), lg(withData) {}
+  DiskFiles data;
+  Platform withData{crt, keyboard, time, time, speaker, data, memory, random};
+  Logger lg;
+};
+
+TEST(ShippedData, TheDxccListResolvesRealCalls) {
+  Shipped s;
+  LoadDxccList(s.lg);
+  const DxccTable& table = s.lg.dxcc;
+  ASSERT_GT(table.entries.size(), 300u);
+  EXPECT_EQ(s.speaker.Tones().size(), 0u);  // found: no alert
+  struct Case {
+    const char* call;
+    const char* label;
+    char continent;
+  } cases[] = {
+      {"K1ABC", "K", '4'},        {"W1AW", "K", '4'},    {"DL1ABC", "DL", '1'},
+      {"G3ABC", "G", '1'},        {"F5ABC", "F", '1'},   {"JA1ABC", "JA", '2'},
+      {"VK2ABC", "VK", '6'},      {"KH6AB", "KH6", '6'}, {"KL7AB", "KL", '4'},
+      {"UR5ABC", "UR", '1'},      {"UN7AB", "UN", '2'},  {"EA8AB", "EA8", '3'},
+      {"EA5ABC", "EA", '1'},      {"CT3AB", "CT3", '3'}, {"4U1ITU", "4U1I", '1'},
+      {"ZS6AB", "ZS", '3'},       {"PY2AB", "PY", '5'},  {"LU1AB", "LU", '5'},
+      {"9A1A", "9A", '1'},        {"OH0AB", "OH0", '1'}, {"DL1ABC/KH6", "KH6", '6'},
+      {"EA8/DL1ABC", "EA8", '3'}, {"GM4ABC", "GM", '1'}, {"VE3ABC", "VE", '4'},
+  };
+  for (const auto& c : cases) {
+    Resolution r = ResolveCallSign(table, c.call, WORKED_CALL);
+    EXPECT_EQ(EntityLabel(table, r.entityIndex), c.label) << c.call;
+    EXPECT_EQ(EntityContinent(table, r.entityIndex), c.continent) << c.call;
+  }
+  EXPECT_EQ(EntityLabel(table, ResolveCallSign(table, "DL1ABC/MM", OWN_CALL).entityIndex), "GM");
+}
+
+TEST(ShippedData, EveryDxccLineIsWellFormed) {
+  Shipped s;
+  LoadDxccList(s.lg);
+  std::set<std::string> labels;
+  for (std::size_t i = 6; i <= s.lg.dxcc.entries.size(); ++i) {
+    const std::string& entry = s.lg.dxcc.entries[i - 1];
+    EXPECT_LE(entry.size(), 256u) << entry;
+    EXPECT_NE(std::string("123456").find(entry[0]), std::string::npos) << entry;
+    std::string label(EntityLabel(s.lg.dxcc, i));
+    EXPECT_GE(label.size(), 1u) << entry;
+    EXPECT_LE(label.size(), 4u) << entry;
+    EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
+    EXPECT_NE(entry.find(", "), std::string::npos) << "no name: " << entry;
+  }
+}
+
+TEST(ShippedData, TheStationsDatabaseLeavesRoomForLoggedCalls) {
+  Shipped s;
+  LoadStationsDatabase(s.lg);
+  const auto& entries = s.lg.dupes.entries;
+  ASSERT_GE(entries.size(), 3500u);
+  ASSERT_LE(entries.size() + 2000, kDupeTableCapacity);
+  std::size_t italian = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) {
+      EXPECT_LE(entries[i - 1].View(), entries[i].View());
+    }
+    EXPECT_TRUE(entries[i].FromDatabase());
+    if (entries[i].At(1) == 'I') ++italian;
+  }
+  EXPECT_GT(italian, 3000u);
+}
+
+TEST(ShippedData, TheMessagesFileHasFourteenMessages) {
+  DiskFiles data(DiskFiles::DefaultDataDirectory(), "");
+  auto reader = data.OpenRead("Texts.lst");
+  ASSERT_NE(reader, nullptr);
+  std::string line;
+  for (int n = 1; n <= 14; ++n) {
+    ASSERT_TRUE(reader->ReadLine(line));
+    std::string counted = line.substr(0, 24);
+    auto colon = counted.find(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    std::string message = counted.substr(colon + 1);
+    message.erase(0, message.find_first_not_of(' '));
+    EXPECT_FALSE(message.empty()) << n;
+    EXPECT_LE(message.size(), 18u) << line;
+    EXPECT_EQ(line.size(), counted.size()) << "longer than is read: " << line;
+  }
+}
+
+}  // namespace
+}  // namespace olm
