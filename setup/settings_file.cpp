@@ -1,9 +1,116 @@
 #include "setup/settings_file.h"
 
+#include <string>
+#include <string_view>
+
+#include "core/text.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void ReadSettingsFile(Logger&) {}
-void WriteSettingsFile(Logger&) {}
+namespace {
+
+constexpr std::size_t kLineLimit = 64;
+
+char Digit(int value) {
+  return static_cast<char>('0' + value);
+}
+
+// A digit from first to last, or nothing.
+int DigitIn(char c, char first, char last) {
+  return c >= first && c <= last ? c - '0' : 0;
+}
+
+void ReadCallLine(ProgramState& s, std::string_view line) {
+  if (line.size() <= 2) return;
+  s.ownCall = line;
+  ++s.restoredItemCount;
+}
+
+void ReadChoicesLine(ProgramState& s, std::string_view text) {
+  std::string line = std::string(text) + "      ";
+  if (int band = DigitIn(line[0], '1', '6')) s.band = static_cast<std::uint8_t>(band);
+  if (int mode = DigitIn(line[1], '1', '3')) s.mode = static_cast<Mode>(mode);
+  if (int loggingMode = DigitIn(line[2], '1', '3')) {
+    s.loggingMode = static_cast<LoggingMode>(loggingMode);
+    ++s.restoredItemCount;
+  }
+  if (int port = DigitIn(line[3], '1', '7')) {
+    s.cwPort = static_cast<std::uint8_t>(port);
+    ++s.restoredItemCount;
+  }
+  if (int category = DigitIn(line[4], '1', '7')) {
+    s.category = static_cast<std::uint8_t>(category);
+    ++s.restoredItemCount;
+  }
+  if (line[5] == '1') s.sendingStyle = kBlueStyle;
+}
+
+void ReadExchangeLine(ProgramState& s, std::string_view line) {
+  if (line.size() <= 1) return;
+  s.sentExchange = line;
+  ++s.restoredItemCount;
+}
+
+void ReadKeyerLine(ProgramState& s, std::string_view text) {
+  std::string line = std::string(text) + "       ";
+  auto number = [&](std::size_t from, std::size_t count) {
+    return ReadNumber(std::string_view(line).substr(from, count));
+  };
+  if (line[0] == '0' || line[0] == 'O' || line[0] == 'T') s.zeroSentAs = line[0];
+  if (line[1] == '1' || line[1] == 'A') s.oneSentAs = line[1];
+  if (line[2] == '9' || line[2] == 'N') s.nineSentAs = line[2];
+  long long speed = number(3, 2);
+  s.speedStep = static_cast<std::uint8_t>(speed >= 1 && speed <= 22 ? speed : 14);
+  long long ptt = number(5, 3);
+  if (ptt <= 1000) s.pttDelayMs = static_cast<std::uint16_t>(ptt);
+  long long calibration = number(8, 3);
+  if (calibration >= 1 && calibration <= 250) {
+    s.timingCalibration = static_cast<std::uint16_t>(calibration);
+  }
+}
+
+}  // namespace
+
+void ReadSettingsFile(Logger& lg) {
+  Files& files = lg.platform.files;
+  auto in = files.OpenRead(kSettingsFileName);
+  if (!in) return;
+  files.ClearAttributes(kSettingsFileName);
+  auto& s = lg.state;
+  std::string line;
+  for (int number = 1; number <= 4 && in->ReadLine(line); ++number) {
+    std::string_view text = std::string_view(line).substr(0, kLineLimit);
+    switch (number) {
+      case 1:
+        ReadCallLine(s, text);
+        break;
+      case 2:
+        ReadChoicesLine(s, text);
+        break;
+      case 3:
+        ReadExchangeLine(s, text);
+        break;
+      default:
+        ReadKeyerLine(s, text);
+        break;
+    }
+  }
+}
+
+void WriteSettingsFile(Logger& lg) {
+  const auto& s = lg.state;
+  Files& files = lg.platform.files;
+  files.ClearAttributes(kSettingsFileName);
+  auto out = ReplaceOrFail(files, kSettingsFileName);
+  out->WriteLine(s.ownCall);
+  std::string choices = {Digit(s.band),        Digit(s.mode),
+                         Digit(s.loggingMode), Digit(s.cwPort),
+                         Digit(s.category),    s.sendingStyle == kBlueStyle ? '1' : '0'};
+  out->WriteLine(choices);
+  out->WriteLine(s.sentExchange);
+  out->WriteLine(std::string{s.zeroSentAs, s.oneSentAs, s.nineSentAs} + ZeroPadded(s.speedStep, 2) +
+                 ZeroPadded(s.pttDelayMs, 3) + ZeroPadded(s.timingCalibration, 3));
+  out->Close();
+}
 
 }  // namespace olm

@@ -1,11 +1,18 @@
-// The settings file OLM.ini: the set-up and preferences kept between runs.
+// The settings file OLM.ini: the set-up and operating preferences kept from
+// one run to the next, four fixed-layout lines.
 #pragma once
 
 #include "core/logger.h"
 
 namespace olm {
 
+inline constexpr const char* kSettingsFileName = "OLM.ini";
+
+// Takes back every valid item of the file; a missing file is silent. Adds one
+// to restoredItemCount for each of the own call, logging mode, keyer port,
+// category and sent exchange found.
 void ReadSettingsFile(Logger& lg);
+// Rewrites the file whole from the current values; a failure is fatal.
 void WriteSettingsFile(Logger& lg);
 
 }  // namespace olm

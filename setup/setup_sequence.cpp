@@ -1,8 +1,95 @@
 #include "setup/setup_sequence.h"
 
+#include <cstdint>
+
+#include "core/text.h"
+#include "keyer/morse.h"
+#include "log/log_loader.h"
+#include "refdata/dxcc.h"
+#include "refdata/provinces.h"
+#include "screen/toolkit/pane.h"
+#include "setup/settings_file.h"
+#include "setup/setup_screens.h"
+#include "setup/title_screen.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void RunSetup(Logger&) {}
+namespace {
+
+enum SetupStep : std::uint8_t {
+  CALLSIGN = 1,
+  CATEGORY,
+  SEZIONE,
+  NAME,
+  EMAIL,
+  ADDRESS,
+  LOGGING_MODE,
+  CW_PORT,
+  DONE
+};
+
+SetupStep Next(ScreenExit exit, SetupStep back, SetupStep next) {
+  return exit == ScreenExit::kBack ? back : next;
+}
+
+// The call sign decides the rest: the own station's country, the first sent
+// exchange when the call is new, and the earlier log whose header is offered.
+void RunCallsignStep(Logger& lg) {
+  auto& s = lg.state;
+  const FixedText<12> before = s.ownCall;
+  RunCallsignScreen(lg);
+  bool changed = s.ownCall != before.View();
+  // What the settings file counted belongs to another call.
+  if (changed) s.restoredItemCount = 0;
+  ResolveOwnCall(lg);
+  if (changed) s.sentExchange = s.ownIsItalian ? "??" : "001";
+  ReadLogHeader(lg);
+  // After the header, which may give the call back without its blanks.
+  s.paddedOwnCall = PadRight(s.ownCall, 12);
+  if (s.restoredItemCount < kAllRestoredItems) s.acceptPreviousSetup = false;
+}
+
+SetupStep RunStep(Logger& lg, SetupStep step) {
+  auto& s = lg.state;
+  switch (step) {
+    case CALLSIGN:
+      RunCallsignStep(lg);
+      return CATEGORY;
+    case CATEGORY:
+      return Next(RunCategoryScreen(lg), CALLSIGN, SEZIONE);
+    case SEZIONE:
+      if (s.ownIsItalian) return Next(RunSectionScreen(lg), CATEGORY, NAME);
+      ShowSectionNotAsked(lg);
+      return NAME;
+    case NAME:
+      return Next(RunNameScreen(lg), s.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
+    case EMAIL:
+      return Next(RunEmailScreen(lg), NAME, ADDRESS);
+    case ADDRESS:
+      return Next(RunAddressScreen(lg), EMAIL, LOGGING_MODE);
+    case LOGGING_MODE:
+      return Next(RunLoggingModeScreen(lg), ADDRESS, CW_PORT);
+    case CW_PORT:
+      if (s.loggingMode != WRITELOG) return Next(RunCwPortScreen(lg), LOGGING_MODE, DONE);
+      ShowCwPortNotAsked(lg);
+      return DONE;
+    case DONE:
+      break;
+  }
+  return DONE;
+}
+
+}  // namespace
+
+void RunSetup(Logger& lg) {
+  lg.state.sentExchange = "001";
+  ReadSettingsFile(lg);
+  ShowAboutPanel(lg);
+  for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(lg, step);
+  OpenPane(lg.crt, 33, 12, 62, 12, 1, 7);
+  LoadWorkingLog(lg);
+  RunSentExchangeScreen(lg);
+  OpenKeyerPort(lg);
+}
 
 }  // namespace olm

@@ -1,5 +1,6 @@
-// The set-up screens and the end of set-up: the working log re-created and
-// the earlier contacts replayed.
+// The set-up: the settings file read, the set-up screens in their order with
+// the moves back, then the working log re-created with the earlier contacts
+// replayed, the first sent exchange and the keyer port.
 #pragma once
 
 #include "core/logger.h"

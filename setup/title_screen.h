@@ -1,4 +1,5 @@
-// The title screen that stays behind the set-up screens.
+// The title screen that stays behind the set-up screens, and the about
+// panel with the contest manager's words.
 #pragma once
 
 #include "core/logger.h"

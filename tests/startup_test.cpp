@@ -63,8 +63,7 @@ TEST(FreeMemory, AltXEndsBeforeAnyFileIsWrittenAndAPlainXGoesOn) {
   go.Keys("X");
   EXPECT_EQ(go.RunProgram().kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(go.Dump().find("free memory"), std::string::npos);
-  EXPECT_EQ(go.Text(19, 1, 28), "OLM INTERNATIONAL DX CONTEST");  // the main screen
-  EXPECT_EQ(go.Text(11, 21, 7), "12:00:0");                       // and its clock
+  EXPECT_EQ(go.Text(4, 9, 9), "CALLSIGN:");  // the set-up begins
 }
 
 TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {

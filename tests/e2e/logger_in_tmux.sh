@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built logger in an 80x25 tmux pane and drives it as an operator
-# would: the memory window, the clock, the help pages, and the exit with the
-# terminal given back.
+# would: the memory window, a first set-up, the clock, the help pages, a
+# contact, the exit with the terminal given back, and a restart that takes the
+# previous set-up with Ctrl+ENTER.
 set -euo pipefail
 logger=$(realpath "$1")
 work=$(mktemp -d)
@@ -42,8 +43,28 @@ screen | grep -q '╙─' || fail "no single bottom edge"
 t capture-pane -e -p -t e2e | grep 'kB of free memory' | grep -Eq '(41|48;5;1)m' ||
   fail "the memory window is not red"
 
-# Any key goes on to the main loop, where the clock ticks on the entry line.
+# Any key goes on to the set-up screens: a first start, with no settings and
+# no log, offers no Ctrl+ENTER.
 t send-keys -t e2e Space
+wait_for 'CALLSIGN:'
+screen | grep -q 'Ctrl+ENTER for previous setup' && fail "a first start offers Ctrl+ENTER"
+t send-keys -t e2e 'dl1abc' Enter
+wait_for 'DL1ABC log is not found'
+t send-keys -t e2e Enter
+wait_for 'SOAB-RTTY'
+t send-keys -t e2e Up Enter
+wait_for 'NAME:'
+t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+wait_for 'OPERATING'
+t send-keys -t e2e Enter
+wait_for 'COM4'
+t send-keys -t e2e Enter
+wait_for 'SENT NR:'
+screen | grep -q 'QSO: 0 QSOs in DL1ABC log' || fail "no word on the new log"
+screen | grep -q 'CATEGORY: SOAB-SSB' || fail "the chosen category is not shown"
+
+# The main loop, where the clock ticks on the entry line.
+t send-keys -t e2e Enter
 clock() { screen | sed -n 21p | grep -oE '[0-2][0-9].[0-5][0-9].[0-5][0-9]' | head -1; }
 for _ in $(seq 50); do
   [ -n "$(clock)" ] && break
@@ -64,6 +85,17 @@ wait_for 'Ctrl+W  Clear QSO'
 t send-keys -t e2e NPage
 wait_for 'STOP CW sending'
 
+# A contact: the call, Tab, the received number and "+".
+t send-keys -t e2e 'F5ABC' Tab '007' '+'
+log_has() {  # names match whatever their case, as in the program
+  find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -q "$1" {} + 2>/dev/null
+}
+for _ in $(seq 50); do
+  log_has 'QSO:.*F5ABC' && break
+  sleep 0.1
+done
+log_has 'QSO:.*F5ABC' || fail "the contact is not in the log"
+
 # Alt+X asks, Y ends: the shell is back with its screen.
 t send-keys -t e2e M-x
 wait_for 'Do you really want to EXIT?'
@@ -71,4 +103,22 @@ t send-keys -t e2e Y
 wait_for 'EXIT=0' 15
 screen | grep -q 'READY>' || fail "no shell prompt after the exit"
 [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
+[ -f "$work/OLM.ini" ] || fail "no settings file after the exit"
+
+# A restart offers the previous set-up; Ctrl+ENTER (Ctrl+J) takes it whole.
+t send-keys -t e2e "clear; $logger; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+t send-keys -t e2e Space
+wait_for 'Ctrl+ENTER for previous setup'
+t send-keys -t e2e C-j
+wait_for 'SENT NR:'
+screen | grep -q '1 QSOs in DL1ABC log' || fail "the earlier contact is not replayed"
+screen | grep -q 'NAME: Hans Muster' || fail "the name is not taken back"
+screen | grep -q 'SENT NR:  002' || fail "the next serial is not 002"
+t send-keys -t e2e Enter
+wait_for 'Alt+H = HELP'
+t send-keys -t e2e M-x
+wait_for 'Do you really want to EXIT?'
+t send-keys -t e2e Y
+wait_for 'EXIT=0' 15
 echo "PASS"

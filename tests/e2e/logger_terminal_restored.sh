@@ -48,10 +48,10 @@ t resize-window -t e2e -x 70 -y 20
 wait_for 'needs a terminal of at least 80x25'
 t resize-window -t e2e -x 80 -y 25
 wait_for 'kB of free memory'
+# Alt+X on a set-up screen ends the program at once.
 t send-keys -t e2e Space
-sleep 0.5
+wait_for 'CALLSIGN:'
 t send-keys -t e2e M-x
-wait_for 'Do you really want to EXIT?'
-t send-keys -t e2e y
 wait_for 'EXIT=0' 15
+[ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "alternate screen kept"
 echo PASS

@@ -1,0 +1,100 @@
+#include <array>
+
+#include "screen/toolkit/pane.h"
+#include "setup/setup_screens.h"
+#include "setup/text_field.h"
+
+namespace olm {
+
+namespace {
+
+constexpr int kBlue = 1, kRed = 4, kLightGrey = 7, kWhite = 15;
+constexpr int kFirstRow = 14;
+
+// Codes 32 to 128, but not DEL (127, what Ctrl+Backspace gives): it is no
+// character of an address and would end up in the log header.
+bool AddressChar(unsigned char c) {
+  return c >= 32 && c <= 128 && c != 127;
+}
+
+using AddressFields = std::array<TextField, 3>;
+
+// A label is bright when its line holds more than blanks.
+void DrawLabels(Crt& crt, const AddressFields& lines) {
+  for (const TextField& line : lines) {
+    WriteAt(crt, 4, line.row, "ADDRESS:", kBlue, line.text > "       " ? kWhite : kLightGrey);
+  }
+}
+
+void DrawFinished(Logger& lg, const AddressFields& lines) {
+  DrawLabels(lg.crt, lines);
+  for (const TextField& line : lines) DrawTextField(lg.crt, line, false);
+}
+
+}  // namespace
+
+ScreenExit RunAddressScreen(Logger& lg) {
+  auto& s = lg.state;
+  AddressFields lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    TextField& line = lines[i];
+    line.x1 = 13;
+    line.x2 = 77;
+    line.row = kFirstRow + static_cast<int>(i);
+    line.lastInsert = 64;
+    line.accepts = AddressChar;
+    line.text = s.addressLines[i];
+  }
+  if (s.acceptPreviousSetup) {
+    DrawFinished(lg, lines);
+    return ScreenExit::kNext;
+  }
+  DrawLabels(lg.crt, lines);
+  OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
+  for (const TextField& line : lines) DrawTextField(lg.crt, line, true);
+  lines[0].CursorToEnd();
+
+  // The header needs a way to reach the station: a first address line or an
+  // e-mail address.
+  auto canLeave = [&] { return !lines[0].text.empty() || !s.emailAddress.Empty(); };
+  std::size_t at = 0;
+  // The line left is shown from its start, the line entered edited from its end.
+  auto moveTo = [&](std::size_t line) {
+    lines[at].cursor = 1;
+    DrawTextField(lg.crt, lines[at], true);
+    at = line;
+    lines[at].CursorToEnd();
+  };
+  ScreenExit exit = ScreenExit::kNext;
+  for (bool done = false; !done;) {
+    switch (EditTextField(lg, lines[at])) {
+      case FieldKey::kUp:
+        if (at > 0) moveTo(at - 1);
+        break;
+      case FieldKey::kDown:
+        if (at < 2) moveTo(at + 1);
+        break;
+      case FieldKey::kNext:
+        if (at < 2 && !lines[at].text.empty()) {
+          moveTo(at + 1);
+        } else {
+          done = canLeave();
+        }
+        break;
+      case FieldKey::kCtrlEnter:
+        done = canLeave();
+        if (done && s.restoredItemCount >= kManyRestoredItems) s.acceptPreviousSetup = true;
+        break;
+      case FieldKey::kBack:
+        exit = ScreenExit::kBack;
+        done = true;
+        break;
+    }
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) s.addressLines[i] = lines[i].text;
+  OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kBlue, kWhite);
+  DrawFinished(lg, lines);
+  return exit;
+}
+
+}  // namespace olm

@@ -1,0 +1,74 @@
+#include "setup/list_screen.h"
+
+#include "screen/toolkit/pane.h"
+#include "setup/setup_ui.h"
+
+namespace olm {
+
+namespace {
+
+constexpr int kHighlight = 4, kBlue = 1, kWhite = 15;
+
+void DrawList(Crt& crt, const ChoiceList& list, int choice) {
+  for (std::size_t i = 0; i < list.entries.size(); ++i) {
+    int row = list.top + static_cast<int>(i);
+    bool chosen = static_cast<int>(i) + 1 == choice;
+    OpenPane(crt, list.x1, row, list.x2, row, chosen ? kHighlight : kBlue, kWhite);
+    crt.Write(list.entries[i]);
+  }
+  crt.Window(list.x1, list.top + choice - 1, list.x2, list.top + choice - 1);
+}
+
+}  // namespace
+
+ListKey RunChoiceList(Logger& lg, const ChoiceList& list, std::uint8_t& choice) {
+  const int last = static_cast<int>(list.entries.size());
+  int at = choice >= 1 && choice <= last ? choice : 1;
+  for (;;) {
+    choice = static_cast<std::uint8_t>(at);
+    DrawList(lg.crt, list, at);
+    key::PcKey k = ReadSetupKey(lg);
+    if (!k.extended) {
+      if (k.code == key::kEnter || k.code == key::kTab) return ListKey::kNext;
+      if (k.code == key::kCtrlEnter) return ListKey::kCtrlEnter;
+      if (k.code == key::kBackspace && list.backspaceGoesBack) return ListKey::kBack;
+      continue;
+    }
+    switch (k.code) {
+      case key::kUp:
+        at = at > 1 ? at - 1 : last;
+        break;
+      case key::kDown:
+        at = at < last ? at + 1 : 1;
+        break;
+      case key::kHome:
+      case key::kPgUp:
+        at = 1;
+        break;
+      case key::kEnd:
+      case key::kPgDn:
+        at = list.endEntry;
+        break;
+      case key::kCtrlHome:
+      case key::kCtrlPgUp:
+        if (list.ctrlJumps) at = 1;
+        break;
+      case key::kCtrlEnd:
+      case key::kCtrlPgDn:
+        if (list.ctrlJumps) at = list.endEntry;
+        break;
+      case key::kShiftTab:
+        return ListKey::kBack;
+      default:
+        break;
+    }
+  }
+}
+
+void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice) {
+  int rows = static_cast<int>(list.entries.size());
+  OpenPane(crt, list.x1, list.top, list.x2, list.top + rows - 1, kBlue, kWhite);
+  crt.Write(list.entries[choice - 1]);
+}
+
+}  // namespace olm

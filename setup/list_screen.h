@@ -1,0 +1,30 @@
+// The choice lists of the set-up (category, logging mode, keyer port): Up
+// and Down move the highlight round the list, Home, End and the page keys
+// jump to its ends.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/logger.h"
+
+namespace olm {
+
+struct ChoiceList {
+  std::span<const std::string_view> entries;  // as shown, one row each
+  int x1 = 1, x2 = 1, top = 1;                // the list's columns and first row
+  int endEntry = 1;                           // the entry End and PgDn select
+  bool ctrlJumps = false;  // Ctrl+Home, Ctrl+PgUp, Ctrl+End and Ctrl+PgDn jump too
+  bool backspaceGoesBack = false;
+};
+
+enum class ListKey { kNext, kCtrlEnter, kBack };  // kNext: Enter or Tab
+
+// Runs the list from `choice` (1-based) until Enter, Tab, Ctrl+Enter or a key
+// that goes back.
+ListKey RunChoiceList(Logger& lg, const ChoiceList& list, std::uint8_t& choice);
+// The list area cleared but for the chosen entry on its first row.
+void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice);
+
+}  // namespace olm

@@ -1,0 +1,261 @@
+#include "setup/setup_screens.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "screen/toolkit/pane.h"
+#include "setup/list_screen.h"
+#include "setup/text_field.h"
+
+namespace olm {
+
+namespace {
+
+constexpr int kBlue = 1, kLightGrey = 7, kWhite = 15;
+constexpr std::size_t kTypedLimit = 43;  // the typed part of section, name and e-mail
+
+bool IsLetter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(unsigned char c) {
+  return c >= '0' && c <= '9';
+}
+// No blank: a call with a blank would split the own-call column of every QSO
+// line, and the log could not be read back.
+bool CallChar(unsigned char c) {
+  return c == '/' || IsDigit(c) || (c >= 'A' && c <= 'Z');
+}
+bool SectionChar(unsigned char c) {
+  return c == ' ' || c == '-' || (c >= 'A' && c <= 'Z');
+}
+bool NameChar(unsigned char c) {
+  return c == ' ' || c == '-' || IsLetter(c);
+}
+bool EmailChar(unsigned char c) {
+  return c >= 33 && c <= 126;
+}
+
+// When Enter, Tab and Ctrl+Enter leave a one-field screen.
+struct LeaveRules {
+  std::size_t leaveLength = 0;    // Enter or Tab need at least this many characters
+  std::size_t acceptLength = 0;   // Ctrl+Enter accepts the previous set-up with this many
+  int acceptItems = 0;            // and at least this many restored items
+  bool ctrlEnterMovesOn = false;  // Ctrl+Enter leaves even when it accepts nothing
+  bool canGoBack = true;          // Shift+Tab goes back
+};
+
+ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) {
+  auto& s = lg.state;
+  if (s.acceptPreviousSetup) {
+    DrawTextField(lg.crt, field, false);
+    return ScreenExit::kNext;
+  }
+  field.CursorToEnd();
+  for (;;) {
+    FieldKey k = EditTextField(lg, field);
+    std::size_t length = field.text.size();
+    bool leave = false;
+    if (k == FieldKey::kNext) {
+      leave = length >= rules.leaveLength;
+    } else if (k == FieldKey::kCtrlEnter) {
+      bool accept = length >= rules.acceptLength && s.restoredItemCount >= rules.acceptItems;
+      if (accept) s.acceptPreviousSetup = true;
+      leave = (accept || rules.ctrlEnterMovesOn) && length >= rules.leaveLength;
+    } else if (k == FieldKey::kBack && rules.canGoBack) {
+      DrawTextField(lg.crt, field, false);
+      return ScreenExit::kBack;
+    }
+    if (leave) {
+      DrawTextField(lg.crt, field, false);
+      return ScreenExit::kNext;
+    }
+  }
+}
+
+// The section, name and e-mail screens: a label at column 4 and a field
+// that runs to column 77.
+struct HeaderLineScreen {
+  std::string_view label;
+  int row = 0, fieldX1 = 0;
+  bool (*accepts)(unsigned char) = nullptr;
+  bool raiseCase = false;
+  LeaveRules rules;
+};
+
+constexpr HeaderLineScreen kSectionScreen{
+    .label = "SEZIONE OLM:",
+    .row = 11,
+    .fieldX1 = 16,
+    .accepts = SectionChar,
+    .raiseCase = true,
+    .rules = {.leaveLength = 2, .acceptLength = 2, .acceptItems = kSomeRestoredItems}};
+// Ctrl+Enter takes a restored name of two letters, but the screen is left
+// only with three.
+constexpr HeaderLineScreen kNameScreen{
+    .label = "NAME:",
+    .row = 12,
+    .fieldX1 = 9,
+    .accepts = NameChar,
+    .rules = {.leaveLength = 3, .acceptLength = 2, .acceptItems = kManyRestoredItems}};
+constexpr HeaderLineScreen kEmailScreen{
+    .label = "E-MAIL:",
+    .row = 13,
+    .fieldX1 = 11,
+    .accepts = EmailChar,
+    .rules = {.acceptItems = kManyRestoredItems, .ctrlEnterMovesOn = true}};
+
+ScreenExit RunHeaderLineScreen(Logger& lg, const HeaderLineScreen& screen, FixedText<64>& value) {
+  WriteAt(lg.crt, 4, screen.row, screen.label, kBlue, kWhite);
+  TextField field;
+  field.x1 = screen.fieldX1;
+  field.x2 = 77;
+  field.row = screen.row;
+  field.lastInsert = kTypedLimit;
+  field.accepts = screen.accepts;
+  field.raiseCase = screen.raiseCase;
+  field.text = value;
+  ScreenExit exit = RunTextScreen(lg, field, screen.rules);
+  value = field.text;
+  return exit;
+}
+
+// A choice list screen: Ctrl+Enter accepts the previous set-up with enough
+// restored items, and moves on without them when `ctrlEnterMovesOn`.
+ScreenExit RunListScreen(Logger& lg, const ChoiceList& list, std::uint8_t& choice,
+                         bool ctrlEnterMovesOn) {
+  auto& s = lg.state;
+  if (!s.acceptPreviousSetup) {
+    for (bool done = false; !done;) {
+      ListKey k = RunChoiceList(lg, list, choice);
+      if (k == ListKey::kBack) return ScreenExit::kBack;
+      bool accept = s.restoredItemCount >= kManyRestoredItems;
+      if (k == ListKey::kCtrlEnter && accept) s.acceptPreviousSetup = true;
+      done = k == ListKey::kNext || accept || ctrlEnterMovesOn;
+    }
+  }
+  ShowChosenEntry(lg.crt, list, choice);
+  return ScreenExit::kNext;
+}
+
+constexpr std::array<std::string_view, 7> kCategories = {
+    "SOAB-CW", "SOAB-SSB", "SOAB-RTTY", "SOAB-MIX", "MOST", "CHECK LOG", "SWL"};
+constexpr std::array<std::string_view, 7> kCategoryRows = {
+    " SOAB-CW", " SOAB-SSB", " SOAB-RTTY", " SOAB-MIX", " MOST", " CHECK LOG", " SWL"};
+constexpr std::array<std::string_view, 3> kLoggingModes = {" OPERATING", " WRITELOG", " CW_PLAY"};
+constexpr std::array<std::string_view, 7> kPorts = {" COM1", " COM2", " COM3", " COM4",
+                                                    " LPT1", " LPT2", " NONE"};
+
+constexpr char kArrows[] = {cp437::kArrowUp, ' ', cp437::kArrowDown, '\0'};
+
+}  // namespace
+
+void RunCallsignScreen(Logger& lg) {
+  Crt& crt = lg.crt;
+  auto& s = lg.state;
+  OpenPane(crt, 4, 6, 42, 10, kBlue, kLightGrey);
+  crt.WriteLine("START-OF-LOG: 2.0");
+  crt.WriteLine("CREATED-BY: VELTOR software");
+  crt.TextColor(kWhite);
+  crt.WriteLine("CONTEST: OLM INTERNATIONAL DX CONTEST");
+  crt.Write("CALLSIGN:");
+  if (s.restoredItemCount >= kSomeRestoredItems) {
+    OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);
+    crt.Write("Ctrl+ENTER for previous setup");
+  }
+  TextField call;
+  call.x1 = 13;
+  call.x2 = 26;
+  call.row = 9;
+  call.accepts = CallChar;
+  call.text = s.ownCall;
+  call.capacity = 12;
+  call.lastInsert = 12;
+  call.raiseCase = true;
+  RunTextScreen(
+      lg, call,
+      {.leaveLength = 3, .acceptLength = 3, .acceptItems = kSomeRestoredItems, .canGoBack = false});
+  s.ownCall = call.text;
+}
+
+ScreenExit RunCategoryScreen(Logger& lg) {
+  Crt& crt = lg.crt;
+  auto& s = lg.state;
+  OpenPane(crt, 4, 10, 15, 17, kBlue, kWhite);
+  crt.WriteLine("CATEGORY:");
+  crt.Write(std::string("   ") + kArrows);
+  ChoiceList list{.entries = kCategoryRows,
+                  .x1 = 13,
+                  .x2 = 23,
+                  .top = 10,
+                  .endEntry = 7,
+                  .backspaceGoesBack = true};
+  ScreenExit exit = RunListScreen(lg, list, s.category, false);
+  if (exit == ScreenExit::kBack) {
+    OpenPane(crt, 4, 10, 23, 17, kBlue, kWhite);
+  } else {
+    s.categoryText = kCategories[s.category - 1];
+  }
+  return exit;
+}
+
+ScreenExit RunSectionScreen(Logger& lg) {
+  return RunHeaderLineScreen(lg, kSectionScreen, lg.state.sectionText);
+}
+
+void ShowSectionNotAsked(Logger& lg) {
+  OpenPane(lg.crt, 4, 11, 16, 11, kBlue, kLightGrey);
+  lg.crt.Write("SEZIONE OLM:");
+}
+
+ScreenExit RunNameScreen(Logger& lg) {
+  return RunHeaderLineScreen(lg, kNameScreen, lg.state.operatorName);
+}
+
+ScreenExit RunEmailScreen(Logger& lg) {
+  auto& s = lg.state;
+  ScreenExit exit = RunHeaderLineScreen(lg, kEmailScreen, s.emailAddress);
+  OpenPane(lg.crt, 4, 13, 77, 13, kBlue, s.emailAddress > " " ? kWhite : kLightGrey);
+  lg.crt.Write("E-MAIL: " + s.emailAddress.Str());
+  return exit;
+}
+
+ScreenExit RunLoggingModeScreen(Logger& lg) {
+  Crt& crt = lg.crt;
+  auto& s = lg.state;
+  WriteAt(crt, 4, 17, "LOGGING MODE:", kBlue, kWhite);
+  WriteAt(crt, 9, 18, kArrows, kBlue, kWhite);
+  // End and PgDn select WRITELOG, not CW_PLAY below it.
+  ChoiceList list{.entries = kLoggingModes,
+                  .x1 = 17,
+                  .x2 = 27,
+                  .top = 17,
+                  .endEntry = WRITELOG,
+                  .ctrlJumps = true};
+  std::uint8_t mode = s.loggingMode;
+  ScreenExit exit = RunListScreen(lg, list, mode, true);
+  s.loggingMode = static_cast<LoggingMode>(mode);
+  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 19, kBlue, kWhite);
+  return exit;
+}
+
+ScreenExit RunCwPortScreen(Logger& lg) {
+  Crt& crt = lg.crt;
+  auto& s = lg.state;
+  OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);  // the Ctrl+Enter hint: the list reaches it
+  WriteAt(crt, 4, 18, "CW PORT:", kBlue, kWhite);
+  WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
+  ChoiceList list{
+      .entries = kPorts, .x1 = 12, .x2 = 17, .top = 18, .endEntry = 7, .ctrlJumps = true};
+  ScreenExit exit = RunListScreen(lg, list, s.cwPort, true);
+  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 17, 24, kBlue, kWhite);
+  return exit;
+}
+
+void ShowCwPortNotAsked(Logger& lg) {
+  lg.state.cwPort = 7;
+  OpenPane(lg.crt, 4, 23, 38, 23, kBlue, kLightGrey);
+  WriteAt(lg.crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
+}
+
+}  // namespace olm

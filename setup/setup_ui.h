@@ -1,0 +1,29 @@
+// The small pieces every set-up screen uses: its keys, with Alt+X ending the
+// program, and text written at a place of the title screen.
+#pragma once
+
+#include <string_view>
+
+#include "core/logger.h"
+#include "platform/pc_keys.h"
+
+namespace olm {
+
+// How a set-up screen was left: on to the next one, or back with Shift+Tab.
+enum class ScreenExit { kNext, kBack };
+
+// Restored set-up items (settings file and log header) from which Ctrl+Enter
+// accepts the previous set-up: on the call sign and section screens, and on
+// the others.
+inline constexpr int kSomeRestoredItems = 5, kManyRestoredItems = 7;
+// An accepted set-up is kept past the call sign screen only with this many.
+inline constexpr int kAllRestoredItems = 9;
+
+// The next key of a set-up screen. Alt+X clears the screen and ends the program.
+key::PcKey ReadSetupKey(Logger& lg);
+
+// Text at screen column x, row y on the given colours, written in the whole
+// screen's window so that it never wraps or scrolls a box.
+void WriteAt(Crt& crt, int x, int y, std::string_view text, int background, int foreground);
+
+}  // namespace olm

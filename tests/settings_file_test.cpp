@@ -1,0 +1,138 @@
+#include "setup/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/program_end.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+using test::Scenario;
+
+// The values the settings file carries, in one line for readable failures.
+std::string Settings(const Logger& lg) {
+  const auto& s = lg.state;
+  return "call=" + s.ownCall.Str() + " band=" + std::to_string(s.band) +
+         " mode=" + std::to_string(s.mode) + " logging=" + std::to_string(s.loggingMode) +
+         " port=" + std::to_string(s.cwPort) + " category=" + std::to_string(s.category) +
+         " style=" + std::to_string(s.sendingStyle) + " sent=" + s.sentExchange.Str() +
+         " digits=" + std::string{s.zeroSentAs, s.oneSentAs, s.nineSentAs} +
+         " speed=" + std::to_string(s.speedStep) + " ptt=" + std::to_string(s.pttDelayMs) +
+         " calibration=" + std::to_string(s.timingCalibration) +
+         " items=" + std::to_string(s.restoredItemCount);
+}
+
+// What ReadSettingsFile makes of a file, starting from the defaults.
+std::string ReadBack(const std::string* content) {
+  Scenario s;
+  if (content) s.WriteFile("olm.INI", *content);  // any case of the name
+  Logger& lg = s.logger();
+  lg.state.sentExchange = "001";
+  ReadSettingsFile(lg);
+  return Settings(lg);
+}
+
+constexpr const char* kDefaults =
+    "call= band=4 mode=1 logging=1 port=1 category=3 style=0 sent=001 digits=T19 speed=14 "
+    "ptt=40 calibration=100 items=0";
+
+TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
+  struct Case {
+    std::uint8_t band, mode, logging, port, category, style;
+    const char *sent, *digits;
+    std::uint8_t speed;
+    std::uint16_t ptt, calibration;
+    const char* file;
+  } cases[] = {
+      {4, 1, 1, 1, 1, kBlueStyle, "124", "T19", 14, 40, 100,
+       "DL1ABC/P\r\n411111\r\n124\r\nT1914040100\r\n"},
+      {1, 3, 3, 7, 7, kGoldStyle, "MI", "0AN", 7, 0, 1,
+       "DL1ABC/P\r\n133770\r\nMI\r\n0AN07000001\r\n"},
+      {6, 2, 2, 5, 4, kGoldStyle, "9999", "O19", 22, 999, 250,
+       "DL1ABC/P\r\n622540\r\n9999\r\nO1922999250\r\n"},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    Logger& lg = s.logger();
+    auto& st = lg.state;
+    st.ownCall = "DL1ABC/P";
+    st.band = c.band;
+    st.mode = static_cast<Mode>(c.mode);
+    st.loggingMode = static_cast<LoggingMode>(c.logging);
+    st.cwPort = c.port;
+    st.category = c.category;
+    st.sendingStyle = c.style;
+    st.sentExchange = c.sent;
+    st.zeroSentAs = c.digits[0];
+    st.oneSentAs = c.digits[1];
+    st.nineSentAs = c.digits[2];
+    st.speedStep = c.speed;
+    st.pttDelayMs = c.ptt;
+    st.timingCalibration = c.calibration;
+    WriteSettingsFile(lg);
+    EXPECT_EQ(s.ReadFile("OLM.ini"), c.file);
+
+    Logger fresh(s.platform);
+    ReadSettingsFile(fresh);
+    std::string expected = Settings(lg);
+    expected.replace(expected.find("items=0"), 7, "items=5");
+    EXPECT_EQ(Settings(fresh), expected) << c.file;
+  }
+}
+
+TEST(SettingsFile, EachItemIsTakenOnlyWhenValid) {
+  struct Case {
+    const char* file;
+    const char* expected;
+  } cases[] = {
+      {"DL1ABC\r\n",
+       "call=DL1ABC band=4 mode=1 logging=1 port=1 category=3 style=0 sent=001 digits=T19 "
+       "speed=14 ptt=40 calibration=100 items=1"},
+      {"AB\r\n\r\n1\r\n",  // a call of two characters, an exchange of one
+       kDefaults},
+      {"IK2ABCDEFGHIJKL\r\n6338 1\r\n0042 and more\r\n",
+       "call=IK2ABCDEFGHI band=6 mode=3 logging=3 port=1 category=3 style=1 sent=0042 digits=T19 "
+       "speed=14 ptt=40 calibration=100 items=3"},
+      {"\r\n9x\r\n\r\nOAN07\r\n",  // short lines leave the rest; a blank delay field reads 0
+       "call= band=4 mode=1 logging=1 port=1 category=3 style=0 sent=001 digits=OAN speed=7 "
+       "ptt=0 calibration=100 items=0"},
+      {"\r\n\r\n\r\nX2823012251\r\n",  // speed 23 is out of range: 14; calibration 251 kept out
+       "call= band=4 mode=1 logging=1 port=1 category=3 style=0 sent=001 digits=T19 speed=14 "
+       "ptt=12 calibration=100 items=0"},
+      {"\r\n\r\n\r\nT1900  7  5\r\n",  // speed 00; a delay of leading blanks and a digit
+       "call= band=4 mode=1 logging=1 port=1 category=3 style=0 sent=001 digits=T19 speed=14 "
+       "ptt=7 calibration=5 items=0"},
+      {"\r\n\r\n\r\nT19  a1b010\r\n",  // blank speed; a delay that is no number reads 0
+       "call= band=4 mode=1 logging=1 port=1 category=3 style=0 sent=001 digits=T19 speed=14 "
+       "ptt=0 calibration=10 items=0"},
+      {"DL1ABC\r\n411111\r\n124\r\nT1914040100\r\nF5XYZ\r\n222222\r\n",  // lines past the fourth
+       "call=DL1ABC band=4 mode=1 logging=1 port=1 category=1 style=1 sent=124 digits=T19 "
+       "speed=14 ptt=40 calibration=100 items=5"},
+  };
+  for (const auto& c : cases) {
+    std::string file = c.file;
+    EXPECT_EQ(ReadBack(&file), c.expected) << c.file;
+  }
+  EXPECT_EQ(ReadBack(nullptr), kDefaults);
+}
+
+TEST(SettingsFile, AFailedWriteIsFatalAndLeavesTheEarlierFileWhole) {
+  Scenario s;
+  const std::string earlier = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";
+  s.WriteFile("OLM.ini", earlier);
+  Logger& lg = s.logger();
+  lg.state.ownCall = "F5XYZ";
+  s.files.FailWriteNumber(3);
+  EXPECT_THROW(WriteSettingsFile(lg), FatalIoError);
+  EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
+
+  s.files.FailOpeningFor("OLM.ini");
+  EXPECT_THROW(WriteSettingsFile(lg), FatalIoError);
+  EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
+}
+
+}  // namespace
+}  // namespace olm

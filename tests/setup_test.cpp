@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/log_fixture.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+using test::Outcome;
+using test::Scenario;
+
+constexpr const char* kDxccList = "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japan\r\n";
+
+// A program start in a folder with a DXCC list and, when given, the files of
+// an earlier run.
+struct Start : Scenario {
+  explicit Start(const std::string& settings = "", const std::string& log = "") {
+    WriteFile("DXCC.lst", kDxccList);
+    if (!settings.empty()) WriteFile("OLM.ini", settings);
+    if (!log.empty()) WriteFile("DL1ABC.log", log);
+  }
+  Outcome Run(const std::string& keys) {
+    Keys(keys);
+    return RunProgram();
+  }
+  // The screen that waits for the operator, told by where the cursor stands
+  // in a red box.
+  std::string Waiting() const {
+    if (Text(19, 1, 28) == "OLM INTERNATIONAL DX CONTEST") return "main screen";
+    if (Dump().find("log is not found") != std::string::npos) return "log not found";
+    int x = crt.CursorColumn(), y = crt.CursorRow();
+    if (Background(x, y) != 4) return "nothing at " + std::to_string(x) + "," + std::to_string(y);
+    if (y == 9) return "CALLSIGN";
+    if (x == 13 && y >= 10 && y <= 16 && Background(24, y) != 4) return "CATEGORY";
+    if (y == 11) return "SEZIONE";
+    if (y == 12) return "NAME";
+    if (y == 13) return "E-MAIL";
+    if (y >= 14 && y <= 16) return "ADDRESS " + std::to_string(y - 13);
+    if (y == 20) return "SENT NR";
+    if (x == 17) return "LOGGING MODE";
+    if (x == 12) return "CW PORT";
+    return "?";
+  }
+};
+
+// A first start of DL1ABC, screen by screen; the memory window takes the first key.
+const std::string kToCategory = " DL1ABC{Enter}{Enter}";  // Enter also answers "log is not found"
+const std::string kToName = kToCategory + "{Enter}";
+const std::string kToEmail = kToName + "Hans Muster{Enter}";
+const std::string kToAddress = kToEmail + "{Enter}";
+const std::string kToLoggingMode = kToAddress + "Hauptstrasse 1{Enter}{Enter}";
+const std::string kToCwPort = kToLoggingMode + "{Enter}";
+const std::string kToSentNumber = kToCwPort + "{Enter}";
+// The same for an Italian station, which is asked for its section.
+const std::string kToSection = " IK2ABC{Enter}{Enter}{Enter}";
+
+const std::string kSettings = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";
+
+TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
+  const std::string log = test::LogFile({});
+  struct Case {
+    std::string settings, keys, waiting, log = "";
+  } cases[] = {
+      {"", " DL{Enter}", "CALLSIGN"},  // a call needs three characters
+      {"", " DL1ABC{Ctrl+Enter}", "CALLSIGN"},
+      {"", " DL1ABC{Shift+Tab}", "CALLSIGN"},
+      {"", " DL1ABC{Tab}", "log not found"},
+      {"", kToCategory + "{Ctrl+Enter}", "CATEGORY"},
+      {"", kToCategory + "{Backspace}", "CALLSIGN"},
+      {"", kToCategory + "{Shift+Tab}", "CALLSIGN"},
+      {"", kToCategory + "{Tab}", "NAME"},  // no section for a German station
+      {"", kToName + "Al{Enter}", "NAME"},
+      {"", kToName + "Al{Ctrl+Enter}", "NAME"},
+      {"", kToName + "Ali{Ctrl+Enter}", "NAME"},
+      {"", kToName + "Ali{Shift+Tab}", "CATEGORY"},
+      {"", kToEmail + "{Ctrl+Enter}", "ADDRESS 1"},  // from here on it acts like Enter
+      {"", kToEmail + "{Shift+Tab}", "NAME"},
+      {"", kToAddress + "{Enter}", "ADDRESS 1"},  // no address and no e-mail address
+      {"", kToAddress + "{Ctrl+Enter}", "ADDRESS 1"},
+      {"", kToAddress + "{Down}{Down}{Down}{Tab}", "ADDRESS 3"},
+      {"", kToAddress + "Street 1{Enter}", "ADDRESS 2"},
+      {"", kToAddress + "Street 1{Down}{Down}{Up}", "ADDRESS 2"},
+      {"", kToAddress + "Street 1{Down}{Down}{Enter}", "LOGGING MODE"},
+      {"", kToAddress + "{Shift+Tab}", "E-MAIL"},
+      {"", kToEmail + "dl1abc@example.org{Enter}{Enter}", "LOGGING MODE"},
+      {"", kToLoggingMode + "{Ctrl+Enter}", "CW PORT"},
+      {"", kToLoggingMode + "{Shift+Tab}", "ADDRESS 1"},
+      {"", kToLoggingMode + "{End}{Enter}", "SENT NR"},  // WRITELOG asks for no keyer port
+      {"", kToCwPort + "{Shift+Tab}", "LOGGING MODE"},
+      {"", kToCwPort + "{Ctrl+Enter}", "SENT NR"},
+      {"", kToSentNumber + "{Enter}", "main screen"},
+      {"", kToSection + "L{Enter}", "SEZIONE"},
+      {"", kToSection + "LO{Ctrl+Enter}", "SEZIONE"},
+      {"", kToSection + "LO{Enter}", "NAME"},
+      {"", kToSection + "{Shift+Tab}", "CATEGORY"},
+      {"", kToSection + "LO{Enter}{Shift+Tab}", "SEZIONE"},
+      // The settings file alone restores 5 items: Ctrl+Enter leaves the call
+      // sign screen, but without a log header the set-up is asked again.
+      {kSettings, " {Ctrl+Enter}{Enter}", "CATEGORY"},
+      {kSettings, " {Ctrl+Enter}{Enter}{Ctrl+Enter}", "CATEGORY"},
+      // With the log header too, Ctrl+Enter on a later screen takes the rest.
+      {kSettings, " {Enter}{Ctrl+Enter}", "SENT NR", log},
+      {kSettings, " {Enter}{Enter}{Enter}{Ctrl+Enter}", "SENT NR", log},
+      {kSettings, " {Enter}{Enter}{Enter}{Enter}", "ADDRESS 1", log},
+  };
+  for (const auto& c : cases) {
+    Start s(c.settings, c.log);
+    EXPECT_EQ(s.Run(c.keys).kind, Outcome::kScriptUsedUp) << c.keys;
+    EXPECT_EQ(s.Waiting(), c.waiting) << c.keys << "\n" << s.Dump();
+  }
+}
+
+TEST(SetUp, AFirstStartAsksForEverythingAndWritesTheLogHeader) {
+  Start s;
+  s.Run(" ");
+  EXPECT_EQ(s.Text(4, 23, 35), std::string(35, ' '));  // no Ctrl+ENTER hint
+  EXPECT_EQ(s.Text(4, 6, 17), "START-OF-LOG: 2.0");
+  EXPECT_EQ(s.Foreground(4, 6), 7);
+  EXPECT_EQ(s.Text(4, 8, 37), "CONTEST: OLM INTERNATIONAL DX CONTEST");
+  EXPECT_EQ(s.Foreground(4, 9), 15);
+  EXPECT_EQ(s.Text(23, 2, 3), "OLM");
+  EXPECT_EQ(s.Foreground(23, 2), 10);
+  EXPECT_EQ(s.Foreground(4, 3), 2);  // the tricolour
+  EXPECT_EQ(s.Foreground(15, 3), 15);
+  EXPECT_EQ(s.Foreground(21, 4), 12);
+  EXPECT_EQ(s.Text(47, 18, 24), "     OLM Contest Manager");
+  EXPECT_EQ(s.Foreground(48, 25), 10);  // the acknowledgement
+
+  Start first;
+  first.Run(
+      " dl1abc{Enter}{Enter}{Down}{Enter}hans Muster{Enter}{Enter}"
+      "Hauptstrasse 1{Enter}12345 Musterstadt{Enter}{Enter}{Enter}{Enter}");
+  ASSERT_EQ(first.Waiting(), "SENT NR") << first.Dump();
+  EXPECT_EQ(first.Text(4, 9, 17), "CALLSIGN: DL1ABC ");
+  EXPECT_EQ(first.Text(4, 10, 20), "CATEGORY: SOAB-MIX  ");
+  EXPECT_EQ(first.Text(4, 11, 12), "SEZIONE OLM:");
+  EXPECT_EQ(first.Foreground(4, 11), 7);  // dimmed: not asked
+  EXPECT_EQ(first.Text(4, 12, 18), "NAME: hans Muster ");
+  EXPECT_EQ(first.Foreground(4, 13), 7);  // no e-mail address
+  EXPECT_EQ(first.Foreground(4, 14), 15);
+  EXPECT_EQ(first.Foreground(4, 16), 7);  // an empty address line
+  EXPECT_EQ(first.Text(4, 17, 23), "LOGGING MODE: OPERATING");
+  EXPECT_EQ(first.Text(4, 18, 14), "CW PORT: COM1 ");
+  EXPECT_EQ(first.Text(4, 19, 31), "QSO: 0 QSOs in DL1ABC log      ");
+  EXPECT_EQ(first.Background(13, 14), 1);  // every box back on blue
+  EXPECT_EQ(first.ReadFile("DL1ABC.log"),
+            "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n"
+            "CONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: DL1ABC\r\n"
+            "CATEGORY: SOAB-MIX\r\nNAME: hans Muster\r\nE-MAIL: \r\n"
+            "ADDRESS: Hauptstrasse 1\r\nADDRESS: 12345 Musterstadt\r\nADDRESS: \r\n"
+            "EQUIPMENT: \r\nANTENNAE: \r\nSOAPBOX: \r\n");
+  EXPECT_FALSE(first.FileExists("OLM.ini"));  // written only by a confirmed exit
+}
+
+TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
+  std::string earlier =
+      test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1200", "041", "F5ABC", "007"),
+                     test::QsoLine("14000", "CW", "2004-05-01", "1201", "042", "JA1XYZ", "15")});
+  Start s(kSettings, earlier);
+  s.Run(" ");
+  EXPECT_EQ(s.Text(4, 23, 29), "Ctrl+ENTER for previous setup");
+  EXPECT_EQ(s.Text(14, 9, 6), "DL1ABC");
+
+  Start restart(kSettings, earlier);
+  restart.Run(" {Ctrl+Enter}");
+  ASSERT_EQ(restart.Waiting(), "SENT NR") << restart.Dump();
+  EXPECT_EQ(restart.Text(14, 20, 3), "043");  // the next serial after the log's last
+  EXPECT_EQ(restart.Text(4, 10, 17), "CATEGORY: SOAB-CW");
+  EXPECT_EQ(restart.Text(4, 12, 17), "NAME: Hans Muster");
+  EXPECT_EQ(restart.Text(4, 13, 26), "E-MAIL: dl1abc@example.org");
+  EXPECT_EQ(restart.Text(4, 15, 27), "ADDRESS:  12345 Musterstadt");
+  EXPECT_EQ(restart.Text(4, 17, 23), "LOGGING MODE: OPERATING");
+  EXPECT_EQ(restart.Text(4, 18, 13), "CW PORT: COM1");
+  EXPECT_EQ(restart.Text(4, 23, 29), std::string(29, ' '));  // the hint is gone
+  EXPECT_EQ(restart.ReadFile("DL1ABC.bak"), earlier);
+  EXPECT_EQ(test::CallsIn(restart.ReadFile("DL1ABC.log")),
+            (std::vector<std::string>{"F5ABC", "JA1XYZ"}));
+}
+
+TEST(SetUp, AnotherCallDiscardsWhatTheSettingsFileCounted) {
+  struct Case {
+    std::string call, sent;
+  } cases[] = {{"", "124"}, {"{Esc}F5XYZ", "001"}};
+  for (const auto& c : cases) {
+    Start s(kSettings);
+    s.Run(" " + c.call + "{Enter}{Enter}{Ctrl+Enter}");
+    EXPECT_EQ(s.Waiting(), "CATEGORY") << c.call;  // too few items for Ctrl+Enter here
+  }
+  // The settings file's serial belongs to its own call.
+  for (const auto& c : cases) {
+    Start s(kSettings);
+    s.Run(" " + c.call + "{Enter}{Enter}{Enter}Hans{Enter}{Enter}Street 1{Enter}{Enter}{Enter}" +
+          "{Enter}");
+    ASSERT_EQ(s.Waiting(), "SENT NR") << c.call << s.Dump();
+    EXPECT_EQ(s.Text(14, 20, 3), c.sent) << c.call;
+  }
+}
+
+TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
+  struct Case {
+    std::string keys;
+    int row;
+    std::string chosen;
+  } cases[] = {
+      {kToCategory + "{Up}{Enter}", 10, " SOAB-SSB"},  // from the default, SOAB-RTTY
+      {kToCategory + "{Down}{Down}{Down}{Down}{Down}{Enter}", 10, " SOAB-CW"},
+      {kToCategory + "{PgDn}{Enter}", 10, " SWL      "},
+      {kToCategory + "{End}{Home}{Enter}", 10, " SOAB-CW"},
+      {kToCategory + "{Ctrl+End}{Enter}", 10, " SOAB-RTTY"},
+      {kToLoggingMode + "{End}{Enter}", 17, " WRITELOG "},
+      {kToLoggingMode + "{Ctrl+PgDn}{Enter}", 17, " WRITELOG "},
+      {kToLoggingMode + "{Up}{Enter}", 17, " CW_PLAY  "},
+      {kToLoggingMode + "{Up}{Ctrl+Home}{Enter}", 17, " OPERATING"},
+      {kToCwPort + "{Up}{Enter}", 18, " NONE"},
+      {kToCwPort + "{Ctrl+End}{Enter}", 18, " NONE"},
+      {kToCwPort + "{Down}{Down}{Enter}", 18, " COM3"},
+      {kToCwPort + "{PgDn}{Ctrl+PgUp}{Enter}", 18, " COM1"},
+  };
+  for (const auto& c : cases) {
+    Start s;
+    s.Run(c.keys);
+    int x = c.row == 10 ? 13 : c.row == 17 ? 17 : 12;
+    int emptied = c.row == 10 ? 16 : c.row == 17 ? 18 : 24;  // a row the list held
+    EXPECT_EQ(s.Text(x, c.row, static_cast<int>(c.chosen.size())), c.chosen) << c.keys;
+    EXPECT_EQ(s.Text(x, emptied, 6), "      ") << c.keys;
+  }
+}
+
+TEST(SetUp, WritelogAsksForNoKeyerPort) {
+  // The settings file holds COM1; End on the logging modes chooses WRITELOG.
+  const std::string keys =
+      " {Enter}{Enter}{Enter}Hans{Enter}{Enter}Street 1{Enter}{Enter}{End}{Enter}";
+  Start s(kSettings);
+  s.Run(keys);
+  ASSERT_EQ(s.Waiting(), "SENT NR");
+  EXPECT_EQ(s.Text(4, 18, 14), "CW PORT:      ");
+  EXPECT_EQ(s.Foreground(4, 18), 7);
+
+  Start exit(kSettings);  // the sent number, the contest date, then the exit
+  EXPECT_EQ(exit.Run(keys + "{Enter}{Enter}{Alt+X}Y").kind, Outcome::kProgramEnded);
+  EXPECT_EQ(exit.ReadFile("OLM.ini").substr(8, 6), "412710");  // WRITELOG, port NONE
+}
+
+TEST(SetUp, TheFieldsEditAtTheCursor) {
+  struct Case {
+    std::string keys;
+    int x, y;
+    std::string shown;
+  } cases[] = {
+      {" dl1-a bc", 14, 9, "DL1ABC"},  // raised; no "-" and no blank in a call
+      {" DL1ABCDEFGHIJK", 14, 9, "DL1ABCDEFGHI "},
+      {" DL1ABCDEFGHI{Left}X", 14, 9, "DL1ABCDEFGHX "},  // the last character drops out
+      {" DL1AB{Home}{Del}X{End}C{Left}{Left}{Backspace}", 14, 9, "XL1BC "},
+      {" DL1ABC{Esc}F5", 14, 9, "F5    "},
+      {kToName + "hans-Peter o'Neil", 10, 12, "hans-Peter oNeil"},
+      {kToName + std::string(50, 'a'), 10, 12, std::string(43, 'a') + " "},
+      {kToEmail + "a b@c.d", 12, 13, "ab@c.d "},
+      {kToSection + "lo-Mi x7", 17, 11, "LO-MI X "},
+  };
+  for (const auto& c : cases) {
+    Start s;
+    s.Run(c.keys);
+    EXPECT_EQ(s.Text(c.x, c.y, static_cast<int>(c.shown.size())), c.shown) << c.keys;
+  }
+}
+
+TEST(SetUp, AltXOnAnyScreenEndsTheProgramBeforeAnythingIsWritten) {
+  for (const std::string& keys : {std::string(" "), kToCategory, kToName, kToAddress,
+                                  kToLoggingMode, kToCwPort, kToSection}) {
+    Start s;
+    Outcome end = s.Run(keys + "{Alt+X}");
+    EXPECT_EQ(end.kind, Outcome::kProgramEnded) << keys;
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(s.Background(40, 12), 0);
+    EXPECT_EQ(s.Row(9), std::string(80, ' '));
+    EXPECT_FALSE(s.FileExists("DL1ABC.log"));
+    EXPECT_FALSE(s.FileExists("OLM.ini"));
+  }
+}
+
+}  // namespace
+}  // namespace olm
