@@ -1,0 +1,46 @@
+#include "adifconv/convert_log.h"
+
+#include <cstdio>
+#include <string>
+
+#include "adifconv/adif_writer.h"
+#include "adifconv/cabrillo_reader.h"
+#include "platform/program_end.h"
+#include "screen/toolkit/pane.h"
+
+namespace olm {
+
+int ConvertLog(Converter& cv, std::string_view inputName, std::string_view baseName) {
+  Crt& crt = cv.crt;
+  Files& files = cv.platform.files;
+  auto log = files.OpenRead(inputName);
+  if (log == nullptr) {
+    OpenPane(crt, 8, 6, 33, 6, 0, 7);
+    crt.Write(std::string(baseName) + " log is not found");
+    cv.platform.delay.Sleep(1000);
+    EndProgram(0);
+  }
+  OpenPane(crt, 8, 6, 33, 6, 1, 15);
+  crt.Write("Reading log:      QSOs");
+
+  // Written beside the old file and renamed over it when complete, so a
+  // failure on the way leaves an earlier ADIF file whole.
+  auto adif = ReplaceOrFail(files, std::string(baseName) + ".adi");
+  WriteAdifIntroduction(*adif);
+  cv.records = QsoTable();
+  cv.wholeLogRead = ReadCabrilloLog(*log, inputName, *adif, cv.records);
+  log.reset();
+
+  int count = cv.records.Count();
+  for (int n = 1; n <= count; ++n) {
+    char number[12];
+    std::snprintf(number, sizeof number, "%4d", n);
+    crt.GotoXY(14, 1);
+    crt.Write(number);
+    WriteAdifRecord(*adif, cv.records.Record(n));
+  }
+  adif->Close();
+  return count;
+}
+
+}  // namespace olm
