@@ -134,9 +134,11 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
   } else {
     r.qth = r.rcvd;
   }
-  if (r.qth.Empty() && line.size() > 2) {
+  // A further word of two letters or more is a QTH; a single letter is not
+  // (the logger marks a dupe with a lone D in its points column).
+  if (r.qth.Empty()) {
     std::string further = Upper(NextWord(line));
-    if (!further.empty() && IsLetter(further[0])) r.qth = further;
+    if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
   }
   return r;
 }

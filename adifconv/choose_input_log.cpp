@@ -13,11 +13,13 @@ namespace {
 
 constexpr std::size_t kPickerSize = 8;
 
-// The files (never directories) whose names match, at most `limit` of them.
-std::vector<std::string> FindLogs(Files& files, std::string_view pattern, std::size_t limit) {
+// The files whose names match, at most `limit` of them: never a directory,
+// nor the file `output` that the conversion would write.
+std::vector<std::string> FindLogs(Files& files, std::string_view pattern, std::size_t limit,
+                                  std::string_view output = {}) {
   std::vector<std::string> names;
   for (const DirectoryEntry& entry : files.Find(pattern)) {
-    if (entry.isDirectory) continue;
+    if (entry.isDirectory || SameNameIgnoringCase(entry.name, output)) continue;
     if (names.size() == limit) break;
     names.push_back(entry.name);
   }
@@ -60,7 +62,8 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
     names = FindLogs(files, typedName, 1);
   } else {
     cv.baseName = typedName;
-    names = FindLogs(files, cv.baseName.Str() + ".*", kPickerSize);
+    // An earlier output matches the name too, but it is no log to convert.
+    names = FindLogs(files, cv.baseName.Str() + ".*", kPickerSize, cv.baseName.Str() + ".adi");
   }
   std::sort(names.begin(), names.end());
 

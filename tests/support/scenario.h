@@ -35,6 +35,8 @@ class Scenario {
   Outcome RunProgram();
   // The main loop alone, from the state of logger() (as after start-up).
   Outcome RunMainLoop();
+  // Any program body on this scenario's platform (the converter, for one).
+  Outcome Run(void (*body)(Scenario&));
   // The state the main loop runs on; its key table is built.
   Logger& logger();
 
@@ -53,8 +55,6 @@ class Scenario {
   bool FileExists(const std::string& name) const;
 
  private:
-  Outcome Run(void (*body)(Scenario&));
-
   std::string folder_;
 
  public:
