@@ -44,6 +44,7 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
 
 void WriteAdifRecord(TextWriter& adif, const QsoRecord& r) {
   std::string text;
+  text.reserve(256);
   Field(text, "CALL", r.call);
   text += ' ';
   Field(text, "QSO_DATE", r.date);

@@ -77,7 +77,7 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
   r.band = BandForFrequency(frequency);
   if (auto kilohertz = KilohertzFrequency(frequency)) r.freq = MegahertzText(*kilohertz);
   SkipWord(line);
-  text = std::string(line);
+  text.erase(0, text.size() - line.size());
 
   char modeLetter = text.empty() ? ' ' : text[0];
   if (modeLetter == 'C') {
@@ -94,8 +94,9 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
     r.rst = "599";
   }
   // The reports are not recorded: they are the mode's fixed text.
-  for (int report = 0; report < 2; ++report) {
-    std::size_t at = text.find(" " + r.rst.Str());
+  const std::string report = " " + r.rst.Str();
+  for (int times = 0; times < 2; ++times) {
+    std::size_t at = text.find(report);
     if (at != std::string::npos) text.erase(at + 1, 3);
   }
 
