@@ -1,5 +1,6 @@
 #include "adifconv/adif_writer.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace olm {
@@ -15,13 +16,27 @@ std::string FreeText(std::string_view text) {
   return out;
 }
 
-void Field(std::string& line, std::string_view tag, std::string_view value) {
-  line += '<';
-  line += tag;
-  line += ':';
-  line += std::to_string(value.size());
-  line += '>';
-  line += value;
+struct AdifField {
+  std::string_view tag;
+  std::string_view value;
+  bool writtenWhenEmpty = true;
+};
+
+// One line of blank-separated fields: "<", the tag, ":", the value's length, ">" and the value.
+void AppendLine(std::string& text, std::initializer_list<AdifField> fields) {
+  bool first = true;
+  for (const AdifField& field : fields) {
+    if (field.value.empty() && !field.writtenWhenEmpty) continue;
+    if (!first) text += ' ';
+    first = false;
+    text += '<';
+    text += field.tag;
+    text += ':';
+    text += std::to_string(field.value.size());
+    text += '>';
+    text += field.value;
+  }
+  text += "\r\n";
 }
 
 }  // namespace
@@ -45,35 +60,20 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
 void WriteAdifRecord(TextWriter& adif, const QsoRecord& r) {
   std::string text;
   text.reserve(256);
-  Field(text, "CALL", r.call);
-  text += ' ';
-  Field(text, "QSO_DATE", r.date);
-  text += ' ';
-  Field(text, "TIME_ON", r.time);
-  text += ' ';
-  Field(text, "TIME_OFF", r.time);
-  text += "\r\n";
+  AppendLine(text,
+             {{"CALL", r.call}, {"QSO_DATE", r.date}, {"TIME_ON", r.time}, {"TIME_OFF", r.time}});
   // FREQ only where the log gave one; a band designator leaves it to BAND.
-  if (!r.freq.Empty()) {
-    Field(text, "FREQ", r.freq);
-    text += ' ';
-  }
-  Field(text, "BAND", r.band);
-  text += ' ';
-  Field(text, "MODE", r.mode);
-  text += ' ';
-  Field(text, "RST_SENT", r.rst);
-  text += ' ';
-  Field(text, "RST_RCVD", r.rst);
-  text += "\r\n";
-  Field(text, "NR_SENT", r.sent);
-  text += ' ';
-  Field(text, "NR_RCVD", r.rcvd);
-  if (!r.qth.Empty()) {
-    text += ' ';
-    Field(text, "QTH", r.qth);
-  }
-  text += " <QSL_SENT:1>N <QSL_RCVD:1>N\r\n<EOR>\r\n";
+  AppendLine(text, {{"FREQ", r.freq, false},
+                    {"BAND", r.band},
+                    {"MODE", r.mode},
+                    {"RST_SENT", r.rst},
+                    {"RST_RCVD", r.rst}});
+  AppendLine(text, {{"NR_SENT", r.sent},
+                    {"NR_RCVD", r.rcvd},
+                    {"QTH", r.qth, false},
+                    {"QSL_SENT", "N"},
+                    {"QSL_RCVD", "N"}});
+  text += "<EOR>\r\n";
   adif.Write(text);
 }
 

@@ -6,29 +6,7 @@
 set -euo pipefail
 adifconv=$(dirname "$(realpath "$1")")/adifconv
 [ -x "$adifconv" ] || { echo "FAIL: no adifconv beside the logger" >&2; exit 1; }
-work=$(mktemp -d)
-socket="olm-e2e-adif-$$"
-t() { tmux -L "$socket" "$@"; }
-cleanup() { t kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- screen ---" >&2
-  t capture-pane -p -t e2e >&2 || true
-  exit 1
-}
-
-screen() { t capture-pane -p -t e2e; }
-
-wait_for() {  # pattern [seconds]
-  local deadline=$((SECONDS + ${2:-10}))
-  while [ $SECONDS -lt $deadline ]; do
-    screen | grep -q -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw: $1"
-}
+source "$(dirname "$0")/tmux_helpers.bash"
 
 log=$'START-OF-LOG: 2.0\r\nCONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: IK2ABC/P\r\n'
 log+=$'QSO: 14000 CW 2004-05-01 1234 IK2ABC/P      599 001   DL1ABC        599 015    1  DL     \r\n'
@@ -37,11 +15,7 @@ log+=$'END-OF-LOG:\r\n'
 printf '%s' "$log" >"$work/IK2ABC-P.log"
 printf 'START-OF-LOG: 2.0\r\n' >"$work/IK2ABC-P.bak"
 
-t -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
-  "env TERM=xterm-256color LANG=C.UTF-8 PS1='READY> ' bash --norc --noprofile"
-t set-option -t e2e status off
-t resize-window -t e2e -x 80 -y 25 2>/dev/null || true
-wait_for 'READY>'
+start_shell
 t send-keys -t e2e "clear; $adifconv; echo EXIT=\$?" Enter
 
 wait_for 'CABRILLO to ADIF'
