@@ -73,6 +73,18 @@ TEST_F(DiskFilesTest, ALineCutToItsFirstCharactersSkipsTheRest) {
             (std::vector<std::string>{"abcd", "abcd", "abc\r", "hhhh", "x", "yyyy", "last"}));
 }
 
+TEST_F(DiskFilesTest, AReplacementThatCannotBePutInPlaceLeavesNothingBehind) {
+  std::filesystem::create_directories(folder.Folder() + "/OUT.ADI/inside");
+  auto writer = files.Replace("out.adi");
+  ASSERT_NE(writer, nullptr);
+  writer->WriteLine("new");
+  EXPECT_THROW(writer->Close(), FatalIoError);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Folder()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"OUT.ADI"});
+}
+
 TEST_F(DiskFilesTest, AppendNeedsAnExistingFile) {
   EXPECT_EQ(files.Append("none.txt"), nullptr);
   EXPECT_EQ(files.OpenRead("none.txt"), nullptr);

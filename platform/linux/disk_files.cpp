@@ -129,6 +129,8 @@ class FdWriter : public TextWriter {
  private:
   [[noreturn]] void Fail() {
     int error = errno;
+    // A replacement that failed leaves nothing beside the file it was to replace.
+    if (!finalPath_.empty()) unlink(path_.c_str());
     throw FatalIoError(error, BaseName(finalPath_.empty() ? path_ : finalPath_));
   }
 
