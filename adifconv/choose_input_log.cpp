@@ -75,7 +75,6 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
   }
   cv.inputName = names.size() == 1 ? names[0] : PickLog(cv, names);
   ShowFileName(cv, cv.inputName);
-  cv.found = true;
 
   if (files.Exists(cv.baseName.Str() + ".ADI")) AskBeforeOverwriting(cv);
 }

@@ -10,7 +10,7 @@
 
 namespace olm {
 
-// Sets baseName, inputName and found from the typed name, or ends the program
+// Sets baseName and inputName from the typed name, or ends the program
 // (no such log, or the operator keeps an existing output).
 void ChooseInputLog(Converter& cv, std::string typedName);
 // Lets the operator pick one of the names (at most eight, sorted); Alt+X ends

@@ -19,14 +19,13 @@ struct Converter {
   // The input as the directory search found it, whatever its length, so the
   // file it names is the file that is opened.
   std::string inputName;
-  bool found = false;
   QsoTable records;
   // False when the log had more contacts than the table holds.
   bool wholeLogRead = true;
 };
 
 // The program's whole run: asks for the log, converts it and ends the program
-// (exit code 0 in every case).
+// with exit code 0 (a failed write is a FatalIoError).
 [[noreturn]] void RunConverter(Platform& platform);
 
 }  // namespace olm

@@ -100,12 +100,14 @@ TEST(AdifconvFindLog, OneMatchIsTakenWithoutAPicker) {
       {"ik2abc.log", "IK2ABC.LOG{Enter}", "IK2ABC.adi"},
       {"IK2ABC-P.LOG", "IK2ABC/P.LOG{Enter}", "IK2ABC-P.adi"},
       {"IK2ABCDE.log", "IK2ABCDEFG{Enter}", "IK2ABCDE.adi"},
+      // A longer name than the screen shows is still the file that is read.
+      {"IK2ABC.cabrillo", "IK2ABC{Enter}", "IK2ABC.adi"},
   };
   for (const auto& c : cases) {
     Converter s;
     s.WriteFile(c.file, kLog);
     EXPECT_EQ(s.Start(c.keys).kind, Outcome::kScriptUsedUp) << c.keys;  // at the result
-    EXPECT_EQ(s.NameField(), Padded(c.file, 13)) << c.keys;
+    EXPECT_EQ(s.NameField(), Padded(std::string(c.file).substr(0, 12), 13)) << c.keys;
     EXPECT_EQ(s.Text(41, 3, 4), "    ") << c.keys;
     EXPECT_EQ(test::ReadAdif(s.ReadFile(c.output)).records.size(), 1u) << c.keys;
     std::string base = std::string(c.output).substr(0, std::string(c.output).find('.'));
