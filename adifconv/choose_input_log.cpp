@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adifconv/convert_log.h"
 #include "adifconv/file_name_entry.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
@@ -67,12 +68,7 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
   }
   std::sort(names.begin(), names.end());
 
-  if (names.empty()) {
-    OpenPane(cv.crt, 8, 6, 33, 6, 1, 15);
-    cv.crt.Write(cv.baseName.Str() + " log is not found");
-    cv.platform.delay.Sleep(1000);
-    EndProgram(0);
-  }
+  if (names.empty()) EndWithLogNotFound(cv, 1, 15);
   cv.inputName = names.size() == 1 ? names[0] : PickLog(cv, names);
   ShowFileName(cv, cv.inputName);
 

@@ -10,25 +10,27 @@
 
 namespace olm {
 
-int ConvertLog(Converter& cv, std::string_view inputName, std::string_view baseName) {
+void EndWithLogNotFound(Converter& cv, int background, int foreground) {
+  OpenPane(cv.crt, 8, 6, 33, 6, background, foreground);
+  cv.crt.Write(cv.baseName.Str() + " log is not found");
+  cv.platform.delay.Sleep(1000);
+  EndProgram(0);
+}
+
+int ConvertLog(Converter& cv) {
   Crt& crt = cv.crt;
   Files& files = cv.platform.files;
-  auto log = files.OpenRead(inputName);
-  if (log == nullptr) {
-    OpenPane(crt, 8, 6, 33, 6, 0, 7);
-    crt.Write(std::string(baseName) + " log is not found");
-    cv.platform.delay.Sleep(1000);
-    EndProgram(0);
-  }
+  auto log = files.OpenRead(cv.inputName);
+  if (log == nullptr) EndWithLogNotFound(cv, 0, 7);
   OpenPane(crt, 8, 6, 33, 6, 1, 15);
   crt.Write("Reading log:      QSOs");
 
   // Written beside the old file and renamed over it when complete, so a
   // failure on the way leaves an earlier ADIF file whole.
-  auto adif = ReplaceOrFail(files, std::string(baseName) + ".adi");
+  auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
   WriteAdifIntroduction(*adif);
   cv.records = QsoTable();
-  cv.wholeLogRead = ReadCabrilloLog(*log, inputName, *adif, cv.records);
+  cv.wholeLogRead = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
   log.reset();
 
   int count = cv.records.Count();

@@ -2,15 +2,16 @@
 // the screen.
 #pragma once
 
-#include <string_view>
-
 #include "adifconv/converter.h"
 
 namespace olm {
 
-// Reads inputName, writes baseName + ".adi" (replacing an existing one only
-// when it is complete) and returns the number of contacts converted. When the
-// input cannot be read it says so and ends the program.
-int ConvertLog(Converter& cv, std::string_view inputName, std::string_view baseName);
+// Reads cv.inputName, writes cv.baseName + ".adi" (replacing an existing one
+// only once it is complete) and returns the number of contacts converted.
+// When the input cannot be read it says so and ends the program.
+int ConvertLog(Converter& cv);
+// "<baseName> log is not found" on row 6 in the given colours for a second,
+// then the end of the program.
+[[noreturn]] void EndWithLogNotFound(Converter& cv, int background, int foreground);
 
 }  // namespace olm

@@ -48,7 +48,7 @@ void RunConverter(Platform& platform) {
   auto cv = std::make_unique<Converter>(platform);
   ShowStartScreen(*cv);
   ChooseInputLog(*cv, EnterFileName(*cv));
-  int count = ConvertLog(*cv, cv->inputName, cv->baseName);
+  int count = ConvertLog(*cv);
   ReportConversion(*cv, count);
   ResetScreen(cv->crt);
   EndProgram(0);

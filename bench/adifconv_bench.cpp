@@ -58,7 +58,9 @@ void BM_ConvertLogOnDisk(benchmark::State& state) {
   s.WriteFile("IK2ABC.log", FullLog());
   for (auto _ : state) {
     Converter cv(s.platform);
-    benchmark::DoNotOptimize(ConvertLog(cv, "IK2ABC.log", "IK2ABC"));
+    cv.inputName = "IK2ABC.log";
+    cv.baseName = "IK2ABC";
+    benchmark::DoNotOptimize(ConvertLog(cv));
   }
 }
 BENCHMARK(BM_ConvertLogOnDisk)->Unit(benchmark::kMillisecond);

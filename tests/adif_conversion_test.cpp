@@ -41,8 +41,10 @@ std::string Qso(int serial, std::string_view call = "DL1ABC", std::string_view r
 // ConvertLog on a scenario's folder, with the screen of a run.
 struct Conversion : Scenario {
   Converter cv{platform};
-  int Convert(std::string_view input = "IK2ABC.log", std::string_view base = "IK2ABC") {
-    return ConvertLog(cv, input, base);
+  int Convert() {
+    cv.inputName = "IK2ABC.log";
+    cv.baseName = "IK2ABC";
+    return ConvertLog(cv);
   }
   // Every name in the folder, hidden ones too, sorted.
   std::vector<std::string> FolderNames() const {
