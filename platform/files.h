@@ -14,9 +14,12 @@ namespace olm {
 class TextReader {
  public:
   virtual ~TextReader() = default;
-  // The next line without its line end; false at the end of the file. A last
-  // line without a line end is still a line.
-  virtual bool ReadLine(std::string& line) = 0;
+  // The next line without its line end, of which only the first maxLength
+  // characters are kept: the rest is skipped, so a line of any length costs
+  // no more memory. False at the end of the file. A last line without a line
+  // end is still a line.
+  virtual bool ReadLine(std::string& line, std::size_t maxLength) = 0;
+  bool ReadLine(std::string& line) { return ReadLine(line, std::string::npos); }
 };
 
 class TextWriter {

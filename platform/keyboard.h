@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/pc_keys.h"
+
 namespace olm {
 
 class Keyboard {
@@ -13,5 +15,12 @@ class Keyboard {
   // Waits for the next code; an extended key gives 0 and, on the next call, its scan code.
   virtual std::uint8_t ReadKey() = 0;
 };
+
+// The next key whole: an extended key's 0 and its scan code are read together.
+inline key::PcKey ReadPcKey(Keyboard& keyboard) {
+  std::uint8_t code = keyboard.ReadKey();
+  if (code != 0) return {false, code};
+  return {true, keyboard.ReadKey()};
+}
 
 }  // namespace olm

@@ -60,6 +60,31 @@ TEST_F(DiskFilesTest, LongLinesAndBinaryBytesReadWhole) {
   EXPECT_EQ(lines[0], longLine);
 }
 
+TEST_F(DiskFilesTest, ALineCutToItsFirstCharactersSkipsTheRest) {
+  // Lines longer than the 64 KiB read buffer too, with CR LF split across it.
+  std::string huge(200000, 'h');
+  folder.WriteFile("cut.txt", "abcdef\r\nabcd\r\nabc\r\r\n" + huge + "\r\nx\r\n" +
+                                  std::string(65535, 'y') + "\r\nlast");
+  auto reader = files.OpenRead("cut.txt");
+  std::string line;
+  std::vector<std::string> lines;
+  while (reader->ReadLine(line, 4)) lines.push_back(line);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"abcd", "abcd", "abc\r", "hhhh", "x", "yyyy", "last"}));
+}
+
+TEST_F(DiskFilesTest, AReplacementThatCannotBePutInPlaceLeavesNothingBehind) {
+  std::filesystem::create_directories(folder.Folder() + "/OUT.ADI/inside");
+  auto writer = files.Replace("out.adi");
+  ASSERT_NE(writer, nullptr);
+  writer->WriteLine("new");
+  EXPECT_THROW(writer->Close(), FatalIoError);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Folder()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"OUT.ADI"});
+}
+
 TEST_F(DiskFilesTest, AppendNeedsAnExistingFile) {
   EXPECT_EQ(files.Append("none.txt"), nullptr);
   EXPECT_EQ(files.OpenRead("none.txt"), nullptr);

@@ -29,7 +29,7 @@ struct Loop : Scenario {
 
 TEST(Clock, TicksOnTheEntryLine) {
   Loop s;
-  s.Run("{Wait 60500}");  // and a second of polling ends the run
+  s.Run("{Wait 61500}");
   EXPECT_EQ(s.Text(11, 21, 2), "12");
   EXPECT_EQ(s.Text(14, 21, 2), "01");
   EXPECT_EQ(s.Text(17, 21, 2), "01");

@@ -41,28 +41,32 @@ class FdReader : public TextReader {
   FdReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
   ~FdReader() override { close(fd_); }
 
-  bool ReadLine(std::string& line) override {
+  using TextReader::ReadLine;
+  bool ReadLine(std::string& line, std::size_t maxLength) override {
     line.clear();
     bool started = false;
+    std::size_t length = 0;  // of the whole line, kept or not
+    bool endsInCr = false;
     for (;;) {
-      if (pos_ == end_ && !Fill()) {
-        // A last line without a line end still counts.
-        if (started && !line.empty() && line.back() == '\r') line.pop_back();
-        return started;
-      }
+      if (pos_ == end_ && !Fill()) break;
       started = true;
       const char* start = buffer_ + pos_;
       const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
-      if (newline == nullptr) {
-        line.append(start, end_ - pos_);
-        pos_ = end_;
-        continue;
+      std::size_t n = newline == nullptr ? end_ - pos_ : static_cast<std::size_t>(newline - start);
+      if (n > 0) {
+        if (line.size() < maxLength) line.append(start, std::min(n, maxLength - line.size()));
+        length += n;
+        endsInCr = start[n - 1] == '\r';
       }
-      line.append(start, static_cast<std::size_t>(newline - start));
-      pos_ += static_cast<std::size_t>(newline - start) + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
+      pos_ += n;
+      if (newline != nullptr) {
+        ++pos_;
+        break;
+      }
     }
+    // A last line without a line end still counts; a CR before the line end is not text.
+    if (endsInCr && line.size() == length) line.pop_back();
+    return started;
   }
 
  private:
@@ -125,6 +129,8 @@ class FdWriter : public TextWriter {
  private:
   [[noreturn]] void Fail() {
     int error = errno;
+    // A replacement that failed leaves nothing beside the file it was to replace.
+    if (!finalPath_.empty()) unlink(path_.c_str());
     throw FatalIoError(error, BaseName(finalPath_.empty() ? path_ : finalPath_));
   }
 

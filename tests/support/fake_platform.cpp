@@ -101,9 +101,10 @@ bool FakeKeyboard::SettleWaits() {
 
 bool FakeKeyboard::KeyPressed() {
   if (items_.empty()) {
-    // A poll now and then (a log being read) is no wait; a second of it is.
+    // Polls without a pause between them (a log being read) are no wait; a
+    // poll after the program slept is.
     if (usedUpAtMs_ < 0) usedUpAtMs_ = time_.MonotonicMs();
-    if (time_.MonotonicMs() - usedUpAtMs_ >= 1000) throw ScriptEnded{};
+    if (time_.MonotonicMs() > usedUpAtMs_) throw ScriptEnded{};
     time_.KeyActivity();
     return false;
   }

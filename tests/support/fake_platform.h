@@ -49,7 +49,7 @@ class FakeTime : public Clock, public Delay {
 // Keys from a script: characters stand for themselves; "{Alt+X}", "{F12}",
 // "{Ctrl+Enter}", "{Tab}" name keys; "{+}" is a single character; "{Wait 500}"
 // lets 500 ms pass before the next key arrives. Once the script is used up, a
-// program that waits for a key (ReadKey, or a second of polling) ends the run.
+// program that waits for a key (ReadKey, or polling with pauses) ends the run.
 class FakeKeyboard : public Keyboard {
  public:
   explicit FakeKeyboard(FakeTime& time) : time_(time) {}

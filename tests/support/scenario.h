@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/entry_cycle.h"
 #include "core/logger.h"
@@ -38,6 +39,8 @@ class Scenario {
   Outcome RunProgram();
   // The main loop alone, from the state of logger() (as after start-up).
   Outcome RunMainLoop();
+  // Any program body on this scenario's platform (the converter, for one).
+  Outcome Run(void (*body)(Scenario&));
   // The state the main loop runs on; its key table is built.
   Logger& logger();
 
@@ -54,10 +57,10 @@ class Scenario {
   void WriteFile(const std::string& name, std::string_view content) const;
   std::string ReadFile(const std::string& name) const;
   bool FileExists(const std::string& name) const;
+  // Every name in the folder, hidden ones too, sorted: the files as they are.
+  std::vector<std::string> FolderNames() const;
 
  private:
-  Outcome Run(void (*body)(Scenario&));
-
   std::string folder_;
 
  public:

@@ -1,0 +1,20 @@
+// The ADIF file the converter writes: a short free-text header ended by
+// <EOH>, then four lines of tagged fields for each contact.
+#pragma once
+
+#include <string_view>
+
+#include "adifconv/qso_record.h"
+#include "platform/files.h"
+
+namespace olm {
+
+// The first lines: what the file is and who wrote it, then an empty line.
+void WriteAdifIntroduction(TextWriter& adif);
+// "Contest: " and the contest's name.
+void WriteContestLine(TextWriter& adif, std::string_view contest);
+// Names the Cabrillo log and ends the header.
+void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName);
+void WriteAdifRecord(TextWriter& adif, const QsoRecord& record);
+
+}  // namespace olm

@@ -1,0 +1,147 @@
+#include "adifconv/cabrillo_qso.h"
+
+#include <algorithm>
+
+#include "adifconv/frequency.h"
+
+namespace olm {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+std::string_view NextWord(std::string_view line) {
+  return line.substr(0, line.find(' '));
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// A call sign changes between letters and digits at least twice (IK2ABC);
+// an exchange (001, MI) hardly ever.
+bool LooksLikeCall(std::string_view word) {
+  int changes = 0;
+  for (std::size_t i = 1; i < word.size(); ++i)
+    if ((IsDigit(word[i - 1]) && IsLetter(word[i])) || (IsLetter(word[i - 1]) && IsDigit(word[i])))
+      ++changes;
+  return changes > 1;
+}
+
+// Serial numbers to three digits: 7 is 007, 12 is 012, 0015 is 015.
+std::string ThreeDigits(std::string_view number) {
+  if (number.size() == 1) return "00" + std::string(number);
+  if (number.size() == 2) return "0" + std::string(number);
+  if (number.size() == 4 && number[0] == '0') return std::string(number.substr(1));
+  return std::string(number);
+}
+
+}  // namespace
+
+std::string PrepareQsoLine(std::string_view line) {
+  std::string_view rest = line.substr(4);
+  std::string out;
+  out.reserve(rest.size() + 1);
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '-') continue;
+    if (rest[i] == ' ' && i > 0 && rest[i - 1] == ' ') continue;
+    out.push_back(rest[i]);
+  }
+  out.push_back(' ');
+  return out;
+}
+
+void SkipWord(std::string_view& line) {
+  std::size_t end = line.find(' ');
+  if (end != std::string_view::npos) end = line.find_first_not_of(' ', end);
+  line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+}
+
+QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
+  QsoRecord r;
+  std::string text(preparedLine);
+  for (char& c : text)
+    if (c == '\t' || c == '*' || c == '>') c = ' ';
+  std::string_view line = text;
+  line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+
+  std::string_view frequency = NextWord(line);
+  r.band = BandForFrequency(frequency);
+  if (auto kilohertz = KilohertzFrequency(frequency)) r.freq = MegahertzText(*kilohertz);
+  SkipWord(line);
+  text.erase(0, text.size() - line.size());
+
+  char modeLetter = text.empty() ? ' ' : text[0];
+  if (modeLetter == 'C') {
+    r.mode = "CW";
+    r.rst = "599";
+  } else if (modeLetter == 'P' || modeLetter == 'S') {
+    r.mode = "SSB";
+    r.rst = "59";
+  } else if (modeLetter == 'R') {
+    r.mode = "RTTY";
+    r.rst = "599";
+  } else {
+    r.mode = "UNKNOWN";
+    r.rst = "599";
+  }
+  // The reports are not recorded: they are the mode's fixed text.
+  const std::string report = " " + r.rst.Str();
+  for (int times = 0; times < 2; ++times) {
+    std::size_t at = text.find(report);
+    if (at != std::string::npos) text.erase(at + 1, 3);
+  }
+
+  line = text;
+  SkipWord(line);  // the mode
+  if (!line.empty() && IsDigit(line[0])) {
+    std::string date;
+    for (char c : NextWord(line).substr(0, 8))
+      if (IsDigit(c) || IsLetter(c)) date.push_back(c);
+    r.date = date;
+  }
+  SkipWord(line);
+  if (line.size() >= 5 && IsDigit(line[0])) {
+    std::string_view time = NextWord(line).substr(0, 4);
+    r.time = std::string(4 - time.size(), '0') + std::string(time);
+  }
+  SkipWord(line);  // the time
+  SkipWord(line);  // the own call
+
+  std::string_view word = NextWord(line).substr(0, 15);
+  if (LooksLikeCall(word)) {
+    r.call = word;
+    r.sent = std::to_string(contactNumber);
+  } else {
+    r.sent = word;
+    SkipWord(line);
+    r.call = NextWord(line);
+  }
+  if (!r.sent.Empty() && IsDigit(r.sent[0])) r.sent = ThreeDigits(r.sent);
+  SkipWord(line);  // the call
+
+  r.rcvd = Upper(NextWord(line));
+  SkipWord(line);
+  if (!r.rcvd.Empty() && IsDigit(r.rcvd[0])) {
+    r.rcvd = ThreeDigits(r.rcvd);
+  } else {
+    r.qth = r.rcvd;
+  }
+  // A further word of two letters or more is a QTH; a single letter is not
+  // (the logger marks a dupe with a lone D in its points column).
+  if (r.qth.Empty()) {
+    std::string further = Upper(NextWord(line));
+    if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
+  }
+  return r;
+}
+
+}  // namespace olm

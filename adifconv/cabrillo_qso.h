@@ -1,0 +1,23 @@
+// One QSO line of a Cabrillo log read word by word: the signal reports are
+// skipped and a missing sent exchange is recognised, so any blank-separated
+// layout reads the same as the logger's own columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "adifconv/qso_record.h"
+
+namespace olm {
+
+// A line that begins with "QSO:", made ready for parsing: without "QSO:",
+// without any "-" (a date loses its dashes), no two blanks in a row, and a
+// blank at the end.
+std::string PrepareQsoLine(std::string_view line);
+// The record of a prepared line; the contact's number stands in for a sent
+// exchange the line does not have. Missing words leave their fields empty.
+QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber);
+// Removes the first word of the line and the blanks after it.
+void SkipWord(std::string_view& line);
+
+}  // namespace olm

@@ -1,0 +1,20 @@
+// Reading a whole Cabrillo log: the contest's name lines and the end of the
+// ADIF header go to the ADIF file as they come, the contacts to the table.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "adifconv/qso_record.h"
+#include "platform/files.h"
+
+namespace olm {
+
+// Only this much of a line counts; the rest of a longer line is skipped.
+inline constexpr std::size_t kCabrilloLineLength = 124;
+
+// False when the log has more contacts than the table holds: reading stops
+// at the first that does not fit.
+bool ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif, QsoTable& table);
+
+}  // namespace olm

@@ -1,0 +1,126 @@
+#include "adifconv/choose_input_log.h"
+
+#include <algorithm>
+
+#include "adifconv/convert_log.h"
+#include "adifconv/file_name_entry.h"
+#include "platform/pc_keys.h"
+#include "platform/program_end.h"
+#include "screen/toolkit/pane.h"
+
+namespace olm {
+
+namespace {
+
+constexpr std::size_t kPickerSize = 8;
+
+// The files whose names match, at most `limit` of them: never a directory,
+// nor the file `output` that the conversion would write.
+std::vector<std::string> FindLogs(Files& files, std::string_view pattern, std::size_t limit,
+                                  std::string_view output = {}) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : files.Find(pattern)) {
+    if (entry.isDirectory || SameNameIgnoringCase(entry.name, output)) continue;
+    if (names.size() == limit) break;
+    names.push_back(entry.name);
+  }
+  return names;
+}
+
+// Y or Enter goes on; N (or Alt+X) ends the program with nothing written.
+void AskBeforeOverwriting(Converter& cv) {
+  Crt& crt = cv.crt;
+  OpenPane(crt, 10, 6, 30, 8, 4, 15);
+  crt.GotoXY(1, 1);
+  crt.Write("  File '" + cv.baseName.Str() + ".ADI'");
+  crt.GotoXY(1, 2);
+  crt.Write("  is already exist.");
+  crt.GotoXY(1, 3);
+  crt.Write("  OverWrite (Y/N)?");
+  crt.GotoXY(18, 3);
+  for (;;) {
+    key::PcKey k = ReadPcKey(cv.platform.keyboard);
+    bool quit = k.extended ? k.code == key::kAltX : k.code == 'N' || k.code == 'n';
+    if (quit) {
+      ResetScreen(crt);
+      EndProgram(0);
+    }
+    if (!k.extended && (k.code == 'Y' || k.code == 'y' || k.code == key::kEnter)) break;
+  }
+  OpenPane(crt, 10, 6, 30, 8, 1, 15);
+}
+
+}  // namespace
+
+void ChooseInputLog(Converter& cv, std::string typedName) {
+  // A call with a portable suffix names its log with "-", as the logger does.
+  std::replace(typedName.begin(), typedName.end(), '/', '-');
+  Files& files = cv.platform.files;
+  std::vector<std::string> names;
+  std::size_t dot = typedName.find('.');
+  if (dot != std::string::npos) {
+    cv.baseName = std::string_view(typedName).substr(0, dot);
+    names = FindLogs(files, typedName, 1);
+  } else {
+    cv.baseName = typedName;
+    // An earlier output matches the name too, but it is no log to convert.
+    names = FindLogs(files, cv.baseName.Str() + ".*", kPickerSize, cv.baseName.Str() + ".adi");
+  }
+  std::sort(names.begin(), names.end());
+
+  if (names.empty()) EndWithLogNotFound(cv, 1, 15);
+  cv.inputName = names.size() == 1 ? names[0] : PickLog(cv, names);
+  ShowFileName(cv, cv.inputName);
+
+  if (files.Exists(cv.baseName.Str() + ".ADI")) AskBeforeOverwriting(cv);
+}
+
+std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
+  Crt& crt = cv.crt;
+  OpenPane(crt, 41, 3, 44, 3, 0, 15);
+  crt.Write(std::string{cp437::kArrowUp, ' ', cp437::kArrowDown});
+  std::size_t last = names.size() - 1;
+  std::size_t current = 0;
+  for (;;) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      OpenPane(crt, 37, 4 + static_cast<int>(i), 50, 4 + static_cast<int>(i), 0, 7);
+      crt.Write(" " + ScreenName(names[i]));
+    }
+    std::string shown = " " + ScreenName(names[current]);
+    int row = 4 + static_cast<int>(current);
+    OpenPane(crt, 37, row, 36 + static_cast<int>(shown.size()), row, 1, 15);
+    crt.Window(37, row, 50, row);  // wide enough that the last character does not scroll
+    crt.Write(shown);
+
+    key::PcKey k = ReadPcKey(cv.platform.keyboard);
+    if (!k.extended) {
+      if (k.code == key::kEnter || k.code == key::kCtrlEnter) break;
+      continue;
+    }
+    switch (k.code) {
+      case key::kUp:
+        current = current == 0 ? last : current - 1;
+        break;
+      case key::kDown:
+        current = current == last ? 0 : current + 1;
+        break;
+      case key::kHome:
+      case key::kPgUp:
+        current = 0;
+        break;
+      case key::kEnd:
+      case key::kPgDn:
+        current = last;
+        break;
+      case key::kAltX:
+        ResetScreen(crt);
+        EndProgram(0);
+      default:
+        break;
+    }
+  }
+  OpenPane(crt, 37, 3, 50, 12, 0, 7);
+  return names[current];
+}
+
+}  // namespace olm

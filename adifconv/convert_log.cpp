@@ -1,0 +1,48 @@
+#include "adifconv/convert_log.h"
+
+#include <cstdio>
+#include <string>
+
+#include "adifconv/adif_writer.h"
+#include "adifconv/cabrillo_reader.h"
+#include "platform/program_end.h"
+#include "screen/toolkit/pane.h"
+
+namespace olm {
+
+void EndWithLogNotFound(Converter& cv, int background, int foreground) {
+  OpenPane(cv.crt, 8, 6, 33, 6, background, foreground);
+  cv.crt.Write(cv.baseName.Str() + " log is not found");
+  cv.platform.delay.Sleep(1000);
+  EndProgram(0);
+}
+
+int ConvertLog(Converter& cv) {
+  Crt& crt = cv.crt;
+  Files& files = cv.platform.files;
+  auto log = files.OpenRead(cv.inputName);
+  if (log == nullptr) EndWithLogNotFound(cv, 0, 7);
+  OpenPane(crt, 8, 6, 33, 6, 1, 15);
+  crt.Write("Reading log:      QSOs");
+
+  // Written beside the old file and renamed over it when complete, so a
+  // failure on the way leaves an earlier ADIF file whole.
+  auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
+  WriteAdifIntroduction(*adif);
+  cv.records = QsoTable();
+  cv.wholeLogRead = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
+  log.reset();
+
+  int count = cv.records.Count();
+  for (int n = 1; n <= count; ++n) {
+    char number[12];
+    std::snprintf(number, sizeof number, "%4d", n);
+    crt.GotoXY(14, 1);
+    crt.Write(number);
+    WriteAdifRecord(*adif, cv.records.Record(n));
+  }
+  adif->Close();
+  return count;
+}
+
+}  // namespace olm

@@ -1,0 +1,31 @@
+// The converter's state, handed to each step of its run.
+#pragma once
+
+#include <string>
+
+#include "adifconv/qso_record.h"
+#include "core/fixed_text.h"
+#include "platform/platform.h"
+
+namespace olm {
+
+struct Converter {
+  explicit Converter(Platform& p) : platform(p), crt(p.crt) {}
+
+  Platform& platform;
+  Crt& crt;
+  // The typed name without its extension; the output is baseName + ".adi".
+  FixedText<8> baseName;
+  // The input as the directory search found it, whatever its length, so the
+  // file it names is the file that is opened.
+  std::string inputName;
+  QsoTable records;
+  // False when the log had more contacts than the table holds.
+  bool wholeLogRead = true;
+};
+
+// The program's whole run: asks for the log, converts it and ends the program
+// with exit code 0 (a failed write is a FatalIoError).
+[[noreturn]] void RunConverter(Platform& platform);
+
+}  // namespace olm

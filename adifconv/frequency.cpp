@@ -1,0 +1,59 @@
+#include "adifconv/frequency.h"
+
+#include <array>
+
+namespace olm {
+
+namespace {
+
+struct BandPrefix {
+  std::string_view digits;
+  std::string_view band;
+};
+
+// The leading digits of the frequencies in kilohertz of each band; the first
+// match counts. 17 m (18068 kHz) is told from 160 m (1810 kHz) by its length.
+constexpr std::array kBandPrefixes = {
+    BandPrefix{"10", "30m"},  BandPrefix{"13", "20m"},  BandPrefix{"14", "20m"},
+    BandPrefix{"18", "160m"}, BandPrefix{"19", "160m"}, BandPrefix{"20", "15m"},
+    BandPrefix{"21", "15m"},  BandPrefix{"24", "12m"},  BandPrefix{"25", "12m"},
+    BandPrefix{"27", "10m"},  BandPrefix{"28", "10m"},  BandPrefix{"29", "10m"},
+    BandPrefix{"34", "80m"},  BandPrefix{"35", "80m"},  BandPrefix{"36", "80m"},
+    BandPrefix{"37", "80m"},  BandPrefix{"38", "80m"},  BandPrefix{"69", "40m"},
+    BandPrefix{"70", "40m"},  BandPrefix{"71", "40m"},  BandPrefix{"72", "40m"},
+    BandPrefix{"73", "40m"},
+};
+
+// The table reads HF frequencies only: 144300 or a designator like 144
+// begins with 14 too, but is no 20 m contact.
+constexpr std::uint32_t kTopOfTableKhz = 30000;
+
+}  // namespace
+
+std::optional<std::uint32_t> KilohertzFrequency(std::string_view field) {
+  if (field.empty() || field.size() > 9) return std::nullopt;
+  std::uint32_t value = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (value < 1000) return std::nullopt;
+  return value;
+}
+
+std::string MegahertzText(std::uint32_t kilohertz) {
+  std::string fraction = std::to_string(kilohertz % 1000);
+  return std::to_string(kilohertz / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
+}
+
+std::string_view BandForFrequency(std::string_view field) {
+  auto kilohertz = KilohertzFrequency(field);
+  if (!kilohertz || *kilohertz >= kTopOfTableKhz) return {};
+  std::string digits = std::to_string(*kilohertz);
+  if (digits.size() == 5 && digits.starts_with("18")) return "17m";
+  for (const auto& prefix : kBandPrefixes)
+    if (digits.starts_with(prefix.digits)) return prefix.band;
+  return {};
+}
+
+}  // namespace olm

@@ -1,0 +1,54 @@
+// One contact as the converter carries it from the Cabrillo log to the ADIF
+// file, and the table that holds every contact of a log between the two.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fixed_text.h"
+
+namespace olm {
+
+struct QsoRecord {
+  static constexpr int kFieldCount = 10;
+
+  FixedText<15> call;
+  FixedText<8> date;  // only A-Z and 0-9
+  FixedText<4> time;  // four digits
+  // Megahertz, empty when the log gives no frequency in kilohertz (a band
+  // designator such as 144, or no number at all).
+  FixedText<10> freq;
+  FixedText<4> band;  // ADIF band, or empty
+  FixedText<8> mode;  // CW, SSB, RTTY or UNKNOWN
+  FixedText<7> rst;
+  FixedText<7> sent;
+  FixedText<7> rcvd;
+  FixedText<7> qth;
+
+  std::array<std::string_view, kFieldCount> Fields() const {
+    return {call, date, time, freq, band, mode, rst, sent, rcvd, qth};
+  }
+};
+
+// The contacts of one log in file order, numbered from 1. Each is kept as one
+// text of its fields, each followed by a blank, so the table costs about the
+// size of the contacts themselves.
+class QsoTable {
+ public:
+  static constexpr int kCapacity = 14000;
+
+  int Count() const { return static_cast<int>(ends_.size()); }
+  bool Full() const { return Count() >= kCapacity; }
+  // A full table takes no more.
+  void Add(const QsoRecord& record);
+  QsoRecord Record(int number) const;
+
+ private:
+  std::string texts_;
+  std::vector<std::uint32_t> ends_;
+};
+
+}  // namespace olm

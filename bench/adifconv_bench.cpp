@@ -1,0 +1,69 @@
+// Converting a 14000-contact Cabrillo log: in memory (the parsing and the
+// ADIF text), and the whole ConvertLog on disk.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "adifconv/adif_writer.h"
+#include "adifconv/cabrillo_reader.h"
+#include "adifconv/convert_log.h"
+#include "adifconv/converter.h"
+#include "adifconv/qso_record.h"
+#include "tests/support/memory_text.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+std::string FullLog() {
+  std::string log =
+      "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n"
+      "CONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: IK2ABC\r\n";
+  const char* freqs[] = {" 1800", " 3500", " 7000", "14000", "21000", "28000"};
+  for (int n = 1; n <= QsoTable::kCapacity; ++n) {
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "QSO: %s CW 2004-05-01 %02d%02d IK2ABC        599 %04d  DL%dABC        599 "
+                  "%-4s   3  DL     \r\n",
+                  freqs[n % 6], n / 60 % 24, n % 60, n, n % 10, n % 3 ? "015" : "MI");
+    log += line;
+  }
+  return log;
+}
+
+void BM_ConvertInMemory(benchmark::State& state) {
+  const std::string log = FullLog();
+  QsoTable table;
+  for (auto _ : state) {
+    test::StringReader reader(log);
+    test::StringWriter adif;
+    table = QsoTable();
+    WriteAdifIntroduction(adif);
+    ReadCabrilloLog(reader, "IK2ABC.log", adif, table);
+    for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Record(n));
+    benchmark::DoNotOptimize(adif.Text().data());
+  }
+  // What the table holds: each contact's fields with their blanks, and its end offset.
+  std::size_t bytes = 0;
+  for (int n = 1; n <= table.Count(); ++n)
+    for (std::string_view field : table.Record(n).Fields()) bytes += field.size() + 1;
+  state.counters["contacts"] = table.Count();
+  state.counters["table_bytes_per_contact"] =
+      static_cast<double>(bytes) / table.Count() + sizeof(std::uint32_t);
+}
+BENCHMARK(BM_ConvertInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertLogOnDisk(benchmark::State& state) {
+  test::Scenario s;
+  s.WriteFile("IK2ABC.log", FullLog());
+  for (auto _ : state) {
+    Converter cv(s.platform);
+    cv.inputName = "IK2ABC.log";
+    cv.baseName = "IK2ABC";
+    benchmark::DoNotOptimize(ConvertLog(cv));
+  }
+}
+BENCHMARK(BM_ConvertLogOnDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olm

@@ -1,0 +1,59 @@
+#include "platform/linux/program_main.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "platform/linux/alsa_speaker.h"
+#include "platform/linux/disk_files.h"
+#include "platform/linux/system_clock.h"
+#include "platform/linux/system_random.h"
+#include "platform/linux/terminal.h"
+#include "platform/program_end.h"
+
+namespace olm {
+
+int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(Platform&)) {
+  Crt crt;
+  std::unique_ptr<Terminal> terminal;
+  try {
+    terminal = std::make_unique<Terminal>(crt);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", programName, e.what());
+    return 1;
+  }
+  SystemClock clock;
+  AlsaSpeaker speaker;
+  DiskFiles files(".", std::move(dataDirectory));
+  Memory memory(ProbeFreeMemory());
+  SystemRandom random;
+  Platform platform{crt, *terminal, clock, *terminal, speaker, files, memory, random};
+  auto restore = [&] {
+    speaker.NoSound();
+    terminal->Restore();
+  };
+  try {
+    run(platform);
+  } catch (const ProgramEnd& end) {
+    restore();
+    return end.exitCode;
+  } catch (const TerminationRequest& stop) {
+    restore();
+    std::fprintf(stderr, "%s: stopped by signal %d (%s)\n", programName, stop.signalNumber,
+                 strsignal(stop.signalNumber));
+    return 128 + stop.signalNumber;
+  } catch (const FatalIoError& error) {
+    restore();
+    std::fprintf(stderr, "%s: %s\n", programName, error.what());
+    return 2;
+  } catch (const std::exception& error) {
+    restore();
+    std::fprintf(stderr, "%s: internal error: %s\n", programName, error.what());
+    return 3;
+  }
+  restore();
+  return 0;
+}
+
+}  // namespace olm

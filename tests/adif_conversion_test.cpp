@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "adifconv/convert_log.h"
+#include "adifconv/converter.h"
+#include "adifconv/qso_record.h"
+#include "platform/program_end.h"
+#include "tests/support/adif_reader.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+using test::AdifFile;
+using test::ReadAdif;
+using test::Scenario;
+
+constexpr const char* kHeader =
+    "START-OF-LOG: 2.0\r\n"
+    "CREATED-BY: VELTOR software\r\n"
+    "CONTEST: OLM INTERNATIONAL DX CONTEST\r\n"
+    "CALLSIGN: IK2ABC\r\n"
+    "CATEGORY: SOAB-MIX\r\n";
+
+std::string Qso(int serial, std::string_view call = "DL1ABC", std::string_view rcvd = "015") {
+  std::string sent = std::to_string(serial);
+  sent.insert(0, sent.size() < 3 ? 3 - sent.size() : 0, '0');
+  if (sent.size() < 4) sent.resize(4, ' ');
+  std::string worked(call);
+  worked.resize(12, ' ');
+  std::string received(rcvd);
+  received.resize(4, ' ');
+  return "QSO: 14000 CW 2004-05-01 1234 IK2ABC        599 " + sent + "  " + worked + "  599 " +
+         received + "   1  DL     ";
+}
+
+// ConvertLog on a scenario's folder, with the screen of a run.
+struct Conversion : Scenario {
+  Converter cv{platform};
+  int Convert() {
+    cv.inputName = "IK2ABC.log";
+    cv.baseName = "IK2ABC";
+    return ConvertLog(cv);
+  }
+  AdifFile Output(const std::string& name = "IK2ABC.adi") {
+    AdifFile file = ReadAdif(ReadFile(name));
+    EXPECT_EQ(file.error, "");
+    return file;
+  }
+};
+
+TEST(ConvertLog, WritesTheHeaderThenFourLinesForEachContact) {
+  Conversion s;
+  s.WriteFile("IK2ABC.log", std::string(kHeader) + Qso(1) + "\r\n" + "CONTEST: SECOND NAME\r\n" +
+                                Qso(2, "I2XYZ", "MI") + "\r\n" + "END-OF-LOG:\r\n");
+  EXPECT_EQ(s.Convert(), 2);
+  std::string text = s.ReadFile("IK2ABC.adi");
+  EXPECT_EQ(text.substr(0, text.find("<CALL:")),
+            "ADIF export from CABRILLO format.\r\n"
+            "Written by adifconv, the Cabrillo to ADIF converter of the OLM contest logger.\r\n"
+            "\r\n"
+            "Contest: OLM INTERNATIONAL DX CONTEST\r\n"
+            "Sourse :\"IK2ABC.log\"\r\n"
+            "\r\n"
+            "<EOH>\r\n"
+            "Contest: SECOND NAME\r\n");
+  EXPECT_EQ(text.substr(text.find("<CALL:")),
+            "<CALL:6>DL1ABC <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
+            "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
+            "<NR_SENT:3>001 <NR_RCVD:3>015 <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
+            "<EOR>\r\n"
+            "<CALL:5>I2XYZ <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
+            "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
+            "<NR_SENT:3>002 <NR_RCVD:2>MI <QTH:2>MI <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
+            "<EOR>\r\n");
+}
+
+TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
+  Conversion s;
+  s.WriteFile(
+      "IK2ABC.log",
+      std::string(kHeader) +
+          "QSO: 18075 CW 2004-05-01 0001 IK2ABC        599 001    OK1AB         599 7  0\n"
+          "QSO: 144 PH 2004-05-01 0002 IK2ABC          59 002    OK1CD          59 RM  0\n"
+          "QSO: 1830 FM 2004-05-01 0003 IK2ABC                   OK1EF          59 99  0\n");
+  ASSERT_EQ(s.Convert(), 3);
+  AdifFile file = s.Output();
+  EXPECT_TRUE(file.headerEnded);
+  EXPECT_NE(file.headerText.find("Contest: OLM INTERNATIONAL DX CONTEST"), std::string::npos);
+  ASSERT_EQ(file.records.size(), 3u);
+
+  using Names = std::vector<std::string>;
+  const auto& first = file.records[0];
+  EXPECT_EQ(first.Names(),
+            (Names{"CALL", "QSO_DATE", "TIME_ON", "TIME_OFF", "FREQ", "BAND", "MODE", "RST_SENT",
+                   "RST_RCVD", "NR_SENT", "NR_RCVD", "QSL_SENT", "QSL_RCVD"}));
+  EXPECT_EQ(first.Get("CALL"), "OK1AB");
+  EXPECT_EQ(first.Get("FREQ"), "18.075");
+  EXPECT_EQ(first.Get("BAND"), "17m");
+  EXPECT_EQ(first.Get("NR_RCVD"), "007");
+
+  // A band designator: no FREQ, and the table gives no band.
+  const auto& second = file.records[1];
+  EXPECT_FALSE(second.Get("FREQ").has_value());
+  EXPECT_EQ(second.Get("BAND"), "");
+  EXPECT_EQ(second.Get("MODE"), "SSB");
+  EXPECT_EQ(second.Get("RST_SENT"), "59");
+  EXPECT_EQ(second.Get("QTH"), "RM");
+
+  const auto& third = file.records[2];
+  EXPECT_EQ(third.Get("FREQ"), "1.830");
+  EXPECT_EQ(third.Get("BAND"), "160m");
+  EXPECT_EQ(third.Get("MODE"), "UNKNOWN");
+  EXPECT_EQ(third.Get("NR_SENT"), "003");  // no sent exchange: the contact's number
+  EXPECT_EQ(third.Get("QSL_RCVD"), "N");
+}
+
+TEST(ConvertLog, ShowsTheNumberOfEachContactAsItIsWritten) {
+  Conversion s;
+  s.WriteFile("IK2ABC.log", std::string(kHeader) + Qso(1) + "\r\n" + Qso(2) + "\r\n" + Qso(3));
+  s.Convert();
+  EXPECT_EQ(s.Text(8, 6, 26), "Reading log:    3 QSOs    ");
+  EXPECT_EQ(s.Background(8, 6), 1);
+  EXPECT_EQ(s.Foreground(8, 6), 15);
+}
+
+TEST(ConvertLog, ALogWithoutContactsGivesTheHeaderAlone) {
+  struct Case {
+    const char* log;
+    const char* output;  // after the first three lines
+  } cases[] = {
+      // No QSO line: the header is never ended.
+      {"START-OF-LOG: 2.0\r\nCONTEST: OLM\r\nEND-OF-LOG:\r\n", "Contest: OLM\r\n"},
+      // Only QSO lines of 55 characters or fewer: ended, but no records.
+      {"Contest: OLM\nQSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001 DL1ABC 599\n",
+       "Contest: OLM\r\nSourse :\"IK2ABC.log\"\r\n\r\n<EOH>\r\n"},
+      {"", ""},
+      {"CONTEST\r\nContest:X\r\n", "Contest: \r\nContest: \r\n"},
+  };
+  for (const auto& c : cases) {
+    Conversion s;
+    s.WriteFile("IK2ABC.log", c.log);
+    EXPECT_EQ(s.Convert(), 0) << c.log;
+    std::string text = s.ReadFile("IK2ABC.adi");
+    std::size_t afterIntroduction = text.find("\r\n\r\n") + 4;
+    EXPECT_EQ(text.substr(afterIntroduction), c.output) << c.log;
+    EXPECT_EQ(ReadAdif(text).records.size(), 0u);
+  }
+}
+
+TEST(ConvertLog, LineEndsAndOverlongLinesDoNotChangeTheResult) {
+  std::string bare = "QSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001 DL1ABC 599 015";
+  std::string lines[] = {kHeader, Qso(1), Qso(2, "I2XYZ", "MI"), bare};
+  std::string crlf, lf;
+  for (const auto& line : lines) {
+    crlf += line + "\r\n";
+    lf += line + "\n";
+  }
+  // Only the first 124 characters of a line count: past them a word that
+  // would be a QTH is not read.
+  std::string overlong =
+      bare + std::string(124 - bare.size(), ' ') + "NOQTH" + std::string(5000, 'x');
+  Conversion dos, unix, cut;
+  dos.WriteFile("IK2ABC.log", crlf);
+  unix.WriteFile("IK2ABC.log", lf);
+  cut.WriteFile("IK2ABC.log", std::string(kHeader) + Qso(1) + "\n" + Qso(2, "I2XYZ", "MI") +
+                                  "\r\n" + overlong + "\r\n");
+  ASSERT_EQ(dos.Convert(), 3);
+  ASSERT_EQ(unix.Convert(), 3);
+  ASSERT_EQ(cut.Convert(), 3);
+  EXPECT_EQ(unix.ReadFile("IK2ABC.adi"), dos.ReadFile("IK2ABC.adi"));
+  EXPECT_EQ(cut.ReadFile("IK2ABC.adi"), dos.ReadFile("IK2ABC.adi"));
+  EXPECT_FALSE(cut.Output().records[2].Get("QTH").has_value());
+}
+
+TEST(ConvertLog, BinaryDataAndBrokenLinesStillGiveAFileOfTheFormat) {
+  std::mt19937 random(2004);
+  std::string junk;
+  for (int i = 0; i < 20000; ++i) junk.push_back(static_cast<char>(random() % 256));
+  std::string qsoJunk;
+  for (int i = 0; i < 300; ++i) {
+    qsoJunk += "QSO: ";
+    for (int j = 0; j < 70; ++j) qsoJunk.push_back(static_cast<char>(random() % 256));
+    qsoJunk += "\r\n";
+  }
+  std::string cases[] = {
+      junk,
+      qsoJunk,
+      std::string(kHeader) + "CONTEST: <EOH><CALL:4>FAKE<EOR>\r\n" + Qso(1, "<EOR>", "<X:1>") +
+          "\r\n",
+      "QSO: 14025 CW" + std::string(60, ' ') + "\r\nQSO: " + std::string(60, '-') + "\r\n",
+  };
+  for (const auto& log : cases) {
+    Conversion s;
+    s.WriteFile("IK2ABC.log", log);
+    int count = s.Convert();
+    AdifFile file = s.Output();
+    EXPECT_EQ(file.records.size(), static_cast<std::size_t>(count));
+    for (const auto& record : file.records) EXPECT_TRUE(record.Get("CALL").has_value());
+    EXPECT_EQ(s.FolderNames(), (std::vector<std::string>{"IK2ABC.adi", "IK2ABC.log"}));
+  }
+}
+
+TEST(ConvertLog, StopsReadingAtTheTablesCapacityAndWritesWhatItRead) {
+  std::string log = kHeader;
+  for (int n = 1; n <= QsoTable::kCapacity + 5; ++n)
+    log += Qso(n, n == QsoTable::kCapacity ? "LAST1A" : "DL1ABC") + "\r\n";
+  Conversion s;
+  s.WriteFile("IK2ABC.log", log);
+  EXPECT_EQ(s.Convert(), QsoTable::kCapacity);
+  EXPECT_FALSE(s.cv.wholeLogRead);
+  AdifFile file = s.Output();
+  ASSERT_EQ(file.records.size(), static_cast<std::size_t>(QsoTable::kCapacity));
+  EXPECT_EQ(file.records.back().Get("CALL"), "LAST1A");
+  EXPECT_EQ(file.records.back().Get("NR_SENT"), "14000");
+
+  Conversion exact;
+  exact.WriteFile("IK2ABC.log", log.substr(0, log.find(Qso(QsoTable::kCapacity + 1))));
+  EXPECT_EQ(exact.Convert(), QsoTable::kCapacity);
+  EXPECT_TRUE(exact.cv.wholeLogRead);
+}
+
+TEST(ConvertLog, AnInputThatCannotBeReadEndsTheRunWithNothingWritten) {
+  Conversion s;
+  std::filesystem::create_directory(s.Folder() + "/IK2ABC.log");
+  EXPECT_THROW(s.Convert(), ProgramEnd);
+  EXPECT_EQ(s.Text(8, 6, 26), "IK2ABC log is not found   ");
+  EXPECT_EQ(s.Background(8, 6), 0);
+  EXPECT_EQ(s.Foreground(8, 6), 7);
+  EXPECT_GE(s.time.MonotonicMs(), 1000);
+  EXPECT_FALSE(s.FileExists("IK2ABC.adi"));
+}
+
+TEST(ConvertLog, AFailedWriteLeavesTheEarlierOutputWhole) {
+  Conversion s;
+  s.WriteFile("IK2ABC.log", std::string(kHeader) + Qso(1) + "\r\n" + Qso(2) + "\r\n");
+  s.WriteFile("IK2ABC.ADI", "earlier output\r\n");
+  s.files.FailWriteNumber(5);
+  EXPECT_THROW(s.Convert(), FatalIoError);
+  EXPECT_EQ(s.ReadFile("IK2ABC.ADI"), "earlier output\r\n");
+  EXPECT_EQ(s.FolderNames(), (std::vector<std::string>{"IK2ABC.ADI", "IK2ABC.log"}));
+
+  Conversion ok;
+  ok.WriteFile("IK2ABC.log", std::string(kHeader) + Qso(1) + "\r\n");
+  ok.WriteFile("IK2ABC.ADI", "earlier output\r\n");
+  EXPECT_EQ(ok.Convert(), 1);
+  EXPECT_EQ(ok.Output("IK2ABC.ADI").records.size(), 1u);  // the same file, replaced
+  EXPECT_EQ(ok.FolderNames(), (std::vector<std::string>{"IK2ABC.ADI", "IK2ABC.log"}));
+}
+
+}  // namespace
+}  // namespace olm
