@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/startup.h"
 #include "tests/support/contest.h"
 
 namespace olm {
@@ -193,12 +194,11 @@ TEST(ItalianStations, TenPointsAndEachProvinceOnceABand) {
     const char* received;
     const char* score;  // points, DXCC and province columns
   } expected[] = {
-      {"MI  ", "10       MI"},  // a new province
-      {"MI  ", "10         "},  // the same province on the same band
-      {"XX ?", "10         "},  // not a province: marked
-      {"FC  ", "10       FO"},  // counted as FO, logged as typed
-      {"PS  ", "10       PU"},
-      {"MI  ", "10       MI"},  // again on another band
+      {"MI  ", "10       MI"},                           // a new province
+      {"MI  ", "10         "},                           // the same province on the same band
+      {"XX ?", "10         "},                           // not a province: marked
+      {"FC  ", "10       FO"},                           // counted as FO, logged as typed
+      {"PS  ", "10       PU"}, {"MI  ", "10       MI"},  // again on another band
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].substr(73, 4), expected[i].received) << i;
@@ -229,8 +229,43 @@ TEST(ItalianStations, AnItalianOwnStationScoresNothingWithItalians) {
   auto lines = c.QsoLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(79, 11), " 0         ");
-  EXPECT_EQ(lines[0].substr(48, 4), "MI  ");         // the own province is sent
+  EXPECT_EQ(lines[0].substr(48, 4), "MI  ");          // the own province is sent
   EXPECT_EQ(lines[1].substr(79, 11), " 1  F      ");  // another entity of the same continent
+}
+
+}  // namespace
+}  // namespace olm
+
+namespace olm {
+namespace {
+
+using test::Contest;
+
+TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
+  Contest c({.loggingMode = WRITELOG});
+  c.state().previousHour = "12";
+  c.state().previousMinute = "00";
+  c.Run(
+      "{Enter}F5ABC{Tab}1+25F6ABC{Tab}2+{Backspace}{Esc}1150G4XYZ{Tab}3+{Backspace}{Esc}1230"
+      "K1ABC{Tab}4+");
+  // 12:00, 12:25 (+10), 11:50 (earlier: nothing, the reference stays), 12:30 (+5).
+  EXPECT_EQ(c.logger().state.bandMinutes[4], 15);
+}
+
+TEST(MistakesList, EachCopyingMistakeIsALine) {
+  Contest c({.loggingMode = CW_PLAY});
+  OpenMistakesList(c.logger());
+  c.cycle.caller.callerCheckCall = "F5XYZ";
+  c.cycle.caller.callerNumber = "012";
+  c.Run("F5XZ{Tab}13+");
+  std::string list = c.ReadFile("DL1ABC.ubn");
+  EXPECT_NE(list.find("14  CW 12:00 F5XZ         001 013    F5XYZ sent 012 \r\n"),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find("14  CW 12:00 F5XZ         001 013    Station: F5XYZ       \r\n"),
+            std::string::npos)
+      << list;
+  EXPECT_EQ(c.QsoLines().size(), 1u);  // logged all the same
 }
 
 }  // namespace
