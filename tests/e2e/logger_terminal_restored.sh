@@ -3,31 +3,8 @@
 # and a terminal smaller than 80x25 shows a message until it is large enough.
 set -euo pipefail
 logger=$(realpath "$1")
-work=$(mktemp -d)
-socket="olm-e2e-sig-$$"
-t() { tmux -L "$socket" "$@"; }
-cleanup() { t kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  t capture-pane -p -t e2e >&2 || true
-  exit 1
-}
-screen() { t capture-pane -p -t e2e; }
-wait_for() {
-  local deadline=$((SECONDS + ${2:-10}))
-  while [ $SECONDS -lt $deadline ]; do
-    screen | grep -q -- "$1" && return 0
-    sleep 0.2
-  done
-  fail "never saw: $1"
-}
-
-t -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
-  "env TERM=xterm-256color LANG=C.UTF-8 PS1='READY> ' bash --norc --noprofile"
-t set-option -t e2e status off
-wait_for 'READY>'
+source "$(dirname "$0")/tmux_helpers.bash"
+start_shell
 
 for signal in TERM HUP; do
   t send-keys -t e2e "clear; $logger; echo EXIT=\$?" Enter
