@@ -28,6 +28,20 @@ class FixedText {
     if (length_ > 0) std::memcpy(chars_.data(), text.data(), length_);
   }
 
+  // Editing at 1-based positions, as the entry fields do: an insertion into a
+  // full text drops its last character.
+  void Insert(std::size_t position, char c) {
+    std::string text = Str();
+    text.insert(position - 1 < text.size() ? position - 1 : text.size(), 1, c);
+    Assign(text);
+  }
+  void Erase(std::size_t position) {
+    if (position < 1 || position > length_) return;
+    std::string text = Str();
+    text.erase(position - 1, 1);
+    Assign(text);
+  }
+
   std::string_view View() const { return {chars_.data(), length_}; }
   operator std::string_view() const { return View(); }  // NOLINT
   std::string Str() const { return std::string(View()); }

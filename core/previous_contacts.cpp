@@ -2,6 +2,7 @@
 
 #include "core/commands.h"
 #include "core/text.h"
+#include "log/qso_store.h"
 #include "screen/toolkit/pane.h"
 
 namespace olm {
@@ -21,8 +22,7 @@ void ShowPreviousContacts(Logger& lg) {
       crt.Window(56, s.checkPaneTop + 1, 80, 21);
       crt.TextColor(15);
     }
-    crt.WriteLine(q.substr(10, 3) + " " + q.substr(13, 2) + " " + q.substr(15, 2) + ":" +
-                  q.substr(17, 2) + "  " + q.substr(31, 4) + " " + q.substr(35, 4));
+    crt.WriteLine(ContactSummary(q));
   }
 }
 

@@ -7,7 +7,6 @@
 #include "core/text.h"
 #include "entry/band_time.h"
 #include "log/working_log.h"
-#include "platform/program_end.h"
 
 namespace olm {
 
@@ -15,14 +14,6 @@ namespace {
 
 const std::string kDashes46(46, '-');
 const std::string kDashes30(30, '-');
-
-std::unique_ptr<TextWriter> AppendToLog(Logger& lg) {
-  std::string name = WorkingLogName(lg);
-  errno = 0;
-  auto log = lg.platform.files.Append(name);
-  if (!log) throw FatalIoError(errno != 0 ? errno : ENOENT, name);
-  return log;
-}
 
 std::string OneDecimal(double value) {
   char text[32];
@@ -47,7 +38,7 @@ double BandShare(const ScoreCounters& score, int band) {
 
 void WriteScoreTable(Logger& lg) {
   const auto& t = lg.score.totals;
-  auto log = AppendToLog(lg);
+  auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
   log->WriteLine("END-OF-LOG:");
   log->WriteLine("");
   log->WriteLine("                SCORE TABLE");
@@ -77,7 +68,7 @@ void WriteScoreTable(Logger& lg) {
 
 void WriteResultsByBand(Logger& lg) {
   const auto& t = lg.score.totals;
-  auto log = AppendToLog(lg);
+  auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
   log->WriteLine("");
   log->WriteLine(" TOTAL RESULT DEALED BY BANDS:");
   log->WriteLine(kDashes30);

@@ -9,20 +9,6 @@ namespace olm {
 
 namespace {
 
-template <std::size_t N>
-void InsertAt(FixedText<N>& text, std::size_t position, char c) {
-  std::string s = text.Str();
-  s.insert(std::min(position - 1, s.size()), 1, c);
-  text = s;
-}
-
-template <std::size_t N>
-void EraseAt(FixedText<N>& text, std::size_t position) {
-  std::string s = text.Str();
-  if (position >= 1 && position <= s.size()) s.erase(position - 1, 1);
-  text = s;
-}
-
 void RewriteCallField(Logger& lg) {
   SelectCallField(lg);
   lg.crt.ClrScr();
@@ -71,13 +57,13 @@ void InsertCharacter(Logger& lg) {
   char c = static_cast<char>(s.currentKey);
   if (s.currentField == 1) {
     if (s.cursorPos > 12) return;
-    InsertAt(s.callText, s.cursorPos, c);
+    s.callText.Insert(s.cursorPos, c);
     ++s.cursorPos;
     RewriteCallField(lg);
     s.callChanged = true;
   } else {
     if (s.cursorPos > 4) return;
-    InsertAt(s.exchangeText, s.cursorPos, c);
+    s.exchangeText.Insert(s.cursorPos, c);
     ++s.cursorPos;
     RewriteExchangeField(lg);
     lg.crt.GotoXY(s.cursorPos, 1);
@@ -90,14 +76,14 @@ void DeleteBackward(Logger& lg) {
   if (s.currentField == 1) {
     if (s.cursorPos > 1) {
       --s.cursorPos;
-      EraseAt(s.callText, s.cursorPos);
+      s.callText.Erase(s.cursorPos);
       RewriteCallField(lg);
       s.callChanged = true;
       ShowCheckPane(lg);
     }
   } else if (s.cursorPos > 1) {
     --s.cursorPos;
-    EraseAt(s.exchangeText, s.cursorPos);
+    s.exchangeText.Erase(s.cursorPos);
     RewriteExchangeField(lg);
     s.exchangeUntouched = false;
   } else {
@@ -154,11 +140,11 @@ void StopSending(Logger& lg) {
 void DeleteAtCursor(Logger& lg) {
   auto& s = lg.state;
   if (s.currentField == 1) {
-    EraseAt(s.callText, s.cursorPos);
+    s.callText.Erase(s.cursorPos);
     RewriteCallField(lg);
     ShowCheckPane(lg);
   } else {
-    EraseAt(s.exchangeText, s.cursorPos);
+    s.exchangeText.Erase(s.cursorPos);
     RewriteExchangeField(lg);
     lg.crt.GotoXY(s.cursorPos, 1);
   }

@@ -1,7 +1,5 @@
 #include "entry/log_qso.h"
 
-#include <cerrno>
-
 #include "clock/contest_date.h"
 #include "core/text.h"
 #include "entry/band_time.h"
@@ -10,7 +8,6 @@
 #include "entry/scoring.h"
 #include "log/qso_store.h"
 #include "log/working_log.h"
-#include "platform/program_end.h"
 #include "refdata/dxcc.h"
 
 namespace olm {
@@ -48,10 +45,7 @@ void LogQso(Logger& lg, EntryCycle& cycle) {
   if (s.loggingMode != WRITELOG) ++s.rateSlots[s.rateSlot];
   QsoFields q = ScoreEntry(lg, provinceKey, paddedSent);
 
-  std::string name = WorkingLogName(lg);
-  errno = 0;
-  auto log = lg.platform.files.Append(name);
-  if (!log) throw FatalIoError(errno != 0 ? errno : ENOENT, name);
+  auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
   StoreCompactQso(lg.qsos, lg.platform.memory, q);
   log->WriteLine(FormatQsoLine(lg, q));
   log->Close();

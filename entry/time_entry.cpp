@@ -49,20 +49,6 @@ void CheckHour(Logger& lg) {
   }
 }
 
-template <std::size_t N>
-void Erase(FixedText<N>& text, std::size_t position) {
-  std::string s = text.Str();
-  if (position >= 1 && position <= s.size()) s.erase(position - 1, 1);
-  text = s;
-}
-
-template <std::size_t N>
-void Insert(FixedText<N>& text, std::size_t position, char c) {
-  std::string s = text.Str();
-  s.insert(std::min(position - 1, s.size()), 1, c);
-  text = s;
-}
-
 // The extended keys both time fields take.
 void Command(TimeEntry& t, std::uint8_t scan) {
   Logger& lg = t.lg;
@@ -102,7 +88,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
       if (t.cursor <= text.Length()) ++t.cursor;
       break;
     case key::kDel:
-      Erase(text, t.cursor);
+      text.Erase(t.cursor);
       break;
     default:
       BandOrModeKey(lg, scan, true);
@@ -132,7 +118,7 @@ void MinuteField(TimeEntry& t) {
     if (k == 0) continue;
     if (k == key::kBackspace) {
       if (t.cursor > 1) {
-        Erase(minute, --t.cursor);
+        minute.Erase(--t.cursor);
       } else {
         t.field = Field::kHour;
       }
@@ -147,7 +133,7 @@ void MinuteField(TimeEntry& t) {
       t.cursor = 1;
     } else if (IsDigit(k)) {
       if (t.cursor > 2 || minute.Length() >= 2) continue;  // two digits at most
-      Insert(minute, t.cursor, static_cast<char>(k));
+      minute.Insert(t.cursor, static_cast<char>(k));
       if (t.cursor++ == 2) {
         lg.crt.Window(14, 21, 16, 21);
         lg.crt.Write(minute);
@@ -172,7 +158,7 @@ void HourField(TimeEntry& t) {
     std::uint8_t k = NextKey(t);
     if (k == 0) continue;
     if (k == key::kBackspace) {
-      if (t.cursor > 1) Erase(hour, --t.cursor);
+      if (t.cursor > 1) hour.Erase(--t.cursor);
     } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
       if (hour.Empty()) continue;
       if (hour.Length() == 1) hour = "0" + hour.Str();
@@ -185,12 +171,12 @@ void HourField(TimeEntry& t) {
       if (hour.Length() >= 2) continue;
       if (t.cursor == 1) {
         if (k > '2') continue;
-        Insert(hour, 1, static_cast<char>(k));
+        hour.Insert(1, static_cast<char>(k));
         t.cursor = 2;
       } else if (t.cursor == 2) {
         char first = hour[0];
         if (k > '3' && first != '0' && first != '1') continue;
-        Insert(hour, 2, static_cast<char>(k));
+        hour.Insert(2, static_cast<char>(k));
         WriteHour(lg);
         t.field = Field::kMinute;
       }

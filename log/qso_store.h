@@ -26,6 +26,9 @@ struct QsoStore {
 // Adds a contact when the store has room and memory for its 48-byte block;
 // otherwise the contact is only in the working log.
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q);
+// Band, mode, time, sent and received of a stored contact, as the lists of
+// earlier contacts show it: "14  CW 12:00  001  015 ".
+std::string ContactSummary(const std::string& compactQso);
 // The 47 columns of a contact.
 std::string CompactQsoText(const QsoFields& q);
 

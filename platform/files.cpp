@@ -23,6 +23,11 @@ std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name) {
   return OrFail(files.Create(name), name);
 }
 
+std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name) {
+  errno = 0;
+  return OrFail(files.Append(name), name);
+}
+
 std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name) {
   errno = 0;
   return OrFail(files.Replace(name), name);

@@ -68,6 +68,7 @@ class Files {
 // Opening for writing where a failure is fatal: throws FatalIoError.
 std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name);
 std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name);
+std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name);
 
 // Pattern matching as Find does it.
 bool WildcardMatch(std::string_view pattern, std::string_view name);

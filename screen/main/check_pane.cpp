@@ -2,6 +2,7 @@
 
 #include "core/bands.h"
 #include "core/text.h"
+#include "log/qso_store.h"
 #include "screen/main/main_screen.h"
 #include "screen/toolkit/pane.h"
 
@@ -19,8 +20,7 @@ void ShowLastContact(Logger& lg, const std::string& key) {
   for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
     const std::string& q = lg.qsos.Contact(i);
     if (q.size() < 39 || q.compare(19, 10, key) != 0 || q.compare(13, 2, mode) != 0) continue;
-    crt.Write(" " + q.substr(10, 3) + " " + q.substr(13, 2) + " " + q.substr(15, 2) + ":" +
-              q.substr(17, 2) + "  " + q.substr(31, 4) + " " + q.substr(35, 4));
+    crt.Write(" " + ContactSummary(q));
     break;
   }
   crt.Window(44, 21, 52, 21);
