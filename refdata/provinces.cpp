@@ -42,7 +42,16 @@ void DrawField(Crt& crt, const ExchangeField& field) {
   crt.GotoXY(static_cast<int>(field.cursor) + 1, 1);
 }
 
-// Edits until the field is accepted (Enter or Down with a text in it).
+// An Italian station leaves only with two letters: the "??" offered after a
+// change of call, or a single letter, would be sent and logged with every
+// contact. Anyone else leaves with any serial typed.
+bool Acceptable(const ExchangeField& field, bool italian) {
+  if (!italian) return !field.text.empty();
+  return field.text.size() == 2 && field.text[0] >= 'A' && field.text[0] <= 'Z' &&
+         field.text[1] >= 'A' && field.text[1] <= 'Z';
+}
+
+// Edits until the field is accepted (Enter or Down).
 void EditExchange(Logger& lg, ExchangeField& field, bool italian) {
   Keyboard& keys = lg.platform.keyboard;
   for (;;) {
@@ -66,7 +75,7 @@ void EditExchange(Logger& lg, ExchangeField& field, bool italian) {
           if (field.cursor <= field.text.size()) field.text.erase(field.cursor - 1, 1);
           break;
         case key::kDown:
-          if (!field.text.empty()) return;
+          if (Acceptable(field, italian)) return;
           break;
         case key::kAltX:
           ResetScreen(lg.crt);
@@ -79,7 +88,7 @@ void EditExchange(Logger& lg, ExchangeField& field, bool italian) {
     char c = static_cast<char>(code);
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (code == key::kEnter) {
-      if (!field.text.empty()) return;
+      if (Acceptable(field, italian)) return;
     } else if (code == key::kBackspace) {
       if (field.cursor > 1) field.text.erase(--field.cursor - 1, 1);
     } else if (code == key::kEsc) {

@@ -131,6 +131,7 @@ TEST(RunSentExchangeScreen, ProvinceRules) {
       {"RM", "{Down}", "RM"},
       {"RM", "{Backspace}{Backspace}to{Enter}", "TO"},
       {"M I", "{End}i{Enter}", "MI"},
+      {"??", "{Enter}{Esc}mi{Enter}", "MI"},  // the "??" of a new call is not taken
   };
   for (const auto& c : cases) {
     SentExchange s(true, c.restored);
@@ -144,14 +145,17 @@ TEST(RunSentExchangeScreen, ProvinceRules) {
 TEST(RunSentExchangeScreen, AnEmptyTextAndTabDoNotLeave) {
   struct Case {
     bool italian;
+    const char* restored;
     const char* keys;
-  } cases[] = {{true, "{Enter}{Down}{Tab}{Ctrl+Enter}"},
-               {false, "{Enter}"},
-               {false, "5{Tab}"},
-               {false, "5{Ctrl+Enter}"},
-               {false, "5{Esc}{Enter}"}};
+  } cases[] = {{true, "", "{Enter}{Down}{Tab}{Ctrl+Enter}"},
+               {true, "??", "{Enter}{Down}"},  // no province yet
+               {true, "", "m{Enter}"},         // half a province
+               {false, "", "{Enter}"},
+               {false, "", "5{Tab}"},
+               {false, "", "5{Ctrl+Enter}"},
+               {false, "", "5{Esc}{Enter}"}};
   for (const auto& c : cases) {
-    SentExchange s(c.italian, "");
+    SentExchange s(c.italian, c.restored);
     EXPECT_FALSE(s.Run(c.keys)) << c.keys;
   }
 }
