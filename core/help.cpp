@@ -73,12 +73,16 @@ void ShowHelp(Logger& lg) {
   crt.TextBackground(7);
   crt.Window(54, 2, 80, 18);
   crt.ClrScr();
+  // One row more to write in: a line that fills the last row wraps instead of
+  // scrolling the page up.
+  crt.Window(54, 2, 80, 19);
   for (int i = 1; i <= 17; ++i) {
     int n = lg.state.helpPageOffset + i;
     crt.TextColor(n == 3 || n == 34 || n == 35 ? 4 : 0);
     crt.GotoXY(1, i);
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
   }
+  crt.Window(54, 2, 80, 18);
   crt.TextColor(lg.Scheme(9));
 }
 

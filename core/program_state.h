@@ -42,6 +42,9 @@ struct ProgramState {
   std::array<FixedText<64>, 3> addressLines;
   FixedText<4> ownProvince;
   bool logFound = false;
+  // The name of the log found for the typed call, kept when its header
+  // names the call otherwise; empty until a log is found.
+  FixedText<8> logBaseName;
   bool acceptPreviousSetup = false;
   std::uint8_t restoredItemCount = 0;
 

@@ -37,6 +37,11 @@ void WriteHour(Logger& lg) {
   lg.crt.Write(PadRight(lg.state.hourText, 2));
 }
 
+void WriteMinute(Logger& lg) {
+  lg.crt.Window(14, 21, 16, 21);
+  lg.crt.Write(PadRight(lg.state.minuteText, 2));
+}
+
 // A typed minute earlier than the previous contact's within the same hour
 // means the hour has passed.
 void CheckHour(Logger& lg) {
@@ -111,8 +116,7 @@ void MinuteField(TimeEntry& t) {
   auto& minute = s.minuteText;
   t.cursor = minute.Length() + 1;
   while (s.result == STAY && t.field == Field::kMinute) {
-    lg.crt.Window(14, 21, 16, 21);
-    lg.crt.Write(PadRight(minute, 2));
+    WriteMinute(lg);
     lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
     if (k == 0) continue;
@@ -125,6 +129,7 @@ void MinuteField(TimeEntry& t) {
     } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
       if (minute.Empty()) minute = s.previousMinute;
       if (minute.Length() == 1) minute = "0" + minute.Str();
+      WriteMinute(lg);  // the minute as it will be logged
       CheckHour(lg);
       t.minuteComplete = true;
       return;
@@ -135,8 +140,7 @@ void MinuteField(TimeEntry& t) {
       if (t.cursor > 2 || minute.Length() >= 2) continue;  // two digits at most
       minute.Insert(t.cursor, static_cast<char>(k));
       if (t.cursor++ == 2) {
-        lg.crt.Window(14, 21, 16, 21);
-        lg.crt.Write(minute);
+        WriteMinute(lg);
         CheckHour(lg);
         t.minuteComplete = true;
         return;

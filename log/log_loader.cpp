@@ -17,6 +17,7 @@
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
 #include "screen/toolkit/pane.h"
+#include "setup/call_sign.h"
 
 namespace olm {
 
@@ -49,8 +50,9 @@ bool TakeHeaderLine(Logger& lg, std::string_view line, int& addressLinesFilled) 
     std::string call;
     for (char c : value)
       if (c != ' ') call.push_back(c);
-    s.ownCall = call;
-    if (call.size() > 12) {
+    // A call the CALLSIGN screen would refuse is not taken.
+    if (auto restored = AsCallSign(call.substr(0, kLongestCall))) s.ownCall = *restored;
+    if (call.size() > kLongestCall) {
       s.restoredItemCount = 0;
       return false;
     }
@@ -210,11 +212,16 @@ void ReadLogHeader(Logger& lg) {
   std::string name = WorkingLogName(lg);
   files.ClearAttributes(name);
   auto reader = files.OpenRead(name);
+  // This call's log alone: one found on an earlier visit of the call screen
+  // belongs to the call typed then.
+  lg.state.logFound = reader != nullptr;
   if (!reader) {
+    lg.state.logBaseName = "";  // the new log is named after the call
     ShowLogNotFound(lg);
     return;
   }
-  lg.state.logFound = true;
+  // The log goes on under its own name, whatever call its header names.
+  lg.state.logBaseName = LogBaseName(lg);
   int addressLinesFilled = 0;
   std::string line;
   while (reader->ReadLine(line)) {

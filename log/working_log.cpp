@@ -8,6 +8,7 @@
 namespace olm {
 
 std::string LogBaseName(const Logger& lg) {
+  if (!lg.state.logBaseName.Empty()) return lg.state.logBaseName.Str();
   std::string name(lg.state.ownCall.View().substr(0, 8));
   std::replace(name.begin(), name.end(), '/', '-');
   return name;

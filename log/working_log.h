@@ -11,7 +11,8 @@
 
 namespace olm {
 
-// The first 8 characters of the own call, "/" written as "-".
+// The first 8 characters of the own call, "/" written as "-"; once an earlier
+// log was found, the name of that log.
 std::string LogBaseName(const Logger& lg);
 std::string WorkingLogName(const Logger& lg);  // base name + ".log"
 

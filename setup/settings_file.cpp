@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "setup/call_sign.h"
 
 namespace olm {
 
 namespace {
 
 constexpr std::size_t kLineLimit = 64;
+constexpr std::size_t kKeyerLineLength = 11;
 
 char Digit(int value) {
   return static_cast<char>('0' + value);
@@ -20,9 +22,14 @@ int DigitIn(char c, char first, char last) {
   return c >= first && c <= last ? c - '0' : 0;
 }
 
+// A byte-order mark an editor put in front of the file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 void ReadCallLine(ProgramState& s, std::string_view line) {
-  if (line.size() <= 2) return;
-  s.ownCall = line;
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  auto call = AsCallSign(line.substr(0, kLongestCall));
+  if (!call) return;
+  s.ownCall = *call;
   ++s.restoredItemCount;
 }
 
@@ -52,7 +59,9 @@ void ReadExchangeLine(ProgramState& s, std::string_view line) {
 }
 
 void ReadKeyerLine(ProgramState& s, std::string_view text) {
-  std::string line = std::string(text) + "       ";
+  // A short line, an empty one too, reads as if blanks filled its fields.
+  std::string line(text);
+  if (line.size() < kKeyerLineLength) line.resize(kKeyerLineLength, ' ');
   auto number = [&](std::size_t from, std::size_t count) {
     return ReadNumber(std::string_view(line).substr(from, count));
   };

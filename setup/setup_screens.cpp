@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "screen/toolkit/pane.h"
+#include "setup/call_sign.h"
 #include "setup/list_screen.h"
 #include "setup/text_field.h"
 
@@ -17,14 +18,6 @@ constexpr std::size_t kTypedLimit = 43;  // the typed part of section, name and 
 
 bool IsLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool IsDigit(unsigned char c) {
-  return c >= '0' && c <= '9';
-}
-// No blank: a call with a blank would split the own-call column of every QSO
-// line, and the log could not be read back.
-bool CallChar(unsigned char c) {
-  return c == '/' || IsDigit(c) || (c >= 'A' && c <= 'Z');
 }
 bool SectionChar(unsigned char c) {
   return c == ' ' || c == '-' || (c >= 'A' && c <= 'Z');
@@ -167,14 +160,16 @@ void RunCallsignScreen(Logger& lg) {
   call.x1 = 13;
   call.x2 = 26;
   call.row = 9;
-  call.accepts = CallChar;
+  call.accepts = IsCallChar;
   call.text = s.ownCall;
-  call.capacity = 12;
-  call.lastInsert = 12;
+  call.capacity = kLongestCall;
+  call.lastInsert = kLongestCall;
   call.raiseCase = true;
-  RunTextScreen(
-      lg, call,
-      {.leaveLength = 3, .acceptLength = 3, .acceptItems = kSomeRestoredItems, .canGoBack = false});
+  RunTextScreen(lg, call,
+                {.leaveLength = kShortestCall,
+                 .acceptLength = kShortestCall,
+                 .acceptItems = kSomeRestoredItems,
+                 .canGoBack = false});
   s.ownCall = call.text;
 }
 

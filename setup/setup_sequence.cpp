@@ -39,8 +39,12 @@ void RunCallsignStep(Logger& lg) {
   const FixedText<12> before = s.ownCall;
   RunCallsignScreen(lg);
   bool changed = s.ownCall != before.View();
-  // What the settings file counted belongs to another call.
-  if (changed) s.restoredItemCount = 0;
+  // What the settings file counted, and the log found before, belong to
+  // another call.
+  if (changed) {
+    s.restoredItemCount = 0;
+    s.logBaseName = "";
+  }
   ResolveOwnCall(lg);
   if (changed) s.sentExchange = s.ownIsItalian ? "??" : "001";
   ReadLogHeader(lg);

@@ -59,7 +59,8 @@ void DrawMainScreen(Logger& lg) {
   WriteAt(crt, 13, 2, "Band  Time      QSOs:    Pts  DXCC Prov");
   WriteAt(crt, 25, 3, "CW  SSB RTTY");
   for (int band = 1; band <= kBandCount; ++band) WriteAt(crt, 13, 3 + band, BandText(band));
-  OpenPane(crt, 13, 11, 17, 11, lg.Scheme(2), lg.Scheme(9));
+  // The whole totals row, so the label does not fill its window and scroll away.
+  OpenPane(crt, 13, 11, 52, 11, lg.Scheme(2), lg.Scheme(9));
   crt.Write(" SUM ");
   crt.Window(2, 2, 80, 22);
   crt.TextBackground(lg.Scheme(1));
