@@ -141,7 +141,24 @@ constexpr std::array<std::string_view, 7> kPorts = {" COM1", " COM2", " COM3", "
 
 constexpr char kArrows[] = {cp437::kArrowUp, ' ', cp437::kArrowDown, '\0'};
 
+TextField CallsignField(const ProgramState& s) {
+  TextField call;
+  call.x1 = 13;
+  call.x2 = 26;
+  call.row = 9;
+  call.accepts = IsCallChar;
+  call.text = s.ownCall;
+  call.capacity = kLongestCall;
+  call.lastInsert = kLongestCall;
+  call.raiseCase = true;
+  return call;
+}
+
 }  // namespace
+
+void ShowCallsign(Logger& lg) {
+  DrawTextField(lg.crt, CallsignField(lg.state), false);
+}
 
 void RunCallsignScreen(Logger& lg) {
   Crt& crt = lg.crt;
@@ -156,15 +173,7 @@ void RunCallsignScreen(Logger& lg) {
     OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);
     crt.Write("Ctrl+ENTER for previous setup");
   }
-  TextField call;
-  call.x1 = 13;
-  call.x2 = 26;
-  call.row = 9;
-  call.accepts = IsCallChar;
-  call.text = s.ownCall;
-  call.capacity = kLongestCall;
-  call.lastInsert = kLongestCall;
-  call.raiseCase = true;
+  TextField call = CallsignField(s);
   RunTextScreen(lg, call,
                 {.leaveLength = kShortestCall,
                  .acceptLength = kShortestCall,

@@ -10,6 +10,8 @@ namespace olm {
 
 // The first screen: there is nothing to go back to.
 void RunCallsignScreen(Logger& lg);
+// The own call in its box, as the screen leaves it.
+void ShowCallsign(Logger& lg);
 ScreenExit RunCategoryScreen(Logger& lg);
 // Italian stations only; the others see the label dimmed.
 ScreenExit RunSectionScreen(Logger& lg);

@@ -58,6 +58,7 @@ TEST(Logging, TheNextEntryShowsTheContactTheScoreAndTheNextSerial) {
   EXPECT_EQ(c.Text(33, 21, 3), "002");                                  // the next serial
   EXPECT_EQ(c.Text(18, 8, 35), "  0:00    1   0   0     1    1   0 ");  // the 20 m row
   EXPECT_EQ(c.Text(2, 11, 9), "        1");                             // 1 point x 1 mult
+  EXPECT_EQ(c.Text(13, 11, 40), " SUM  " + c.Text(19, 8, 34));          // the totals row
   EXPECT_EQ(c.Text(4, 7, 4), " 1.0");                                   // QSO/Mult
   EXPECT_EQ(c.Text(20, 21, 5), "     ");                                // a fresh entry
 }

@@ -119,6 +119,40 @@ TEST(SettingsFile, EachItemIsTakenOnlyWhenValid) {
   EXPECT_EQ(ReadBack(nullptr), kDefaults);
 }
 
+// The call names the log files and fills a column of every QSO line, so a
+// restored one is held to the rules of the call screen.
+TEST(SettingsFile, NoContentCrashesTheReaderOrGivesACallTheScreenWouldRefuse) {
+  using namespace std::string_literals;
+  const std::string rest = "\r\n411111\r\n124\r\nT1914040100\r\n";
+  const std::string restored =
+      " band=4 mode=1 logging=1 port=1 category=1 style=1 sent=124 digits=T19 speed=14 ptt=40 "
+      "calibration=100 items=";
+  struct Case {
+    std::string file;
+    std::string expected;
+  } cases[] = {
+      {"DL1ABC\r\n411111\r\n124\r\n\r\n",  // an empty keyer line reads as blanks
+       "call=DL1ABC band=4 mode=1 logging=1 port=1 category=1 style=1 sent=124 digits=T19 "
+       "speed=14 ptt=0 calibration=100 items=5"},
+      {"\xEF\xBB\xBF"
+       "DL1ABC" +
+           rest,
+       "call=DL1ABC" + restored + "5"},  // a byte-order mark
+      {"\xEF\xBB\xBF\r\n", kDefaults},
+      {"dl1abc/p" + rest, "call=DL1ABC/P" + restored + "5"},  // raised, as typed
+      {"DL1\0ABC"s + rest, "call=" + restored + "4"},
+      {"DL1 ABC" + rest, "call=" + restored + "4"},
+      {"DL1ABC " + rest, "call=" + restored + "4"},
+      {"DL1-ABC" + rest, "call=" + restored + "4"},
+      {"\xC4"
+       "DL1ABC" +
+           rest,
+       "call=" + restored + "4"},
+      {"IK2ABCDEFGHI\tXY" + rest, "call=IK2ABCDEFGHI" + restored + "5"},  // the first 12 count
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadBack(&c.file), c.expected) << c.file;
+}
+
 TEST(SettingsFile, AFailedWriteIsFatalAndLeavesTheEarlierFileWhole) {
   Scenario s;
   const std::string earlier = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";

@@ -179,6 +179,39 @@ TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
             (std::vector<std::string>{"F5ABC", "JA1XYZ"}));
 }
 
+TEST(SetUp, ALogGoesOnUnderItsOwnNameWhateverCallItsHeaderNames) {
+  std::string earlier =
+      test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1200", "041", "F5ABC", "007")});
+  earlier.replace(earlier.find("CALLSIGN: DL1ABC"), 16, "CALLSIGN: DL1ABC/P");
+  Start shown(kSettings, earlier);
+  shown.Run(" {Ctrl+Enter}");
+  EXPECT_EQ(shown.Text(4, 9, 18), "CALLSIGN: DL1ABC/P");
+  EXPECT_EQ(shown.Text(4, 19, 27), "QSO: 1 QSOs in DL1ABC/P log");
+
+  Start s(kSettings, earlier);
+  Outcome end = s.Run(" {Ctrl+Enter}{Wait 1}{Enter}JA1XYZ{Tab}15+");  // typed after the load
+  ASSERT_EQ(end.kind, Outcome::kScriptUsedUp) << end.error;
+  EXPECT_EQ(s.Waiting(), "main screen") << s.Dump();
+  EXPECT_EQ(s.Text(14, 2, 17), "DL1ABC/P results:");
+  EXPECT_EQ(s.ReadFile("DL1ABC.bak"), earlier);
+  std::string log = s.ReadFile("DL1ABC.log");
+  EXPECT_NE(log.find("\r\nCALLSIGN: DL1ABC/P\r\n"), std::string::npos) << log;
+  EXPECT_EQ(test::CallsIn(log), (std::vector<std::string>{"F5ABC", "JA1XYZ"}));
+  EXPECT_EQ(log.substr(log.rfind("QSO:") + 30, 12), "DL1ABC/P    ");
+  EXPECT_FALSE(s.FileExists("DL1ABC-P.log"));
+
+  // A log found for a call the operator then changed is not the new call's.
+  Start other("", test::LogFile({}));
+  std::string toSentNumber;
+  for (int screen = 0; screen < 9; ++screen) toSentNumber += "{Enter}";  // "not found" first
+  end = other.Run(" DL1ABC{Enter}{Shift+Tab}{Esc}F5XYZ{Enter}" + toSentNumber);
+  ASSERT_EQ(end.kind, Outcome::kScriptUsedUp) << end.error;
+  ASSERT_EQ(other.Waiting(), "SENT NR") << other.Dump();
+  EXPECT_TRUE(other.FileExists("F5XYZ.log"));
+  EXPECT_EQ(other.ReadFile("DL1ABC.log"), test::LogFile({}));  // left as it was
+  EXPECT_FALSE(other.FileExists("DL1ABC.bak"));
+}
+
 TEST(SetUp, AnotherCallDiscardsWhatTheSettingsFileCounted) {
   struct Case {
     std::string call, sent;

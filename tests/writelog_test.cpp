@@ -73,6 +73,31 @@ TEST(TimeEntry, AfterEachContactTheTimeComesFirstWithThePreviousHour) {
   EXPECT_EQ(lines[1].substr(25, 4), "1031");  // Enter keeps the previous minute
 }
 
+TEST(TimeEntry, ACompletedMinuteShowsAsItWillBeLogged) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"5{Tab}", "10:05"},       {"5{Enter}", "10:05"},
+      {"{Tab}", "10:03"},  // the previous contact's minute
+      {"{Esc}{Enter}", "10:03"}, {"42", "10:42"},
+  };
+  for (const auto& c : cases) {
+    PaperLog log("10", "03");
+    log.Run(c.keys);
+    EXPECT_EQ(log.Text(11, 21, 5), c.shown) << c.keys;
+    EXPECT_EQ(log.crt.CursorColumn(), 20) << c.keys;  // on in the call field
+  }
+}
+
+TEST(TimeEntry, TheLastHelpPageShowsEveryLine) {
+  PaperLog log("10", "30");
+  log.Run("{Alt+H}{PgDn}{PgDn}");  // lines 32 to 48
+  EXPECT_EQ(log.Text(54, 2, 25), "  (only in WriteLog mode)");
+  EXPECT_EQ(log.Text(54, 3, 18), " Ctrl+W  Clear QSO");
+  EXPECT_EQ(log.Text(54, 18, 27), "   *      Half-baud sending");  // fills its row
+}
+
 TEST(TimeEntry, MidnightInAPaperLogAsksForTheNewDate) {
   PaperLog log("23", "58");
   log.state().contestDate = "2004-05-01";
