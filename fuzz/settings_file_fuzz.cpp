@@ -1,0 +1,52 @@
+// OLM.ini as an operator or an editor may leave it: any bytes, any lines.
+// Reading never fails, every value is one the program can work with, the own
+// call is one the call screen would take, and what is written back reads
+// back the same.
+#include <memory>
+#include <string>
+
+#include "fuzz/fuzz_platform.h"
+#include "log/working_log.h"
+#include "setup/call_sign.h"
+#include "setup/settings_file.h"
+
+namespace {
+
+std::string Values(const olm::ProgramState& s) {
+  return s.ownCall.Str() + "|" + std::to_string(s.band) + std::to_string(s.mode) +
+         std::to_string(s.loggingMode) + std::to_string(s.cwPort) + std::to_string(s.category) +
+         std::to_string(s.sendingStyle) + "|" + s.sentExchange.Str() + "|" + s.zeroSentAs +
+         s.oneSentAs + s.nineSentAs + "|" + std::to_string(s.speedStep) + "|" +
+         std::to_string(s.pttDelayMs) + "|" + std::to_string(s.timingCalibration);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace olm;
+  using fuzz::Check;
+  static fuzz::FuzzPlatform f;
+  f.WriteFile(kSettingsFileName, data, size);
+  auto lg = std::make_unique<Logger>(f.platform);
+  lg->state.sentExchange = "001";
+  ReadSettingsFile(*lg);
+  const auto& s = lg->state;
+  Check(s.band >= 1 && s.band <= 6 && s.mode >= 1 && s.mode <= 3);
+  Check(s.loggingMode >= 1 && s.loggingMode <= 3);
+  Check(s.cwPort >= 1 && s.cwPort <= 7 && s.category >= 1 && s.category <= 7);
+  Check(s.speedStep >= 1 && s.speedStep <= 22 && s.pttDelayMs <= 999);
+  Check(s.timingCalibration >= 1 && s.timingCalibration <= 250);
+  Check(s.restoredItemCount <= 5);
+  if (!s.ownCall.Empty()) {
+    Check(AsCallSign(s.ownCall.View()) == s.ownCall.Str());
+    for (char c : LogBaseName(*lg))
+      Check((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-');
+  }
+
+  WriteSettingsFile(*lg);
+  auto again = std::make_unique<Logger>(f.platform);
+  again->state.sentExchange = "001";
+  ReadSettingsFile(*again);
+  Check(Values(again->state) == Values(s));
+  return 0;
+}
