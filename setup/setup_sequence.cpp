@@ -47,7 +47,7 @@ void RunCallsignStep(Logger& lg) {
   }
   ResolveOwnCall(lg);
   if (changed) s.sentExchange = s.ownIsItalian ? "??" : "001";
-  FixedText<12> typed = s.ownCall;
+  const FixedText<12> typed = s.ownCall;
   ReadLogHeader(lg);
   if (s.ownCall != typed.View()) ShowCallsign(lg);  // the call the log's header names
   // After the header, which may give the call back without its blanks.
