@@ -16,7 +16,7 @@ LineKey LineEditor::Key(key::PcKey k) {
       case key::kEnd:
         return End();
       case key::kDel:
-        return DeleteAt();
+        return rules.delKey ? DeleteAt() : LineKey::kNotEditing;
       default:
         return LineKey::kNotEditing;
     }

@@ -53,6 +53,7 @@ struct LineRules {
   // and "the text" ends at its first pad character.
   char pad = 0;
   EscKey esc = EscKey::kClears;
+  bool delKey = true;  // false: Del is no editing key here
 };
 
 // What a key did.
