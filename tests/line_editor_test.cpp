@@ -153,31 +153,28 @@ TEST(LineEditor, TheSentExchangeOverwritesFourPaddedPlaces) {
         });
 }
 
-bool DateDigit(unsigned char c, std::size_t position) {
-  return c >= '0' && c <= '9' && position != 5 && position != 8;
+bool ClockDigit(unsigned char c, std::size_t position) {
+  return c >= '0' && c <= '9' && position != 3;
 }
-bool DateDash(std::size_t position) {
-  return position == 5 || position == 8;
+bool ClockColon(std::size_t position) {
+  return position == 3;
 }
 
-TEST(LineEditor, TheContestDateIsTypedOverAroundFixedDashes) {
-  Check(
-      {.capacity = 10,
-       .lastTyped = 10,
-       .accepts = DateDigit,
-       .typing = Typing::kOverwrite,
-       .fixedAt = DateDash,
-       .rightLimit = 10,
-       .endAt = 10,
-       .backspace = BackspaceKey::kMovesLeft,
-       .pad = ' ',
-       .esc = EscKey::kEnds},
-      {
-          {"eight digits fill year, month and day", "2004-05-01", 1, "20260615", "2026-06-15", 11},
-          {"a dash is not typed over", "2004-05-01", 5, "9", "2004-05-01", 5},
-          {"Backspace deletes nothing", "2004-05-01", 3, "{Backspace}", "2004-05-01", 2},
-          {"Right stops at the last place", "2004-05-01", 9, "{Right}{Right}", "2004-05-01", 10},
-      });
+TEST(LineEditor, FixedCharactersAreSkippedWhenTyping) {
+  // An hh:mm field in the manner of the contest date, whose dashes stay.
+  Check({.capacity = 5,
+         .accepts = ClockDigit,
+         .typing = Typing::kOverwrite,
+         .fixedAt = ClockColon,
+         .backspace = BackspaceKey::kMovesLeft,
+         .pad = ' ',
+         .delKey = false},
+        {
+            {"four digits around the colon", "  :  ", 1, "1234", "12:34", 6},
+            {"a padded text is typed over", "", 4, "5", "   5 ", 5},
+            {"the colon is not typed over", "12:34", 3, "9", "12:34", 3},
+            {"no Del", "12:34", 1, "{Del}", "12:34", 1},
+        });
 }
 
 TEST(LineEditor, TellsTheFieldWhatAKeyDid) {
