@@ -36,7 +36,7 @@ bool EmailChar(unsigned char c, std::size_t) {
 }
 
 // Section, name and e-mail hold what the settings file gives, but typing
-// stops at column 43.
+// stops after the 43rd place.
 constexpr LineRules HeaderLineRules(bool (*accepts)(unsigned char, std::size_t), bool upperCase) {
   return {.capacity = 64, .lastTyped = 43, .accepts = accepts, .upperCase = upperCase};
 }
