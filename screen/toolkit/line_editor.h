@@ -30,25 +30,25 @@ enum class EscKey {
   kEnds,    // not an editing key: the field decides
 };
 
-inline constexpr std::size_t kAnywhere = std::numeric_limits<std::size_t>::max();
-
 // A field's rules. Positions are 1-based; 0 in `rightLimit` and `endAt` means
 // "one past the text".
 struct LineRules {
-  std::size_t capacity = 0;           // the text is never longer
-  std::size_t lastTyped = kAnywhere;  // typing is refused with the cursor after this
+  static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+  std::size_t capacity = 0;          // the text is never longer
+  std::size_t lastTyped = kNoLimit;  // typing is refused with the cursor after this
   // The characters that may be typed at a position (after upper-casing);
   // nullptr: any. Codes below 32 are never typed.
   bool (*accepts)(unsigned char c, std::size_t position) = nullptr;
   bool upperCase = false;  // lower-case letters are typed in upper case
   Typing typing = Typing::kInsertDropsLast;
-  std::size_t cursorStop = kAnywhere;  // typing moves the cursor no further than this
+  std::size_t cursorStop = kNoLimit;  // typing moves the cursor no further than this
   // Positions that hold fixed characters: typing moves the cursor past them.
   bool (*fixedAt)(std::size_t position) = nullptr;
   std::size_t rightLimit = 0;  // Right moves the cursor no further than this
   std::size_t endAt = 0;       // End puts the cursor here
   BackspaceKey backspace = BackspaceKey::kDeletesBefore;
-  std::size_t backspaceUpTo = kAnywhere;  // Backspace does nothing with the cursor after this
+  std::size_t backspaceUpTo = kNoLimit;  // Backspace does nothing with the cursor after this
   // When not 0: the text is padded with it to the capacity after each edit,
   // and "the text" ends at its first pad character.
   char pad = 0;
