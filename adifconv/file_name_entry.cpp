@@ -2,6 +2,7 @@
 
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
+#include "screen/toolkit/line_editor.h"
 #include "screen/toolkit/pane.h"
 
 namespace olm {
@@ -10,9 +11,15 @@ namespace {
 
 constexpr std::size_t kNameLength = 12;  // eight, a dot and three
 
-bool AllowedInName(char c) {
+bool AllowedInName(unsigned char c, std::size_t) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '.' || c == '/';
 }
+
+// A full name refuses more typing rather than losing its last character.
+constexpr LineRules kNameRules{.capacity = kNameLength,
+                               .accepts = AllowedInName,
+                               .upperCase = true,
+                               .typing = Typing::kInsertWhileRoom};
 
 }  // namespace
 
@@ -42,50 +49,17 @@ void ShowFileName(Converter& cv, std::string_view name) {
 }
 
 std::string EnterFileName(Converter& cv) {
-  Keyboard& keys = cv.platform.keyboard;
-  std::string name;
-  std::size_t cursor = 0;
+  LineEditor name{kNameRules};
   for (;;) {
-    ShowFileName(cv, name);
-    cv.crt.GotoXY(static_cast<int>(cursor) + 1, 1);
-    key::PcKey k = ReadPcKey(keys);
-    if (k.extended) {
-      switch (k.code) {
-        case key::kDel:
-          if (cursor < name.size()) name.erase(cursor, 1);
-          break;
-        case key::kLeft:
-          if (cursor > 0) --cursor;
-          break;
-        case key::kRight:
-          if (cursor < name.size()) ++cursor;
-          break;
-        case key::kHome:
-          cursor = 0;
-          break;
-        case key::kEnd:
-          cursor = name.size();
-          break;
-        case key::kAltX:
-          ResetScreen(cv.crt);
-          EndProgram(0);
-        default:
-          break;
-      }
-      continue;
+    ShowFileName(cv, name.text);
+    cv.crt.GotoXY(static_cast<int>(name.cursor), 1);
+    key::PcKey k = ReadPcKey(cv.platform.keyboard);
+    if (name.Key(k) != LineKey::kNotEditing) continue;
+    if (k == key::PcKey{true, key::kAltX}) {
+      ResetScreen(cv.crt);
+      EndProgram(0);
     }
-    char c = static_cast<char>(k.code);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (AllowedInName(c)) {
-      if (name.size() < kNameLength) name.insert(cursor++, 1, c);
-    } else if (k.code == key::kBackspace) {
-      if (cursor > 0) name.erase(--cursor, 1);
-    } else if (k.code == key::kEsc) {
-      name.clear();
-      cursor = 0;
-    } else if (k.code == key::kEnter && !name.empty()) {
-      return name;
-    }
+    if (k == key::PcKey{false, key::kEnter} && !name.text.empty()) return name.text;
   }
 }
 

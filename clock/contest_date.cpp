@@ -4,9 +4,35 @@
 
 #include "core/text.h"
 #include "platform/pc_keys.h"
+#include "screen/toolkit/line_editor.h"
 #include "screen/toolkit/pane.h"
 
 namespace olm {
+
+namespace {
+
+bool DateDash(std::size_t position) {
+  return position == 5 || position == 8;
+}
+bool DateDigit(unsigned char c, std::size_t position) {
+  return c >= '0' && c <= '9' && !DateDash(position);
+}
+
+// Typed over, around dashes that stay; there is no cancel and no check, and
+// Backspace only moves back.
+constexpr LineRules kDateRules{.capacity = 10,
+                               .lastTyped = 10,
+                               .accepts = DateDigit,
+                               .typing = Typing::kOverwrite,
+                               .fixedAt = DateDash,
+                               .rightLimit = 10,
+                               .endAt = 10,
+                               .backspace = BackspaceKey::kMovesLeft,
+                               .pad = ' ',
+                               .esc = EscKey::kEnds,
+                               .delKey = false};
+
+}  // namespace
 
 void SetDateFromClock(Logger& lg) {
   DateTime now = lg.platform.clock.Now();
@@ -26,46 +52,18 @@ void EditContestDate(Logger& lg) {
   OpenPane(crt, 55, 21, 64, 21, 4, 15);
   crt.Write(" Date :");
   crt.Window(65, 21, 80, 21);
-  int c = 1;
+  LineEditor field(kDateRules, date.Str());
   for (bool done = false; !done;) {
     crt.ClrScr();
-    crt.Write(date);
-    crt.GotoXY(c, 1);
-    std::uint8_t k = keys.ReadKey();
-    if (k == 0) {
-      switch (keys.ReadKey()) {
-        case key::kHome:
-          c = 1;
-          break;
-        case key::kEnd:
-          c = 10;
-          break;
-        case key::kLeft:
-          if (c > 1) --c;
-          break;
-        case key::kRight:
-          if (c < 10) ++c;
-          break;
-        case key::kAltQ:
-        case key::kAltX:
-          done = true;
-          break;
-        default:
-          break;
-      }
-      continue;
-    }
-    if (k >= '0' && k <= '9' && c != 5 && c != 8 && c <= 10) {
-      std::string text = PadRight(date, 10);
-      text[static_cast<std::size_t>(c - 1)] = static_cast<char>(k);
-      date = text;
-      ++c;
-      if (c == 5 || c == 8) ++c;
-    } else if (k == key::kBackspace) {
-      if (c > 1) --c;
-    } else if (k == key::kEnter || k == key::kEsc || k == key::kCtrlD) {
-      done = true;
-    }
+    crt.Write(field.text);
+    crt.GotoXY(static_cast<int>(field.cursor), 1);
+    key::PcKey k = ReadPcKey(keys);
+    LineKey did = field.Key(k);
+    if (did == LineKey::kEdited) date = field.text;
+    if (did != LineKey::kNotEditing) continue;
+    done = k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kEsc} ||
+           k == key::PcKey{false, key::kCtrlD} || k == key::PcKey{true, key::kAltQ} ||
+           k == key::PcKey{true, key::kAltX};
   }
   OpenPane(crt, 55, 21, 80, 22, lg.Scheme(0), lg.Scheme(7));
   lg.EntryColours();

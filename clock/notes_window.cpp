@@ -5,9 +5,22 @@
 #include "core/text.h"
 #include "log/working_log.h"
 #include "platform/pc_keys.h"
+#include "screen/toolkit/line_editor.h"
 #include "screen/toolkit/pane.h"
 
 namespace olm {
+
+namespace {
+
+bool NoteChar(unsigned char c, std::size_t) {
+  return c <= 241;
+}
+
+// Typed as it comes, not upper-cased; Esc leaves without saving.
+constexpr LineRules kNoteRules{
+    .capacity = 43, .lastTyped = 43, .accepts = NoteChar, .esc = EscKey::kEnds};
+
+}  // namespace
 
 void NotesWindow(Logger& lg) {
   Crt& crt = lg.crt;
@@ -15,59 +28,28 @@ void NotesWindow(Logger& lg) {
   OpenPane(crt, 3, 22, 53, 22, lg.Scheme(0), 15);
   crt.Write(" NOTE:");
   crt.Window(10, 22, 53, 22);
-  std::string note;
+  LineEditor note{kNoteRules};
   bool saved = false;
   std::string prefix = PadRight(lg.state.callText, 12);
-  std::size_t c = 1;
   for (bool done = false; !done;) {
     crt.ClrScr();
-    crt.Write(note);
-    crt.GotoXY(static_cast<int>(c), 1);
-    std::uint8_t k = keys.ReadKey();
-    if (k == 0) {
-      switch (keys.ReadKey()) {
-        case key::kAltX:
-          done = true;
-          break;
-        case key::kHome:
-          c = 1;
-          break;
-        case key::kEnd:
-          c = note.size() + 1;
-          break;
-        case key::kLeft:
-          if (c > 1) --c;
-          break;
-        case key::kRight:
-          if (c <= note.size()) ++c;
-          break;
-        case key::kDel:
-          if (c <= note.size()) note.erase(c - 1, 1);
-          break;
-        default:
-          break;
-      }
-    } else if (k >= 32 && k <= 241) {
-      if (c < 44) {
-        note.insert(std::min(c - 1, note.size()), 1, static_cast<char>(k));
-        if (note.size() > 43) note.resize(43);
-        ++c;
-      }
-    } else if (k == key::kBackspace) {
-      if (c > 1) note.erase(--c - 1, 1);
-    } else if (k == key::kEnter || k == key::kCtrlEnter) {
+    crt.Write(note.text);
+    crt.GotoXY(static_cast<int>(note.cursor), 1);
+    key::PcKey k = ReadPcKey(keys);
+    if (note.Key(k) != LineKey::kNotEditing) continue;
+    if (k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kCtrlEnter}) {
       saved = true;
       done = true;
-    } else if (k == key::kEsc) {
-      done = true;
+    } else {
+      done = k == key::PcKey{false, key::kEsc} || k == key::PcKey{true, key::kAltX};
     }
   }
-  if (saved && !note.empty()) {
+  if (saved && !note.text.empty()) {
     Files& files = lg.platform.files;
     std::string name = LogBaseName(lg) + ".NOT";
     auto notes = files.Append(name);
     if (!notes) notes = CreateOrFail(files, name);
-    notes->WriteLine(prefix + note);
+    notes->WriteLine(prefix + note.text);
     notes->Close();
   }
   crt.Window(3, 22, 56, 22);

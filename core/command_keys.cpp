@@ -105,27 +105,6 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
   SendMessage(lg, lg.messages.Message(k));
 }
 
-void MoveCursor(Logger& lg, std::uint8_t scan) {
-  auto& s = lg.state;
-  std::size_t length = s.currentField == 1 ? s.callText.Length() : s.exchangeText.Length();
-  switch (scan) {
-    case key::kHome:
-      s.cursorPos = 1;
-      break;
-    case key::kLeft:
-      if (s.cursorPos > 1) --s.cursorPos;
-      break;
-    case key::kRight:
-      if (s.cursorPos <= length) ++s.cursorPos;
-      break;
-    case key::kEnd:
-      s.cursorPos = static_cast<std::uint8_t>(length + 1);
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
@@ -281,7 +260,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
     case key::kLeft:
     case key::kRight:
     case key::kEnd:
-      MoveCursor(lg, scan);
+      MoveEntryCursor(lg, scan);
       break;
     case key::kPgUp:
       PageHelp(lg, false);

@@ -4,6 +4,7 @@
 
 #include "refdata/dxcc.h"
 #include "screen/main/main_screen.h"
+#include "screen/toolkit/line_editor.h"
 
 namespace olm {
 
@@ -19,6 +20,24 @@ void RewriteExchangeField(Logger& lg) {
   SelectExchangeField(lg);
   lg.crt.ClrScr();
   lg.crt.Write(lg.state.exchangeText);
+}
+
+// The key-handler table picks the characters; a full field drops its last one.
+constexpr LineRules kCallFieldRules{.capacity = 12, .lastTyped = 12};
+constexpr LineRules kExchangeFieldRules{.capacity = 4, .lastTyped = 4};
+
+LineEditor CurrentField(const ProgramState& s) {
+  if (s.currentField == 1) return LineEditor(kCallFieldRules, s.callText.Str(), s.cursorPos);
+  return LineEditor(kExchangeFieldRules, s.exchangeText.Str(), s.cursorPos);
+}
+
+void StoreField(ProgramState& s, const LineEditor& field) {
+  if (s.currentField == 1) {
+    s.callText = field.text;
+  } else {
+    s.exchangeText = field.text;
+  }
+  s.cursorPos = static_cast<std::uint8_t>(field.cursor);
 }
 
 void SetPending(Logger& lg, std::uint8_t command) {
@@ -54,17 +73,13 @@ void BuildKeyHandlerTable(Logger& lg) {
 
 void InsertCharacter(Logger& lg) {
   auto& s = lg.state;
-  char c = static_cast<char>(s.currentKey);
+  LineEditor field = CurrentField(s);
+  if (field.Type(s.currentKey) != LineKey::kEdited) return;
+  StoreField(s, field);
   if (s.currentField == 1) {
-    if (s.cursorPos > 12) return;
-    s.callText.Insert(s.cursorPos, c);
-    ++s.cursorPos;
     RewriteCallField(lg);
     s.callChanged = true;
   } else {
-    if (s.cursorPos > 4) return;
-    s.exchangeText.Insert(s.cursorPos, c);
-    ++s.cursorPos;
     RewriteExchangeField(lg);
     lg.crt.GotoXY(s.cursorPos, 1);
     s.exchangeUntouched = false;
@@ -73,17 +88,16 @@ void InsertCharacter(Logger& lg) {
 
 void DeleteBackward(Logger& lg) {
   auto& s = lg.state;
+  LineEditor field = CurrentField(s);
+  bool deleted = field.DeleteBefore() == LineKey::kEdited;
+  StoreField(s, field);
   if (s.currentField == 1) {
-    if (s.cursorPos > 1) {
-      --s.cursorPos;
-      s.callText.Erase(s.cursorPos);
+    if (deleted) {
       RewriteCallField(lg);
       s.callChanged = true;
       ShowCheckPane(lg);
     }
-  } else if (s.cursorPos > 1) {
-    --s.cursorPos;
-    s.exchangeText.Erase(s.cursorPos);
+  } else if (deleted) {
     RewriteExchangeField(lg);
     s.exchangeUntouched = false;
   } else {
@@ -139,15 +153,22 @@ void StopSending(Logger& lg) {
 
 void DeleteAtCursor(Logger& lg) {
   auto& s = lg.state;
+  LineEditor field = CurrentField(s);
+  field.DeleteAt();
+  StoreField(s, field);
   if (s.currentField == 1) {
-    s.callText.Erase(s.cursorPos);
     RewriteCallField(lg);
     ShowCheckPane(lg);
   } else {
-    s.exchangeText.Erase(s.cursorPos);
     RewriteExchangeField(lg);
     lg.crt.GotoXY(s.cursorPos, 1);
   }
+}
+
+void MoveEntryCursor(Logger& lg, std::uint8_t scan) {
+  LineEditor field = CurrentField(lg.state);
+  field.Key({true, scan});
+  StoreField(lg.state, field);
 }
 
 bool ValidateCall(Logger& lg) {

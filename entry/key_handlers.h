@@ -1,5 +1,5 @@
 // The entry line's character keys: the key-handler table and its handlers,
-// the Del key and the call-sign check done before logging.
+// the Del and cursor keys and the call-sign check done before logging.
 #pragma once
 
 #include "core/logger.h"
@@ -16,6 +16,8 @@ void ToggleSound(Logger& lg);
 void StopSending(Logger& lg);
 // Del: the character at the cursor.
 void DeleteAtCursor(Logger& lg);
+// Home, Left, Right and End in the current field.
+void MoveEntryCursor(Logger& lg, std::uint8_t scan);
 
 // A call needs a letter and a digit (or '?'); when it has not, "CALL?" shows.
 bool ValidateCall(Logger& lg);

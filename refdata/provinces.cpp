@@ -4,8 +4,10 @@
 
 #include "core/bands.h"
 #include "core/text.h"
+#include "platform/keyboard.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
+#include "screen/toolkit/line_editor.h"
 #include "screen/toolkit/pane.h"
 
 namespace olm {
@@ -23,19 +25,25 @@ std::string_view Code(const ProvinceTable& table, int index) {
   return {table.codes[index].data(), 2};
 }
 
-// The field being edited on the sent-exchange screen.
-struct ExchangeField {
-  std::string text;
-  std::size_t cursor = 1;  // 1-based, up to one place after the end
-
-  void Insert(char c) { text.insert(cursor++ - 1, 1, c); }
-};
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
+bool ProvinceLetter(unsigned char c, std::size_t) {
+  return c >= 'A' && c <= 'Z';
+}
+bool SerialDigit(unsigned char c, std::size_t) {
+  return IsDigit(static_cast<char>(c));
+}
 
-void DrawField(Crt& crt, const ExchangeField& field) {
+// A full field refuses more typing rather than losing its last character.
+constexpr LineRules kProvinceRules{.capacity = 2,
+                                   .accepts = ProvinceLetter,
+                                   .upperCase = true,
+                                   .typing = Typing::kInsertWhileRoom};
+constexpr LineRules kSentNumberRules{
+    .capacity = 4, .accepts = SerialDigit, .upperCase = true, .typing = Typing::kInsertWhileRoom};
+
+void DrawField(Crt& crt, const LineEditor& field) {
   crt.GotoXY(2, 1);
   crt.Write(field.text);
   crt.ClrEol();
@@ -45,59 +53,24 @@ void DrawField(Crt& crt, const ExchangeField& field) {
 // An Italian station leaves only with two letters: the "??" offered after a
 // change of call, or a single letter, would be sent and logged with every
 // contact. Anyone else leaves with any serial typed.
-bool Acceptable(const ExchangeField& field, bool italian) {
+bool Acceptable(const LineEditor& field, bool italian) {
   if (!italian) return !field.text.empty();
   return field.text.size() == 2 && field.text[0] >= 'A' && field.text[0] <= 'Z' &&
          field.text[1] >= 'A' && field.text[1] <= 'Z';
 }
 
 // Edits until the field is accepted (Enter or Down).
-void EditExchange(Logger& lg, ExchangeField& field, bool italian) {
-  Keyboard& keys = lg.platform.keyboard;
+void EditExchange(Logger& lg, LineEditor& field, bool italian) {
   for (;;) {
     DrawField(lg.crt, field);
-    std::uint8_t code = keys.ReadKey();
-    if (code == 0) {
-      switch (keys.ReadKey()) {
-        case key::kLeft:
-          if (field.cursor > 1) --field.cursor;
-          break;
-        case key::kRight:
-          if (field.cursor <= field.text.size()) ++field.cursor;
-          break;
-        case key::kHome:
-          field.cursor = 1;
-          break;
-        case key::kEnd:
-          field.cursor = field.text.size() + 1;
-          break;
-        case key::kDel:
-          if (field.cursor <= field.text.size()) field.text.erase(field.cursor - 1, 1);
-          break;
-        case key::kDown:
-          if (Acceptable(field, italian)) return;
-          break;
-        case key::kAltX:
-          ResetScreen(lg.crt);
-          EndProgram(0);
-        default:
-          break;
-      }
-      continue;
+    key::PcKey k = ReadPcKey(lg.platform.keyboard);
+    if (field.Key(k) != LineKey::kNotEditing) continue;
+    if (k == key::PcKey{true, key::kAltX}) {
+      ResetScreen(lg.crt);
+      EndProgram(0);
     }
-    char c = static_cast<char>(code);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (code == key::kEnter) {
-      if (Acceptable(field, italian)) return;
-    } else if (code == key::kBackspace) {
-      if (field.cursor > 1) field.text.erase(--field.cursor - 1, 1);
-    } else if (code == key::kEsc) {
-      field = {};
-    } else if (italian && c >= 'A' && c <= 'Z') {
-      if (field.text.size() < 2) field.Insert(c);
-    } else if (!italian && IsDigit(c)) {
-      if (field.text.size() < 4) field.Insert(c);
-    }
+    bool leaving = k == key::PcKey{true, key::kDown} || k == key::PcKey{false, key::kEnter};
+    if (leaving && Acceptable(field, italian)) return;
   }
 }
 
@@ -150,8 +123,9 @@ void RunSentExchangeScreen(Logger& lg) {
   Crt& crt = lg.crt;
   bool italian = s.ownIsItalian;
   std::string_view restored = s.sentExchange;
-  ExchangeField field{std::string(restored.substr(0, restored.find(' '))), 1};
-  field.cursor = field.text.size() + 1;
+  LineEditor field{italian ? kProvinceRules : kSentNumberRules,
+                   std::string(restored.substr(0, restored.find(' ')))};
+  field.End();
 
   OpenPane(crt, 4, 20, 13, 20, 1, 15);
   crt.Write(italian ? "PROVINCE:" : "SENT NR:");

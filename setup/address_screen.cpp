@@ -13,7 +13,7 @@ constexpr int kFirstRow = 14;
 
 // Codes 32 to 128, but not DEL (127, what Ctrl+Backspace gives): it is no
 // character of an address and would end up in the log header.
-bool AddressChar(unsigned char c) {
+bool AddressChar(unsigned char c, std::size_t) {
   return c >= 32 && c <= 128 && c != 127;
 }
 
@@ -41,8 +41,7 @@ ScreenExit RunAddressScreen(Logger& lg) {
     line.x1 = 13;
     line.x2 = 77;
     line.row = kFirstRow + static_cast<int>(i);
-    line.lastInsert = 64;
-    line.accepts = AddressChar;
+    line.rules = {.capacity = 64, .lastTyped = 64, .accepts = AddressChar};
     line.text = s.addressLines[i];
   }
   if (s.acceptPreviousSetup) {
@@ -52,7 +51,7 @@ ScreenExit RunAddressScreen(Logger& lg) {
   DrawLabels(lg.crt, lines);
   OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
   for (const TextField& line : lines) DrawTextField(lg.crt, line, true);
-  lines[0].CursorToEnd();
+  lines[0].End();
 
   // The header needs a way to reach the station: a first address line or an
   // e-mail address.
@@ -63,7 +62,7 @@ ScreenExit RunAddressScreen(Logger& lg) {
     lines[at].cursor = 1;
     DrawTextField(lg.crt, lines[at], true);
     at = line;
-    lines[at].CursorToEnd();
+    lines[at].End();
   };
   ScreenExit exit = ScreenExit::kNext;
   for (bool done = false; !done;) {

@@ -14,19 +14,27 @@ namespace olm {
 namespace {
 
 constexpr int kBlue = 1, kLightGrey = 7, kWhite = 15;
-constexpr std::size_t kTypedLimit = 43;  // the typed part of section, name and e-mail
 
 bool IsLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool SectionChar(unsigned char c) {
+bool CallChar(unsigned char c, std::size_t) {
+  return IsCallChar(c);
+}
+bool SectionChar(unsigned char c, std::size_t) {
   return c == ' ' || c == '-' || (c >= 'A' && c <= 'Z');
 }
-bool NameChar(unsigned char c) {
+bool NameChar(unsigned char c, std::size_t) {
   return c == ' ' || c == '-' || IsLetter(c);
 }
-bool EmailChar(unsigned char c) {
+bool EmailChar(unsigned char c, std::size_t) {
   return c >= 33 && c <= 126;
+}
+
+// Section, name and e-mail hold what the settings file gives, but typing
+// stops after the 43rd place.
+constexpr LineRules HeaderLineRules(bool (*accepts)(unsigned char, std::size_t), bool upperCase) {
+  return {.capacity = 64, .lastTyped = 43, .accepts = accepts, .upperCase = upperCase};
 }
 
 // When Enter, Tab and Ctrl+Enter leave a one-field screen.
@@ -44,7 +52,7 @@ ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) 
     DrawTextField(lg.crt, field, false);
     return ScreenExit::kNext;
   }
-  field.CursorToEnd();
+  field.End();
   for (;;) {
     FieldKey k = EditTextField(lg, field);
     std::size_t length = field.text.size();
@@ -71,8 +79,7 @@ ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) 
 struct HeaderLineScreen {
   std::string_view label;
   int row = 0, fieldX1 = 0;
-  bool (*accepts)(unsigned char) = nullptr;
-  bool raiseCase = false;
+  LineRules field;
   LeaveRules rules;
 };
 
@@ -80,8 +87,7 @@ constexpr HeaderLineScreen kSectionScreen{
     .label = "SEZIONE OLM:",
     .row = 11,
     .fieldX1 = 16,
-    .accepts = SectionChar,
-    .raiseCase = true,
+    .field = HeaderLineRules(SectionChar, true),
     .rules = {.leaveLength = 2, .acceptLength = 2, .acceptItems = kSomeRestoredItems}};
 // Ctrl+Enter takes a restored name of two letters, but the screen is left
 // only with three.
@@ -89,13 +95,13 @@ constexpr HeaderLineScreen kNameScreen{
     .label = "NAME:",
     .row = 12,
     .fieldX1 = 9,
-    .accepts = NameChar,
+    .field = HeaderLineRules(NameChar, false),
     .rules = {.leaveLength = 3, .acceptLength = 2, .acceptItems = kManyRestoredItems}};
 constexpr HeaderLineScreen kEmailScreen{
     .label = "E-MAIL:",
     .row = 13,
     .fieldX1 = 11,
-    .accepts = EmailChar,
+    .field = HeaderLineRules(EmailChar, false),
     .rules = {.acceptItems = kManyRestoredItems, .ctrlEnterMovesOn = true}};
 
 ScreenExit RunHeaderLineScreen(Logger& lg, const HeaderLineScreen& screen, FixedText<64>& value) {
@@ -104,9 +110,7 @@ ScreenExit RunHeaderLineScreen(Logger& lg, const HeaderLineScreen& screen, Fixed
   field.x1 = screen.fieldX1;
   field.x2 = 77;
   field.row = screen.row;
-  field.lastInsert = kTypedLimit;
-  field.accepts = screen.accepts;
-  field.raiseCase = screen.raiseCase;
+  field.rules = screen.field;
   field.text = value;
   ScreenExit exit = RunTextScreen(lg, field, screen.rules);
   value = field.text;
@@ -146,11 +150,9 @@ TextField CallsignField(const ProgramState& s) {
   call.x1 = 13;
   call.x2 = 26;
   call.row = 9;
-  call.accepts = IsCallChar;
+  call.rules = {
+      .capacity = kLongestCall, .lastTyped = kLongestCall, .accepts = CallChar, .upperCase = true};
   call.text = s.ownCall;
-  call.capacity = kLongestCall;
-  call.lastInsert = kLongestCall;
-  call.raiseCase = true;
   return call;
 }
 

@@ -1,5 +1,7 @@
 #include "setup/text_field.h"
 
+#include <optional>
+
 #include "setup/setup_ui.h"
 
 namespace olm {
@@ -8,64 +10,29 @@ namespace {
 
 constexpr int kEditingBackground = 4, kDoneBackground = 1, kWhite = 15;
 
-// Edits one key; true when the key is one the screen decides on.
-bool EditKey(TextField& f, key::PcKey k, FieldKey& decided) {
+// The keys a screen decides on; nothing for the others.
+std::optional<FieldKey> Decided(key::PcKey k) {
   if (k.extended) {
     switch (k.code) {
-      case key::kLeft:
-        if (f.cursor > 1) --f.cursor;
-        break;
-      case key::kRight:
-        if (f.cursor <= f.text.size()) ++f.cursor;
-        break;
-      case key::kHome:
-        f.cursor = 1;
-        break;
-      case key::kEnd:
-        f.CursorToEnd();
-        break;
-      case key::kDel:
-        if (f.cursor <= f.text.size()) f.text.erase(f.cursor - 1, 1);
-        break;
       case key::kShiftTab:
-        decided = FieldKey::kBack;
-        return true;
+        return FieldKey::kBack;
       case key::kUp:
-        decided = FieldKey::kUp;
-        return true;
+        return FieldKey::kUp;
       case key::kDown:
-        decided = FieldKey::kDown;
-        return true;
+        return FieldKey::kDown;
       default:
-        break;
+        return std::nullopt;
     }
-    return false;
   }
   switch (k.code) {
     case key::kEnter:
     case key::kTab:
-      decided = FieldKey::kNext;
-      return true;
+      return FieldKey::kNext;
     case key::kCtrlEnter:
-      decided = FieldKey::kCtrlEnter;
-      return true;
-    case key::kBackspace:
-      if (f.cursor > 1) f.text.erase(--f.cursor - 1, 1);
-      return false;
-    case key::kEsc:
-      f.text.clear();
-      f.cursor = 1;
-      return false;
+      return FieldKey::kCtrlEnter;
     default:
-      break;
+      return std::nullopt;
   }
-  unsigned char c = k.code;
-  if (f.raiseCase && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-  if (!f.accepts(c) || f.cursor > f.lastInsert) return false;
-  f.text.insert(f.cursor - 1, 1, static_cast<char>(c));
-  ++f.cursor;
-  if (f.text.size() > f.capacity) f.text.resize(f.capacity);
-  return false;
 }
 
 }  // namespace
@@ -89,8 +56,9 @@ void DrawTextField(Crt& crt, const TextField& f, bool editing) {
 FieldKey EditTextField(Logger& lg, TextField& field) {
   for (;;) {
     DrawTextField(lg.crt, field, true);
-    FieldKey decided{};
-    if (EditKey(field, ReadSetupKey(lg), decided)) return decided;
+    key::PcKey k = ReadSetupKey(lg);
+    if (field.Key(k) != LineKey::kNotEditing) continue;
+    if (auto decided = Decided(k)) return *decided;
   }
 }
 

@@ -114,6 +114,15 @@ TEST(TimeEntry, MidnightInAPaperLogAsksForTheNewDate) {
   EXPECT_EQ(typed.QsoLines()[0].substr(14, 15), "2004-05-02 0003");
 }
 
+TEST(ContestDate, DigitsAreTypedOverAroundTheDashesAndBackspaceOnlyMovesBack) {
+  PaperLog log("10", "30");
+  log.state().contestDate = "2004-05-01";
+  // 2026 skips the dash; two Backspaces and Del delete nothing; 7 mends the
+  // year; a letter is refused.
+  log.Run("31{Ctrl+D}2026{Backspace}{Backspace}{Del}712x31{Enter}");
+  EXPECT_EQ(log.state().contestDate, "2027-12-31");
+}
+
 TEST(ContestDate, TheClockGivesTheDate) {
   struct Case {
     DateTime now;
@@ -141,6 +150,15 @@ TEST(Notes, ANoteIsWrittenWithTheCallOfTheEntryLine) {
   c.Run("DL5X{Alt+R}QRM on 14025{Enter}");
   EXPECT_EQ(c.ReadFile("DL1ABC.NOT"), "DL5X        QRM on 14025\r\n");
   EXPECT_EQ(c.Text(3, 22, 3), "\xc4\xc4\xc4");  // the frame line is back
+}
+
+TEST(Notes, ANoteKeepsFortyThreeCharactersAsTyped) {
+  Contest c;
+  // The 44th x is refused; Ab inserted at the start of a full note drops its
+  // last character; the letters keep their case.
+  c.Run("DL5X{Alt+R}" + std::string(44, 'x') +
+        "{Home}{Del}Ab{End}{Backspace}{Left}{Right}z{Enter}");
+  EXPECT_EQ(c.ReadFile("DL1ABC.NOT"), "DL5X        Ab" + std::string(40, 'x') + "z\r\n");
 }
 
 TEST(Notes, EscOrAnEmptyNoteWritesNothing) {
