@@ -1,0 +1,68 @@
+// The keying engine: puts the key and PTT lines and the sidetone through their
+// edges on a schedule of Morse units.
+//
+// The start of a message fixes a time origin; each edge is then due at the
+// origin plus the units waited since, and the engine sleeps until that
+// instant on the monotonic clock. Work done between units (key polling, clock
+// ticks, redraws) therefore does not stretch the code. The between-units
+// callback runs a little before a unit ends, so that the edge which follows
+// is on time: a key pressed in the last few milliseconds of a unit is taken at
+// the end of the next one. An edge that comes later than its due time by more
+// than a millisecond (a callback or a caller that overran) moves the schedule
+// to the late edge: the elements after it keep their full length rather than
+// being cut short to catch up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "keyer/keyer_patterns.h"
+#include "platform/clock.h"
+#include "platform/keyer_port.h"
+#include "platform/speaker.h"
+
+namespace olm {
+
+inline constexpr int kSidetoneHz = 588;
+
+class MorseSender {
+ public:
+  // How long before a unit's end the between-units callback runs.
+  static constexpr std::int64_t kPollLeadUs = 3000;
+  // Lateness of an edge up to this is jitter and keeps the schedule.
+  static constexpr std::int64_t kLateToleranceUs = 1000;
+
+  // port: null for no keyer lines (the sidetone and the timing stay).
+  MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
+              std::function<void()> betweenUnits);
+
+  void SetPatterns(const KeyerPatterns& patterns) { patterns_ = patterns; }
+  const KeyerPatterns& Patterns() const { return patterns_; }
+
+  // Fixes the time origin of a message at now.
+  void BeginMessage();
+  // PTT on (key up) or off (the idle pattern).
+  void Ptt(bool on);
+  // Key down, with the sidetone when asked.
+  void KeyDown(bool sidetone);
+  // Key up with PTT held; the sidetone stops.
+  void KeyUp();
+  // Waits until the schedule is `milliseconds` further on; with `poll` the
+  // between-units callback runs shortly before.
+  void Wait(int milliseconds, bool poll);
+  // When the next edge is due, on the clock's microseconds.
+  std::int64_t DueUs() const { return dueUs_; }
+
+ private:
+  void Edge(std::uint8_t pattern);
+
+  Clock& clock_;
+  Delay& delay_;
+  Speaker& speaker_;
+  KeyerPort* port_;
+  std::function<void()> betweenUnits_;
+  KeyerPatterns patterns_;
+  std::int64_t dueUs_ = 0;
+};
+
+}  // namespace olm
