@@ -30,9 +30,13 @@ class KeyerPort {
   // The pattern every way out leaves on the lines; until set, both serial
   // lines low, or the parallel register as it was found.
   virtual void SetIdlePattern(std::uint8_t pattern) = 0;
+  // A device that fails to take a pattern is closed: from then on the port
+  // acts as none and Status says why.
   virtual void Write(std::uint8_t pattern) = 0;
   // Puts the idle pattern on the lines and lets the device go.
   virtual void Close() = 0;
+  // Whether the lines are driven now: the device, or why not.
+  virtual KeyerPortStatus Status() const = 0;
 };
 
 // No keyer lines at all.
@@ -43,6 +47,7 @@ class NullKeyerPort : public KeyerPort {
   void SetIdlePattern(std::uint8_t) override {}
   void Write(std::uint8_t) override {}
   void Close() override {}
+  KeyerPortStatus Status() const override { return {false, "no keyer port"}; }
 };
 
 }  // namespace olm

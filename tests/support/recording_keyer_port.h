@@ -29,6 +29,7 @@ class RecordingKeyerPort : public KeyerPort {
   void SetIdlePattern(std::uint8_t pattern) override { idle_ = pattern; }
   void Write(std::uint8_t pattern) override;
   void Close() override;
+  KeyerPortStatus Status() const override { return {open_, open_ ? device_ : failure_}; }
 
   bool IsOpen() const { return open_; }
   KeyerLines Lines() const { return lines_; }
