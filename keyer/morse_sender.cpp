@@ -39,11 +39,19 @@ void MorseSender::KeyUp() {
 
 void MorseSender::Wait(int milliseconds, bool poll) {
   if (milliseconds > 0) dueUs_ += std::int64_t{milliseconds} * 1000;
-  if (poll && betweenUnits_) {
-    delay_.SleepUntilUs(dueUs_ - kPollLeadUs);
-    betweenUnits_();
+  try {
+    if (poll && betweenUnits_) {
+      delay_.SleepUntilUs(dueUs_ - kPollLeadUs);
+      betweenUnits_();
+    }
+    delay_.SleepUntilUs(dueUs_);
+  } catch (...) {
+    // The program is on its way out (a signal, a fatal error, the exit): the
+    // transmitter is let go here, whoever catches it.
+    if (port_ != nullptr) port_->Write(patterns_.idle);
+    speaker_.NoSound();
+    throw;
   }
-  delay_.SleepUntilUs(dueUs_);
 }
 
 }  // namespace olm

@@ -48,7 +48,8 @@ class MorseSender {
   // Key up with PTT held; the sidetone stops.
   void KeyUp();
   // Waits until the schedule is `milliseconds` further on; with `poll` the
-  // between-units callback runs shortly before.
+  // between-units callback runs shortly before. An exception from the wait or
+  // the callback leaves the lines idle and the sidetone off.
   void Wait(int milliseconds, bool poll);
   // When the next edge is due, on the clock's microseconds.
   std::int64_t DueUs() const { return dueUs_; }

@@ -1,7 +1,9 @@
 #include "platform/linux/device_keyer_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -57,6 +59,33 @@ TEST(DeviceKeyerPort, AFileThatIsNoParallelPortCannotBeClaimed) {
   EXPECT_FALSE(status.open);
   EXPECT_EQ(status.text, path + ": cannot claim the parallel port: Inappropriate ioctl for device");
   std::remove(path.c_str());
+}
+
+// On real hardware only: OLM_KEYER_TEST_DEVICE names a serial device (a
+// USB-serial adapter will do; nothing need be connected).
+TEST(DeviceKeyerPort, DtrAndRtsFollowThePatternsOnARealSerialDevice) {
+  const char* device = std::getenv("OLM_KEYER_TEST_DEVICE");
+  if (device == nullptr) GTEST_SKIP() << "no OLM_KEYER_TEST_DEVICE";
+  DeviceKeyerPort port;
+  KeyerPortStatus status = port.Open(KeyerLines::kSerial, device);
+  ASSERT_TRUE(status.open) << status.text;
+  int fd = open(device, O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  auto lines = [fd] {
+    int bits = 0;
+    ioctl(fd, TIOCMGET, &bits);
+    return bits & (TIOCM_DTR | TIOCM_RTS);
+  };
+  // The second open raised the lines again; the port's next write rules.
+  for (std::uint8_t pattern : {0, 2, 3, 2, 0}) {
+    port.Write(pattern);
+    EXPECT_EQ(lines(), ((pattern & 1) ? TIOCM_DTR : 0) | ((pattern & 2) ? TIOCM_RTS : 0))
+        << int(pattern);
+  }
+  port.Write(3);
+  port.Close();
+  EXPECT_EQ(lines(), 0);
+  close(fd);
 }
 
 TEST(DeviceKeyerPortDeathTest, ATerminationSignalLetsTheLinesGoAtOnce) {

@@ -195,6 +195,17 @@ TEST(MorseSender, SidetoneFollowsTheKeyAndCanBeOff) {
   EXPECT_EQ(k.Edges().size(), 8u);  // the lines are still keyed
 }
 
+TEST(MorseSender, AWayOutDuringAnElementLeavesTheLinesIdle) {
+  struct Stopped {};
+  Keying k;
+  k.sender.Ptt(true);
+  k.poll = [] { throw Stopped{}; };  // a termination signal seen while the dah is down
+  EXPECT_THROW(k.Send('T'), Stopped);
+  ASSERT_FALSE(k.port.Writes().empty());
+  EXPECT_EQ(k.port.Writes().back().pattern, kIdle);
+  EXPECT_EQ(k.speaker.Events().back().hertz, 0);
+}
+
 TEST(MorseSender, WithoutAPortTheTimingStays) {
   test::FakeTime time;
   test::FakeSpeaker speaker{time};
