@@ -2,14 +2,17 @@
 // 48 and 22 WPM, once with nothing to do between units and once with 0.3 to
 // 2 ms of work in every unit (redraws, keys). Each key-line edge is compared
 // with the time the speed table gives (the message's origin plus the units
-// before the edge); the counters are the mean, 99th percentile and largest
-// lateness in microseconds, and the CPU the sending took.
+// before the edge): mean, 99th percentile and largest error in microseconds,
+// and how many edges were more than 1 ms off (`over_1ms`). The elem_ counters
+// compare each element and gap with its table length. cpu_pct is the CPU
+// while sending, work_pct the share of it the simulated work took.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +81,17 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Mean, 99th percentile and largest of the errors' sizes.
+void Report(benchmark::State& state, const std::string& prefix, std::vector<double> errors) {
+  for (double& e : errors) e = std::abs(e);
+  std::sort(errors.begin(), errors.end());
+  double mean = 0;
+  for (double e : errors) mean += e;
+  state.counters[prefix + "mean_us"] = mean / static_cast<double>(errors.size());
+  state.counters[prefix + "p99_us"] = errors[errors.size() * 99 / 100];
+  state.counters[prefix + "max_us"] = errors.back();
+}
+
 void BM_KeyingAccuracy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));  // speed index: 1 = 48 WPM, 14 = 22 WPM
   const bool busy = state.range(1) != 0;
@@ -132,16 +146,13 @@ void BM_KeyingAccuracy(benchmark::State& state) {
     for (std::size_t i = 0; i < expected.size(); ++i)
       errors.push_back(static_cast<double>(writes[i + 1].atUs - origin - expected[i]));
   }
-  std::vector<double> lateness = errors;
-  for (double& e : lateness) e = std::abs(e);
-  std::sort(lateness.begin(), lateness.end());
-  double mean = 0;
-  for (double e : lateness) mean += e;
-  mean /= static_cast<double>(lateness.size());
-  state.counters["edges"] = static_cast<double>(lateness.size());
-  state.counters["mean_us"] = mean;
-  state.counters["p99_us"] = lateness[lateness.size() * 99 / 100];
-  state.counters["max_us"] = lateness.back();
+  std::vector<double> elements;
+  for (std::size_t i = 1; i < errors.size(); ++i) elements.push_back(errors[i] - errors[i - 1]);
+  Report(state, "", errors);
+  Report(state, "elem_", elements);
+  state.counters["edges"] = static_cast<double>(errors.size());
+  state.counters["over_1ms"] = static_cast<double>(
+      std::count_if(errors.begin(), errors.end(), [](double e) { return std::abs(e) > 1000; }));
   state.counters["cpu_pct"] = 100 * cpu / wall;
   state.counters["work_pct"] = 100 * (workDoneUs / 1e6) / wall;  // the simulated work's share
   state.SetLabel(std::to_string(SpeedTable::WordsPerMinute(speed)) + " WPM, " +

@@ -11,15 +11,28 @@ MorseSender::MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort
       speaker_(speaker),
       port_(port),
       betweenUnits_(std::move(betweenUnits)),
-      dueUs_(clock.MonotonicUs()) {}
+      dueUs_(clock.MonotonicUs()),
+      wokeUs_(dueUs_) {}
 
 void MorseSender::BeginMessage() {
-  dueUs_ = clock_.MonotonicUs();
+  dueUs_ = wokeUs_ = clock_.MonotonicUs();
+}
+
+void MorseSender::MoveIfOverrun() {
+  std::int64_t now = clock_.MonotonicUs();
+  // Late because of work done since the last wake-up: the schedule moves. A
+  // wake-up that was itself late keeps it, so jitter never adds up.
+  if (now - dueUs_ > kLateToleranceUs && now - wokeUs_ > kLateToleranceUs) dueUs_ = now;
+}
+
+void MorseSender::SleepUntil(std::int64_t us) {
+  if (clock_.MonotonicUs() >= us) return;
+  delay_.SleepUntilUs(us);
+  wokeUs_ = clock_.MonotonicUs();
 }
 
 void MorseSender::Edge(std::uint8_t pattern) {
-  std::int64_t now = clock_.MonotonicUs();
-  if (now - dueUs_ > kLateToleranceUs) dueUs_ = now;
+  MoveIfOverrun();
   if (port_ != nullptr) port_->Write(pattern);
 }
 
@@ -41,10 +54,11 @@ void MorseSender::Wait(int milliseconds, bool poll) {
   if (milliseconds > 0) dueUs_ += std::int64_t{milliseconds} * 1000;
   try {
     if (poll && betweenUnits_) {
-      delay_.SleepUntilUs(dueUs_ - kPollLeadUs);
+      SleepUntil(dueUs_ - kPollLeadUs);
       betweenUnits_();
     }
-    delay_.SleepUntilUs(dueUs_);
+    MoveIfOverrun();
+    SleepUntil(dueUs_);
   } catch (...) {
     // The program is on its way out (a signal, a fatal error, the exit): the
     // transmitter is let go here, whoever catches it.

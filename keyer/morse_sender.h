@@ -7,10 +7,11 @@
 // ticks, redraws) therefore does not stretch the code. The between-units
 // callback runs a little before a unit ends, so that the edge which follows
 // is on time: a key pressed in the last few milliseconds of a unit is taken at
-// the end of the next one. An edge that comes later than its due time by more
-// than a millisecond (a callback or a caller that overran) moves the schedule
-// to the late edge: the elements after it keep their full length rather than
-// being cut short to catch up.
+// the end of the next one. When the work of the callback or of the caller
+// runs more than a millisecond past a due time (an overrun), the schedule
+// moves to the late moment: the elements after it keep their full length
+// rather than being cut short to catch up. A wake-up that the system delivers
+// late keeps the schedule, so such jitter never adds up.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,7 @@ class MorseSender {
  public:
   // How long before a unit's end the between-units callback runs.
   static constexpr std::int64_t kPollLeadUs = 3000;
-  // Lateness of an edge up to this is jitter and keeps the schedule.
+  // Work that runs past a due time by more than this moves the schedule.
   static constexpr std::int64_t kLateToleranceUs = 1000;
 
   // port: null for no keyer lines (the sidetone and the timing stay).
@@ -55,6 +56,8 @@ class MorseSender {
   std::int64_t DueUs() const { return dueUs_; }
 
  private:
+  void MoveIfOverrun();
+  void SleepUntil(std::int64_t us);
   void Edge(std::uint8_t pattern);
 
   Clock& clock_;
@@ -64,6 +67,7 @@ class MorseSender {
   std::function<void()> betweenUnits_;
   KeyerPatterns patterns_;
   std::int64_t dueUs_ = 0;
+  std::int64_t wokeUs_ = 0;  // when a sleep last ended
 };
 
 }  // namespace olm

@@ -161,6 +161,40 @@ TEST(MorseSender, AnOverrunMovesTheScheduleWithoutCuttingElementsShort) {
   EXPECT_EQ(k.NowUs(), up + Ms(144 + 48 + 144));
 }
 
+// Virtual time whose nth sleep wakes 2 ms late, as a loaded system may.
+struct LateWakeUp : Delay {
+  LateWakeUp(test::FakeTime& t, int n) : time(t), lateSleep(n) {}
+  void Sleep(int ms) override { time.Sleep(ms); }
+  void SleepUntil(std::int64_t ms) override { time.SleepUntil(ms); }
+  void SleepUntilUs(std::int64_t us) override {
+    time.SleepUntilUs(us);
+    if (++sleeps == lateSleep) time.Advance(2);
+  }
+  test::FakeTime& time;
+  int lateSleep;
+  int sleeps = 0;
+};
+
+TEST(MorseSender, ALateWakeUpKeepsTheSchedule) {
+  Keying k;
+  LateWakeUp late(k.time, 2);  // the wake-up at the end of the first dit
+  MorseSender sender{k.time, late, k.speaker, &k.port, [] {}};
+  sender.BeginMessage();
+  KeyCharacter(sender, k.table, 'E', k.control, true);
+  KeyCharacter(sender, k.table, 'E', k.control, true);
+  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
+  EXPECT_EQ(k.Edges(), (E{{0, kDown}, {Ms(50), kPtt}, {Ms(192), kDown}, {Ms(240), kPtt}}));
+}
+
+TEST(MorseSender, AFirstElementAfterAPauseGetsItsFullLength) {
+  Keying k;
+  k.time.Advance(5000);  // the keyboard sender waits for the next key
+  std::int64_t start = k.NowUs();
+  KeyCharacterUnpolled(k.sender, k.table, 'E', k.control);
+  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
+  EXPECT_EQ(k.Edges(), (E{{start, kDown}, {start + Ms(48), kPtt}}));
+}
+
 TEST(MorseSender, AMessageFixesItsOriginAfterAnIdlePause) {
   Keying k;
   k.sender.Ptt(true);
