@@ -64,7 +64,8 @@ BENCHMARK(BM_CheckPaneFullTable)->Unit(benchmark::kMicrosecond);
 void BM_LogQsoFullTable(benchmark::State& state) {
   test::Contest c;
   DiscardingFiles files(c.disk);
-  Platform platform{c.crt, c.keyboard, c.time, c.time, c.speaker, files, c.memory, c.random};
+  Platform platform{c.crt, c.keyboard, c.time,   c.time,     c.speaker,
+                    files, c.memory,   c.random, c.keyerPort};
   Logger lg(platform);
   lg.dxcc = c.logger().dxcc;
   lg.provinces = c.logger().provinces;

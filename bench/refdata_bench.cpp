@@ -24,7 +24,8 @@ struct DataPlatform {
   DiskFiles disk{DiskFiles::DefaultDataDirectory(), ""};
   Memory memory{1 << 20};
   test::FakeRandom random;
-  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random};
+  NullKeyerPort keyerPort;
+  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random, keyerPort};
 };
 
 // Every call of MASTER.SCP where hamradio-files is installed, else the calls

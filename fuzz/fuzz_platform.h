@@ -34,7 +34,8 @@ struct FuzzPlatform {
   DiskFiles disk;
   Memory memory{512000};
   test::FakeRandom random;
-  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random};
+  NullKeyerPort keyerPort;
+  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random, keyerPort};
 };
 
 // Stops the run when a property of the program does not hold.

@@ -15,6 +15,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual DateTime Now() = 0;              // UTC date and time of day
   virtual std::int64_t MonotonicMs() = 0;  // for scheduling; never jumps
+  // The same clock in microseconds, for keying to the unit boundaries.
+  virtual std::int64_t MonotonicUs() = 0;
 };
 
 // Waits. Every wait sleeps; nothing spins.
@@ -23,6 +25,8 @@ class Delay {
   virtual ~Delay() = default;
   virtual void Sleep(int milliseconds) = 0;
   virtual void SleepUntil(std::int64_t monotonicMs) = 0;
+  // To the microsecond, on the clock of Clock::MonotonicUs.
+  virtual void SleepUntilUs(std::int64_t monotonicUs) = 0;
 };
 
 }  // namespace olm

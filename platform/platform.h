@@ -5,6 +5,7 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/keyer_port.h"
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/speaker.h"
@@ -20,6 +21,7 @@ struct Platform {
   Files& files;
   Memory& memory;
   Random& random;
+  KeyerPort& keyerPort;
 };
 
 }  // namespace olm

@@ -38,7 +38,8 @@ std::set<std::string> CallsOnDisk(const Scenario& s) {
 int ContactsAfterRestart(Scenario& s) {
   test::FaultyFiles files(s.disk);
   Memory memory(512000);
-  Platform platform{s.crt, s.keyboard, s.time, s.time, s.speaker, files, memory, s.random};
+  Platform platform{s.crt, s.keyboard, s.time,   s.time,     s.speaker,
+                    files, memory,     s.random, s.keyerPort};
   Logger lg(platform);
   test::LoadLogOf(s, lg, "DL1ABC");
   return lg.qsos.QsoCount();

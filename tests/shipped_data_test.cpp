@@ -16,7 +16,7 @@ namespace {
 struct Shipped : test::Scenario {
   Shipped() : data(Folder(), DiskFiles::DefaultDataDirectory()), lg(withData) {}
   DiskFiles data;
-  Platform withData{crt, keyboard, time, time, speaker, data, memory, random};
+  Platform withData{crt, keyboard, time, time, speaker, data, memory, random, keyerPort};
   Logger lg;
 };
 

@@ -28,8 +28,10 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
-  Platform platform{crt, *terminal, clock, *terminal, speaker, files, memory, random};
+  NullKeyerPort keyerPort;
+  Platform platform{crt, *terminal, clock, *terminal, speaker, files, memory, random, keyerPort};
   auto restore = [&] {
+    keyerPort.Close();
     speaker.NoSound();
     terminal->Restore();
   };

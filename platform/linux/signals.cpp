@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/linux/idle_lines.h"
+
 namespace olm {
 
 namespace {
@@ -16,6 +18,8 @@ int pipeFds[2] = {-1, -1};
 
 void OnSignal(int signalNumber) {
   int saved = errno;
+  // The program is to end: the transmitter is let go now, not after unwinding.
+  if (signalNumber != SIGWINCH) StopKeyerLines();
   auto byte = static_cast<unsigned char>(signalNumber);
   [[maybe_unused]] auto ignored = write(pipeFds[1], &byte, 1);
   errno = saved;
@@ -29,6 +33,7 @@ termios savedModes;
 volatile sig_atomic_t modesSaved = 0;
 
 void OnCrash(int signalNumber) {
+  IdleKeyerLines();
   if (modesSaved) {
     tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
     // Leave the alternate screen, reset the colours, show the cursor.

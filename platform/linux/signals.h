@@ -1,7 +1,8 @@
 // The signals the program reacts to, turned into bytes on a pipe so that every
 // wait can watch for them: SIGTERM, SIGHUP and SIGINT stop the program (with
 // the terminal restored), SIGWINCH redraws. A crash (SIGSEGV, SIGABRT, ...)
-// puts the terminal's saved modes back before the program dies.
+// puts the terminal's saved modes back before the program dies. Both put the
+// open keyer lines back to idle at once.
 #pragma once
 
 #include <termios.h>

@@ -1,5 +1,6 @@
 #include "platform/linux/system_clock.h"
 
+#include <cerrno>
 #include <ctime>
 
 namespace olm {
@@ -22,6 +23,21 @@ std::int64_t SystemClock::MonotonicMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1000000;
+}
+
+std::int64_t SystemClock::MonotonicUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t{ts.tv_sec} * 1000000 + ts.tv_nsec / 1000;
+}
+
+bool SleepUntilMonotonicUs(std::int64_t monotonicUs) {
+  if (monotonicUs < 0) return true;
+  // An absolute deadline: a late wake-up does not push the next one back.
+  timespec until{};
+  until.tv_sec = static_cast<time_t>(monotonicUs / 1000000);
+  until.tv_nsec = static_cast<long>(monotonicUs % 1000000) * 1000;
+  return clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != EINTR;
 }
 
 }  // namespace olm

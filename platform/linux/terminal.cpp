@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/linux/system_clock.h"
 #include "platform/program_end.h"
 
 namespace olm {
@@ -263,6 +264,12 @@ void Terminal::Sleep(int milliseconds) {
 void Terminal::SleepUntil(std::int64_t monotonicMs) {
   PresentIfDue(0);
   Wait(monotonicMs, false);
+}
+
+void Terminal::SleepUntilUs(std::int64_t monotonicUs) {
+  // Keying sleeps unit by unit: shown at the bounded rate, as for polling.
+  PresentIfDue(kBackgroundPresentMs);
+  while (!SleepUntilMonotonicUs(monotonicUs)) HandleSignals();
 }
 
 }  // namespace olm

@@ -29,6 +29,7 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   std::uint8_t ReadKey() override;
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
+  void SleepUntilUs(std::int64_t monotonicUs) override;
   void CrtChanged() override;
 
   // Shows what changed on the Crt now.

@@ -56,6 +56,14 @@ void FakeTime::SleepUntil(std::int64_t monotonicMs) {
   if (monotonicMs > elapsedMs_) Sleep(static_cast<int>(monotonicMs - elapsedMs_));
 }
 
+void FakeTime::SleepUntilUs(std::int64_t monotonicUs) {
+  std::int64_t wait = monotonicUs - MonotonicUs();
+  if (wait <= 0) return;
+  std::int64_t us = extraUs_ + wait;
+  extraUs_ = us % 1000;
+  Sleep(static_cast<int>(us / 1000));
+}
+
 void FakeTime::Advance(std::int64_t milliseconds) {
   elapsedMs_ += milliseconds;
 }

@@ -30,8 +30,10 @@ class FakeTime : public Clock, public Delay {
 
   DateTime Now() override;
   std::int64_t MonotonicMs() override { return elapsedMs_; }
+  std::int64_t MonotonicUs() override { return elapsedMs_ * 1000 + extraUs_; }
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
+  void SleepUntilUs(std::int64_t monotonicUs) override;
 
   void Advance(std::int64_t milliseconds);
   void Set(DateTime now);
@@ -42,6 +44,7 @@ class FakeTime : public Clock, public Delay {
  private:
   std::int64_t startEpochMs_;
   std::int64_t elapsedMs_ = 0;
+  std::int64_t extraUs_ = 0;  // 0..999: the microseconds past elapsedMs_
   std::int64_t sleptMs_ = 0;
   std::int64_t sleptSinceKeysMs_ = 0;
 };

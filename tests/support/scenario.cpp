@@ -32,10 +32,11 @@ void StartWorkingLog(Logger& lg) {
 }
 
 Scenario::Scenario(std::size_t freeMemory)
-    : folder_(MakeFolder()), disk(folder_, ""), memory(freeMemory), platform{crt,     keyboard,
-                                                                             time,    time,
-                                                                             speaker, files,
-                                                                             memory,  random} {}
+    : folder_(MakeFolder()), disk(folder_, ""), memory(freeMemory), platform{crt,      keyboard,
+                                                                             time,     time,
+                                                                             speaker,  files,
+                                                                             memory,   random,
+                                                                             keyerPort} {}
 
 Scenario::~Scenario() {
   std::error_code ignored;

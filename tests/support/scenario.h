@@ -72,6 +72,7 @@ class Scenario {
   FaultyFiles files{disk};
   Memory memory;
   FakeRandom random;
+  NullKeyerPort keyerPort;
   Platform platform;
   EntryCycle cycle;
 

@@ -1,0 +1,71 @@
+#include "keyer/morse_sender.h"
+
+#include <utility>
+
+namespace olm {
+
+MorseSender::MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
+                         std::function<void()> betweenUnits)
+    : clock_(clock),
+      delay_(delay),
+      speaker_(speaker),
+      port_(port),
+      betweenUnits_(std::move(betweenUnits)),
+      dueUs_(clock.MonotonicUs()),
+      wokeUs_(dueUs_) {}
+
+void MorseSender::BeginMessage() {
+  dueUs_ = wokeUs_ = clock_.MonotonicUs();
+}
+
+void MorseSender::MoveIfOverrun() {
+  std::int64_t now = clock_.MonotonicUs();
+  // Late because of work done since the last wake-up: the schedule moves. A
+  // wake-up that was itself late keeps it, so jitter never adds up.
+  if (now - dueUs_ > kLateToleranceUs && now - wokeUs_ > kLateToleranceUs) dueUs_ = now;
+}
+
+void MorseSender::SleepUntil(std::int64_t us) {
+  if (clock_.MonotonicUs() >= us) return;
+  delay_.SleepUntilUs(us);
+  wokeUs_ = clock_.MonotonicUs();
+}
+
+void MorseSender::Edge(std::uint8_t pattern) {
+  MoveIfOverrun();
+  if (port_ != nullptr) port_->Write(pattern);
+}
+
+void MorseSender::Ptt(bool on) {
+  Edge(on ? patterns_.ptt : patterns_.idle);
+}
+
+void MorseSender::KeyDown(bool sidetone) {
+  Edge(patterns_.keyDown);
+  if (sidetone) speaker_.Sound(kSidetoneHz);
+}
+
+void MorseSender::KeyUp() {
+  Edge(patterns_.ptt);
+  speaker_.NoSound();
+}
+
+void MorseSender::Wait(int milliseconds, bool poll) {
+  if (milliseconds > 0) dueUs_ += std::int64_t{milliseconds} * 1000;
+  try {
+    if (poll && betweenUnits_) {
+      SleepUntil(dueUs_ - kPollLeadUs);
+      betweenUnits_();
+    }
+    MoveIfOverrun();
+    SleepUntil(dueUs_);
+  } catch (...) {
+    // The program is on its way out (a signal, a fatal error, the exit): the
+    // transmitter is let go here, whoever catches it.
+    if (port_ != nullptr) port_->Write(patterns_.idle);
+    speaker_.NoSound();
+    throw;
+  }
+}
+
+}  // namespace olm

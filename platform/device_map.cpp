@@ -1,0 +1,104 @@
+#include "platform/device_map.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace olm {
+
+namespace {
+
+constexpr std::size_t kMaxLineLength = 256;
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u;
+}
+
+constexpr int kRig = 0;  // the name that is not a port
+
+std::optional<int> NameIndex(std::string_view name) {
+  std::string upper = Upper(name);
+  if (upper == "RIG") return kRig;
+  for (int port = 1; port <= kDevicePortCount; ++port)
+    if (upper == DeviceMap::kPortNames[static_cast<std::size_t>(port)]) return port;
+  return std::nullopt;
+}
+
+}  // namespace
+
+DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
+  DeviceFile file;
+  std::array<int, kDevicePortCount + 1> givenOn{};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int number = static_cast<int>(i) + 1;
+    auto problem = [&](std::string text) { file.problems.push_back({number, std::move(text)}); };
+    std::string_view line = Trimmed(lines[i]);
+    if (line.empty() || line.front() == '#') continue;
+    if (lines[i].size() > kMaxLineLength) {
+      problem("the line is too long");
+      continue;
+    }
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      problem("\"" + std::string(line) + "\" is not NAME = device");
+      continue;
+    }
+    std::string_view name = Trimmed(line.substr(0, equals));
+    std::string_view value = Trimmed(line.substr(equals + 1));
+    std::optional<int> index = NameIndex(name);
+    if (!index) {
+      problem("\"" + std::string(name) + "\" is none of COM1..COM4, LPT1, LPT2, RIG");
+      continue;
+    }
+    std::string shown = Upper(name);
+    if (value.empty()) {
+      problem(shown + " is given no device");
+      continue;
+    }
+    if (*index == kRig) {
+      file.map.rig = std::string(value);
+      continue;
+    }
+    if (value.front() != '/' || value.find_first_of(" \t") != std::string_view::npos) {
+      problem(shown + " needs the path of one device, such as /dev/ttyUSB0, not \"" +
+              std::string(value) + "\"");
+      continue;
+    }
+    auto slot = static_cast<std::size_t>(*index);
+    if (givenOn[slot] != 0)
+      problem(shown + " is given again (first on line " + std::to_string(givenOn[slot]) +
+              "); this line holds");
+    givenOn[slot] = number;
+    file.map.devices[slot] = std::string(value);
+  }
+  return file;
+}
+
+DeviceFile ReadDeviceFile(Files& files) {
+  errno = 0;
+  std::unique_ptr<TextReader> reader = files.OpenRead(kDeviceFileName);
+  if (!reader) {
+    DeviceFile none;
+    if (int error = errno; files.Exists(kDeviceFileName))
+      none.problems.push_back(
+          {0, std::string("the file cannot be read: ") +
+                  (error != 0 ? std::strerror(error) : "it is not a plain file")});
+    return none;
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader->ReadLine(line, kMaxLineLength + 1)) lines.push_back(line);
+  return ParseDeviceLines(lines);
+}
+
+}  // namespace olm

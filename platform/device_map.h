@@ -1,0 +1,53 @@
+// Which device each port name stands for: COM1..COM4 are /dev/ttyS0..3 and
+// LPT1..LPT2 /dev/parport0..1 unless the file Devices.txt of the working
+// folder says otherwise, one "NAME = device" line each. The file may also hold
+// the rig's line ("RIG = ..."), kept for the rig control.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/keyer_port.h"
+
+namespace olm {
+
+inline constexpr int kDevicePortCount = 6;  // 1..4 COM1..COM4, 5..6 LPT1..LPT2
+
+struct DeviceMap {
+  static constexpr std::array<std::string_view, kDevicePortCount + 1> kPortNames{
+      "", "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2"};
+
+  std::array<std::string, kDevicePortCount + 1> devices{
+      "", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3", "/dev/parport0", "/dev/parport1"};
+  std::string rig;  // what follows "RIG =", as written; empty when not given
+
+  // port: 1..6.
+  const std::string& Device(int port) const { return devices[static_cast<std::size_t>(port)]; }
+  static KeyerLines LinesOf(int port) {
+    return port >= 5 ? KeyerLines::kParallel : KeyerLines::kSerial;
+  }
+};
+
+struct DeviceLineProblem {
+  int line = 0;  // 1-based
+  std::string text;
+};
+
+struct DeviceFile {
+  DeviceMap map;
+  std::vector<DeviceLineProblem> problems;  // every line that could not be read
+};
+
+inline constexpr std::string_view kDeviceFileName = "Devices.txt";
+
+// The lines of the file, in order. Blank lines and lines beginning with "#"
+// say nothing.
+DeviceFile ParseDeviceLines(const std::vector<std::string>& lines);
+
+// Devices.txt of the working folder; the defaults when there is none.
+DeviceFile ReadDeviceFile(Files& files);
+
+}  // namespace olm

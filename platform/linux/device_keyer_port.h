@@ -1,0 +1,42 @@
+// The keyer lines on a Linux device: a tty's DTR (key) and RTS (PTT) through
+// the modem-control ioctls, or a parallel port's control register through
+// ppdev (/dev/parportN).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/keyer_port.h"
+
+namespace olm {
+
+class DeviceKeyerPort : public KeyerPort {
+ public:
+  DeviceKeyerPort() = default;
+  ~DeviceKeyerPort() override;
+  DeviceKeyerPort(const DeviceKeyerPort&) = delete;
+  DeviceKeyerPort& operator=(const DeviceKeyerPort&) = delete;
+
+  KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
+  std::uint8_t ReadControl() override { return control_; }
+  void SetIdlePattern(std::uint8_t pattern) override;
+  void Write(std::uint8_t pattern) override;
+  void Close() override;
+  KeyerPortStatus Status() const override { return {fd_ >= 0, status_}; }
+
+ private:
+  // The reason text of a failed step, errno's meaning with the device's name.
+  std::string Failure(const char* step) const;
+  bool Put(std::uint8_t pattern);
+  void Release();
+
+  int fd_ = -1;
+  int slot_ = -1;
+  KeyerLines lines_ = KeyerLines::kSerial;
+  std::string device_;
+  std::string status_ = "no keyer port";
+  std::uint8_t control_ = 0;
+  std::uint8_t idle_ = 0;
+};
+
+}  // namespace olm

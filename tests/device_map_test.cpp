@@ -1,0 +1,108 @@
+#include "platform/device_map.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+TEST(DeviceMap, DefaultsWithoutAFile) {
+  DeviceFile file = ParseDeviceLines({});
+  EXPECT_TRUE(file.problems.empty());
+  EXPECT_EQ(file.map.Device(1), "/dev/ttyS0");
+  EXPECT_EQ(file.map.Device(4), "/dev/ttyS3");
+  EXPECT_EQ(file.map.Device(5), "/dev/parport0");
+  EXPECT_EQ(file.map.Device(6), "/dev/parport1");
+  EXPECT_EQ(DeviceMap::LinesOf(4), KeyerLines::kSerial);
+  EXPECT_EQ(DeviceMap::LinesOf(5), KeyerLines::kParallel);
+  EXPECT_EQ(file.map.rig, "");
+}
+
+TEST(DeviceMap, LinesThatAreRead) {
+  struct Case {
+    std::string line;
+    int port;  // 0: the rig
+    std::string value;
+  } cases[] = {
+      {"COM1 = /dev/ttyUSB0", 1, "/dev/ttyUSB0"},
+      {"com2=/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", 2,
+       "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"},
+      {"  Com4\t =\t/dev/ttyACM0  ", 4, "/dev/ttyACM0"},
+      {"COM3 = /dev/ttyUSB1\r", 3, "/dev/ttyUSB1"},
+      {"lpt2 = /dev/parport3", 6, "/dev/parport3"},
+      {"RIG = 1035 /dev/ttyUSB1 19200", 0, "1035 /dev/ttyUSB1 19200"},
+      {"rig = rigctld localhost:4532", 0, "rigctld localhost:4532"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DeviceFile file = ParseDeviceLines({"# the shack's interfaces", "", c.line});
+    EXPECT_TRUE(file.problems.empty()) << file.problems[0].text;
+    EXPECT_EQ(c.port == 0 ? file.map.rig : file.map.Device(c.port), c.value);
+  }
+}
+
+TEST(DeviceMap, LinesThatCannotBeReadAreReportedWithTheirNumbers) {
+  struct Case {
+    std::string line;
+    std::string problem;
+  } cases[] = {
+      {"COM1 /dev/ttyUSB0", "\"COM1 /dev/ttyUSB0\" is not NAME = device"},
+      {"COM5 = /dev/ttyUSB0", "\"COM5\" is none of COM1..COM4, LPT1, LPT2, RIG"},
+      {"= /dev/ttyUSB0", "\"\" is none of COM1..COM4, LPT1, LPT2, RIG"},
+      {"COM1 =", "COM1 is given no device"},
+      {"RIG = ", "RIG is given no device"},
+      {"com1 = ttyUSB0",
+       "COM1 needs the path of one device, such as /dev/ttyUSB0, not \"ttyUSB0\""},
+      {"LPT1 = /dev/parport0 /dev/parport1",
+       "LPT1 needs the path of one device, such as /dev/ttyUSB0, not \"/dev/parport0 "
+       "/dev/parport1\""},
+      {"COM1 = /dev/" + std::string(300, 'x'), "the line is too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DeviceFile file = ParseDeviceLines({"COM2 = /dev/ttyUSB2", c.line});
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0].line, 2);
+    EXPECT_EQ(file.problems[0].text, c.problem);
+    EXPECT_EQ(file.map.Device(1), "/dev/ttyS0");  // a wrong line changes nothing
+    EXPECT_EQ(file.map.Device(2), "/dev/ttyUSB2");
+  }
+}
+
+TEST(DeviceMap, APortGivenTwiceIsReportedAndTheLaterLineHolds) {
+  DeviceFile file =
+      ParseDeviceLines({"COM1 = /dev/ttyUSB0", "LPT1 = /dev/parport1", "com1 = /dev/ttyUSB1"});
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].line, 3);
+  EXPECT_EQ(file.problems[0].text, "COM1 is given again (first on line 1); this line holds");
+  EXPECT_EQ(file.map.Device(1), "/dev/ttyUSB1");
+  EXPECT_EQ(file.map.Device(5), "/dev/parport1");
+}
+
+TEST(DeviceMap, TheFileIsFoundWhateverTheCaseOfItsName) {
+  test::Scenario s;
+  s.WriteFile("DEVICES.TXT",
+              "COM1 = /dev/ttyUSB0\r\nCOM9 = /dev/ttyUSB9\r\nRIG = rigctld localhost:4532\r\n");
+  DeviceFile file = ReadDeviceFile(s.files);
+  EXPECT_EQ(file.map.Device(1), "/dev/ttyUSB0");
+  EXPECT_EQ(file.map.rig, "rigctld localhost:4532");
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].line, 2);
+}
+
+TEST(DeviceMap, ANameThatIsNoFileIsReported) {
+  test::Scenario s;
+  std::filesystem::create_directory(s.Folder() + "/Devices.txt");
+  DeviceFile file = ReadDeviceFile(s.files);
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].line, 0);
+  EXPECT_EQ(file.map.Device(1), "/dev/ttyS0");
+}
+
+}  // namespace
+}  // namespace olm

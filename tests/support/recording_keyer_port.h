@@ -1,0 +1,56 @@
+// A keyer port that records every pattern written, stamped with the monotonic
+// time in microseconds, and opens or fails on request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/keyer_port.h"
+
+namespace olm::test {
+
+class RecordingKeyerPort : public KeyerPort {
+ public:
+  struct Written {
+    std::int64_t atUs;
+    std::uint8_t pattern;
+  };
+
+  explicit RecordingKeyerPort(Clock& clock) : clock_(clock) {}
+
+  // What opening gives: the control register read, or a failure with a reason.
+  void SetControl(std::uint8_t control) { control_ = control; }
+  void FailOpening(std::string reason) { failure_ = std::move(reason); }
+
+  KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
+  std::uint8_t ReadControl() override;
+  void SetIdlePattern(std::uint8_t pattern) override { idle_ = pattern; }
+  void Write(std::uint8_t pattern) override;
+  void Close() override;
+  KeyerPortStatus Status() const override { return {open_, open_ ? device_ : failure_}; }
+
+  bool IsOpen() const { return open_; }
+  KeyerLines Lines() const { return lines_; }
+  const std::string& Device() const { return device_; }
+  int ControlReads() const { return controlReads_; }
+  // Every pattern written, in order.
+  const std::vector<Written>& Writes() const { return writes_; }
+  // The pattern on the lines now.
+  std::uint8_t Current() const { return current_; }
+
+ private:
+  Clock& clock_;
+  std::uint8_t control_ = 0;
+  std::string failure_;
+  bool open_ = false;
+  KeyerLines lines_ = KeyerLines::kSerial;
+  std::string device_;
+  int controlReads_ = 0;
+  std::uint8_t idle_ = 0;
+  std::uint8_t current_ = 0;
+  std::vector<Written> writes_;
+};
+
+}  // namespace olm::test
