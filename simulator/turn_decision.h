@@ -14,7 +14,8 @@ namespace olm {
 
 // Advances the state and the caller (a new one, or one that leaves) and
 // returns the reply to play; empty when nobody answers or there is nothing to
-// answer in this state.
+// answer in this state. With no caller active, a new one is drawn only after a
+// CQ, an exchange or the own call.
 FixedText<18> DecideSimulatorTurn(ExchangeState& state, SimulatedCaller& caller,
                                   const CallerSource& source, std::string_view ownCall,
                                   Random& random);

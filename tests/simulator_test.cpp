@@ -268,6 +268,38 @@ TEST(DecideSimulatorTurn, ASearchAndPounceContactEndsWithTheCallerLeaving) {
   EXPECT_TRUE(caller.callerCall.Empty());
   EXPECT_EQ(caller.callerCheckCall, "IK2XYZ");  // what the mistakes check compares with
   EXPECT_EQ(caller.callerNumber, "CR");
+
+  // Logging with "-" sends a closing message again: nobody is left to answer
+  // it, and the exchange to check the contact against stays.
+  state = REPORT_SENT;
+  EXPECT_TRUE(DecideSimulatorTurn(state, caller, typed, "DL1ABC", random).Empty());
+  EXPECT_EQ(state, REPORT_SENT);
+  EXPECT_EQ(caller.callerCheckCall, "IK2XYZ");
+  EXPECT_EQ(caller.callerNumber, "CR");
+  EXPECT_EQ(random.Seeded(), 1);
+}
+
+TEST(DecideSimulatorTurn, NoNewCallerWhereNoStationWouldAnswer) {
+  DupeTable stations = Stations({Station("DL1XYZ")});
+  for (ExchangeState quiet :
+       {CALL_RECEIVED, EXCHANGE_RECEIVED, REPORT_RECEIVED, REPORT_SENT, CONTACT_CLOSED}) {
+    FakeRandom random;
+    ExchangeState state = quiet;
+    SimulatedCaller caller;
+    EXPECT_TRUE(
+        DecideSimulatorTurn(state, caller, {"IK2XYZ", stations, 14}, "DL1ABC", random).Empty());
+    EXPECT_EQ(state, quiet);
+    EXPECT_TRUE(caller.callerCheckCall.Empty()) << quiet;
+  }
+  for (ExchangeState inviting : {CQ_SENT, EXCHANGE_SENT, OWN_CALL_SENT}) {
+    FakeRandom random;
+    random.Queue(0);  // somebody answers
+    ExchangeState state = inviting;
+    SimulatedCaller caller;
+    EXPECT_FALSE(
+        DecideSimulatorTurn(state, caller, {"IK2XYZ", stations, 14}, "DL1ABC", random).Empty());
+    EXPECT_EQ(caller.callerCall, "IK2XYZ") << inviting;
+  }
 }
 
 // The replies of a CQ contact: the call, the exchange, the closing.
