@@ -151,10 +151,19 @@ std::vector<std::pair<int, std::int64_t>> FakeSpeaker::Tones() const {
 
 int FakeRandom::Next(int range) {
   if (range <= 0) return 0;
-  if (values_.empty()) return 0;
-  int v = values_.front();
-  values_.pop_front();
-  return v % range;
+  if (!values_.empty()) {
+    int v = values_.front();
+    values_.pop_front();
+    return v % range;
+  }
+  // The engine's output is the same on every library, where a standard
+  // distribution's is not; rejection keeps the draw uniform.
+  auto n = static_cast<std::uint32_t>(range);
+  std::uint32_t limit = std::mt19937::max() - (std::mt19937::max() - n + 1) % n;
+  std::uint32_t v = 0;
+  do v = static_cast<std::uint32_t>(engine_());
+  while (v > limit);
+  return static_cast<int>(v % n);
 }
 
 namespace {

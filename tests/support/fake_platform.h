@@ -1,5 +1,5 @@
 // Test doubles of the platform: a key script, a virtual clock whose delays
-// pass instantly, a recording speaker, scripted random numbers and a file
+// pass instantly, a recording speaker, a seeded random generator and a file
 // layer that fails on request.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,14 +96,20 @@ class FakeSpeaker : public Speaker {
   int current_ = 0;
 };
 
+// One seed gives one sequence of draws, so a practice contact can be played
+// again. Randomize() does not re-seed from the clock: it only counts, and the
+// sequence goes on. Queued values come first, each taken modulo the range
+// asked for, to pin the draws a test is about.
 class FakeRandom : public Random {
  public:
+  explicit FakeRandom(std::uint32_t seed = 1) : engine_(seed) {}
   void Randomize() override { ++seeded_; }
   int Next(int range) override;
   void Queue(int value) { values_.push_back(value); }
   int Seeded() const { return seeded_; }
 
  private:
+  std::mt19937 engine_;
   std::deque<int> values_;
   int seeded_ = 0;
 };
