@@ -22,7 +22,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -33,20 +32,22 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// A program on a pseudo-terminal of 80x25; with a probe file, the probe is
-// loaded into it.
+// A program on a pseudo-terminal of 80x25, the terminal in raw mode or as a
+// shell leaves it; with a probe file, the probe is loaded into it.
 class ProgramOnPty {
  public:
-  ProgramOnPty(const std::string& program, const std::string& folder, const std::string& probe) {
+  ProgramOnPty(const std::string& program, const std::string& folder, bool raw,
+               const std::string& probe) {
     winsize size{25, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
       if (chdir(folder.c_str()) != 0) _exit(127);
-      termios raw{};
-      tcgetattr(STDIN_FILENO, &raw);
-      cfmakeraw(&raw);
-      tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+      termios modes{};
+      if (raw && tcgetattr(STDIN_FILENO, &modes) == 0) {
+        cfmakeraw(&modes);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+      }
       setenv("TERM", "xterm-256color", 1);
       setenv("LANG", "C.UTF-8", 1);
       if (!probe.empty()) {
@@ -72,7 +73,10 @@ class ProgramOnPty {
     std::string ignored;
     auto end = Clock::now() + std::chrono::seconds(10);
     try {
-      while (Clock::now() < end) Read(100, ignored), ignored.clear();
+      while (Clock::now() < end) {
+        Read(100, ignored);
+        ignored.clear();
+      }
     } catch (const std::runtime_error&) {
       // the terminal closed: the program has ended
     }
@@ -89,7 +93,7 @@ class ProgramOnPty {
     if (poll(&fd, 1, timeoutMs) <= 0) return false;
     char buffer[4096];
     ssize_t n = read(master_, buffer, sizeof buffer);
-    if (n <= 0) throw std::runtime_error("the logger is gone");
+    if (n <= 0) throw std::runtime_error("the program is gone");
     into.append(buffer, static_cast<std::size_t>(n));
     return true;
   }
@@ -199,11 +203,9 @@ void PrintLatencies(const char* what, const std::vector<double>& v) {
               *std::max_element(v.begin(), v.end()));
 }
 
-}  // namespace
-
 // The pseudo-terminal alone: a byte written and echoed back by cat.
 std::vector<double> EchoTimes(int count, const std::string& folder, std::mt19937& random) {
-  ProgramOnPty cat("/bin/cat", folder, "");
+  ProgramOnPty cat("/bin/cat", folder, true, "");
   std::uniform_int_distribution<int> pause(20, 220);
   std::vector<double> times;
   for (int k = 0; k < count; ++k) {
@@ -217,6 +219,8 @@ std::vector<double> EchoTimes(int count, const std::string& folder, std::mt19937
   return times;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string logger = std::filesystem::absolute(argc > 1 ? argv[1] : "build/logger");
   int keys = argc > 2 ? std::atoi(argv[2]) : 500;
@@ -227,7 +231,7 @@ int main(int argc, char** argv) {
   int status = 0;
   std::mt19937 random(std::random_device{}());
   try {
-    ProgramOnPty pty(logger, folder, probe);
+    ProgramOnPty pty(logger, folder, false, probe);
     // A first start: the memory window, the set-up screens, the main screen.
     const std::pair<const char*, const char*> setUp[] = {
         {"", "memory"}, {" ", "CALLSIGN"},    {"dl1abc\r", "found"},

@@ -30,6 +30,8 @@ long long NowNs() {
   return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
+// An interposer has no object to keep its state in; the logger reads and
+// writes the terminal from one thread.
 long long pendingReadNs = -1;
 int pendingByte = 0;
 
