@@ -10,8 +10,33 @@ socket="olm-idle-$$"
 cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work" "env TERM=xterm-256color $logger"
-sleep 1
-tmux -L "$socket" send-keys Space  # past the memory window, into the main loop
+# A first set-up, as an operator makes it, to the main screen.
+t() { tmux -L "$socket" "$@"; }
+wait_for() {
+  for _ in $(seq 50); do
+    t capture-pane -p | grep -q -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "idle_cpu: never saw $1" >&2
+  exit 1
+}
+wait_for 'kB of free memory'
+t send-keys Space
+wait_for 'CALLSIGN:'
+t send-keys 'dl1abc' Enter
+wait_for 'log is not found'
+t send-keys Enter
+wait_for 'SOAB'
+t send-keys Up Enter
+wait_for 'NAME:'
+t send-keys 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+wait_for 'OPERATING'
+t send-keys Enter
+wait_for 'COM4'
+t send-keys Enter
+wait_for 'SENT NR:'
+t send-keys Enter
+wait_for 'Alt+H = HELP'
 sleep 1
 pid=$(tmux -L "$socket" display-message -p '#{pane_pid}')
 # Nanoseconds on the CPU, all threads (the speaker's included).

@@ -17,7 +17,16 @@ namespace olm {
 
 namespace {
 
-constexpr int kPollMs = 40;
+// The wait for a key ends at the latest when the clock on the entry line must
+// change: at the next whole second. A millisecond late rather than early, as
+// the hundredths and the monotonic time are read apart.
+std::int64_t NextClockChange(Logger& lg) {
+  Clock& clock = lg.platform.clock;
+  DateTime now = clock.Now();
+  std::int64_t monotonic = clock.MonotonicMs();
+  if (now.second != lg.state.lastShownSecond) return monotonic;  // it changed since the tick
+  return monotonic + 1000 - now.hundredths * 10 + 1;
+}
 
 // Sends what keys queued while a message was on the air.
 void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
@@ -102,11 +111,9 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     if (s.mode == CW) WorkOffPendingCommands(lg, cycle);
     if (s.result != STAY) return;
     if (s.loggingMode == CW_PLAY && s.exchangeState != IDLE) PlaySimulatorTurn(lg, cycle);
-    for (;;) {
+    do {
       ClockTick(lg);
-      if (keys.KeyPressed()) break;
-      lg.platform.delay.Sleep(kPollMs);
-    }
+    } while (!keys.WaitForKey(NextClockChange(lg)));
     s.stopRequested = false;
   } else {
     // Nothing is on the air here; a stop left from start-up must not keep '+'

@@ -11,9 +11,11 @@ namespace olm {
 
 void MainLoopCycle(Logger& lg, EntryCycle& cycle);
 void PrepareEntry(Logger& lg, EntryCycle& cycle);
-// Waits for one key (polling the clock in OPERATING and CW_PLAY) and acts on it.
+// Waits for one key and acts on it; in OPERATING and CW_PLAY the wait wakes
+// for the clock whenever its display changes.
 void DispatchKey(Logger& lg, EntryCycle& cycle);
-// The 40 ms poll: the clock on the entry line, the date at midnight, the rate.
+// At every wake of that wait: the clock on the entry line, the date at
+// midnight, the rate.
 void ClockTick(Logger& lg);
 // Makes the current entry field the window, with the cursor at cursorPos.
 void PlaceEntryCursor(Logger& lg);

@@ -78,6 +78,7 @@ void RewriteLog(Logger& lg) {
     ApplyDateChange(lg, std::string_view(entries[i]).substr(0, 10));
     entries[i] = RescoreStoredContact(lg, entries[i], rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
+    crt.ShowProgress();
   }
   rewrite.Commit();
 }

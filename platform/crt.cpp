@@ -105,7 +105,6 @@ void Crt::ScrollUp() {
 
 void Crt::Changed() {
   ++revision_;
-  if (observer_ != nullptr) observer_->CrtChanged();
 }
 
 }  // namespace olm

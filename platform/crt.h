@@ -20,11 +20,12 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-// Told after every change of the screen, so a backend can show it at a bounded rate.
+// Told when a long operation has drawn its progress, so a backend can show it
+// although the program does not wait.
 class CrtObserver {
  public:
   virtual ~CrtObserver() = default;
-  virtual void CrtChanged() = 0;
+  virtual void CrtProgress() = 0;
 };
 
 class Crt {
@@ -66,6 +67,11 @@ class Crt {
   // Counts the changes of cells; cursor moves do not count.
   std::uint64_t Revision() const { return revision_; }
   void SetObserver(CrtObserver* observer) { observer_ = observer; }
+  // A long operation's progress is drawn whole and may be shown now. Without
+  // it the screen is shown only when the program waits.
+  void ShowProgress() {
+    if (observer_ != nullptr) observer_->CrtProgress();
+  }
 
  private:
   static int Index(int x, int y) { return (y - 1) * kColumns + (x - 1); }

@@ -12,6 +12,10 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual bool KeyPressed() = 0;
+  // Waits until a key is available or the monotonic clock (Clock::MonotonicMs)
+  // reaches the deadline; true when a key is available. Nothing else ends it
+  // early, so a caller that must act at a time passes that time.
+  virtual bool WaitForKey(std::int64_t deadlineMonotonicMs) = 0;
   // Waits for the next code; an extended key gives 0 and, on the next call, its scan code.
   virtual std::uint8_t ReadKey() = 0;
 };

@@ -38,6 +38,24 @@ TEST(Clock, TicksOnTheEntryLine) {
   EXPECT_EQ(s.crt.CursorRow(), 21);
 }
 
+TEST(Clock, ShowsEverySecondAsItComes) {
+  for (int second : {1, 2, 9, 59}) {
+    Loop s;
+    s.Run("{Wait " + std::to_string(second * 1000 + 20) + "}");
+    EXPECT_EQ(s.Text(17, 21, 2), (second < 10 ? "0" : "") + std::to_string(second)) << second;
+  }
+  Loop before;
+  before.Run("{Wait 990}");
+  EXPECT_EQ(before.Text(17, 21, 2), "00");
+}
+
+TEST(Keys, AreAnsweredWhenTheyArriveNotAtAPoll) {
+  Loop s;
+  s.Run("{Wait 7}D{Wait 13}L{Wait 1500}1");
+  EXPECT_EQ(s.Text(20, 21, 3), "DL1");
+  EXPECT_EQ(s.time.MonotonicMs(), 1520);  // the last key was handled the moment it came
+}
+
 TEST(Clock, DoesNotRunInWritelog) {
   Loop s(WRITELOG);
   s.Run("{Wait 5000}1205IK");  // the typed time first, then the call

@@ -16,14 +16,14 @@ namespace olm {
 
 int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(Platform&)) {
   Crt crt;
+  SystemClock clock;
   std::unique_ptr<Terminal> terminal;
   try {
-    terminal = std::make_unique<Terminal>(crt);
+    terminal = std::make_unique<Terminal>(crt, clock);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", programName, e.what());
     return 1;
   }
-  SystemClock clock;
   AlsaSpeaker speaker;
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());

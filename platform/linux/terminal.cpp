@@ -14,13 +14,14 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/linux/system_clock.h"
 #include "platform/program_end.h"
+#include "platform/too_small_message.h"
 
 namespace olm {
 
@@ -28,14 +29,8 @@ namespace {
 
 // An Esc not followed by the rest of a sequence within this time is the Esc key.
 constexpr int kEscapeTimeoutMs = 30;
-// While the program writes without waiting, the screen is shown this often.
-constexpr int kBackgroundPresentMs = 50;
-
-std::int64_t NowMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1000000;
-}
+// While the program works without waiting, its progress is shown this often.
+constexpr int kBusyPresentMs = 50;
 
 // PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to curses.
 constexpr std::array<short, 8> kPcToCurses = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
@@ -79,7 +74,8 @@ struct Terminal::Screen {
   }
 };
 
-Terminal::Terminal(Crt& crt) : crt_(crt), decoder_(EraseByte()), screen_(new Screen) {
+Terminal::Terminal(Crt& crt, Clock& clock)
+    : crt_(crt), clock_(clock), decoder_(EraseByte()), screen_(new Screen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("the logger needs a terminal");
   termios modes{};
@@ -130,7 +126,6 @@ void Terminal::Restore() {
 
 void Terminal::Present() {
   if (restored_) return;
-  lastPresentMs_ = NowMs();
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
   bool tooSmall = rows < Crt::kRows || cols < Crt::kColumns;
@@ -138,9 +133,9 @@ void Terminal::Present() {
     if (!screen_->tooSmall || presentedRevision_ != crt_.Revision()) {
       attrset(A_NORMAL);
       erase();
-      std::string message = "The logger needs a terminal of at least 80x25; this one is " +
-                            std::to_string(cols) + "x" + std::to_string(rows) + ".";
-      mvaddnstr(0, 0, message.c_str(), cols);
+      std::vector<std::string> lines = TooSmallMessage(cols, rows);
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), cols);
       refresh();
     }
     screen_->tooSmall = true;
@@ -182,14 +177,21 @@ bool Terminal::Unchanged() const {
          presentedCursorY_ == crt_.CursorRow();
 }
 
-void Terminal::PresentIfDue(int minimumIntervalMs) {
+void Terminal::PresentChanges() {
+  busyPresentMs_ = -1;
+  if (!Unchanged()) Present();
+}
+
+void Terminal::PresentWhileBusy() {
   if (Unchanged()) return;
-  if (NowMs() - lastPresentMs_ < minimumIntervalMs) return;
+  std::int64_t now = clock_.MonotonicMs();
+  if (busyPresentMs_ >= 0 && now - busyPresentMs_ < kBusyPresentMs) return;
+  busyPresentMs_ = now;
   Present();
 }
 
-void Terminal::CrtChanged() {
-  PresentIfDue(kBackgroundPresentMs);
+void Terminal::CrtProgress() {
+  PresentWhileBusy();
 }
 
 void Terminal::HandleSignals() {
@@ -215,12 +217,12 @@ void Terminal::ReadInput() {
     throw TerminationRequest{SIGHUP};
   }
   for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i]);
-  incompleteSinceMs_ = decoder_.Incomplete() ? NowMs() : -1;
+  incompleteSinceMs_ = decoder_.Incomplete() ? clock_.MonotonicMs() : -1;
 }
 
 void Terminal::Wait(std::int64_t deadlineMs, bool forInput) {
   for (;;) {
-    std::int64_t now = NowMs();
+    std::int64_t now = clock_.MonotonicMs();
     std::int64_t until = deadlineMs;
     if (forInput && decoder_.Incomplete()) {
       std::int64_t escapeEnd = incompleteSinceMs_ + kEscapeTimeoutMs;
@@ -233,42 +235,49 @@ void Terminal::Wait(std::int64_t deadlineMs, bool forInput) {
       }
     }
     pollfd fds[2] = {{signals_.ReadFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    int timeout = until < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, until - now));
+    int timeout =
+        until < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(until - now, 0, 1 << 30));
     int ready = poll(fds, forInput ? 2 : 1, timeout);
     if (ready < 0 && errno != EINTR) throw TerminationRequest{SIGHUP};
     if (ready > 0 && (fds[0].revents & POLLIN)) HandleSignals();
     if (forInput && ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadInput();
     if (forInput && decoder_.HasCode()) return;
-    if (deadlineMs >= 0 && NowMs() >= deadlineMs) return;
+    if (deadlineMs >= 0 && clock_.MonotonicMs() >= deadlineMs) return;
   }
 }
 
 bool Terminal::KeyPressed() {
-  // Polled between Morse units and once per line while a log loads: shown at
-  // a bounded rate, not at every poll.
-  PresentIfDue(kBackgroundPresentMs);
-  if (!decoder_.HasCode()) Wait(NowMs(), true);
+  // Polled between Morse units and while a log loads: shown at a bounded
+  // rate, not at every poll.
+  PresentWhileBusy();
+  if (!decoder_.HasCode()) Wait(clock_.MonotonicMs(), true);
+  return decoder_.HasCode();
+}
+
+bool Terminal::WaitForKey(std::int64_t deadlineMonotonicMs) {
+  PresentChanges();
+  if (!decoder_.HasCode()) Wait(std::max<std::int64_t>(0, deadlineMonotonicMs), true);
   return decoder_.HasCode();
 }
 
 std::uint8_t Terminal::ReadKey() {
-  if (!Unchanged()) Present();
+  PresentChanges();
   while (!decoder_.HasCode()) Wait(-1, true);
   return decoder_.NextCode();
 }
 
 void Terminal::Sleep(int milliseconds) {
-  SleepUntil(NowMs() + std::max(0, milliseconds));
+  SleepUntil(clock_.MonotonicMs() + std::max(0, milliseconds));
 }
 
 void Terminal::SleepUntil(std::int64_t monotonicMs) {
-  PresentIfDue(0);
-  Wait(monotonicMs, false);
+  PresentChanges();
+  Wait(std::max<std::int64_t>(0, monotonicMs), false);
 }
 
 void Terminal::SleepUntilUs(std::int64_t monotonicUs) {
   // Keying sleeps unit by unit: shown at the bounded rate, as for polling.
-  PresentIfDue(kBackgroundPresentMs);
+  PresentWhileBusy();
   while (!SleepUntilMonotonicUs(monotonicUs)) HandleSignals();
 }
 

@@ -1,6 +1,7 @@
 // The terminal: shows the Crt through ncursesw, reads keys in raw mode through
-// the KeyDecoder, and does the program's waiting. The screen is flushed when
-// the program waits and at a bounded rate otherwise, never once per character.
+// the KeyDecoder, and does the program's waiting. The screen is shown when the
+// program waits (for a key or for time) and at a long operation's progress
+// marks, never at a mere change: a state drawn half never reaches the screen.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace olm {
 class Terminal : public Keyboard, public Delay, public CrtObserver {
  public:
   // Throws std::runtime_error when standard input and output are not a terminal.
-  explicit Terminal(Crt& crt);
+  // Its waits run on the clock's monotonic time.
+  Terminal(Crt& crt, Clock& clock);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -26,11 +28,12 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   void Restore();
 
   bool KeyPressed() override;
+  bool WaitForKey(std::int64_t deadlineMonotonicMs) override;
   std::uint8_t ReadKey() override;
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
   void SleepUntilUs(std::int64_t monotonicUs) override;
-  void CrtChanged() override;
+  void CrtProgress() override;
 
   // Shows what changed on the Crt now.
   void Present();
@@ -41,14 +44,19 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   void Wait(std::int64_t deadlineMs, bool forInput);
   void ReadInput();
   void HandleSignals();
-  void PresentIfDue(int minimumIntervalMs);
+  // Shows what changed, when the program waits.
+  void PresentChanges();
+  // Shows what changed at a poll or a progress mark: the first after a wait at
+  // once, later ones at a bounded rate.
+  void PresentWhileBusy();
   bool Unchanged() const;
 
   Crt& crt_;
+  Clock& clock_;
   SignalPipe signals_;
   KeyDecoder decoder_;
   std::unique_ptr<Screen> screen_;
-  std::int64_t lastPresentMs_ = 0;
+  std::int64_t busyPresentMs_ = -1;  // -1: none since the program last waited
   std::uint64_t presentedRevision_ = ~std::uint64_t{0};
   int presentedCursorX_ = 0, presentedCursorY_ = 0;
   std::int64_t incompleteSinceMs_ = -1;

@@ -23,6 +23,8 @@ t send-keys -t e2e "clear; $logger; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
 t resize-window -t e2e -x 70 -y 20
 wait_for 'needs a terminal of at least 80x25'
+t resize-window -t e2e -x 40 -y 20  # narrow: the message wraps, nothing is cut
+wait_for 'this one is 40x20\.'
 t resize-window -t e2e -x 80 -y 25
 wait_for 'kB of free memory'
 # Alt+X on a set-up screen ends the program at once.

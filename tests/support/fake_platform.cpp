@@ -1,5 +1,6 @@
 #include "tests/support/fake_platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <stdexcept>
@@ -117,6 +118,17 @@ bool FakeKeyboard::KeyPressed() {
     return false;
   }
   return SettleWaits();
+}
+
+bool FakeKeyboard::WaitForKey(std::int64_t deadlineMonotonicMs) {
+  for (;;) {
+    if (SettleWaits()) return true;
+    std::int64_t now = time_.MonotonicMs();
+    if (deadlineMonotonicMs <= now) return KeyPressed();
+    if (items_.empty()) throw ScriptEnded{};
+    std::int64_t arrives = waitStartMs_ + items_.front().waitMs;
+    time_.Advance(std::min(arrives, deadlineMonotonicMs) - now);
+  }
 }
 
 std::uint8_t FakeKeyboard::ReadKey() {

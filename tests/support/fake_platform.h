@@ -52,14 +52,17 @@ class FakeTime : public Clock, public Delay {
 
 // Keys from a script: characters stand for themselves; "{Alt+X}", "{F12}",
 // "{Ctrl+Enter}", "{Tab}" name keys; "{+}" is a single character; "{Wait 500}"
-// lets 500 ms pass before the next key arrives. Once the script is used up, a
-// program that waits for a key (ReadKey, or polling with pauses) ends the run.
+// lets 500 ms pass before the next key arrives. Waiting for a key until a time
+// lets the virtual time pass to the key or to that time. Once the script is
+// used up, a program that waits for a key (ReadKey, WaitForKey until a later
+// time, or polling with pauses) ends the run.
 class FakeKeyboard : public Keyboard {
  public:
   explicit FakeKeyboard(FakeTime& time) : time_(time) {}
   void Add(std::string_view script);
 
   bool KeyPressed() override;
+  bool WaitForKey(std::int64_t deadlineMonotonicMs) override;
   std::uint8_t ReadKey() override;
   bool Exhausted() const { return items_.empty(); }
 
