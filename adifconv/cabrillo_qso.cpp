@@ -36,12 +36,46 @@ bool LooksLikeCall(std::string_view word) {
   return changes > 1;
 }
 
+// What could be a call sign: letters and at least one digit, nothing but a
+// "/" between them.
+bool PlausibleCall(std::string_view call) {
+  bool letter = false, digit = false;
+  for (char c : call) {
+    letter = letter || IsLetter(c);
+    digit = digit || IsDigit(c);
+    if (!IsLetter(c) && !IsDigit(c) && c != '/') return false;
+  }
+  return letter && digit;
+}
+
+// Eight digits, whatever stands between year, month and day ("-" or "/").
+std::optional<std::string> EightDigitDate(std::string_view word) {
+  std::string date;
+  for (char c : word) {
+    if (IsDigit(c)) {
+      date.push_back(c);
+    } else if (c != '/') {
+      return std::nullopt;
+    }
+  }
+  if (date.size() != 8) return std::nullopt;
+  return date;
+}
+
 // Serial numbers to three digits: 7 is 007, 12 is 012, 0015 is 015.
 std::string ThreeDigits(std::string_view number) {
   if (number.size() == 1) return "00" + std::string(number);
   if (number.size() == 2) return "0" + std::string(number);
   if (number.size() == 4 && number[0] == '0') return std::string(number.substr(1));
   return std::string(number);
+}
+
+// A signal report is not recorded (it is the mode's fixed text): it is skipped
+// where it stands, after a call, and only as a whole word. Either report
+// counts, as a log may give 599 for a phone contact.
+void SkipReport(std::string_view& line) {
+  std::string_view word = NextWord(line);
+  if (word == "59" || word == "599") SkipWord(line);
 }
 
 }  // namespace
@@ -65,11 +99,11 @@ void SkipWord(std::string_view& line) {
   line.remove_prefix(end == std::string_view::npos ? line.size() : end);
 }
 
-QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
   QsoRecord r;
   std::string text(preparedLine);
-  for (char& c : text)
-    if (c == '\t' || c == '*' || c == '>') c = ' ';
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '*' || c == '>'; }, ' ');
   std::string_view line = text;
   line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
 
@@ -77,9 +111,8 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
   r.band = BandForFrequency(frequency);
   if (auto kilohertz = KilohertzFrequency(frequency)) r.freq = MegahertzText(*kilohertz);
   SkipWord(line);
-  text.erase(0, text.size() - line.size());
 
-  char modeLetter = text.empty() ? ' ' : text[0];
+  char modeLetter = line.empty() ? ' ' : line[0];
   if (modeLetter == 'C') {
     r.mode = "CW";
     r.rst = "599";
@@ -93,21 +126,11 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
     r.mode = "UNKNOWN";
     r.rst = "599";
   }
-  // The reports are not recorded: they are the mode's fixed text.
-  const std::string report = " " + r.rst.Str();
-  for (int times = 0; times < 2; ++times) {
-    std::size_t at = text.find(report);
-    if (at != std::string::npos) text.erase(at + 1, 3);
-  }
-
-  line = text;
   SkipWord(line);  // the mode
-  if (!line.empty() && IsDigit(line[0])) {
-    std::string date;
-    for (char c : NextWord(line).substr(0, 8))
-      if (IsDigit(c) || IsLetter(c)) date.push_back(c);
-    r.date = date;
-  }
+
+  std::optional<std::string> date = EightDigitDate(NextWord(line));
+  if (!date) return std::nullopt;
+  r.date = *date;
   SkipWord(line);
   if (line.size() >= 5 && IsDigit(line[0])) {
     std::string_view time = NextWord(line).substr(0, 4);
@@ -115,18 +138,21 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
   }
   SkipWord(line);  // the time
   SkipWord(line);  // the own call
+  SkipReport(line);
 
-  std::string_view word = NextWord(line).substr(0, 15);
+  std::string word = Upper(NextWord(line).substr(0, 15));
   if (LooksLikeCall(word)) {
     r.call = word;
     r.sent = std::to_string(contactNumber);
   } else {
-    r.sent = word;
+    r.sent = NextWord(line);
     SkipWord(line);
-    r.call = NextWord(line);
+    r.call = Upper(NextWord(line));
   }
+  if (!PlausibleCall(r.call)) return std::nullopt;
   if (!r.sent.Empty() && IsDigit(r.sent[0])) r.sent = ThreeDigits(r.sent);
   SkipWord(line);  // the call
+  SkipReport(line);
 
   r.rcvd = Upper(NextWord(line));
   SkipWord(line);

@@ -30,7 +30,9 @@ int ConvertLog(Converter& cv) {
   auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
   WriteAdifIntroduction(*adif);
   cv.records = QsoTable();
-  cv.wholeLogRead = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
+  CabrilloReading reading = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
+  cv.wholeLogRead = reading.wholeLogRead;
+  cv.skippedLines = reading.skippedLines;
   log.reset();
 
   int count = cv.records.Count();
