@@ -15,8 +15,21 @@ bool IsLetter(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
+// TAB, "*" and ">" separate words as a blank does.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '*' || c == '>';
+}
+
 std::string_view NextWord(std::string_view line) {
-  return line.substr(0, line.find(' '));
+  std::size_t end = 0;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  return line.substr(0, end);
+}
+
+void SkipBlanks(std::string_view& line) {
+  std::size_t start = 0;
+  while (start < line.size() && IsBlank(line[start])) ++start;
+  line.remove_prefix(start);
 }
 
 std::string Upper(std::string_view text) {
@@ -80,23 +93,22 @@ void SkipReport(std::string_view& line) {
 
 }  // namespace
 
-std::string PrepareQsoLine(std::string_view line) {
-  std::string_view rest = line.substr(4);
-  std::string out;
-  out.reserve(rest.size() + 1);
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == '-') continue;
-    if (rest[i] == ' ' && i > 0 && rest[i - 1] == ' ') continue;
-    out.push_back(rest[i]);
+void PrepareQsoLine(std::string& line) {
+  // In place, so reading a log allocates nothing per line.
+  char* out = line.data();
+  char previous = 0;
+  for (std::size_t i = 4; i < line.size(); ++i) {
+    char c = line[i];
+    if (c != '-' && !(c == ' ' && previous == ' ')) *out++ = c;
+    previous = c;
   }
-  out.push_back(' ');
-  return out;
+  line.resize(static_cast<std::size_t>(out - line.data()));
+  line.push_back(' ');
 }
 
 void SkipWord(std::string_view& line) {
-  std::size_t end = line.find(' ');
-  if (end != std::string_view::npos) end = line.find_first_not_of(' ', end);
-  line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+  line.remove_prefix(NextWord(line).size());
+  SkipBlanks(line);
 }
 
 std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {

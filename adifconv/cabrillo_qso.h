@@ -11,16 +11,17 @@
 
 namespace olm {
 
-// A line that begins with "QSO:", made ready for parsing: without "QSO:",
+// Makes a line that begins with "QSO:" ready for parsing: without "QSO:",
 // without any "-" (a date loses its dashes), no two blanks in a row, and a
 // blank at the end.
-std::string PrepareQsoLine(std::string_view line);
+void PrepareQsoLine(std::string& line);
 // The record of a prepared line; the contact's number stands in for a sent
 // exchange the line does not have. Missing words leave their fields empty.
 // Nothing when the line gives no contact: no word that could be the worked
 // call, or no date of eight digits.
 std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber);
-// Removes the first word of the line and the blanks after it.
+// Removes the first word of the line and the blanks after it (TAB, "*" and
+// ">" count as blanks).
 void SkipWord(std::string_view& line);
 
 }  // namespace olm

@@ -54,7 +54,8 @@ CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextW
       reading.wholeLogRead = false;
       return reading;
     }
-    if (auto record = ParseCabrilloQso(PrepareQsoLine(line), table.Count() + 1)) {
+    PrepareQsoLine(line);
+    if (auto record = ParseCabrilloQso(line, table.Count() + 1)) {
       table.Add(*record);
     } else {
       ++reading.skippedLines;

@@ -1,6 +1,5 @@
 #include "adifconv/convert_log.h"
 
-#include <cstdio>
 #include <string>
 
 #include "adifconv/adif_writer.h"
@@ -37,11 +36,10 @@ int ConvertLog(Converter& cv) {
 
   int count = cv.records.Count();
   for (int n = 1; n <= count; ++n) {
-    char number[12];
-    std::snprintf(number, sizeof number, "%4d", n);
+    std::string number = std::to_string(n);
     crt.GotoXY(14, 1);
-    crt.Write(number);
-    WriteAdifRecord(*adif, cv.records.Record(n));
+    crt.Write(std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') + number);
+    WriteAdifRecord(*adif, cv.records.Fields(n));
   }
   adif->Close();
   return count;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QsoTable table;
   WriteAdifIntroduction(adif);
   CabrilloReading reading = ReadCabrilloLog(reader, "FUZZ.log", adif, table);
-  for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Record(n));
+  for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
 
   const std::size_t capacity = QsoTable::kCapacity;
   std::size_t lines = ContactLines(log);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   for (int n = 1; n <= table.Count(); ++n) {
     const auto& fields = file.records[n - 1];
-    if (fields.Get("CALL") != std::string(table.Record(n).call)) std::abort();
+    if (fields.Get("CALL") != std::string(table.Fields(n)[0])) std::abort();
   }
   return 0;
 }

@@ -24,7 +24,9 @@ struct Expected {
 };
 
 std::optional<QsoRecord> Parse(std::string_view line, int contactNumber = 7) {
-  return ParseCabrilloQso(PrepareQsoLine(line), contactNumber);
+  std::string prepared(line);
+  PrepareQsoLine(prepared);
+  return ParseCabrilloQso(prepared, contactNumber);
 }
 
 void ExpectRecord(const std::optional<QsoRecord>& parsed, const Expected& e,
@@ -201,8 +203,17 @@ TEST(ParseCabrilloQso, SentNumbersOfLinesWithoutOneAreTheContactNumber) {
 }
 
 TEST(PrepareQsoLine, DropsDashesAndDoubledBlanksAndEndsInABlank) {
-  EXPECT_EQ(PrepareQsoLine("QSO:  7000 CW 2004-05-01   1234"), " 7000 CW 20040501 1234 ");
-  EXPECT_EQ(PrepareQsoLine("QSO:"), " ");
+  struct Case {
+    const char* line;
+    const char* prepared;
+  } cases[] = {{"QSO:  7000 CW 2004-05-01   1234", " 7000 CW 20040501 1234 "},
+               {"QSO:", " "},
+               {"QSO: 1 - 2  -  3", " 1  2  3 "}};
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    PrepareQsoLine(line);
+    EXPECT_EQ(line, c.prepared) << c.line;
+  }
 }
 
 TEST(SkipWord, RemovesTheWordAndTheBlanksAfterIt) {
@@ -285,14 +296,14 @@ TEST(QsoTable, GivesBackEveryFieldAndStopsAtItsCapacity) {
   table.Add(full);
   table.Add(sparse);
   ASSERT_EQ(table.Count(), 2);
-  EXPECT_EQ(table.Record(1).Fields(), full.Fields());
-  EXPECT_EQ(table.Record(2).Fields(), sparse.Fields());
+  EXPECT_EQ(table.Fields(1), full.Fields());
+  EXPECT_EQ(table.Fields(2), sparse.Fields());
 
   while (!table.Full()) table.Add(full);
   EXPECT_EQ(table.Count(), QsoTable::kCapacity);
   table.Add(sparse);
   EXPECT_EQ(table.Count(), QsoTable::kCapacity);
-  EXPECT_EQ(table.Record(QsoTable::kCapacity).Fields(), full.Fields());
+  EXPECT_EQ(table.Fields(QsoTable::kCapacity), full.Fields());
 }
 
 }  // namespace
