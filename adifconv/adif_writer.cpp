@@ -1,6 +1,6 @@
 #include "adifconv/adif_writer.h"
 
-#include <initializer_list>
+#include <cstring>
 #include <string>
 
 namespace olm {
@@ -16,33 +16,30 @@ std::string FreeText(std::string_view text) {
   return out;
 }
 
-struct AdifField {
-  std::string_view tag;
-  std::string_view value;
-  bool writtenWhenEmpty = true;
-};
-
-// A record's text, built on the stack: its fields are short and bounded, so
-// each piece is copied by a plain loop, not a library call.
+// A record's text, built on the stack. No value of a record is longer than
+// kLongestValue (the longest field holds 15), so the buffer never fills and
+// no piece needs a check; the fixed texts are copied with their sizes known.
 class RecordText {
  public:
-  void Append(std::string_view text) {
-    if (text.size() > sizeof chars_ - length_) text = text.substr(0, sizeof chars_ - length_);
+  static constexpr std::size_t kLongestValue = 64;
+
+  template <std::size_t N>
+  void Literal(const char (&text)[N]) {
+    std::memcpy(chars_ + length_, text, N - 1);
+    length_ += N - 1;
+  }
+  // "<" is part of the opening: the opening, the value's length, ">" and the value.
+  template <std::size_t N>
+  void Field(const char (&opening)[N], std::string_view value) {
+    value = value.substr(0, kLongestValue);
+    Literal(opening);
+    std::size_t n = value.size();
+    if (n >= 10) chars_[length_++] = static_cast<char>('0' + n / 10);
+    chars_[length_++] = static_cast<char>('0' + n % 10);
+    chars_[length_++] = '>';
     char* out = chars_ + length_;
-    for (char c : text) *out++ = c;
-    length_ += text.size();
-  }
-  void Append(char c) {
-    if (length_ < sizeof chars_) chars_[length_++] = c;
-  }
-  void AppendNumber(std::size_t number) {
-    char digits[20];
-    std::size_t n = sizeof digits;
-    do {
-      digits[--n] = static_cast<char>('0' + number % 10);
-      number /= 10;
-    } while (number > 0);
-    Append(std::string_view(digits + n, sizeof digits - n));
+    for (char c : value) *out++ = c;
+    length_ += n;
   }
   std::string_view View() const { return {chars_, length_}; }
 
@@ -50,23 +47,6 @@ class RecordText {
   char chars_[1024];
   std::size_t length_ = 0;
 };
-
-// One line of blank-separated fields: "<", the tag, ":", the value's length, ">" and the value.
-void AppendLine(RecordText& text, std::initializer_list<AdifField> fields) {
-  bool first = true;
-  for (const AdifField& field : fields) {
-    if (field.value.empty() && !field.writtenWhenEmpty) continue;
-    if (!first) text.Append(' ');
-    first = false;
-    text.Append('<');
-    text.Append(field.tag);
-    text.Append(':');
-    text.AppendNumber(field.value.size());
-    text.Append('>');
-    text.Append(field.value);
-  }
-  text.Append("\r\n");
-}
 
 }  // namespace
 
@@ -89,19 +69,26 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
 void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
   auto [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
   RecordText text;
-  AppendLine(text, {{"CALL", call}, {"QSO_DATE", date}, {"TIME_ON", time}, {"TIME_OFF", time}});
+  text.Field("<CALL:", call);
+  text.Field(" <QSO_DATE:", date);
+  text.Field(" <TIME_ON:", time);
+  text.Field(" <TIME_OFF:", time);
+  text.Literal("\r\n");
   // FREQ only where the log gave one; a band designator leaves it to BAND.
-  AppendLine(text, {{"FREQ", freq, false},
-                    {"BAND", band},
-                    {"MODE", mode},
-                    {"RST_SENT", rst},
-                    {"RST_RCVD", rst}});
-  AppendLine(text, {{"NR_SENT", sent},
-                    {"NR_RCVD", rcvd},
-                    {"QTH", qth, false},
-                    {"QSL_SENT", "N"},
-                    {"QSL_RCVD", "N"}});
-  text.Append("<EOR>\r\n");
+  if (!freq.empty()) {
+    text.Field("<FREQ:", freq);
+    text.Field(" <BAND:", band);
+  } else {
+    text.Field("<BAND:", band);
+  }
+  text.Field(" <MODE:", mode);
+  text.Field(" <RST_SENT:", rst);
+  text.Field(" <RST_RCVD:", rst);
+  text.Literal("\r\n");
+  text.Field("<NR_SENT:", sent);
+  text.Field(" <NR_RCVD:", rcvd);
+  if (!qth.empty()) text.Field(" <QTH:", qth);
+  text.Literal(" <QSL_SENT:1>N <QSL_RCVD:1>N\r\n<EOR>\r\n");
   adif.Write(text.View());
 }
 

@@ -1,6 +1,7 @@
 #include "adifconv/cabrillo_qso.h"
 
 #include <algorithm>
+#include <array>
 
 #include "adifconv/frequency.h"
 
@@ -20,23 +21,43 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '*' || c == '>';
 }
 
-std::string_view NextWord(std::string_view line) {
-  std::size_t end = 0;
-  while (end < line.size() && !IsBlank(line[end])) ++end;
-  return line.substr(0, end);
-}
+// The words of a line, found in one pass: TAB, "*" and ">" separate them
+// as a blank does. Only the first few words are ever read.
+class Words {
+ public:
+  explicit Words(std::string_view line) : line_(line) {
+    std::size_t i = 0;
+    while (count_ < kMost) {
+      while (i < line.size() && IsBlank(line[i])) ++i;
+      if (i == line.size()) break;
+      std::size_t begin = i;
+      while (i < line.size() && !IsBlank(line[i])) ++i;
+      words_[count_++] = line.substr(begin, i - begin);
+    }
+  }
+  // Word n from 0, or an empty word past the last.
+  std::string_view operator[](std::size_t n) const { return n < count_ ? words_[n] : ""; }
+  // The length of the line from word n on.
+  std::size_t RestFrom(std::size_t n) const {
+    return n < count_ ? line_.size() - static_cast<std::size_t>(words_[n].data() - line_.data())
+                      : 0;
+  }
 
-void SkipBlanks(std::string_view& line) {
-  std::size_t start = 0;
-  while (start < line.size() && IsBlank(line[start])) ++start;
-  line.remove_prefix(start);
-}
+ private:
+  static constexpr std::size_t kMost = 12;
+  std::string_view line_;
+  std::array<std::string_view, kMost> words_;
+  std::size_t count_ = 0;
+};
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
+// A word in upper case, at most N characters of it.
+template <std::size_t N>
+FixedText<N> Upper(std::string_view word) {
+  char out[N];
+  std::size_t n = std::min(word.size(), N);
+  for (std::size_t i = 0; i < n; ++i)
+    out[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+  return FixedText<N>(std::string_view(out, n));
 }
 
 // A call sign changes between letters and digits at least twice (IK2ABC);
@@ -62,69 +83,69 @@ bool PlausibleCall(std::string_view call) {
 }
 
 // Eight digits, whatever stands between year, month and day ("-" or "/").
-std::optional<std::string> EightDigitDate(std::string_view word) {
-  std::string date;
+bool EightDigitDate(std::string_view word, FixedText<8>& date) {
+  char digits[8];
+  std::size_t n = 0;
   for (char c : word) {
     if (IsDigit(c)) {
-      date.push_back(c);
+      if (n == 8) return false;
+      digits[n++] = c;
     } else if (c != '/') {
-      return std::nullopt;
+      return false;
     }
   }
-  if (date.size() != 8) return std::nullopt;
-  return date;
+  if (n != 8) return false;
+  date = std::string_view(digits, 8);
+  return true;
 }
 
 // Serial numbers to three digits: 7 is 007, 12 is 012, 0015 is 015.
-std::string ThreeDigits(std::string_view number) {
-  if (number.size() == 1) return "00" + std::string(number);
-  if (number.size() == 2) return "0" + std::string(number);
-  if (number.size() == 4 && number[0] == '0') return std::string(number.substr(1));
-  return std::string(number);
+void ThreeDigits(FixedText<7>& number) {
+  std::string_view n = number;
+  if (n.size() == 1 || n.size() == 2) {
+    char padded[3] = {'0', '0', n.back()};
+    if (n.size() == 2) padded[1] = n[0];
+    number = std::string_view(padded, 3);
+  } else if (n.size() == 4 && n[0] == '0') {
+    number = FixedText<7>(n.substr(1));
+  }
 }
 
-// A signal report is not recorded (it is the mode's fixed text): it is skipped
-// where it stands, after a call, and only as a whole word. Either report
-// counts, as a log may give 599 for a phone contact.
-void SkipReport(std::string_view& line) {
-  std::string_view word = NextWord(line);
-  if (word == "59" || word == "599") SkipWord(line);
+// A signal report is not recorded (it is the mode's fixed text): it is
+// skipped where it stands, after a call, and only as a whole word. Either
+// report counts, as a log may give 599 for a phone contact.
+bool IsReport(std::string_view word) {
+  return word == "59" || word == "599";
 }
 
 }  // namespace
 
-void PrepareQsoLine(std::string& line) {
-  // In place, so reading a log allocates nothing per line.
-  char* out = line.data();
+void PrepareQsoLine(std::string_view line, std::string& prepared) {
+  // Every character is stored, and the cursor moves past the ones kept: no
+  // branch to mispredict on the many padding blanks.
+  prepared.resize(line.size() + 1);
+  char* out = prepared.data();
   char previous = 0;
   for (std::size_t i = 4; i < line.size(); ++i) {
     char c = line[i];
-    if (c != '-' && !(c == ' ' && previous == ' ')) *out++ = c;
+    *out = c;
+    out += (c != '-') & !(c == ' ' && previous == ' ');
     previous = c;
   }
-  line.resize(static_cast<std::size_t>(out - line.data()));
-  line.push_back(' ');
-}
-
-void SkipWord(std::string_view& line) {
-  line.remove_prefix(NextWord(line).size());
-  SkipBlanks(line);
+  *out++ = ' ';
+  prepared.resize(static_cast<std::size_t>(out - prepared.data()));
 }
 
 std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
   QsoRecord r;
-  std::string text(preparedLine);
-  std::replace_if(
-      text.begin(), text.end(), [](char c) { return c == '\t' || c == '*' || c == '>'; }, ' ');
-  std::string_view line = text;
-  line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+  Words words(preparedLine);
 
-  std::string_view frequency = NextWord(line);
-  r.band = BandForFrequency(frequency);
-  if (auto kilohertz = KilohertzFrequency(frequency)) r.freq = MegahertzText(*kilohertz);
-  SkipWord(line);
+  if (auto kilohertz = KilohertzFrequency(words[0])) {
+    r.freq = MegahertzText(*kilohertz);
+    r.band = BandForKilohertz(*kilohertz);
+  }
 
-  char modeLetter = line.empty() ? ' ' : line[0];
+  char modeLetter = words[1].empty() ? ' ' : words[1][0];
   if (modeLetter == 'C') {
     r.mode = "CW";
     r.rst = "599";
@@ -138,46 +159,41 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int con
     r.mode = "UNKNOWN";
     r.rst = "599";
   }
-  SkipWord(line);  // the mode
 
-  std::optional<std::string> date = EightDigitDate(NextWord(line));
-  if (!date) return std::nullopt;
-  r.date = *date;
-  SkipWord(line);
-  if (line.size() >= 5 && IsDigit(line[0])) {
-    std::string_view time = NextWord(line).substr(0, 4);
-    r.time = std::string(4 - time.size(), '0') + std::string(time);
+  if (!EightDigitDate(words[2], r.date)) return std::nullopt;
+  if (words.RestFrom(3) >= 5 && IsDigit(words[3][0])) {
+    std::string_view time = words[3].substr(0, 4);
+    char padded[4] = {'0', '0', '0', '0'};
+    for (std::size_t i = 0; i < time.size(); ++i) padded[4 - time.size() + i] = time[i];
+    r.time = std::string_view(padded, 4);
   }
-  SkipWord(line);  // the time
-  SkipWord(line);  // the own call
-  SkipReport(line);
+  // Then the own call, and perhaps the report sent.
+  std::size_t next = IsReport(words[5]) ? 6 : 5;
 
-  std::string word = Upper(NextWord(line).substr(0, 15));
+  FixedText<15> word = Upper<15>(words[next]);
   if (LooksLikeCall(word)) {
     r.call = word;
     r.sent = std::to_string(contactNumber);
   } else {
-    r.sent = NextWord(line);
-    SkipWord(line);
-    r.call = Upper(NextWord(line));
+    r.sent = words[next++];
+    r.call = Upper<15>(words[next]);
   }
   if (!PlausibleCall(r.call)) return std::nullopt;
-  if (!r.sent.Empty() && IsDigit(r.sent[0])) r.sent = ThreeDigits(r.sent);
-  SkipWord(line);  // the call
-  SkipReport(line);
+  if (!r.sent.Empty() && IsDigit(r.sent[0])) ThreeDigits(r.sent);
+  ++next;  // the call
+  if (IsReport(words[next])) ++next;
 
-  r.rcvd = Upper(NextWord(line));
-  SkipWord(line);
+  r.rcvd = Upper<7>(words[next++]);
   if (!r.rcvd.Empty() && IsDigit(r.rcvd[0])) {
-    r.rcvd = ThreeDigits(r.rcvd);
+    ThreeDigits(r.rcvd);
   } else {
     r.qth = r.rcvd;
   }
   // A further word of two letters or more is a QTH; a single letter is not
   // (the logger marks a dupe with a lone D in its points column).
   if (r.qth.Empty()) {
-    std::string further = Upper(NextWord(line));
-    if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
+    FixedText<7> further = Upper<7>(words[next]);
+    if (further.Length() >= 2 && IsLetter(further[0])) r.qth = further;
   }
   return r;
 }

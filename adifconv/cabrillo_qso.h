@@ -11,17 +11,15 @@
 
 namespace olm {
 
-// Makes a line that begins with "QSO:" ready for parsing: without "QSO:",
-// without any "-" (a date loses its dashes), no two blanks in a row, and a
-// blank at the end.
-void PrepareQsoLine(std::string& line);
+// A line that begins with "QSO:", made ready for parsing in `prepared` (kept
+// from line to line, so reading a log allocates nothing per line): without
+// "QSO:", without any "-" (a date loses its dashes), no two blanks in a row,
+// and a blank at the end.
+void PrepareQsoLine(std::string_view line, std::string& prepared);
 // The record of a prepared line; the contact's number stands in for a sent
 // exchange the line does not have. Missing words leave their fields empty.
 // Nothing when the line gives no contact: no word that could be the worked
 // call, or no date of eight digits.
 std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber);
-// Removes the first word of the line and the blanks after it (TAB, "*" and
-// ">" count as blanks).
-void SkipWord(std::string_view& line);
 
 }  // namespace olm

@@ -51,10 +51,14 @@ std::string MegahertzText(std::uint32_t kilohertz) {
 
 std::string_view BandForFrequency(std::string_view field) {
   auto kilohertz = KilohertzFrequency(field);
-  if (!kilohertz || *kilohertz >= kTopOfTableKhz) return {};
+  return kilohertz ? BandForKilohertz(*kilohertz) : std::string_view();
+}
+
+std::string_view BandForKilohertz(std::uint32_t kilohertz) {
+  if (kilohertz < 1000 || kilohertz >= kTopOfTableKhz) return {};
   // Four or five digits: the first two of them.
-  bool fiveDigits = *kilohertz >= 10000;
-  std::uint32_t lead = *kilohertz / (fiveDigits ? 1000 : 100);
+  bool fiveDigits = kilohertz >= 10000;
+  std::uint32_t lead = kilohertz / (fiveDigits ? 1000 : 100);
   if (fiveDigits && lead == 18) return "17m";
   const char first = static_cast<char>('0' + lead / 10),
              second = static_cast<char>('0' + lead % 10);

@@ -24,8 +24,8 @@ struct Expected {
 };
 
 std::optional<QsoRecord> Parse(std::string_view line, int contactNumber = 7) {
-  std::string prepared(line);
-  PrepareQsoLine(prepared);
+  std::string prepared;
+  PrepareQsoLine(line, prepared);
   return ParseCabrilloQso(prepared, contactNumber);
 }
 
@@ -209,22 +209,10 @@ TEST(PrepareQsoLine, DropsDashesAndDoubledBlanksAndEndsInABlank) {
   } cases[] = {{"QSO:  7000 CW 2004-05-01   1234", " 7000 CW 20040501 1234 "},
                {"QSO:", " "},
                {"QSO: 1 - 2  -  3", " 1  2  3 "}};
+  std::string prepared = "left from an earlier line";
   for (const auto& c : cases) {
-    std::string line = c.line;
-    PrepareQsoLine(line);
-    EXPECT_EQ(line, c.prepared) << c.line;
-  }
-}
-
-TEST(SkipWord, RemovesTheWordAndTheBlanksAfterIt) {
-  struct Case {
-    const char* line;
-    const char* rest;
-  } cases[] = {{"CW 2004", "2004"}, {"CW   2004 ", "2004 "}, {"CW", ""}, {"", ""}, {"  CW", "CW"}};
-  for (const auto& c : cases) {
-    std::string_view line = c.line;
-    SkipWord(line);
-    EXPECT_EQ(line, c.rest) << c.line;
+    PrepareQsoLine(c.line, prepared);
+    EXPECT_EQ(prepared, c.prepared) << c.line;
   }
 }
 
