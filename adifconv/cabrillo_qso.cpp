@@ -21,33 +21,49 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '*' || c == '>';
 }
 
-// The words of a line, found in one pass: TAB, "*" and ">" separate them
-// as a blank does. Only the first few words are ever read.
+// The words of a QSO line after "QSO:", found in one pass: TAB, "*" and ">"
+// separate them as a blank does, and every "-" is deleted, so a date written
+// with dashes is one word and a lone "-" is none. Only the first few words
+// are ever read.
 class Words {
  public:
-  explicit Words(std::string_view line) : line_(line) {
-    std::size_t i = 0;
+  explicit Words(std::string_view line) {
+    std::size_t i = 0, used = 0;
     while (count_ < kMost) {
       while (i < line.size() && IsBlank(line[i])) ++i;
       if (i == line.size()) break;
       std::size_t begin = i;
-      while (i < line.size() && !IsBlank(line[i])) ++i;
-      words_[count_++] = line.substr(begin, i - begin);
+      bool dashes = false;
+      for (; i < line.size() && !IsBlank(line[i]); ++i) dashes = dashes || line[i] == '-';
+      const char* text = line.data() + begin;
+      std::size_t length = i - begin;
+      if (dashes) {
+        if (used + length > sizeof scratch_) break;
+        char* out = scratch_ + used;
+        for (std::size_t k = 0; k < length; ++k)
+          if (text[k] != '-') *out++ = text[k];
+        text = scratch_ + used;
+        length = static_cast<std::size_t>(out - text);
+        used += length;
+        if (length == 0) continue;
+      }
+      words_[count_++] = {text, length};
     }
   }
   // Word n from 0, or an empty word past the last.
-  std::string_view operator[](std::size_t n) const { return n < count_ ? words_[n] : ""; }
-  // The length of the line from word n on.
-  std::size_t RestFrom(std::size_t n) const {
-    return n < count_ ? line_.size() - static_cast<std::size_t>(words_[n].data() - line_.data())
-                      : 0;
+  std::string_view operator[](std::size_t n) const {
+    return n < count_ ? std::string_view(words_[n].text, words_[n].length) : std::string_view();
   }
 
  private:
   static constexpr std::size_t kMost = 12;
-  std::string_view line_;
-  std::array<std::string_view, kMost> words_;
+  struct Word {
+    const char* text;
+    std::size_t length;
+  };
+  Word words_[kMost];  // left uninitialised: only the first count_ are read
   std::size_t count_ = 0;
+  char scratch_[256];  // the words that lost dashes
 };
 
 // A word in upper case, at most N characters of it.
@@ -120,25 +136,9 @@ bool IsReport(std::string_view word) {
 
 }  // namespace
 
-void PrepareQsoLine(std::string_view line, std::string& prepared) {
-  // Every character is stored, and the cursor moves past the ones kept: no
-  // branch to mispredict on the many padding blanks.
-  prepared.resize(line.size() + 1);
-  char* out = prepared.data();
-  char previous = 0;
-  for (std::size_t i = 4; i < line.size(); ++i) {
-    char c = line[i];
-    *out = c;
-    out += (c != '-') & !(c == ' ' && previous == ' ');
-    previous = c;
-  }
-  *out++ = ' ';
-  prepared.resize(static_cast<std::size_t>(out - prepared.data()));
-}
-
-std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber) {
   QsoRecord r;
-  Words words(preparedLine);
+  Words words(qsoLine.substr(std::min<std::size_t>(qsoLine.size(), 4)));
 
   if (auto kilohertz = KilohertzFrequency(words[0])) {
     r.freq = MegahertzText(*kilohertz);
@@ -161,7 +161,9 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int con
   }
 
   if (!EightDigitDate(words[2], r.date)) return std::nullopt;
-  if (words.RestFrom(3) >= 5 && IsDigit(words[3][0])) {
+  // (A line that goes on to a call always has the five characters from the
+  // time on that the time needs.)
+  if (!words[3].empty() && IsDigit(words[3][0])) {
     std::string_view time = words[3].substr(0, 4);
     char padded[4] = {'0', '0', '0', '0'};
     for (std::size_t i = 0; i < time.size(); ++i) padded[4 - time.size() + i] = time[i];

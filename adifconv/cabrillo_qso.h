@@ -11,15 +11,12 @@
 
 namespace olm {
 
-// A line that begins with "QSO:", made ready for parsing in `prepared` (kept
-// from line to line, so reading a log allocates nothing per line): without
-// "QSO:", without any "-" (a date loses its dashes), no two blanks in a row,
-// and a blank at the end.
-void PrepareQsoLine(std::string_view line, std::string& prepared);
-// The record of a prepared line; the contact's number stands in for a sent
-// exchange the line does not have. Missing words leave their fields empty.
+// The record of a line that begins with "QSO:". Its words are what is left
+// without "QSO:" and without any "-" (a date loses its dashes), separated by
+// blanks, TABs, "*" or ">". The contact's number stands in for a sent
+// exchange the line does not have; missing words leave their fields empty.
 // Nothing when the line gives no contact: no word that could be the worked
 // call, or no date of eight digits.
-std::optional<QsoRecord> ParseCabrilloQso(std::string_view preparedLine, int contactNumber);
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber);
 
 }  // namespace olm

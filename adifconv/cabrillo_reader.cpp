@@ -33,7 +33,7 @@ CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextW
                                 QsoTable& table) {
   CabrilloReading reading;
   bool headerEnded = false;
-  std::string line, prepared;
+  std::string line;
   while (log.ReadLine(line, kCabrilloLineLength)) {
     if (line.starts_with("CONTEST") || line.starts_with("Contest"))
       WriteContestLine(adif, ContestName(line));
@@ -54,8 +54,7 @@ CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextW
       reading.wholeLogRead = false;
       return reading;
     }
-    PrepareQsoLine(line, prepared);
-    if (auto record = ParseCabrilloQso(prepared, table.Count() + 1)) {
+    if (auto record = ParseCabrilloQso(line, table.Count() + 1)) {
       table.Add(*record);
     } else {
       ++reading.skippedLines;

@@ -24,9 +24,7 @@ struct Expected {
 };
 
 std::optional<QsoRecord> Parse(std::string_view line, int contactNumber = 7) {
-  std::string prepared;
-  PrepareQsoLine(line, prepared);
-  return ParseCabrilloQso(prepared, contactNumber);
+  return ParseCabrilloQso(line, contactNumber);
 }
 
 void ExpectRecord(const std::optional<QsoRecord>& parsed, const Expected& e,
@@ -202,18 +200,18 @@ TEST(ParseCabrilloQso, SentNumbersOfLinesWithoutOneAreTheContactNumber) {
   EXPECT_EQ(Parse(line, 14000)->sent, "14000");
 }
 
-TEST(PrepareQsoLine, DropsDashesAndDoubledBlanksAndEndsInABlank) {
+TEST(ParseCabrilloQso, DashesAreDeletedAndOnlyBlanksTabsStarsAndArrowsSeparateWords) {
   struct Case {
-    const char* line;
-    const char* prepared;
-  } cases[] = {{"QSO:  7000 CW 2004-05-01   1234", " 7000 CW 20040501 1234 "},
-               {"QSO:", " "},
-               {"QSO: 1 - 2  -  3", " 1  2  3 "}};
-  std::string prepared = "left from an earlier line";
-  for (const auto& c : cases) {
-    PrepareQsoLine(c.line, prepared);
-    EXPECT_EQ(prepared, c.prepared) << c.line;
-  }
+    std::string line;
+    Expected e;
+  } cases[] = {
+      // A lone "-" is no word; one inside a word joins its parts.
+      {"QSO: 14025 - CW 2004-05-01 12-34 IK2ABC - 599 0-01 - DL1-ABC 599 -015- - NR-W  ",
+       {"DL1ABC", "20040501", "1234", "14.025", "20m", "CW", "599", "001", "015", "NRW"}},
+      {"QSO: 14025 CW 20040501 7 IK2ABC 599 1 DL1ABC 599 2------          ",
+       {"DL1ABC", "20040501", "0007", "14.025", "20m", "CW", "599", "001", "002", ""}},
+  };
+  for (const auto& c : cases) ExpectRecord(Parse(c.line), c.e, c.line);
 }
 
 TEST(BandForFrequency, KilohertzOfEachBandAndNothingElse) {
