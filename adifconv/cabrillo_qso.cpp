@@ -66,14 +66,13 @@ class Words {
   char scratch_[256];  // the words that lost dashes
 };
 
-// A word in upper case, at most N characters of it.
+// The word in upper case, as much of it as `out` holds.
 template <std::size_t N>
-FixedText<N> Upper(std::string_view word) {
-  char out[N];
+std::string_view Upper(std::string_view word, char (&out)[N]) {
   std::size_t n = std::min(word.size(), N);
   for (std::size_t i = 0; i < n; ++i)
     out[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
-  return FixedText<N>(std::string_view(out, n));
+  return {out, n};
 }
 
 // A call sign changes between letters and digits at least twice (IK2ABC);
@@ -172,20 +171,22 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
   // Then the own call, and perhaps the report sent.
   std::size_t next = IsReport(words[5]) ? 6 : 5;
 
-  FixedText<15> word = Upper<15>(words[next]);
+  char upper[15];
+  std::string_view word = Upper(words[next], upper);
   if (LooksLikeCall(word)) {
     r.call = word;
     r.sent = std::to_string(contactNumber);
   } else {
     r.sent = words[next++];
-    r.call = Upper<15>(words[next]);
+    r.call = Upper(words[next], upper);
   }
   if (!PlausibleCall(r.call)) return std::nullopt;
   if (!r.sent.Empty() && IsDigit(r.sent[0])) ThreeDigits(r.sent);
   ++next;  // the call
   if (IsReport(words[next])) ++next;
 
-  r.rcvd = Upper<7>(words[next++]);
+  char received[7];
+  r.rcvd = Upper(words[next++], received);
   if (!r.rcvd.Empty() && IsDigit(r.rcvd[0])) {
     ThreeDigits(r.rcvd);
   } else {
@@ -194,8 +195,8 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
   // A further word of two letters or more is a QTH; a single letter is not
   // (the logger marks a dupe with a lone D in its points column).
   if (r.qth.Empty()) {
-    FixedText<7> further = Upper<7>(words[next]);
-    if (further.Length() >= 2 && IsLetter(further[0])) r.qth = further;
+    std::string_view further = Upper(words[next], received);
+    if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
   }
   return r;
 }

@@ -87,11 +87,15 @@ void CopyBytes(const std::string& from, const std::string& to) {
 }
 
 // The CPU time of the conversion over that of copying the log, each run in
-// turn; "ratio" is the figure to watch.
+// turn; "ratio" is the figure to watch. "safe_copy_cpu_ms" is the same bytes
+// written as the conversion writes its output (beside the old file, flushed
+// to the disk, renamed into place), the part of the cost that is the safety
+// of the file rather than the conversion.
 void BM_ConvertLogAgainstCopy(benchmark::State& state) {
   test::Scenario s;
-  s.WriteFile("IK2ABC.log", FullLog());
-  double convert = 0, copy = 0;
+  const std::string log = FullLog();
+  s.WriteFile("IK2ABC.log", log);
+  double convert = 0, copy = 0, safeCopy = 0;
   for (auto _ : state) {
     double start = ThreadCpuSeconds();
     CopyBytes(s.Folder() + "/IK2ABC.log", s.Folder() + "/IK2ABC.copy");
@@ -100,12 +104,18 @@ void BM_ConvertLogAgainstCopy(benchmark::State& state) {
     cv.inputName = "IK2ABC.log";
     cv.baseName = "IK2ABC";
     benchmark::DoNotOptimize(ConvertLog(cv));
-    convert += ThreadCpuSeconds() - copied;
+    double converted = ThreadCpuSeconds();
+    auto safe = ReplaceOrFail(s.platform.files, "IK2ABC.safe");
+    safe->Write(log);
+    safe->Close();
+    safeCopy += ThreadCpuSeconds() - converted;
+    convert += converted - copied;
     copy += copied - start;
   }
   auto runs = static_cast<double>(state.iterations());
   state.counters["convert_cpu_ms"] = convert * 1000 / runs;
   state.counters["copy_cpu_ms"] = copy * 1000 / runs;
+  state.counters["safe_copy_cpu_ms"] = safeCopy * 1000 / runs;
   state.counters["ratio"] = convert / copy;
 }
 BENCHMARK(BM_ConvertLogAgainstCopy)->Unit(benchmark::kMillisecond);
