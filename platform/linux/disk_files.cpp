@@ -180,8 +180,8 @@ std::string DiskFiles::DefaultDataDirectory() {
   char self[4096];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n > 0) {
-    std::string installed = Directory(Directory(std::string(self, static_cast<std::size_t>(n)))) +
-                            "/share/olm-logger";
+    std::string installed =
+        Directory(Directory(std::string(self, static_cast<std::size_t>(n)))) + "/share/olm-logger";
     struct stat st {};
     if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
   }
