@@ -1,9 +1,12 @@
 # make run: build if needed, then start the logger in contest/ with the shipped data.
 # make test: build and run every test.
+# make install [PREFIX=/usr/local] [DESTDIR=...]: olm-logger, olm-adifconv, data, man pages.
+# make package: a .deb in $(BUILD)/.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all build run test bench clean packages
+.PHONY: all build run test bench clean packages install package
 
 all: build
 
@@ -22,6 +25,12 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/bench/olm_bench

@@ -1,6 +1,6 @@
 #include "adifconv/adif_writer.h"
 
-#include <initializer_list>
+#include <cstring>
 #include <string>
 
 namespace olm {
@@ -16,28 +16,37 @@ std::string FreeText(std::string_view text) {
   return out;
 }
 
-struct AdifField {
-  std::string_view tag;
-  std::string_view value;
-  bool writtenWhenEmpty = true;
-};
+// A record's text, built on the stack. No value of a record is longer than
+// kLongestValue (the longest field holds 15), so the buffer never fills and
+// no piece needs a check; the fixed texts are copied with their sizes known.
+class RecordText {
+ public:
+  static constexpr std::size_t kLongestValue = 64;
 
-// One line of blank-separated fields: "<", the tag, ":", the value's length, ">" and the value.
-void AppendLine(std::string& text, std::initializer_list<AdifField> fields) {
-  bool first = true;
-  for (const AdifField& field : fields) {
-    if (field.value.empty() && !field.writtenWhenEmpty) continue;
-    if (!first) text += ' ';
-    first = false;
-    text += '<';
-    text += field.tag;
-    text += ':';
-    text += std::to_string(field.value.size());
-    text += '>';
-    text += field.value;
+  template <std::size_t N>
+  void Literal(const char (&text)[N]) {
+    std::memcpy(chars_ + length_, text, N - 1);
+    length_ += N - 1;
   }
-  text += "\r\n";
-}
+  // "<" is part of the opening: the opening, the value's length, ">" and the value.
+  template <std::size_t N>
+  void Field(const char (&opening)[N], std::string_view value) {
+    value = value.substr(0, kLongestValue);
+    Literal(opening);
+    std::size_t n = value.size();
+    if (n >= 10) chars_[length_++] = static_cast<char>('0' + n / 10);
+    chars_[length_++] = static_cast<char>('0' + n % 10);
+    chars_[length_++] = '>';
+    char* out = chars_ + length_;
+    for (char c : value) *out++ = c;
+    length_ += n;
+  }
+  std::string_view View() const { return {chars_, length_}; }
+
+ private:
+  char chars_[1024];
+  std::size_t length_ = 0;
+};
 
 }  // namespace
 
@@ -57,24 +66,30 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
   adif.WriteLine("<EOH>");
 }
 
-void WriteAdifRecord(TextWriter& adif, const QsoRecord& r) {
-  std::string text;
-  text.reserve(256);
-  AppendLine(text,
-             {{"CALL", r.call}, {"QSO_DATE", r.date}, {"TIME_ON", r.time}, {"TIME_OFF", r.time}});
+void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
+  auto [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
+  RecordText text;
+  text.Field("<CALL:", call);
+  text.Field(" <QSO_DATE:", date);
+  text.Field(" <TIME_ON:", time);
+  text.Field(" <TIME_OFF:", time);
+  text.Literal("\r\n");
   // FREQ only where the log gave one; a band designator leaves it to BAND.
-  AppendLine(text, {{"FREQ", r.freq, false},
-                    {"BAND", r.band},
-                    {"MODE", r.mode},
-                    {"RST_SENT", r.rst},
-                    {"RST_RCVD", r.rst}});
-  AppendLine(text, {{"NR_SENT", r.sent},
-                    {"NR_RCVD", r.rcvd},
-                    {"QTH", r.qth, false},
-                    {"QSL_SENT", "N"},
-                    {"QSL_RCVD", "N"}});
-  text += "<EOR>\r\n";
-  adif.Write(text);
+  if (!freq.empty()) {
+    text.Field("<FREQ:", freq);
+    text.Field(" <BAND:", band);
+  } else {
+    text.Field("<BAND:", band);
+  }
+  text.Field(" <MODE:", mode);
+  text.Field(" <RST_SENT:", rst);
+  text.Field(" <RST_RCVD:", rst);
+  text.Literal("\r\n");
+  text.Field("<NR_SENT:", sent);
+  text.Field(" <NR_RCVD:", rcvd);
+  if (!qth.empty()) text.Field(" <QTH:", qth);
+  text.Literal(" <QSL_SENT:1>N <QSL_RCVD:1>N\r\n<EOR>\r\n");
+  adif.Write(text.View());
 }
 
 }  // namespace olm

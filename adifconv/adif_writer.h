@@ -15,6 +15,6 @@ void WriteAdifIntroduction(TextWriter& adif);
 void WriteContestLine(TextWriter& adif, std::string_view contest);
 // Names the Cabrillo log and ends the header.
 void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName);
-void WriteAdifRecord(TextWriter& adif, const QsoRecord& record);
+void WriteAdifRecord(TextWriter& adif, const ContactFields& record);
 
 }  // namespace olm

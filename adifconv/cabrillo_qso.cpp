@@ -1,6 +1,7 @@
 #include "adifconv/cabrillo_qso.h"
 
 #include <algorithm>
+#include <array>
 
 #include "adifconv/frequency.h"
 
@@ -15,15 +16,63 @@ bool IsLetter(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-std::string_view NextWord(std::string_view line) {
-  return line.substr(0, line.find(' '));
+// TAB, "*" and ">" separate words as a blank does.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '*' || c == '>';
 }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
+// The words of a QSO line after "QSO:", found in one pass: TAB, "*" and ">"
+// separate them as a blank does, and every "-" is deleted, so a date written
+// with dashes is one word and a lone "-" is none. Only the first few words
+// are ever read.
+class Words {
+ public:
+  explicit Words(std::string_view line) {
+    std::size_t i = 0, used = 0;
+    while (count_ < kMost) {
+      while (i < line.size() && IsBlank(line[i])) ++i;
+      if (i == line.size()) break;
+      std::size_t begin = i;
+      bool dashes = false;
+      for (; i < line.size() && !IsBlank(line[i]); ++i) dashes = dashes || line[i] == '-';
+      const char* text = line.data() + begin;
+      std::size_t length = i - begin;
+      if (dashes) {
+        if (used + length > sizeof scratch_) break;
+        char* out = scratch_ + used;
+        for (std::size_t k = 0; k < length; ++k)
+          if (text[k] != '-') *out++ = text[k];
+        text = scratch_ + used;
+        length = static_cast<std::size_t>(out - text);
+        used += length;
+        if (length == 0) continue;
+      }
+      words_[count_++] = {text, length};
+    }
+  }
+  // Word n from 0, or an empty word past the last.
+  std::string_view operator[](std::size_t n) const {
+    return n < count_ ? std::string_view(words_[n].text, words_[n].length) : std::string_view();
+  }
+
+ private:
+  static constexpr std::size_t kMost = 12;
+  struct Word {
+    const char* text;
+    std::size_t length;
+  };
+  Word words_[kMost];  // left uninitialised: only the first count_ are read
+  std::size_t count_ = 0;
+  char scratch_[256];  // the words that lost dashes
+};
+
+// The word in upper case, as much of it as `out` holds.
+template <std::size_t N>
+std::string_view Upper(std::string_view word, char (&out)[N]) {
+  std::size_t n = std::min(word.size(), N);
+  for (std::size_t i = 0; i < n; ++i)
+    out[i] = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+  return {out, n};
 }
 
 // A call sign changes between letters and digits at least twice (IK2ABC);
@@ -36,50 +85,66 @@ bool LooksLikeCall(std::string_view word) {
   return changes > 1;
 }
 
+// What could be a call sign: letters and at least one digit, nothing but a
+// "/" between them.
+bool PlausibleCall(std::string_view call) {
+  bool letter = false, digit = false;
+  for (char c : call) {
+    letter = letter || IsLetter(c);
+    digit = digit || IsDigit(c);
+    if (!IsLetter(c) && !IsDigit(c) && c != '/') return false;
+  }
+  return letter && digit;
+}
+
+// Eight digits, whatever stands between year, month and day ("-" or "/").
+bool EightDigitDate(std::string_view word, FixedText<8>& date) {
+  char digits[8];
+  std::size_t n = 0;
+  for (char c : word) {
+    if (IsDigit(c)) {
+      if (n == 8) return false;
+      digits[n++] = c;
+    } else if (c != '/') {
+      return false;
+    }
+  }
+  if (n != 8) return false;
+  date = std::string_view(digits, 8);
+  return true;
+}
+
 // Serial numbers to three digits: 7 is 007, 12 is 012, 0015 is 015.
-std::string ThreeDigits(std::string_view number) {
-  if (number.size() == 1) return "00" + std::string(number);
-  if (number.size() == 2) return "0" + std::string(number);
-  if (number.size() == 4 && number[0] == '0') return std::string(number.substr(1));
-  return std::string(number);
+void ThreeDigits(FixedText<7>& number) {
+  std::string_view n = number;
+  if (n.size() == 1 || n.size() == 2) {
+    char padded[3] = {'0', '0', n.back()};
+    if (n.size() == 2) padded[1] = n[0];
+    number = std::string_view(padded, 3);
+  } else if (n.size() == 4 && n[0] == '0') {
+    number = FixedText<7>(n.substr(1));
+  }
+}
+
+// A signal report is not recorded (it is the mode's fixed text): it is
+// skipped where it stands, after a call, and only as a whole word. Either
+// report counts, as a log may give 599 for a phone contact.
+bool IsReport(std::string_view word) {
+  return word == "59" || word == "599";
 }
 
 }  // namespace
 
-std::string PrepareQsoLine(std::string_view line) {
-  std::string_view rest = line.substr(4);
-  std::string out;
-  out.reserve(rest.size() + 1);
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == '-') continue;
-    if (rest[i] == ' ' && i > 0 && rest[i - 1] == ' ') continue;
-    out.push_back(rest[i]);
-  }
-  out.push_back(' ');
-  return out;
-}
-
-void SkipWord(std::string_view& line) {
-  std::size_t end = line.find(' ');
-  if (end != std::string_view::npos) end = line.find_first_not_of(' ', end);
-  line.remove_prefix(end == std::string_view::npos ? line.size() : end);
-}
-
-QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber) {
   QsoRecord r;
-  std::string text(preparedLine);
-  for (char& c : text)
-    if (c == '\t' || c == '*' || c == '>') c = ' ';
-  std::string_view line = text;
-  line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+  Words words(qsoLine.substr(std::min<std::size_t>(qsoLine.size(), 4)));
 
-  std::string_view frequency = NextWord(line);
-  r.band = BandForFrequency(frequency);
-  if (auto kilohertz = KilohertzFrequency(frequency)) r.freq = MegahertzText(*kilohertz);
-  SkipWord(line);
-  text.erase(0, text.size() - line.size());
+  if (auto kilohertz = KilohertzFrequency(words[0])) {
+    r.freq = MegahertzText(*kilohertz);
+    r.band = BandForKilohertz(*kilohertz);
+  }
 
-  char modeLetter = text.empty() ? ' ' : text[0];
+  char modeLetter = words[1].empty() ? ' ' : words[1][0];
   if (modeLetter == 'C') {
     r.mode = "CW";
     r.rst = "599";
@@ -93,52 +158,44 @@ QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber) {
     r.mode = "UNKNOWN";
     r.rst = "599";
   }
-  // The reports are not recorded: they are the mode's fixed text.
-  const std::string report = " " + r.rst.Str();
-  for (int times = 0; times < 2; ++times) {
-    std::size_t at = text.find(report);
-    if (at != std::string::npos) text.erase(at + 1, 3);
-  }
 
-  line = text;
-  SkipWord(line);  // the mode
-  if (!line.empty() && IsDigit(line[0])) {
-    std::string date;
-    for (char c : NextWord(line).substr(0, 8))
-      if (IsDigit(c) || IsLetter(c)) date.push_back(c);
-    r.date = date;
+  if (!EightDigitDate(words[2], r.date)) return std::nullopt;
+  // (A line that goes on to a call always has the five characters from the
+  // time on that the time needs.)
+  if (!words[3].empty() && IsDigit(words[3][0])) {
+    std::string_view time = words[3].substr(0, 4);
+    char padded[4] = {'0', '0', '0', '0'};
+    for (std::size_t i = 0; i < time.size(); ++i) padded[4 - time.size() + i] = time[i];
+    r.time = std::string_view(padded, 4);
   }
-  SkipWord(line);
-  if (line.size() >= 5 && IsDigit(line[0])) {
-    std::string_view time = NextWord(line).substr(0, 4);
-    r.time = std::string(4 - time.size(), '0') + std::string(time);
-  }
-  SkipWord(line);  // the time
-  SkipWord(line);  // the own call
+  // Then the own call, and perhaps the report sent.
+  std::size_t next = IsReport(words[5]) ? 6 : 5;
 
-  std::string_view word = NextWord(line).substr(0, 15);
+  char upper[15];
+  std::string_view word = Upper(words[next], upper);
   if (LooksLikeCall(word)) {
     r.call = word;
     r.sent = std::to_string(contactNumber);
   } else {
-    r.sent = word;
-    SkipWord(line);
-    r.call = NextWord(line);
+    r.sent = words[next++];
+    r.call = Upper(words[next], upper);
   }
-  if (!r.sent.Empty() && IsDigit(r.sent[0])) r.sent = ThreeDigits(r.sent);
-  SkipWord(line);  // the call
+  if (!PlausibleCall(r.call)) return std::nullopt;
+  if (!r.sent.Empty() && IsDigit(r.sent[0])) ThreeDigits(r.sent);
+  ++next;  // the call
+  if (IsReport(words[next])) ++next;
 
-  r.rcvd = Upper(NextWord(line));
-  SkipWord(line);
+  char received[7];
+  r.rcvd = Upper(words[next++], received);
   if (!r.rcvd.Empty() && IsDigit(r.rcvd[0])) {
-    r.rcvd = ThreeDigits(r.rcvd);
+    ThreeDigits(r.rcvd);
   } else {
     r.qth = r.rcvd;
   }
   // A further word of two letters or more is a QTH; a single letter is not
   // (the logger marks a dupe with a lone D in its points column).
   if (r.qth.Empty()) {
-    std::string further = Upper(NextWord(line));
+    std::string_view further = Upper(words[next], received);
     if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
   }
   return r;

@@ -3,6 +3,7 @@
 // layout reads the same as the logger's own columns.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,12 @@
 
 namespace olm {
 
-// A line that begins with "QSO:", made ready for parsing: without "QSO:",
-// without any "-" (a date loses its dashes), no two blanks in a row, and a
-// blank at the end.
-std::string PrepareQsoLine(std::string_view line);
-// The record of a prepared line; the contact's number stands in for a sent
-// exchange the line does not have. Missing words leave their fields empty.
-QsoRecord ParseCabrilloQso(std::string_view preparedLine, int contactNumber);
-// Removes the first word of the line and the blanks after it.
-void SkipWord(std::string_view& line);
+// The record of a line that begins with "QSO:". Its words are what is left
+// without "QSO:" and without any "-" (a date loses its dashes), separated by
+// blanks, TABs, "*" or ">". The contact's number stands in for a sent
+// exchange the line does not have; missing words leave their fields empty.
+// Nothing when the line gives no contact: no word that could be the worked
+// call, or no date of eight digits.
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber);
 
 }  // namespace olm

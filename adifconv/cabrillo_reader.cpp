@@ -20,24 +20,47 @@ std::string_view ContestName(std::string_view line) {
   return line.substr(colon + 2, kContestNameLength);
 }
 
+bool BeginsWithQsoInAnyCase(std::string_view line) {
+  if (line.size() < 4) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if ((line[i] & ~0x20) != "QSO"[i]) return false;
+  return line[3] == ':';
+}
+
 }  // namespace
 
-bool ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif, QsoTable& table) {
+CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif,
+                                QsoTable& table) {
+  CabrilloReading reading;
   bool headerEnded = false;
   std::string line;
   while (log.ReadLine(line, kCabrilloLineLength)) {
     if (line.starts_with("CONTEST") || line.starts_with("Contest"))
       WriteContestLine(adif, ContestName(line));
-    if (!line.starts_with("QSO:")) continue;
+    if (!line.starts_with("QSO:")) {
+      // A "qso:" line is no contact line of the format, but the operator is told.
+      if (BeginsWithQsoInAnyCase(line)) ++reading.skippedLines;
+      continue;
+    }
     if (!headerEnded) {
       WriteAdifHeaderEnd(adif, logName);
       headerEnded = true;
     }
-    if (line.size() < kShortestQsoLine) continue;
-    if (table.Full()) return false;
-    table.Add(ParseCabrilloQso(PrepareQsoLine(line), table.Count() + 1));
+    if (line.size() < kShortestQsoLine) {
+      ++reading.skippedLines;
+      continue;
+    }
+    if (table.Full()) {
+      reading.wholeLogRead = false;
+      return reading;
+    }
+    if (auto record = ParseCabrilloQso(line, table.Count() + 1)) {
+      table.Add(*record);
+    } else {
+      ++reading.skippedLines;
+    }
   }
-  return true;
+  return reading;
 }
 
 }  // namespace olm

@@ -13,8 +13,15 @@ namespace olm {
 // Only this much of a line counts; the rest of a longer line is skipped.
 inline constexpr std::size_t kCabrilloLineLength = 124;
 
-// False when the log has more contacts than the table holds: reading stops
-// at the first that does not fit.
-bool ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif, QsoTable& table);
+struct CabrilloReading {
+  // False when the log has more contacts than the table holds: reading stops
+  // at the first that does not fit.
+  bool wholeLogRead = true;
+  // Lines beginning with "QSO:" in any case that gave no contact.
+  int skippedLines = 0;
+};
+
+CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif,
+                                QsoTable& table);
 
 }  // namespace olm

@@ -1,6 +1,5 @@
 #include "adifconv/convert_log.h"
 
-#include <cstdio>
 #include <string>
 
 #include "adifconv/adif_writer.h"
@@ -30,16 +29,17 @@ int ConvertLog(Converter& cv) {
   auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
   WriteAdifIntroduction(*adif);
   cv.records = QsoTable();
-  cv.wholeLogRead = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
+  CabrilloReading reading = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
+  cv.wholeLogRead = reading.wholeLogRead;
+  cv.skippedLines = reading.skippedLines;
   log.reset();
 
   int count = cv.records.Count();
   for (int n = 1; n <= count; ++n) {
-    char number[12];
-    std::snprintf(number, sizeof number, "%4d", n);
+    std::string number = std::to_string(n);
     crt.GotoXY(14, 1);
-    crt.Write(number);
-    WriteAdifRecord(*adif, cv.records.Record(n));
+    crt.Write(std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') + number);
+    WriteAdifRecord(*adif, cv.records.Fields(n));
   }
   adif->Close();
   return count;

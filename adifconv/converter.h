@@ -22,6 +22,8 @@ struct Converter {
   QsoTable records;
   // False when the log had more contacts than the table holds.
   bool wholeLogRead = true;
+  // Lines beginning with "QSO:" (in any case) that gave no contact.
+  int skippedLines = 0;
 };
 
 // The program's whole run: asks for the log, converts it and ends the program

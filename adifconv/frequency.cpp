@@ -42,17 +42,28 @@ std::optional<std::uint32_t> KilohertzFrequency(std::string_view field) {
 }
 
 std::string MegahertzText(std::uint32_t kilohertz) {
-  std::string fraction = std::to_string(kilohertz % 1000);
-  return std::to_string(kilohertz / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
+  std::string text = std::to_string(kilohertz / 1000) + ".000";
+  char* fraction = text.data() + text.size() - 3;
+  std::uint32_t rest = kilohertz % 1000;
+  for (int i = 2; i >= 0; --i, rest /= 10) fraction[i] = static_cast<char>('0' + rest % 10);
+  return text;
 }
 
 std::string_view BandForFrequency(std::string_view field) {
   auto kilohertz = KilohertzFrequency(field);
-  if (!kilohertz || *kilohertz >= kTopOfTableKhz) return {};
-  std::string digits = std::to_string(*kilohertz);
-  if (digits.size() == 5 && digits.starts_with("18")) return "17m";
+  return kilohertz ? BandForKilohertz(*kilohertz) : std::string_view();
+}
+
+std::string_view BandForKilohertz(std::uint32_t kilohertz) {
+  if (kilohertz < 1000 || kilohertz >= kTopOfTableKhz) return {};
+  // Four or five digits: the first two of them.
+  bool fiveDigits = kilohertz >= 10000;
+  std::uint32_t lead = kilohertz / (fiveDigits ? 1000 : 100);
+  if (fiveDigits && lead == 18) return "17m";
+  const char first = static_cast<char>('0' + lead / 10),
+             second = static_cast<char>('0' + lead % 10);
   for (const auto& prefix : kBandPrefixes)
-    if (digits.starts_with(prefix.digits)) return prefix.band;
+    if (prefix.digits[0] == first && prefix.digits[1] == second) return prefix.band;
   return {};
 }
 

@@ -17,5 +17,7 @@ std::string MegahertzText(std::uint32_t kilohertz);
 // The ADIF band ("20m"), or empty when the field is no frequency of the
 // bands from 160 m to 10 m.
 std::string_view BandForFrequency(std::string_view field);
+// The same for a frequency already read.
+std::string_view BandForKilohertz(std::uint32_t kilohertz);
 
 }  // namespace olm

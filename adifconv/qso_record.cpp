@@ -4,34 +4,31 @@ namespace olm {
 
 void QsoTable::Add(const QsoRecord& record) {
   if (Full()) return;
-  for (std::string_view field : record.Fields()) {
-    texts_.append(field);
-    texts_.push_back(' ');
+  ContactFields fields = record.Fields();
+  std::size_t size = texts_.size();
+  for (std::string_view field : fields) size += field.size() + 1;
+  std::size_t at = texts_.size();
+  texts_.resize(size);
+  // Field by field without a library call each: the fields are short.
+  char* out = texts_.data() + at;
+  for (std::string_view field : fields) {
+    for (char c : field) *out++ = c;
+    *out++ = ' ';
   }
   ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
 }
 
-QsoRecord QsoTable::Record(int number) const {
+ContactFields QsoTable::Fields(int number) const {
   std::size_t begin = number > 1 ? ends_[number - 2] : 0;
-  std::string_view text(texts_.data() + begin, ends_[number - 1] - begin);
-  std::array<std::string_view, QsoRecord::kFieldCount> fields;
+  const char* text = texts_.data() + begin;
+  ContactFields fields;
   for (auto& field : fields) {
-    std::size_t blank = text.find(' ');
-    field = text.substr(0, blank);
-    text.remove_prefix(blank + 1);
+    std::size_t length = 0;
+    while (text[length] != ' ') ++length;
+    field = std::string_view(text, length);
+    text += length + 1;
   }
-  QsoRecord r;
-  r.call = fields[0];
-  r.date = fields[1];
-  r.time = fields[2];
-  r.freq = fields[3];
-  r.band = fields[4];
-  r.mode = fields[5];
-  r.rst = fields[6];
-  r.sent = fields[7];
-  r.rcvd = fields[8];
-  r.qth = fields[9];
-  return r;
+  return fields;
 }
 
 }  // namespace olm

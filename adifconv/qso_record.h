@@ -12,9 +12,10 @@
 
 namespace olm {
 
-struct QsoRecord {
-  static constexpr int kFieldCount = 10;
+// The ten fields of a contact in their order, as texts.
+using ContactFields = std::array<std::string_view, 10>;
 
+struct QsoRecord {
   FixedText<15> call;
   FixedText<8> date;  // only A-Z and 0-9
   FixedText<4> time;  // four digits
@@ -28,7 +29,7 @@ struct QsoRecord {
   FixedText<7> rcvd;
   FixedText<7> qth;
 
-  std::array<std::string_view, kFieldCount> Fields() const {
+  ContactFields Fields() const {
     return {call, date, time, freq, band, mode, rst, sent, rcvd, qth};
   }
 };
@@ -44,7 +45,9 @@ class QsoTable {
   bool Full() const { return Count() >= kCapacity; }
   // A full table takes no more.
   void Add(const QsoRecord& record);
-  QsoRecord Record(int number) const;
+  // The fields of contact `number`, read in place: valid while the table is
+  // not changed.
+  ContactFields Fields(int number) const;
 
  private:
   std::string texts_;

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "adifconv/choose_input_log.h"
 #include "adifconv/convert_log.h"
@@ -15,18 +18,38 @@ void WaitForKey(Converter& cv) {
   ReadPcKey(cv.platform.keyboard);
 }
 
-// Where the output went; a log cut at the table's limit says so and waits.
+// A box at column 8 from row 6 as wide as its longest line needs (at least
+// `width`), so no name wraps; the last line never fills its row, which would
+// scroll the box.
+void ShowMessage(Crt& crt, int width, const std::vector<std::string>& lines, int background) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int needed = static_cast<int>(lines[i].size()) + (i + 1 == lines.size() ? 1 : 0);
+    width = std::max(width, needed);
+  }
+  int rows = static_cast<int>(lines.size());
+  OpenPane(crt, 8, 6, 7 + width, std::max(5 + rows, 8), background, 15);
+  for (int row = 0; row < rows; ++row) {
+    crt.GotoXY(1, row + 1);
+    crt.Write(lines[row]);
+  }
+}
+
+// Where the output went and what was skipped; a log cut at the table's limit
+// says so and waits.
 void ReportConversion(Converter& cv, int count) {
   Crt& crt = cv.crt;
+  std::string skipped = "QSO lines skipped: " + std::to_string(cv.skippedLines);
   if (count == 0) {
-    OpenPane(crt, 8, 6, 31, 8, 4, 15);
-    crt.WriteLine(" Not \"Cabrillo\" format");
-    crt.Write(" or no QSO in the log!");
+    std::vector<std::string> lines = {" Not \"Cabrillo\" format", " or no QSO in the log!"};
+    if (cv.skippedLines > 0) lines.push_back(" " + skipped);
+    ShowMessage(crt, 24, lines, 4);
     WaitForKey(cv);
     return;
   }
-  OpenPane(crt, 8, 6, 33, 7, 1, 15);
-  crt.Write("Output file: '" + cv.baseName.Str() + ".ADI'");
+  ShowMessage(crt, 26,
+              {"Output file: '" + cv.baseName.Str() + ".ADI'",
+               "QSOs converted: " + std::to_string(count), skipped},
+              1);
   if (!cv.wholeLogRead) {
     OpenPane(crt, 8, 12, 31, 14, 4, 15);
     crt.WriteLine(" More than " + std::to_string(QsoTable::kCapacity) + " QSOs:");

@@ -1,6 +1,7 @@
 // libFuzzer target for the Cabrillo reader: any bytes as a log. The
 // conversion must not crash, and what it writes must read back with an ADIF
-// reader as one record for each contact line, at most the table's capacity.
+// reader as one record for each contact line it did not skip, at most the
+// table's capacity.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -32,19 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::StringWriter adif;
   QsoTable table;
   WriteAdifIntroduction(adif);
-  bool whole = ReadCabrilloLog(reader, "FUZZ.log", adif, table);
-  for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Record(n));
+  CabrilloReading reading = ReadCabrilloLog(reader, "FUZZ.log", adif, table);
+  for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
 
   const std::size_t capacity = QsoTable::kCapacity;
   std::size_t lines = ContactLines(log);
-  std::size_t expected = lines < capacity ? lines : capacity;
   test::AdifFile file = test::ReadAdif(adif.Text());
-  if (!file.error.empty() || file.records.size() != expected ||
-      static_cast<std::size_t>(table.Count()) != expected || whole != (lines <= capacity))
+  std::size_t converted = static_cast<std::size_t>(table.Count());
+  std::size_t skipped = static_cast<std::size_t>(reading.skippedLines);
+  if (!file.error.empty() || file.records.size() != converted || converted > capacity ||
+      (reading.wholeLogRead && converted + skipped < lines))
     std::abort();
   for (int n = 1; n <= table.Count(); ++n) {
     const auto& fields = file.records[n - 1];
-    if (fields.Get("CALL") != std::string(table.Record(n).call)) std::abort();
+    if (fields.Get("CALL") != std::string(table.Fields(n)[0])) std::abort();
   }
   return 0;
 }

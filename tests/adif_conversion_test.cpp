@@ -152,6 +152,24 @@ TEST(ConvertLog, ALogWithoutContactsGivesTheHeaderAlone) {
   }
 }
 
+TEST(ConvertLog, CountsTheQsoLinesThatGiveNoContact) {
+  Conversion s;
+  s.WriteFile(
+      "IK2ABC.log",
+      std::string(kHeader) + Qso(1) + "\r\n" +
+          "QSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001 DL1ABC 599\r\n" +  // short
+          "qso" + Qso(2).substr(3) + "\r\n" + "Qso" + Qso(3).substr(3) + "\r\n" + Qso(4, "!!!") +
+          "\r\n" +  // no call
+          "QSO: 14000 CW 2004/05/1 1234 IK2ABC        599 004   DL1ABC        599 015 \r\n" +
+          "QSOS: not a contact line at all\r\n" + Qso(5, "dl2abc") + "\r\n");
+  EXPECT_EQ(s.Convert(), 2);
+  EXPECT_EQ(s.cv.skippedLines, 5);
+  AdifFile file = s.Output();
+  ASSERT_EQ(file.records.size(), 2u);
+  EXPECT_EQ(file.records[1].Get("CALL"), "DL2ABC");
+  EXPECT_EQ(file.records[1].Get("NR_SENT"), "005");
+}
+
 TEST(ConvertLog, LineEndsAndOverlongLinesDoNotChangeTheResult) {
   std::string bare = "QSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001 DL1ABC 599 015";
   std::string lines[] = {kHeader, Qso(1), Qso(2, "I2XYZ", "MI"), bare};

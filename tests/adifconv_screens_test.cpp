@@ -111,8 +111,9 @@ TEST(AdifconvFindLog, OneMatchIsTakenWithoutAPicker) {
     EXPECT_EQ(s.Text(41, 3, 4), "    ") << c.keys;
     EXPECT_EQ(test::ReadAdif(s.ReadFile(c.output)).records.size(), 1u) << c.keys;
     std::string base = std::string(c.output).substr(0, std::string(c.output).find('.'));
-    EXPECT_EQ(s.Text(8, 6, 26) + s.Text(8, 7, 26), Padded("Output file: '" + base + ".ADI'", 52))
-        << c.keys;
+    EXPECT_EQ(s.Text(8, 6, 27), Padded("Output file: '" + base + ".ADI'", 27)) << c.keys;
+    EXPECT_EQ(s.Text(8, 7, 26), Padded("QSOs converted: 1", 26)) << c.keys;
+    EXPECT_EQ(s.Text(8, 8, 26), Padded("QSO lines skipped: 0", 26)) << c.keys;
   }
 }
 
@@ -256,6 +257,23 @@ TEST(AdifconvResult, TheOutputIsNamedForAMomentThenTheProgramEnds) {
   EXPECT_FALSE(key.keyboard.Exhausted());  // the key is left unread
 }
 
+TEST(AdifconvResult, TheResultBoxIsAsWideAsTheNameAndCountsTheSkippedLines) {
+  Converter s;
+  std::string log(kLog);
+  log.insert(log.find("END-OF-LOG"), "QSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001\r\nqso: x\r\n");
+  s.WriteFile("DL1ABC-P.log", log);
+  EXPECT_EQ(s.Start("DL1ABC/P{Enter}").kind, Outcome::kScriptUsedUp);
+  EXPECT_EQ(s.Text(8, 6, 27), "Output file: 'DL1ABC-P.ADI'");
+  EXPECT_EQ(s.Text(8, 7, 27), Padded("QSOs converted: 1", 27));
+  EXPECT_EQ(s.Text(8, 8, 27), Padded("QSO lines skipped: 2", 27));
+  for (int row = 6; row <= 8; ++row) {
+    EXPECT_EQ(s.Background(34, row), 1) << row;
+    EXPECT_EQ(s.Foreground(8, row), 15) << row;
+  }
+  EXPECT_EQ(s.Background(35, 7), 0);
+  EXPECT_EQ(s.Text(8, 9, 27), std::string(27, ' '));
+}
+
 TEST(AdifconvResult, ALogWithoutContactsIsReportedUntilAKey) {
   Converter s;
   s.WriteFile("IK2ABC.log", "START-OF-LOG: 2.0\r\nEND-OF-LOG:\r\n");
@@ -266,6 +284,12 @@ TEST(AdifconvResult, ALogWithoutContactsIsReportedUntilAKey) {
   EXPECT_EQ(s.Background(31, 8), 4);
   EXPECT_EQ(s.Foreground(9, 6), 15);
   EXPECT_TRUE(s.FileExists("IK2ABC.adi"));
+
+  Converter skipped;
+  skipped.WriteFile("IK2ABC.log", "QSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001\r\n");
+  EXPECT_EQ(skipped.Start("IK2ABC{Enter}").kind, Outcome::kScriptUsedUp);
+  EXPECT_EQ(skipped.Text(8, 8, 24), " QSO lines skipped: 1   ");
+  EXPECT_EQ(skipped.Background(31, 8), 4);
 
   Converter key;
   key.WriteFile("IK2ABC.log", "nothing\n");

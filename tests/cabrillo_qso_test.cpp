@@ -23,11 +23,14 @@ struct Expected {
   const char* qth;
 };
 
-QsoRecord Parse(std::string_view line, int contactNumber = 7) {
-  return ParseCabrilloQso(PrepareQsoLine(line), contactNumber);
+std::optional<QsoRecord> Parse(std::string_view line, int contactNumber = 7) {
+  return ParseCabrilloQso(line, contactNumber);
 }
 
-void ExpectRecord(const QsoRecord& r, const Expected& e, std::string_view line) {
+void ExpectRecord(const std::optional<QsoRecord>& parsed, const Expected& e,
+                  std::string_view line) {
+  ASSERT_TRUE(parsed.has_value()) << line;
+  const QsoRecord& r = *parsed;
   EXPECT_EQ(r.call, e.call) << line;
   EXPECT_EQ(r.date, e.date) << line;
   EXPECT_EQ(r.time, e.time) << line;
@@ -85,8 +88,13 @@ TEST(ParseCabrilloQso, LinesOfAnyLayoutGiveTheirFields) {
       {"QSO: 28025 CW 2004-05-01 1234 IK2ABC        599 001    DL1ABC        599 015 NRW  0",
        {"DL1ABC", "20040501", "1234", "28.025", "10m", "CW", "599", "001", "015", "NRW"}},
       // Words missing at the end leave their fields empty.
-      {"QSO: 14025 CW 2004-05-01 1234 IK2ABC                      599 001                  ",
-       {"", "20040501", "1234", "14.025", "20m", "CW", "599", "001", "", ""}},
+      {"QSO: 14025 CW 2004-05-01 1234 IK2ABC                      599 001 DL1ABC           ",
+       {"DL1ABC", "20040501", "1234", "14.025", "20m", "CW", "599", "001", "", ""}},
+      // Calls are written in upper case; a date may be written with "/".
+      {"QSO: 14025 CW 2004/05/01 1234 IK2ABC        599 001    dl1abc/p      599 015    0",
+       {"DL1ABC/P", "20040501", "1234", "14.025", "20m", "CW", "599", "001", "015", ""}},
+      {"QSO: 14025 CW 20040501 1234 IK2ABC          599 001    dl1abc        599 015    0",
+       {"DL1ABC", "20040501", "1234", "14.025", "20m", "CW", "599", "001", "015", ""}},
       // A band designator is no frequency.
       {"QSO: 144 CW 2004-05-01 1234 IK2ABC        599 001    DL1ABC        599 015    0      ",
        {"DL1ABC", "20040501", "1234", "", "", "CW", "599", "001", "015", ""}},
@@ -114,6 +122,58 @@ TEST(ParseCabrilloQso, TheLoggersOwnLinesKeepTheirScoringColumnsOut) {
   for (const auto& c : cases) ExpectRecord(Parse(c.line), c.e, c.line);
 }
 
+TEST(ParseCabrilloQso, ReportsAreSkippedOnlyAsTheWordsAfterTheCalls) {
+  // Exchanges that begin with the report's digits, or equal it, stay whole.
+  struct Case {
+    const char* mode;
+    const char* report;
+    const char* sent;
+    const char* rcvd;
+  } cases[] = {
+      {"PH", "59", "590", "015"},    {"PH", "59", "599", "059"},   {"PH", "59", "5901", "5999"},
+      {"SB", "59", "001", "590"},    {"PH", "59", "59", "59"},     {"CW", "599", "599", "015"},
+      {"CW", "599", "5990", "599"},  {"CW", "599", "001", "5999"}, {"RY", "599", "599", "599"},
+      {"RY", "599", "5995", "0599"},
+  };
+  for (const auto& c : cases) {
+    std::string line = "QSO: 14025 " + std::string(c.mode) + " 2004-05-01 1234 IK2ABC " + c.report +
+                       " " + c.sent + " DL1ABC " + c.report + " " + c.rcvd +
+                       "                     ";
+    auto r = Parse(line);
+    ASSERT_TRUE(r.has_value()) << line;
+    EXPECT_EQ(r->call, "DL1ABC") << line;
+    auto normalised = [](std::string n) {
+      return n.size() == 2 ? "0" + n : n.size() == 4 && n[0] == '0' ? n.substr(1) : n;
+    };
+    EXPECT_EQ(r->sent, normalised(c.sent)) << line;
+    EXPECT_EQ(r->rcvd, normalised(c.rcvd)) << line;
+    EXPECT_EQ(r->qth, "") << line;
+  }
+  // Without a sent exchange the report after the own call is still skipped.
+  auto r = Parse("QSO: 14025 CW 2004-05-01 1234 IK2ABC 599 DL1ABC 599 599 0                   ");
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->call, "DL1ABC");
+  EXPECT_EQ(r->sent, "007");
+  EXPECT_EQ(r->rcvd, "599");
+}
+
+TEST(ParseCabrilloQso, ALineWithoutACallOrAFullDateGivesNoContact) {
+  const char* lines[] = {
+      "QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001                          ",
+      "QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    <EOR>         599 015 0",
+      "QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    DLABC         599 015 0",
+      "QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    12345         599 015 0",
+      "QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    DL1A.C        599 015 0",
+      "QSO: 14025 CW 2004/5/1 1234 IK2ABC          599 001    DL1ABC        599 015 0",
+      "QSO: 14025 CW 04-05-01 1234 IK2ABC          599 001    DL1ABC        599 015 0",
+      "QSO: 14025 CW 2004-05-011 1234 IK2ABC       599 001    DL1ABC        599 015 0",
+      "QSO: 14025 CW 2004.05.01 1234 IK2ABC        599 001    DL1ABC        599 015 0",
+      "QSO: 14025 CW 1234 IK2ABC                   599 001    DL1ABC        599 015 0",
+      "QSO: 14025 CW                                                            ",
+  };
+  for (const char* line : lines) EXPECT_FALSE(Parse(line).has_value()) << line;
+}
+
 TEST(ParseCabrilloQso, TheModeWordsFirstLetterGivesModeAndReport) {
   struct Case {
     const char* word;
@@ -125,35 +185,33 @@ TEST(ParseCabrilloQso, TheModeWordsFirstLetterGivesModeAndReport) {
   for (const auto& c : cases) {
     std::string line = "QSO: 14025 " + std::string(c.word) +
                        " 2004-05-01 1234 IK2ABC        599 001    DL1ABC        599 015    0";
-    QsoRecord r = Parse(line);
-    EXPECT_EQ(r.mode, c.mode) << c.word;
-    EXPECT_EQ(r.rst, c.rst) << c.word;
+    auto r = Parse(line);
+    ASSERT_TRUE(r.has_value()) << c.word;
+    EXPECT_EQ(r->mode, c.mode) << c.word;
+    EXPECT_EQ(r->rst, c.rst) << c.word;
   }
 }
 
 TEST(ParseCabrilloQso, SentNumbersOfLinesWithoutOneAreTheContactNumber) {
   std::string line = "QSO: 14025 CW 2004-05-01 1234 IK2ABC        DL1ABC        599 015    0    ";
-  EXPECT_EQ(Parse(line, 1).sent, "001");
-  EXPECT_EQ(Parse(line, 42).sent, "042");
-  EXPECT_EQ(Parse(line, 999).sent, "999");
-  EXPECT_EQ(Parse(line, 14000).sent, "14000");
+  EXPECT_EQ(Parse(line, 1)->sent, "001");
+  EXPECT_EQ(Parse(line, 42)->sent, "042");
+  EXPECT_EQ(Parse(line, 999)->sent, "999");
+  EXPECT_EQ(Parse(line, 14000)->sent, "14000");
 }
 
-TEST(PrepareQsoLine, DropsDashesAndDoubledBlanksAndEndsInABlank) {
-  EXPECT_EQ(PrepareQsoLine("QSO:  7000 CW 2004-05-01   1234"), " 7000 CW 20040501 1234 ");
-  EXPECT_EQ(PrepareQsoLine("QSO:"), " ");
-}
-
-TEST(SkipWord, RemovesTheWordAndTheBlanksAfterIt) {
+TEST(ParseCabrilloQso, DashesAreDeletedAndOnlyBlanksTabsStarsAndArrowsSeparateWords) {
   struct Case {
-    const char* line;
-    const char* rest;
-  } cases[] = {{"CW 2004", "2004"}, {"CW   2004 ", "2004 "}, {"CW", ""}, {"", ""}, {"  CW", "CW"}};
-  for (const auto& c : cases) {
-    std::string_view line = c.line;
-    SkipWord(line);
-    EXPECT_EQ(line, c.rest) << c.line;
-  }
+    std::string line;
+    Expected e;
+  } cases[] = {
+      // A lone "-" is no word; one inside a word joins its parts.
+      {"QSO: 14025 - CW 2004-05-01 12-34 IK2ABC - 599 0-01 - DL1-ABC 599 -015- - NR-W  ",
+       {"DL1ABC", "20040501", "1234", "14.025", "20m", "CW", "599", "001", "015", "NRW"}},
+      {"QSO: 14025 CW 20040501 7 IK2ABC 599 1 DL1ABC 599 2------          ",
+       {"DL1ABC", "20040501", "0007", "14.025", "20m", "CW", "599", "001", "002", ""}},
+  };
+  for (const auto& c : cases) ExpectRecord(Parse(c.line), c.e, c.line);
 }
 
 TEST(BandForFrequency, KilohertzOfEachBandAndNothingElse) {
@@ -217,21 +275,21 @@ TEST(KilohertzFrequency, OnlyWholeNumbersFromOneMegahertzAreKilohertz) {
 TEST(QsoTable, GivesBackEveryFieldAndStopsAtItsCapacity) {
   QsoTable table;
   QsoRecord full =
-      Parse("QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    I2XYZ         599 MI     0");
+      *Parse("QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    I2XYZ         599 MI     0");
   QsoRecord sparse;
   sparse.mode = "UNKNOWN";
   sparse.rcvd = "MI";
   table.Add(full);
   table.Add(sparse);
   ASSERT_EQ(table.Count(), 2);
-  EXPECT_EQ(table.Record(1).Fields(), full.Fields());
-  EXPECT_EQ(table.Record(2).Fields(), sparse.Fields());
+  EXPECT_EQ(table.Fields(1), full.Fields());
+  EXPECT_EQ(table.Fields(2), sparse.Fields());
 
   while (!table.Full()) table.Add(full);
   EXPECT_EQ(table.Count(), QsoTable::kCapacity);
   table.Add(sparse);
   EXPECT_EQ(table.Count(), QsoTable::kCapacity);
-  EXPECT_EQ(table.Record(QsoTable::kCapacity).Fields(), full.Fields());
+  EXPECT_EQ(table.Fields(QsoTable::kCapacity), full.Fields());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The reference files shipped in data/, read as the program reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -39,6 +40,7 @@ TEST(ShippedData, TheDxccListResolvesRealCalls) {
       {"ZS6AB", "ZS", '3'},       {"PY2AB", "PY", '5'},  {"LU1AB", "LU", '5'},
       {"9A1A", "9A", '1'},        {"OH0AB", "OH0", '1'}, {"DL1ABC/KH6", "KH6", '6'},
       {"EA8/DL1ABC", "EA8", '3'}, {"GM4ABC", "GM", '1'}, {"VE3ABC", "VE", '4'},
+      {"KH9AE", "KH9", '6'},      {"AH9A", "KH9", '6'},  {"KH7KA", "KH7K", '6'},
   };
   for (const auto& c : cases) {
     Resolution r = ResolveCallSign(table, c.call, WORKED_CALL);
@@ -62,6 +64,37 @@ TEST(ShippedData, EveryDxccLineIsWellFormed) {
     EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
     EXPECT_NE(entry.find(", "), std::string::npos) << "no name: " << entry;
   }
+}
+
+// The list is scanned first line first: an item behind a shorter (or the
+// same) item of an earlier line never matches. Only the two that no order can
+// help, as data/README.md explains, may be.
+TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
+  Shipped s;
+  LoadDxccList(s.lg);
+  const DxccTable& table = s.lg.dxcc;
+  const std::set<std::pair<std::string, std::string>> kExceptions = {
+      {"CE9", "CE9"},  // Antarctica's own label, a prefix of the South Shetland Islands too
+      {"ZL50", "ZL"},  // New Zealand behind ZL5 of Antarctica, which must follow ZL
+  };
+  std::size_t items = 0;
+  for (std::size_t index = 6; index <= table.entries.size(); ++index) {
+    std::string_view list = std::string_view(table.entries[index - 1]).substr(2);
+    std::string_view label = EntityLabel(table, index);
+    // The items as the scan reads them: up to an empty item or ", ", four characters each.
+    while (!list.empty() && list[0] != ',' && list[0] != ' ') {
+      std::size_t comma = list.find(',');
+      std::string item(list.substr(0, std::min<std::size_t>(comma, 4)));
+      list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
+      ++items;
+      std::uint16_t found = FindEntityByPrefix(table, item);
+      if (found == index) continue;
+      EXPECT_TRUE(kExceptions.count({item, std::string(label)}) > 0)
+          << item << " of line " << index - 5 << " (" << label << ") is taken by line " << found - 5
+          << " (" << EntityLabel(table, found) << ")";
+    }
+  }
+  EXPECT_GT(items, 1000u);
 }
 
 TEST(ShippedData, TheStationsDatabaseLeavesRoomForLoggedCalls) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the shipped data need,
+# Installs the Debian packages the build, the tests, the .deb and the shipped data need,
 # when any is missing. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -206,16 +206,73 @@ struct Model {
   }
 };
 
+// Drops the rarest items (the last ones) that do not fit in one line.
+void FitLine(Line& line, const std::vector<CtyEntity>& entities) {
+  std::size_t length = 2 + line.label.size() + 1 + 1 + entities[line.entity].name.size();
+  std::size_t kept = 0;
+  while (kept < line.items.size() && length + line.items[kept].size() + 1 <= kLineLength)
+    length += line.items[kept++].size() + 1;
+  line.items.resize(kept);
+}
+
 std::string ListLine(const Line& line, const std::vector<CtyEntity>& entities,
                      const std::map<std::string, char>& continents) {
   const CtyEntity& e = entities[line.entity];
   std::string text = std::string(1, continents.at(e.continent)) + " " + line.label + ",";
-  std::string tail = " " + e.name;
-  for (const auto& item : line.items) {
-    if (text.size() + item.size() + 1 + tail.size() > kLineLength) break;
-    text += item + ",";
+  for (const auto& item : line.items) text += item + ",";
+  return text + " " + e.name;
+}
+
+std::vector<std::string> ItemsOf(const Line& line) {
+  std::vector<std::string> all = line.items;
+  all.insert(all.begin(), line.label);
+  return all;
+}
+
+// The order the list scan needs: a line comes before every line with a
+// shorter item that one of its items begins with, so no item is shadowed.
+// Where two lines hold the same item, the earlier one in `order` stays first.
+// `before[a]` is the lines that must come before line a.
+std::vector<std::set<int>> Precedence(const std::vector<Line>& lines,
+                                      const std::vector<int>& order) {
+  std::vector<std::set<int>> before(lines.size());
+  std::vector<std::size_t> position(lines.size());
+  for (std::size_t k = 0; k < order.size(); ++k) position[order[k]] = k;
+  for (int a : order)
+    for (int b : order) {
+      if (a == b) continue;
+      for (const auto& x : ItemsOf(lines[b]))
+        for (const auto& y : ItemsOf(lines[a]))
+          if (StartsWith(x, y) && (x.size() > y.size() || position[b] < position[a]))
+            before[a].insert(b);
+    }
+  return before;
+}
+
+// The lines in an order that keeps `before`, choosing among the lines free to
+// go next the one with the highest `rank`. Where a cycle leaves no line free,
+// the line with the fewest lines still owed before it goes next.
+std::vector<int> OrderedLines(const std::vector<int>& lines,
+                              const std::vector<std::set<int>>& before,
+                              const std::vector<double>& rank) {
+  std::vector<int> out;
+  std::vector<bool> placed(before.size(), false);
+  while (out.size() < lines.size()) {
+    int best = -1;
+    std::size_t bestOwed = 0;
+    for (int li : lines) {
+      if (placed[li]) continue;
+      std::size_t owed = 0;
+      for (int b : before[li]) owed += placed[b] ? 0 : 1;
+      if (best < 0 || owed < bestOwed || (owed == bestOwed && rank[li] > rank[best])) {
+        best = li;
+        bestOwed = owed;
+      }
+    }
+    placed[best] = true;
+    out.push_back(best);
   }
-  return text + tail;
+  return out;
 }
 
 }  // namespace
@@ -357,6 +414,7 @@ int main(int argc, char** argv) {
       return callsStartingWith[a] > callsStartingWith[b];
     });
     line.items = items;
+    FitLine(line, entities);
     lines.push_back(line);
   }
 
@@ -424,13 +482,18 @@ int main(int argc, char** argv) {
     placed[best] = true;
     front.push_back(best);
   }
-  std::vector<int> order = front;
+  // The greedy order where it keeps every item reachable; the rank is the
+  // place in it.
+  std::vector<double> greedyRank(lines.size());
+  for (std::size_t k = 0; k < front.size(); ++k) greedyRank[front[k]] = -double(k);
+  std::vector<int> order = OrderedLines(front, Precedence(lines, front), greedyRank);
 
   // Drop items that, first in line, take more calls than they give.
   std::vector<int> allGroups(groups.size());
   for (std::size_t g = 0; g < groups.size(); ++g) allGroups[g] = int(g);
   Model model{lines, groups};
   for (int pass = 0; pass < 2; ++pass) {
+    // Dropping an item shadows nothing, so the order stays as it must be.
     for (int li : order) {
       for (std::size_t k = 0; k < lines[li].items.size();) {
         std::string item = lines[li].items[k];
@@ -443,33 +506,6 @@ int main(int argc, char** argv) {
         if (without > with) continue;
         lines[li].items.insert(lines[li].items.begin() + long(k), item);
         ++k;
-      }
-    }
-    // Move a line up just before the line that takes its calls, when that
-    // gains: only the prefixes that meet the moved line can change.
-    std::vector<std::vector<int>> groupsOfLine(lines.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      for (std::size_t li = 0; li < lines.size(); ++li) {
-        bool hit = StartsWith(groups[g].prefix, lines[li].label);
-        for (const auto& item : lines[li].items) hit = hit || StartsWith(groups[g].prefix, item);
-        if (hit) groupsOfLine[li].push_back(int(g));
-      }
-    }
-    for (const auto& g : groups) {
-      int got = model.FirstMatch(g.prefix, order);
-      for (auto& [e, count] : g.byEntity) {
-        if (e == got || count < 2) continue;
-        auto own = lineOfEntity.find(e);
-        auto thief = lineOfEntity.find(got);
-        if (own == lineOfEntity.end() || thief == lineOfEntity.end()) continue;
-        auto posOwn = std::find(order.begin(), order.end(), own->second) - order.begin();
-        auto posThief = std::find(order.begin(), order.end(), thief->second) - order.begin();
-        if (posOwn < posThief) continue;
-        std::vector<int> trial = order;
-        trial.erase(trial.begin() + posOwn);
-        trial.insert(trial.begin() + posThief, own->second);
-        const auto& touched = groupsOfLine[own->second];
-        if (model.Score(trial, touched) > model.Score(order, touched)) order = trial;
       }
     }
   }
@@ -534,6 +570,25 @@ int main(int argc, char** argv) {
     order = fast;
   }
 
+  // An item an earlier line holds with the same four characters can never
+  // match: it is left out (a line's label stays, as it names the entity).
+  std::map<std::pair<std::string, std::string>, std::string> leftOut;  // (entity, holder) -> items
+  {
+    std::map<std::string, std::string> firstHolder;
+    for (int li : order) {
+      Line& line = lines[li];
+      const std::string& name = entities[line.entity].name;
+      std::erase_if(line.items, [&](const std::string& item) {
+        auto it = firstHolder.find(item);
+        if (it == firstHolder.end()) return false;
+        std::string& items = leftOut[{name, it->second}];
+        items += (items.empty() ? "" : " ") + item;
+        return true;
+      });
+      for (const auto& item : ItemsOf(line)) firstHolder.emplace(item, name);
+    }
+  }
+
   // Write DXCC.lst.
   std::string folder = argv[3];
   std::vector<std::string> listLines;
@@ -575,6 +630,27 @@ int main(int argc, char** argv) {
               calls.size(), agree, 100.0 * double(agree) / double(calls.size()));
   std::printf("calls decided by the list scan: %ld, agreeing %ld (%.2f %%)\n", scanned,
               scannedAgree, 100.0 * double(scannedAgree) / double(scanned));
+  std::printf("items left out, as an earlier line holds them with the same four characters:\n");
+  for (const auto& [who, items] : leftOut)
+    std::printf("  %s: %s (held by %s)\n", who.first.c_str(), items.c_str(), who.second.c_str());
+  // Items an earlier line shadows: the same four characters on two lines, or
+  // a cycle of longer items that no order can satisfy.
+  std::printf("items shadowed by an item of an earlier line:\n");
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const Line& line = lines[order[k]];
+    for (const auto& item : ItemsOf(line)) {
+      std::uint16_t got = olm::FindEntityByPrefix(table, item);
+      if (got == 6 + k) continue;
+      const Line& earlier = lines[order[got - 6]];
+      std::string by;
+      for (const auto& y : ItemsOf(earlier))
+        if (StartsWith(item, y) && y.size() > by.size()) by = y;
+      std::printf("  %s (%s) behind %s (%s): %s\n", item.c_str(),
+                  entities[line.entity].name.c_str(), by.c_str(),
+                  entities[earlier.entity].name.c_str(),
+                  by == item ? "the same four characters" : "a cycle");
+    }
+  }
   std::vector<std::pair<int, int>> wrong;
   for (auto& [e, count] : wrongByEntity) wrong.emplace_back(count, e);
   std::sort(wrong.rbegin(), wrong.rend());

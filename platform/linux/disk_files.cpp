@@ -174,6 +174,17 @@ DiskFiles::DiskFiles(std::string root, std::string dataDirectory)
     : root_(std::move(root)), dataDirectory_(std::move(dataDirectory)) {}
 
 std::string DiskFiles::DefaultDataDirectory() {
+  // Installed, the program is PREFIX/bin/olm-logger and its data is
+  // PREFIX/share/olm-logger, wherever PREFIX (and DESTDIR) put it. From the
+  // build tree it is the source tree's data/.
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    std::string installed =
+        Directory(Directory(std::string(self, static_cast<std::size_t>(n)))) + "/share/olm-logger";
+    struct stat st {};
+    if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
+  }
   return OLM_DATA_DIR;
 }
 

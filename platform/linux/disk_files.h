@@ -27,7 +27,8 @@ class DiskFiles : public Files {
   // only in case is that file.
   static std::string Resolve(const std::string& directory, std::string_view name);
 
-  // The data directory of an installed or built program.
+  // The data directory of an installed program (share/olm-logger beside its
+  // bin/), else that of the build tree.
   static std::string DefaultDataDirectory();
 
  private:

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the build into a DESTDIR as make install does, then runs the
+# installed olm-logger in tmux from an empty folder: it must read its data
+# from the installed share/olm-logger and reach the main screen. Nothing
+# named logger may land in a bin folder, where it would shadow util-linux's.
+set -euo pipefail
+build=$(dirname "$(realpath "$1")")
+source "$(dirname "$0")/tmux_helpers.bash"
+dest=$(mktemp -d)
+trap 'cleanup; rm -rf "$dest"' EXIT
+
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
+installed="$dest/usr/bin/olm-logger"
+[ -x "$installed" ] || fail "no olm-logger installed"
+[ -x "$dest/usr/bin/olm-adifconv" ] || fail "no olm-adifconv installed"
+[ -z "$(find "$dest" -path '*/bin/*' -name logger)" ] || fail "a file named logger in a bin folder"
+for f in DXCC.lst OLM.DTA Texts.lst; do
+  [ -f "$dest/usr/share/olm-logger/$f" ] || fail "no $f in share/olm-logger"
+done
+for page in olm-logger olm-adifconv; do
+  [ -f "$dest/usr/share/man/man1/$page.1" ] || fail "no man page $page.1"
+done
+
+start_shell
+# Without the installed prefix list the logger says so: it reads the
+# installed folder, not the source tree it was built from.
+mv "$dest/usr/share/olm-logger/DXCC.lst" "$dest/DXCC.lst.away"
+t send-keys -t e2e "$installed; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+t send-keys -t e2e Space
+wait_for 'IS NOT FOUND'
+t send-keys -t e2e M-x
+wait_for 'EXIT=0' 15
+mv "$dest/DXCC.lst.away" "$dest/usr/share/olm-logger/DXCC.lst"
+
+# With it, a first start goes through the set-up to the main screen.
+t send-keys -t e2e "clear; $installed; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+t send-keys -t e2e Space
+wait_for 'CALLSIGN:'
+screen | grep -q 'IS NOT FOUND' && fail "the installed data is not found"
+t send-keys -t e2e 'dl1abc' Enter
+wait_for 'DL1ABC log is not found'
+t send-keys -t e2e Enter
+wait_for 'SOAB-RTTY'
+t send-keys -t e2e Enter
+wait_for 'NAME:'
+t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+wait_for 'OPERATING'
+t send-keys -t e2e Enter
+wait_for 'COM4'
+t send-keys -t e2e Enter
+wait_for 'SENT NR:'
+t send-keys -t e2e Enter
+wait_for 'Alt+H = HELP'
+# A contact resolves through the installed list: KH9AE is a new multiplier
+# of Wake Island (KH9), not of the United States.
+t send-keys -t e2e 'KH9AE' Tab '015' '+'
+log_line() { find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -h 'QSO:.*KH9AE' {} + 2>/dev/null; }
+for _ in $(seq 50); do
+  [ -n "$(log_line)" ] && break
+  sleep 0.1
+done
+log_line | grep -q ' KH9 ' || fail "KH9AE is not logged as Wake Island: $(log_line)"
+t send-keys -t e2e M-x
+wait_for 'Do you really want to EXIT?'
+t send-keys -t e2e Y
+wait_for 'EXIT=0' 15
+[ -z "$(find "$work" -maxdepth 1 -iname 'DXCC.lst')" ] || fail "the data was copied into the folder"
+echo PASS
