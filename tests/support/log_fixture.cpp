@@ -45,6 +45,16 @@ void LoadLogOf(Scenario& s, Logger& lg, const std::string& call) {
   LoadWorkingLog(lg);
 }
 
+int ContactsAfterRestart(Scenario& s, const std::string& call) {
+  FaultyFiles files(s.disk);
+  FakeKeyboard keyboard(s.time);
+  Memory memory(512000);
+  Platform platform{s.crt, keyboard, s.time, s.time, s.speaker, files, memory, s.random};
+  Logger lg(platform);
+  LoadLogOf(s, lg, call);
+  return lg.qsos.QsoCount();
+}
+
 std::vector<std::string> CallsIn(const std::string& fileText) {
   std::vector<std::string> calls;
   std::istringstream in(fileText);
