@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "refdata/stations_database.h"
 #include "tests/support/contest.h"
+#include "tests/support/log_fixture.h"
 
 namespace olm {
 namespace {
@@ -162,6 +163,17 @@ TEST(Logging, AFailedAppendEndsTheProgramInsteadOfCarryingOn) {
   EXPECT_NE(end.error.find("No space left on device"), std::string::npos);
   EXPECT_TRUE(c.QsoLines().empty());
   EXPECT_EQ(c.logger().qsos.QsoCount(), 1);  // stored, but the program stopped at once
+}
+
+TEST(Logging, AnAppendCutShortLeavesNoPieceOfTheContact) {
+  Contest c;
+  c.Run("F5ABC{Tab}1+");
+  c.files.FailWriteNumber(2);  // the line end of the next contact
+  Outcome end = c.Run("G4XYZ{Tab}2+");
+  EXPECT_EQ(end.kind, Outcome::kFatalIoError);
+  auto lines = c.LogLines();
+  EXPECT_EQ(lines.back().substr(55, 5), "F5ABC");  // the log as before the append
+  EXPECT_EQ(test::ContactsAfterRestart(c), 1);     // the failed contact does not come back
 }
 
 TEST(Logging, ADupeIsFoundWhenTheStationsFillSixThousandPlaces) {
