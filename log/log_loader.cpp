@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,9 +171,11 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
   std::string line;
   while (earlier.ReadLine(line)) {
     backup.WriteLine(line);
-    if (LooksLikeContact(line)) {
-      if (auto qso =
-              ReadQsoLine(std::string_view(line).substr(0, kReadWidth), earlier.LineEnded())) {
+    if (int tags = ContactTags(line); tags > 0) {
+      std::optional<ReadQso> qso;
+      if (tags == 1)
+        qso = ReadQsoLine(std::string_view(line).substr(0, kReadWidth), earlier.LineEnded());
+      if (qso) {
         ReplayContact(lg, *qso, log);
         crt.WriteLine(RightAligned(lg.qsos.QsoCount(), 4));
       } else {

@@ -116,12 +116,13 @@ std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded) {
   return FromWords(line);
 }
 
-bool LooksLikeContact(std::string_view line) {
-  if (line.find('\0') == std::string_view::npos) return line.find("QSO:") != std::string_view::npos;
-  std::string text;
-  for (char c : line)
-    if (c != '\0') text.push_back(c);
-  return text.find("QSO:") != std::string::npos;
+int ContactTags(std::string_view line) {
+  std::size_t first = line.find_first_not_of(' ');
+  int tags = 0;
+  for (std::size_t at = line.find("QSO:"); at != std::string_view::npos;
+       at = line.find("QSO:", at + 1))
+    if (at == first || (line[at - 1] != ' ' && line[at - 1] != '\t')) ++tags;
+  return tags;
 }
 
 int BandFromText(std::string_view text) {

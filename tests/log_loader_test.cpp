@@ -117,18 +117,21 @@ TEST(LoadLog, FrequencyFieldsNameTheirBands) {
 TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
   const std::string shortLine = "QSO: 14000 CW 2004-05-01 1200 DL1ABC  599 001";
   const std::string indented = "   QSO: not at the start of the line, but long enough....";
+  const std::string runTogether =
+      QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F6ABC", "1") +
+      QsoLine("14000", "CW", "2004-05-01", "1201", "002", "G4ABC", "2");
   Scenario s;
   s.WriteFile("DL1ABC.log",
-              LogFile({shortLine, indented,
+              LogFile({shortLine, indented, runTogether,
                        QsoLine("3650", "RY", "2004-05-01", "1200", "1", "K1ABC", "9")}));
   s.WriteFile("DL1ABC.bad", "kept by an earlier start\r\n");
   Logger& lg = s.logger();
   LoadLogOf(s, lg, "DL1ABC");
   ASSERT_EQ(lg.qsos.QsoCount(), 1);
   EXPECT_EQ(lg.qsos.Contact(1).substr(10, 5), "1.8RY");  // 3650 names no band: band 1
-  EXPECT_EQ(s.ReadFile("DL1ABC.bad"),
-            "kept by an earlier start\r\n" + shortLine + "\r\n" + indented + "\r\n");
-  EXPECT_EQ(s.Text(21, 20, 36), "2 lines not read: kept in DL1ABC.bad");
+  EXPECT_EQ(s.ReadFile("DL1ABC.bad"), "kept by an earlier start\r\n" + shortLine + "\r\n" +
+                                          indented + "\r\n" + runTogether + "\r\n");
+  EXPECT_EQ(s.Text(21, 20, 36), "3 lines not read: kept in DL1ABC.bad");
   EXPECT_EQ(s.Foreground(21, 20), 12);
 }
 
