@@ -107,6 +107,10 @@ std::optional<ReadQso> FromWords(std::string_view line) {
 }  // namespace
 
 std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded) {
+  // A second "QSO:" belongs to another contact, never to this one's fields.
+  std::size_t tag = line.find("QSO:");
+  if (tag == std::string_view::npos || line.find("QSO:", tag + 1) != std::string_view::npos)
+    return std::nullopt;
   if (InLoggerColumns(line)) {
     // A line cut short may have lost the end of its exchange: only one that
     // reaches the points column is whole.
@@ -120,8 +124,10 @@ int ContactTags(std::string_view line) {
   std::size_t first = line.find_first_not_of(' ');
   int tags = 0;
   for (std::size_t at = line.find("QSO:"); at != std::string_view::npos;
-       at = line.find("QSO:", at + 1))
-    if (at == first || (line[at - 1] != ' ' && line[at - 1] != '\t')) ++tags;
+       at = line.find("QSO:", at + 1)) {
+    std::size_t next = line.find_first_not_of(" \t", at + 4);
+    if (at == first || (next != std::string_view::npos && IsDigit(line[next]))) ++tags;
+  }
   return tags;
 }
 

@@ -27,9 +27,9 @@ struct ReadQso {
 // points, which a cut line has lost.
 std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded);
 
-// How many contacts a line looks like: "QSO:" at its start (after blanks), or
-// glued to other text, as where lines ran together that the reader could not
-// split. A "QSO:" after a blank is only a word of the line.
+// How many contacts a line looks like: "QSO:" at its start (after blanks), and
+// elsewhere "QSO:" before a frequency, as where lines ran together that the
+// reader could not split. Another "QSO:" is only a word of the line.
 int ContactTags(std::string_view line);
 
 // "14" or "20" -> 4; a text that names no band gives band 1.
