@@ -233,24 +233,24 @@ void KeepUnreadLines(Logger& lg, const std::vector<std::string>& lines) {
   kept->Close();
 }
 
+// Under the sent number asked next, left of the about panel.
 void ShowUnreadLines(Logger& lg, std::size_t count) {
-  std::string text = std::to_string(count) + (count == 1 ? " line" : " lines") +
-                     " not read: kept in " + UnreadLinesName(lg);
-  OpenPane(lg.crt, 21, 20, 21 + static_cast<int>(text.size()), 20, 1, 12);
+  std::string text = std::to_string(count) + (count == 1 ? " line" : " lines") + " not read: see " +
+                     UnreadLinesName(lg);
+  OpenPane(lg.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, 1, 12);
   lg.crt.Write(text);
 }
 
 // Nothing could be read of a log that seems to hold contacts: it is left as
 // it is, with its backup, for the operator to look at, and the program ends.
-[[noreturn]] void RefuseUnreadableLog(Logger& lg, std::size_t count) {
+[[noreturn]] void RefuseUnreadableLog(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 14, 10, 52, 13, 1, 12);
-  crt.WriteLine(WorkingLogName(lg) + " holds " + std::to_string(count) +
-                (count == 1 ? " line" : " lines") + " that");
-  crt.WriteLine("look like contacts but cannot be read.");
-  crt.TextColor(7);
-  crt.WriteLine("Log and backup are left as they are.");
-  crt.Write("Any key to exit.");
+  OpenPane(crt, 13, 9, 56, 14, 4, 15);
+  crt.Window(15, 10, 55, 13);
+  crt.WriteLine("No contact can be read from " + WorkingLogName(lg) + ",");
+  crt.WriteLine("though it has lines that look like some.");
+  crt.WriteLine("The log and its backup are left as they");
+  crt.Write("are. Any key to exit.");
   if (lg.platform.keyboard.ReadKey() == 0) lg.platform.keyboard.ReadKey();
   ResetScreen(crt);
   EndProgram(1);
@@ -293,7 +293,7 @@ void LoadWorkingLog(Logger& lg) {
   std::size_t unread = loaded.unreadLines.size();
   // Rotating such a log away would leave its only copy in the backup, which
   // the next start replaces.
-  if (unread > 0 && lg.qsos.QsoCount() == 0) RefuseUnreadableLog(lg, unread);
+  if (unread > 0 && lg.qsos.QsoCount() == 0) RefuseUnreadableLog(lg);
   if (unread > 0) KeepUnreadLines(lg, loaded.unreadLines);
   rewrite.Commit();
   ShowLoaded(lg);

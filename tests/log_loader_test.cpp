@@ -131,8 +131,8 @@ TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
   EXPECT_EQ(lg.qsos.Contact(1).substr(10, 5), "1.8RY");  // 3650 names no band: band 1
   EXPECT_EQ(s.ReadFile("DL1ABC.bad"), "kept by an earlier start\r\n" + shortLine + "\r\n" +
                                           indented + "\r\n" + runTogether + "\r\n");
-  EXPECT_EQ(s.Text(21, 20, 36), "3 lines not read: kept in DL1ABC.bad");
-  EXPECT_EQ(s.Foreground(21, 20), 12);
+  EXPECT_EQ(s.Text(4, 21, 33), "3 lines not read: see DL1ABC.bad ");
+  EXPECT_EQ(s.Foreground(4, 21), 12);
 }
 
 TEST(LoadLog, ALogWithCarriageReturnsAloneLoadsWhole) {
@@ -188,7 +188,8 @@ TEST(LoadLog, ALastLineCutShortIsNotReplayed) {
     LoadLogOf(s, lg, "DL1ABC");
     EXPECT_EQ(lg.qsos.QsoCount(), c.contacts) << c.last;
     EXPECT_EQ(s.ReadFile("DL1ABC.bad"), c.kept ? c.last + "\r\n" : "") << c.last;
-    EXPECT_EQ(s.Text(21, 20, 5), c.kept ? "1 lin" : "     ") << c.last;
+    EXPECT_EQ(s.Text(4, 21, 31), c.kept ? "1 line not read: see DL1ABC.bad" : std::string(31, ' '))
+        << c.last;
     EXPECT_EQ(lg.state.sentExchange, c.kept ? "002" : "003") << c.last;
   }
 }
