@@ -45,13 +45,11 @@ void LoadLogOf(Scenario& s, Logger& lg, const std::string& call) {
   LoadWorkingLog(lg);
 }
 
-int ContactsAfterRestart(Scenario& s, const std::string& call) {
-  FaultyFiles files(s.disk);
-  FakeKeyboard keyboard(s.time);
-  Memory memory(512000);
-  Platform platform{s.crt, keyboard, s.time, s.time, s.speaker, files, memory, s.random};
-  Logger lg(platform);
-  LoadLogOf(s, lg, call);
+int ContactsAfterRestart(const Scenario& s, const std::string& call) {
+  Scenario next;
+  for (const auto& name : s.FolderNames()) next.WriteFile(name, s.ReadFile(name));
+  Logger& lg = next.logger();
+  LoadLogOf(next, lg, call);
   return lg.qsos.QsoCount();
 }
 
