@@ -1,5 +1,6 @@
 #include "log/qso_line_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 

@@ -12,8 +12,8 @@ namespace olm {
 // The fields of a contact as its line holds them; texts are cut to their
 // widths and carry no trailing blanks.
 struct ReadQso {
-  int band = 1;
-  int mode = 1;
+  int band = 1;          // 1..6
+  int mode = 1;          // 1 CW, 2 SSB, 3 RTTY
   std::string date;      // 10
   std::string time;      // 4: hour and minute
   std::string sent;      // 4
