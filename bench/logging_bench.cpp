@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "entry/log_qso.h"
 #include "log/working_log.h"
+#include "refdata/stations_database.h"
 #include "screen/main/main_screen.h"
 #include "tests/support/contest.h"
 
@@ -50,7 +51,7 @@ void FillDupeTable(Logger& lg, std::size_t count) {
 void BM_CheckPaneFullTable(benchmark::State& state) {
   test::Contest c;
   Logger& lg = c.logger();
-  FillDupeTable(lg, kDupeTableCapacity);
+  FillDupeTable(lg, kStationsDatabaseCapacity);
   const char* typed[] = {"K", "K1", "K1A", "K1AB", "K1ABC"};
   std::size_t i = 0;
   for (auto _ : state) {
@@ -71,17 +72,17 @@ void BM_LogQsoFullTable(benchmark::State& state) {
   lg.provinces = c.logger().provinces;
   lg.state = c.logger().state;
   lg.state.bandModeSlot = static_cast<std::uint8_t>(lg.state.band * 3 + lg.state.mode + 9);
-  FillDupeTable(lg, kDupeTableCapacity - 1);
+  FillDupeTable(lg, kStationsDatabaseCapacity - 1);
   EntryCycle cycle;
   int n = 0;
   for (auto _ : state) {
-    // Alternating a call already in the table and a dupe keeps the table full.
+    // Calls already in the table keep it at its size.
     lg.state.callText = CallNumber(n++ % 5000);
     lg.state.exchangeText = "15";
     lg.state.hourText = "12";
     lg.state.minuteText = "00";
     LogQso(lg, cycle);
-    if (lg.qsos.entries.size() >= kQsoStoreCapacity) {
+    if (lg.qsos.entries.size() >= 5000) {
       lg.platform.memory.Release(kCompactQsoBlock * lg.qsos.entries.size());
       lg.qsos.entries.clear();
     }

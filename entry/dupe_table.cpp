@@ -37,7 +37,7 @@ bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_vi
     return true;
   }
   if (found == nullptr) {
-    if (count >= kDupeTableCapacity || !lg.platform.memory.Take(kDupeEntryBlock)) return false;
+    lg.platform.memory.TakeAlways(kDupeEntryBlock);
     if (position <= count && std::string_view(key) > entries[position - 1].View()) ++position;
     DupeEntry fresh{};
     std::string text = PadRight(key, kDupeEntryLength);

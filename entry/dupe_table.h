@@ -10,7 +10,6 @@
 
 namespace olm {
 
-inline constexpr std::size_t kDupeTableCapacity = 6000;
 inline constexpr std::size_t kDupeEntryLength = 30;
 inline constexpr std::size_t kDupeEntryBlock = 32;  // memory taken per entry
 
@@ -35,8 +34,8 @@ struct Logger;
 
 // Looks the call up (its first 10 characters), marks it worked on the slot
 // (band x 3 + mode + 9) and remembers an Italian station's province. True, and
-// dupeFlag set, when it was already worked there. A call the full table (or
-// the memory) cannot take is treated as not worked before.
+// dupeFlag set, when it was already worked there. The table grows with every
+// new call, so no dupe is missed.
 bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey);
 
 }  // namespace olm

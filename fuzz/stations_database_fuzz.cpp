@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto lg = std::make_unique<Logger>(shortOfMemory);
   LoadStationsDatabase(*lg);
   const auto& entries = lg->dupes.entries;
-  fuzz::Check(entries.size() <= kDupeTableCapacity);
+  fuzz::Check(entries.size() <= kStationsDatabaseCapacity);
   fuzz::Check(memory.LargestFreeBlock() + entries.size() * kDupeEntryBlock ==
               (size % 3 == 0 ? 200u : 512000u));
   for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -356,10 +356,8 @@ void DeleteLastContact(Logger& lg) {
 
 void UndeleteLastContact(Logger& lg) {
   auto& s = lg.state;
-  Memory& memory = lg.platform.memory;
-  bool room = lg.qsos.QsoCount() < s.qsoCapacity && lg.qsos.entries.size() < kQsoStoreCapacity;
-  if (!s.undoLine.Empty() && room && memory.LargestFreeBlock() >= kCompactQsoBlock &&
-      memory.Take(kCompactQsoBlock)) {
+  if (!s.undoLine.Empty()) {
+    lg.platform.memory.TakeAlways(kCompactQsoBlock);
     lg.qsos.entries.push_back(s.undoLine.Str());
     OpenPane(lg.crt, 3, 14, 52, 20, lg.Scheme(1), lg.Scheme(8));
     RewriteLog(lg);

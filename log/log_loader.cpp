@@ -1,8 +1,10 @@
 #include "log/log_loader.h"
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "clock/contest_date.h"
 #include "core/text.h"
@@ -11,6 +13,7 @@
 #include "entry/log_qso.h"
 #include "entry/scoring.h"
 #include "log/log_rewrite.h"
+#include "log/qso_line_reader.h"
 #include "log/qso_store.h"
 #include "log/working_log.h"
 #include "platform/pc_keys.h"
@@ -101,66 +104,61 @@ void ShowLogNotFound(Logger& lg) {
   crt.ClrScr();
 }
 
-// Drops the field at the front and the blanks and tabs after it.
-void SkipField(std::string_view& rest) {
-  std::size_t blank = rest.find(' ');
-  rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank);
-  std::size_t next = rest.find_first_not_of(" \t");
-  rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
-}
-
 // The same bookkeeping as a contact logged live, without the rate and the
 // mistakes list, into the working log being written.
-void ReplayContact(Logger& lg, TextWriter& log) {
+void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   auto& s = lg.state;
-  s.callText = PadRight(s.callText, 12);
+  s.band = static_cast<std::uint8_t>(q.band);
+  s.mode = static_cast<Mode>(q.mode);
+  s.contestDate = q.date;
+  ApplyDateChange(lg, s.contestDate);
+  s.hourText = std::string_view(q.time).substr(0, 2);
+  s.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.size()));
+  AddBandTime(lg, q.time, s.band);
+  s.sentExchange = q.sent;
+  s.callText = PadRight(q.call, 12);
+  s.exchangeText = q.received;
   std::string provinceKey = ProvinceKey(s.exchangeText);
   s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
   s.isItalian = false;
   s.entityIndex = 0;
   s.bandModeSlot = static_cast<std::uint8_t>(s.band * 3 + s.mode + 9);
-  QsoFields q = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
-  StoreCompactQso(lg.qsos, lg.platform.memory, q);
-  log.WriteLine(FormatQsoLine(lg, q));
+  QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
+  StoreCompactQso(lg.qsos, lg.platform.memory, fields);
+  log.WriteLine(FormatQsoLine(lg, fields));
 }
 
-void ParseQsoLine(Logger& lg, std::string_view line, TextWriter& log) {
-  auto& s = lg.state;
-  std::string_view rest = line.substr(std::min(line.find_first_not_of(' '), line.size()));
-  SkipField(rest);
-  s.band = static_cast<std::uint8_t>(BandFromText(rest.substr(0, 2)));
-  SkipField(rest);
-  s.mode = !rest.empty() && rest[0] == 'C' ? CW : !rest.empty() && rest[0] == 'R' ? RTTY : SSB;
-  SkipField(rest);
-  s.contestDate = rest.substr(0, 10);
-  ApplyDateChange(lg, s.contestDate);
-  SkipField(rest);
-  std::string_view time = rest.substr(0, 4);
-  s.hourText = time.substr(0, 2);
-  s.minuteText = time.substr(std::min<std::size_t>(2, time.size()));
-  AddBandTime(lg, time, s.band);
-  SkipField(rest);
-  SkipField(rest);
-  SkipField(rest);
-  s.sentExchange = rest.substr(0, 4);
-  SkipField(rest);
-  if (rest.size() >= 12) {
-    s.callText = rest.substr(0, 12);
-    SkipField(rest);
+// Keys typed while the log is read are dropped, looked for a few times a
+// second rather than at every line.
+class KeyDrain {
+ public:
+  explicit KeyDrain(Logger& lg) : keys_(lg.platform.keyboard), clock_(lg.platform.clock) {}
+
+  void Now() {
+    while (keys_.KeyPressed())
+      if (keys_.ReadKey() == 0) keys_.ReadKey();
+    next_ = clock_.MonotonicMs() + kIntervalMs;
   }
-  SkipField(rest);
-  s.exchangeText = rest.substr(0, 4);
-  ReplayContact(lg, log);
-}
+  void Sometimes() {
+    if (clock_.MonotonicMs() >= next_) Now();
+  }
 
-void DiscardPendingKey(Logger& lg) {
-  Keyboard& keys = lg.platform.keyboard;
-  if (keys.KeyPressed() && keys.ReadKey() == 0) keys.ReadKey();
-}
+ private:
+  static constexpr std::int64_t kIntervalMs = 50;
+  Keyboard& keys_;
+  Clock& clock_;
+  std::int64_t next_ = 0;
+};
+
+// What the earlier log held besides its contacts: the lines that look like
+// contacts but cannot be read.
+struct LoadResult {
+  std::vector<std::string> unreadLines;
+};
 
 // Reads every line of the earlier log: each is copied to the backup, each
 // contact is replayed into the new log.
-void LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWriter& log) {
+LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWriter& log) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
   OpenPane(crt, 4, 19, 31, 19, 1, 7);
@@ -170,16 +168,25 @@ void LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWriter& lo
   crt.Window(21, 19, 25, 20);
   s.lastSentNumber = s.sentExchange;
   s.sentExchange = "";
+  LoadResult result;
+  KeyDrain keys(lg);
   std::string line;
   while (earlier.ReadLine(line)) {
     backup.WriteLine(line);
-    std::string_view head = std::string_view(line).substr(0, kReadWidth);
-    if (head.size() > 55 && head.starts_with("QSO:")) {
-      ParseQsoLine(lg, head, log);
-      crt.WriteLine(RightAligned(lg.qsos.QsoCount(), 4));
+    if (int tags = ContactTags(line); tags > 0) {
+      std::optional<ReadQso> qso;
+      if (tags == 1)
+        qso = ReadQsoLine(std::string_view(line).substr(0, kReadWidth), earlier.LineEnded());
+      if (qso) {
+        ReplayContact(lg, *qso, log);
+        crt.WriteLine(RightAligned(lg.qsos.QsoCount(), 4));
+      } else {
+        result.unreadLines.push_back(line);
+      }
     }
-    DiscardPendingKey(lg);
+    keys.Sometimes();
   }
+  keys.Now();
   if (!s.callText.Empty()) s.lastCall = s.callText.View().substr(0, s.callText.View().find(' '));
   if (s.sentExchange.Empty()) {
     s.sentExchange = s.lastSentNumber;
@@ -195,14 +202,60 @@ void LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWriter& lo
       s.sentExchange = ZeroPadded(s.sentNumber, 3);
     }
   }
-  OpenPane(crt, 9, 19, 31, 19, 1, 15);
-  crt.Write(std::to_string(lg.qsos.QsoCount()) + " QSOs in " + s.ownCall.Str() + " log");
   if (!s.hourText.Empty()) {
     s.previousHour = s.hourText;
   } else if (s.loggingMode == WRITELOG) {
     s.previousHour = "20";
   }
   s.previousMinute = s.minuteText.Empty() ? std::string_view("00") : s.minuteText.View();
+  return result;
+}
+
+// The load's result on row 19, in a window that holds the whole text, so its
+// last character does not scroll it away.
+void ShowLoaded(Logger& lg) {
+  std::string text =
+      std::to_string(lg.qsos.QsoCount()) + " QSOs in " + lg.state.ownCall.Str() + " log";
+  OpenPane(lg.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, 1, 15);
+  lg.crt.Write(text);
+}
+
+std::string UnreadLinesName(const Logger& lg) {
+  return LogBaseName(lg) + ".bad";
+}
+
+// Kept beside the log before the log is written without them; added to, so
+// what an earlier start kept stays.
+void KeepUnreadLines(Logger& lg, const std::vector<std::string>& lines) {
+  Files& files = lg.platform.files;
+  std::string name = UnreadLinesName(lg);
+  auto kept = files.Append(name);
+  if (!kept) kept = CreateOrFail(files, name);
+  for (const auto& line : lines) kept->WriteLine(line);
+  kept->Close();
+}
+
+// Under the sent number asked next, left of the about panel.
+void ShowUnreadLines(Logger& lg, std::size_t count) {
+  std::string text = std::to_string(count) + (count == 1 ? " line" : " lines") + " not read: see " +
+                     UnreadLinesName(lg);
+  OpenPane(lg.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, 1, 12);
+  lg.crt.Write(text);
+}
+
+// Nothing could be read of a log that seems to hold contacts: it is left as
+// it is, with its backup, for the operator to look at, and the program ends.
+[[noreturn]] void RefuseUnreadableLog(Logger& lg) {
+  Crt& crt = lg.crt;
+  OpenPane(crt, 13, 9, 56, 14, 4, 15);
+  crt.Window(15, 10, 55, 13);
+  crt.WriteLine("No contact can be read from " + WorkingLogName(lg) + ",");
+  crt.WriteLine("though it has lines that look like some.");
+  crt.WriteLine("The log and its backup are left as they");
+  crt.Write("are. Any key to exit.");
+  if (lg.platform.keyboard.ReadKey() == 0) lg.platform.keyboard.ReadKey();
+  ResetScreen(crt);
+  EndProgram(1);
 }
 
 }  // namespace
@@ -237,39 +290,21 @@ void LoadWorkingLog(Logger& lg) {
   if (s.logFound && rewrite.Earlier() == nullptr)
     throw FatalIoError(ENOENT, WorkingLogName(lg));  // read at the call screen, gone now
   WriteLogHeader(lg, rewrite.Log());
-  if (s.logFound) {
-    LoadLog(lg, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
-  } else {
+  if (!s.logFound) {
     OpenPane(lg.crt, 4, 19, 44, 19, 1, 7);
     lg.crt.Write("QSO: 0 QSOs in " + s.ownCall.Str() + " log");
+    rewrite.Commit();
+    return;
   }
+  LoadResult loaded = LoadLog(lg, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
+  std::size_t unread = loaded.unreadLines.size();
+  // Rotating such a log away would leave its only copy in the backup, which
+  // the next start replaces.
+  if (unread > 0 && lg.qsos.QsoCount() == 0) RefuseUnreadableLog(lg);
+  if (unread > 0) KeepUnreadLines(lg, loaded.unreadLines);
   rewrite.Commit();
-}
-
-int BandFromText(std::string_view text) {
-  struct Entry {
-    std::string_view text;
-    int band;
-  };
-  static constexpr std::array<Entry, 16> kTable = {{{"1.", 1},
-                                                    {"16", 1},
-                                                    {"18", 1},
-                                                    {"3.", 2},
-                                                    {"35", 2},
-                                                    {"80", 2},
-                                                    {"7", 3},
-                                                    {"7.", 3},
-                                                    {"70", 3},
-                                                    {"40", 3},
-                                                    {"14", 4},
-                                                    {"20", 4},
-                                                    {"21", 5},
-                                                    {"15", 5},
-                                                    {"28", 6},
-                                                    {"10", 6}}};
-  for (const auto& e : kTable)
-    if (e.text == text) return e.band;
-  return 1;
+  ShowLoaded(lg);
+  if (unread > 0) ShowUnreadLines(lg, unread);
 }
 
 }  // namespace olm

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/logger.h"
+#include "log/qso_line_reader.h"
 
 namespace olm {
 
@@ -15,10 +16,10 @@ void ReadLogHeader(Logger& lg);
 
 // The end of set-up: the working log written anew with its header and, when
 // an earlier log was found, every contact of it replayed; the earlier log
-// becomes the backup. Nothing is lost if the program stops half way.
+// becomes the backup. Nothing is lost if the program stops half way. Lines
+// that look like contacts but cannot be read are kept in <base>.bad; when no
+// contact at all can be read, both files stay as they are and the program
+// ends.
 void LoadWorkingLog(Logger& lg);
-
-// "14" or "20" -> 4; a text that names no band gives band 1.
-int BandFromText(std::string_view text);
 
 }  // namespace olm

@@ -6,8 +6,7 @@
 namespace olm {
 
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q) {
-  if (store.entries.size() >= kQsoStoreCapacity) return;
-  if (memory.LargestFreeBlock() < kCompactQsoBlock || !memory.Take(kCompactQsoBlock)) return;
+  memory.TakeAlways(kCompactQsoBlock);
   store.entries.push_back(CompactQsoText(q));
 }
 

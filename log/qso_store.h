@@ -10,7 +10,6 @@
 
 namespace olm {
 
-inline constexpr std::size_t kQsoStoreCapacity = 5000;
 inline constexpr std::size_t kCompactQsoBlock = 48;  // memory taken per contact
 
 // Columns: 1-10 date, 11-13 band label, 14-15 mode, 16-17 hour, 18-19
@@ -23,8 +22,8 @@ struct QsoStore {
   const std::string& Contact(int i) const { return entries[static_cast<std::size_t>(i - 1)]; }
 };
 
-// Adds a contact when the store has room and memory for its 48-byte block;
-// otherwise the contact is only in the working log.
+// Adds a contact: the store holds every contact of the log, so a rewrite from
+// it loses none.
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q);
 // Band, mode, time, sent and received of a stored contact, as the lists of
 // earlier contacts show it: "14  CW 12:00  001  015 ".

@@ -1,5 +1,6 @@
 // Text files in the working directory, as the program knows them: names match
-// whatever their case, lines are written with CR LF and read with CR LF or LF.
+// whatever their case, lines are written with CR LF and read with CR LF, LF
+// or CR alone.
 // Opening may fail and the caller decides; a failed write, flush or close is
 // a FatalIoError.
 #pragma once
@@ -20,6 +21,9 @@ class TextReader {
   // end is still a line.
   virtual bool ReadLine(std::string& line, std::size_t maxLength) = 0;
   bool ReadLine(std::string& line) { return ReadLine(line, std::string::npos); }
+  // Whether the line just read had its line end: false only for a last line
+  // that the file ends in the middle of.
+  virtual bool LineEnded() const = 0;
 };
 
 class TextWriter {
@@ -49,7 +53,8 @@ class Files {
   virtual std::unique_ptr<TextReader> OpenReference(std::string_view name) = 0;
   // Creates the file or empties an existing one.
   virtual std::unique_ptr<TextWriter> Create(std::string_view name) = 0;
-  // Appends to an existing file; fails when there is none.
+  // Appends to an existing file; fails when there is none. An append that
+  // fails, or is dropped before Close, leaves the file as it was.
   virtual std::unique_ptr<TextWriter> Append(std::string_view name) = 0;
   // Writes a temporary file beside `name` that Close() flushes and renames over
   // it, so a crash leaves either the old or the new file whole.

@@ -1,7 +1,8 @@
 // The program's dynamic memory, measured as a budget of bytes.
 //
 // The program keeps its tables in small fixed blocks and asks, before it
-// takes one, whether the largest free block can hold it. On Linux the budget
+// takes one, whether the largest free block can hold it; a contact and its
+// call are kept even past the budget, so none is ever lost to it. On Linux the budget
 // starts at 640 KiB, the memory a PC program of this kind had, or less when
 // the system has less available (MemAvailable); every block taken is counted
 // against it and every block released is given back. Tests start it small.
@@ -21,10 +22,23 @@ class Memory {
     free_ -= bytes;
     return true;
   }
-  void Release(std::size_t bytes) { free_ += bytes; }
+  // For what must be kept whatever the budget says (a logged contact, a
+  // logged call): taken from the budget while it lasts, beyond it from the
+  // system, which is paid back first when it is released.
+  void TakeAlways(std::size_t bytes) {
+    std::size_t fromBudget = bytes < free_ ? bytes : free_;
+    free_ -= fromBudget;
+    beyond_ += bytes - fromBudget;
+  }
+  void Release(std::size_t bytes) {
+    std::size_t repaid = bytes < beyond_ ? bytes : beyond_;
+    beyond_ -= repaid;
+    free_ += bytes - repaid;
+  }
 
  private:
   std::size_t free_;
+  std::size_t beyond_ = 0;
 };
 
 // The starting budget on this system.

@@ -53,7 +53,7 @@ void LoadStationsDatabase(Logger& lg) {
   DupeEntry entry{};
   while (reader->ReadLine(line)) {
     if (!EntryFromLine(line, entry)) continue;
-    if (entries.size() >= kDupeTableCapacity) continue;
+    if (entries.size() >= kStationsDatabaseCapacity) continue;
     if (memory.LargestFreeBlock() <= kDupeEntryBlock || !memory.Take(kDupeEntryBlock)) continue;
     entries.push_back(entry);
   }

@@ -8,6 +8,9 @@
 
 namespace olm {
 
+// The database's share of the dupe table; logged calls are added beyond it.
+inline constexpr std::size_t kStationsDatabaseCapacity = 6000;
+
 // Silent when the file is missing; lines past 6000 entries, or past the
 // memory, are dropped.
 void LoadStationsDatabase(Logger& lg);

@@ -1,7 +1,10 @@
 #include "platform/linux/disk_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -46,8 +49,29 @@ TEST_F(DiskFilesTest, LinesAreWrittenWithCrLfAndReadWithEitherEnd) {
   writer->WriteLine("");
   writer->Close();
   EXPECT_EQ(folder.ReadFile("a.txt"), "one\r\n\r\n");
-  folder.WriteFile("b.txt", "dos\r\nunix\n\nlast without end");
-  EXPECT_EQ(Lines("b.txt"), (std::vector<std::string>{"dos", "unix", "", "last without end"}));
+  folder.WriteFile("b.txt", "dos\r\nunix\n\rold mac\rlast without end");
+  EXPECT_EQ(Lines("b.txt"),
+            (std::vector<std::string>{"dos", "unix", "", "old mac", "last without end"}));
+}
+
+TEST_F(DiskFilesTest, AReaderTellsALastLineWithoutItsEnd) {
+  struct Case {
+    const char* text;
+    bool lastEnded;
+  } cases[] = {{"a\r\nb", false}, {"a\r\nb\r\n", true}, {"a\rb\r", true}, {"a\nb\n", true}};
+  for (const auto& c : cases) {
+    folder.WriteFile("end.txt", c.text);
+    auto reader = files.OpenRead("end.txt");
+    std::string line;
+    std::vector<std::string> lines;
+    bool ended = false;
+    while (reader->ReadLine(line)) {
+      lines.push_back(line);
+      ended = reader->LineEnded();
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"})) << c.text;
+    EXPECT_EQ(ended, c.lastEnded) << c.text;
+  }
 }
 
 TEST_F(DiskFilesTest, LongLinesAndBinaryBytesReadWhole) {
@@ -70,7 +94,7 @@ TEST_F(DiskFilesTest, ALineCutToItsFirstCharactersSkipsTheRest) {
   std::vector<std::string> lines;
   while (reader->ReadLine(line, 4)) lines.push_back(line);
   EXPECT_EQ(lines,
-            (std::vector<std::string>{"abcd", "abcd", "abc\r", "hhhh", "x", "yyyy", "last"}));
+            (std::vector<std::string>{"abcd", "abcd", "abc", "", "hhhh", "x", "yyyy", "last"}));
 }
 
 TEST_F(DiskFilesTest, AReplacementThatCannotBePutInPlaceLeavesNothingBehind) {
@@ -159,6 +183,45 @@ TEST_F(DiskFilesTest, ReferenceFilesComeFromTheDataDirectoryWhenTheFolderHasNone
   folder.WriteFile("DXCC.lst", "own\n");
   withData.OpenReference("DXCC.lst")->ReadLine(line);
   EXPECT_EQ(line, "own");
+}
+
+// A file size limit makes the disk full part-way through a write.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit before_{};
+  sighandler_t oldHandler_;
+};
+
+TEST_F(DiskFilesTest, AnAppendCutShortLeavesTheFileAsItWas) {
+  const std::string earlier = "HEADER\r\nQSO: first\r\n";
+  folder.WriteFile("DL1ABC.log", earlier);
+  {
+    FileSizeLimit limit(earlier.size() + 10);  // room for a piece of the line only
+    auto writer = files.Append("dl1abc.log");
+    ASSERT_NE(writer, nullptr);
+    writer->WriteLine("QSO: second contact, longer than the room left");
+    EXPECT_THROW(writer->Close(), FatalIoError);
+  }
+  EXPECT_EQ(folder.ReadFile("DL1ABC.log"), earlier);
+  {
+    // Dropped before Close, as when the program stops between two writes.
+    auto writer = files.Append("dl1abc.log");
+    writer->Write("QSO: third");
+  }
+  EXPECT_EQ(folder.ReadFile("DL1ABC.log"), earlier);
 }
 
 TEST(DiskFilesFailure, AFailedWriteIsAFatalIoErrorNamingTheFile) {

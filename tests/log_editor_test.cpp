@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/text.h"
+#include "log/log_loader.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"
 
@@ -120,6 +122,31 @@ TEST(DeleteAndUndelete, OperatingTimeSurvivesARewrite) {
   Contest c;
   c.Run("F5ABC{Tab}1+{Wait 300000}F6ABC{Tab}2+{Wait 120000}F8ABC{Tab}3+{Alt+Y}");
   EXPECT_EQ(c.logger().state.bandMinutes[4], 5);
+}
+
+TEST(DeleteAndUndelete, ContactsBeyondFiveThousandAreKeptThroughCorrectionsAndARestart) {
+  Contest c;
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 5000; ++n)
+    lines.push_back(test::QsoLine("14000", "CW", "2004-05-01", "1200", ZeroPadded(n, 3),
+                                  "F" + std::to_string(n % 10) + "A" + ZeroPadded(n, 4), "001"));
+  c.WriteFile("DL1ABC.log", test::LogFile(lines));
+  ReadLogHeader(c.logger());
+  LoadWorkingLog(c.logger());
+  ASSERT_EQ(c.logger().qsos.QsoCount(), 5000);
+
+  c.Run("K1XYZ{Tab}1+");
+  EXPECT_EQ(c.logger().qsos.QsoCount(), 5001);
+  EXPECT_EQ(c.Text(20, 20, 5), "K1XYZ");  // shown with the recent contacts
+  c.Run("{Alt+Y}");                       // deletes the 5001st, and only it
+  auto calls = test::CallsIn(c.ReadFile(c.LogName()));
+  ASSERT_EQ(calls.size(), 5000u);
+  EXPECT_EQ(calls.back(), "F0A5000");
+  c.Run("{Alt+U}");
+  calls = test::CallsIn(c.ReadFile(c.LogName()));
+  ASSERT_EQ(calls.size(), 5001u);
+  EXPECT_EQ(calls.back(), "K1XYZ");
+  EXPECT_EQ(test::ContactsAfterRestart(c), 5001);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "log/working_log.h"
 #include "platform/program_end.h"
 #include "tests/support/log_fixture.h"
 
@@ -113,16 +114,128 @@ TEST(LoadLog, FrequencyFieldsNameTheirBands) {
   for (const auto& c : cases) EXPECT_EQ(BandFromText(c.text), c.band) << c.text;
 }
 
-TEST(LoadLog, ShortLinesAndOtherLinesAreNotContacts) {
+TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
+  const std::string shortLine = "QSO: 14000 CW 2004-05-01 1200 DL1ABC  599 001";
+  const std::string indented = "   QSO: not at the start of the line, but long enough....";
+  const std::string runTogether =
+      QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F6ABC", "1") +
+      QsoLine("14000", "CW", "2004-05-01", "1201", "002", "G4ABC", "2");
   Scenario s;
   s.WriteFile("DL1ABC.log",
-              LogFile({"QSO: 14000 CW 2004-05-01 1200 DL1ABC  599 001",
-                       "   QSO: not at the start of the line, but long enough....",
+              LogFile({shortLine, indented, runTogether,
                        QsoLine("3650", "RY", "2004-05-01", "1200", "1", "K1ABC", "9")}));
+  s.WriteFile("DL1ABC.bad", "kept by an earlier start\r\n");
   Logger& lg = s.logger();
   LoadLogOf(s, lg, "DL1ABC");
   ASSERT_EQ(lg.qsos.QsoCount(), 1);
   EXPECT_EQ(lg.qsos.Contact(1).substr(10, 5), "1.8RY");  // 3650 names no band: band 1
+  EXPECT_EQ(s.ReadFile("DL1ABC.bad"), "kept by an earlier start\r\n" + shortLine + "\r\n" +
+                                          indented + "\r\n" + runTogether + "\r\n");
+  EXPECT_EQ(s.Text(4, 21, 33), "3 lines not read: see DL1ABC.bad ");
+  EXPECT_EQ(s.Foreground(4, 21), 12);
+}
+
+TEST(LoadLog, ALogWithCarriageReturnsAloneLoadsWhole) {
+  std::string log = LogFile(ThreeContacts());
+  for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at))
+    log.erase(at + 1, 1);
+  Scenario s;
+  s.WriteFile("DL1ABC.log", log);
+  Logger& lg = s.logger();
+  LoadLogOf(s, lg, "DL1ABC");
+  EXPECT_EQ(lg.qsos.QsoCount(), 3);
+  EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC.log")),
+            (std::vector<std::string>{"F5ABC", "JA1XYZ", "F5ABC"}));
+}
+
+TEST(LoadLog, ALogOfAnotherProgramIsReadByItsWords) {
+  Scenario s;
+  s.WriteFile("DL1ABC.log",
+              LogFile({"QSO: 14000 CW 2004-05-01 1200 DL1ABC 599 001 K1ABC 599 005",
+                       "QSO: 7000 CW 2004-05-01 1201 DL1ABC 599 002 F5ABC 599 7",
+                       "QSO:\t21000\tSB\t2004-05-01\t1202\tDL1ABC\t59\t003\tI2XYZ\t59\tMI\t0"}));
+  Logger& lg = s.logger();
+  LoadLogOf(s, lg, "DL1ABC");
+  ASSERT_EQ(lg.qsos.QsoCount(), 3);
+  EXPECT_EQ(lg.qsos.Contact(1).substr(10, 29), "14 CW1200K1ABC       001 005 ");
+  EXPECT_EQ(lg.qsos.Contact(2).substr(10, 29), "7  CW1201F5ABC       002 007 ");
+  EXPECT_EQ(lg.qsos.Contact(3).substr(10, 29), "21 SB1202I2XYZ       003 MI  ");
+  auto lines = s.ReadFile("DL1ABC.log");
+  EXPECT_EQ(test::CallsIn(lines), (std::vector<std::string>{"K1ABC", "F5ABC", "I2XYZ"}));
+  EXPECT_NE(
+      lines.find(QsoLine(" 7000", "CW", "2004-05-01", "1201", "002", "F5ABC", "007").substr(0, 77)),
+      std::string::npos);
+  EXPECT_FALSE(s.FileExists("DL1ABC.bad"));
+}
+
+TEST(LoadLog, ALastLineCutShortIsNotReplayed) {
+  const std::string whole = QsoLine("14000", "CW", "2004-05-01", "1201", "002", "K1ABC", "005");
+  struct Case {
+    std::string last;  // the end of the file, without a line end
+    int contacts;
+    bool kept;
+  } cases[] = {{whole.substr(0, 60), 1, true},  // in the call
+               {whole.substr(0, 75), 1, true},  // in the received exchange
+               {whole.substr(0, 80), 1, true},  // before the points
+               {whole, 2, false}};              // only the line end is missing
+  for (const auto& c : cases) {
+    Scenario s;
+    std::string log =
+        LogFile({QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F5ABC", "007")}, false) +
+        c.last;
+    s.WriteFile("DL1ABC.log", log);
+    Logger& lg = s.logger();
+    LoadLogOf(s, lg, "DL1ABC");
+    EXPECT_EQ(lg.qsos.QsoCount(), c.contacts) << c.last;
+    EXPECT_EQ(s.ReadFile("DL1ABC.bad"), c.kept ? c.last + "\r\n" : "") << c.last;
+    EXPECT_EQ(s.Text(4, 21, 31), c.kept ? "1 line not read: see DL1ABC.bad" : std::string(31, ' '))
+        << c.last;
+    EXPECT_EQ(lg.state.sentExchange, c.kept ? "002" : "003") << c.last;
+  }
+}
+
+TEST(LoadLog, ALogOfWhichNothingCanBeReadIsLeftAsItIs) {
+  std::string log = LogFile(ThreeContacts());
+  for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at))
+    log.replace(at, 2, std::string(1, '\0'));  // lines the reader cannot split
+  Scenario s;
+  s.WriteFile("DL1ABC.log", log);
+  s.WriteFile("DL1ABC.bak", "the backup\r\n");
+  s.Keys("{Wait 100}x");  // typed after the load, at the message
+  Logger& lg = s.logger();
+  try {
+    LoadLogOf(s, lg, "DL1ABC");
+    FAIL() << "the start went on";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 1);
+  }
+  EXPECT_TRUE(s.keyboard.Exhausted());
+  EXPECT_EQ(s.ReadFile("DL1ABC.log"), log);
+  EXPECT_EQ(s.ReadFile("DL1ABC.bak"), "the backup\r\n");
+  EXPECT_EQ(s.FolderNames(), (std::vector<std::string>{"DL1ABC.bak", "DL1ABC.log", "DXCC.lst"}));
+}
+
+TEST(LoadLog, TheLoadMessageIsShownWhole) {
+  struct Case {
+    std::string call, message;
+    int contacts;
+  } cases[] = {{"DL1ABC", "QSO: 1000 QSOs in DL1ABC log", 1000},
+               {"DL1ABC/P", "QSO: 3 QSOs in DL1ABC/P log", 3},
+               {"PA/DL1ABC/P", "QSO: 1000 QSOs in PA/DL1ABC/P log", 1000}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= c.contacts; ++n)
+      lines.push_back(QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F5ABC", "001"));
+    std::string log = LogFile(lines);
+    log.replace(log.find("CALLSIGN: DL1ABC"), 16, "CALLSIGN: " + c.call);
+    Scenario s;
+    Logger& lg = s.logger();
+    test::PrepareOwnStation(s, lg, c.call);
+    s.WriteFile(WorkingLogName(lg), log);
+    ReadLogHeader(lg);
+    LoadWorkingLog(lg);
+    EXPECT_EQ(s.Text(4, 19, static_cast<int>(c.message.size()) + 1), c.message + " ") << s.Dump();
+  }
 }
 
 TEST(LoadLog, WithoutALogTheOperatorIsToldAndANewOneBegins) {

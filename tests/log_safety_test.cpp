@@ -34,17 +34,6 @@ std::set<std::string> CallsOnDisk(const Scenario& s) {
   return calls;
 }
 
-// The next start of the program on the same folder: how many contacts it loads.
-int ContactsAfterRestart(Scenario& s) {
-  test::FaultyFiles files(s.disk);
-  Memory memory(512000);
-  Platform platform{s.crt, s.keyboard, s.time,   s.time,     s.speaker,
-                    files, memory,     s.random, s.keyerPort};
-  Logger lg(platform);
-  test::LoadLogOf(s, lg, "DL1ABC");
-  return lg.qsos.QsoCount();
-}
-
 struct Operation {
   const char* what;
   std::function<void(Scenario&, Logger&)> before;  // runs without faults
@@ -89,7 +78,7 @@ bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)
   std::set<std::string> onDisk = CallsOnDisk(s);
   EXPECT_TRUE(std::includes(onDisk.begin(), onDisk.end(), kLogged.begin(), kLogged.end()))
       << op.what;
-  int restarted = ContactsAfterRestart(s);
+  int restarted = test::ContactsAfterRestart(s);
   if (stopped) {
     // The log is as it was before, or as the operation leaves it: never half.
     EXPECT_TRUE(restarted == contactsBefore || restarted == op.contactsAfter) << op.what;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/startup.h"
+#include "refdata/stations_database.h"
 #include "tests/support/contest.h"
+#include "tests/support/log_fixture.h"
 
 namespace olm {
 namespace {
@@ -162,6 +164,30 @@ TEST(Logging, AFailedAppendEndsTheProgramInsteadOfCarryingOn) {
   EXPECT_NE(end.error.find("No space left on device"), std::string::npos);
   EXPECT_TRUE(c.QsoLines().empty());
   EXPECT_EQ(c.logger().qsos.QsoCount(), 1);  // stored, but the program stopped at once
+}
+
+TEST(Logging, AnAppendCutShortLeavesNoPieceOfTheContact) {
+  Contest c;
+  c.Run("F5ABC{Tab}1+");
+  c.files.FailWriteNumber(2);  // the line end of the next contact
+  Outcome end = c.Run("G4XYZ{Tab}2+");
+  EXPECT_EQ(end.kind, Outcome::kFatalIoError);
+  auto lines = c.LogLines();
+  EXPECT_EQ(lines.back().substr(55, 5), "F5ABC");  // the log as before the append
+  EXPECT_EQ(test::ContactsAfterRestart(c), 1);     // the failed contact does not come back
+}
+
+TEST(Logging, ADupeIsFoundWhenTheStationsFillSixThousandPlaces) {
+  Contest c;
+  std::string stations;
+  for (int n = 0; n < 6000; ++n) stations += "W" + std::to_string(100000 + n) + "\r\n";
+  c.WriteFile("OLM.DTA", stations);
+  LoadStationsDatabase(c.logger());
+  c.Run("F5ABC{Tab}1+F5ABC{Tab}2+");
+  auto lines = c.QsoLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].substr(79, 2), " -");  // the dupe scores nothing
+  EXPECT_EQ(c.logger().score.totals[4], 1);
 }
 
 TEST(CheckPane, ListsPartialMatchesInTheirColours) {

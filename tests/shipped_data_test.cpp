@@ -97,12 +97,12 @@ TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
   EXPECT_GT(items, 1000u);
 }
 
-TEST(ShippedData, TheStationsDatabaseLeavesRoomForLoggedCalls) {
+TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
   Shipped s;
   LoadStationsDatabase(s.lg);
   const auto& entries = s.lg.dupes.entries;
   ASSERT_GE(entries.size(), 3500u);
-  ASSERT_LE(entries.size() + 2000, kDupeTableCapacity);
+  ASSERT_LE(entries.size(), kStationsDatabaseCapacity);
   std::size_t italian = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) {

@@ -89,7 +89,7 @@ TEST(StationsDatabase, SurplusLinesAreDropped) {
   for (int i = 0; i < 6100; ++i) content += "W" + std::to_string(100000 + i) + "\r\n";
   Database full;
   full.Load(content);
-  ASSERT_EQ(full.Entries().size(), kDupeTableCapacity);
+  ASSERT_EQ(full.Entries().size(), kStationsDatabaseCapacity);
   EXPECT_EQ(full.Entries().back(), Entry("W105999"));
 
   // A block is taken only while more than 32 bytes are free.

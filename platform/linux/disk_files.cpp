@@ -44,30 +44,34 @@ class FdReader : public TextReader {
   using TextReader::ReadLine;
   bool ReadLine(std::string& line, std::size_t maxLength) override {
     line.clear();
+    ended_ = false;
+    // The LF of a CR LF whose CR ended the line before.
+    if (afterCr_) {
+      afterCr_ = false;
+      if (pos_ == end_ && !Fill()) return false;
+      if (buffer_[pos_] == '\n') ++pos_;
+    }
     bool started = false;
-    std::size_t length = 0;  // of the whole line, kept or not
-    bool endsInCr = false;
     for (;;) {
       if (pos_ == end_ && !Fill()) break;
       started = true;
       const char* start = buffer_ + pos_;
-      const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
-      std::size_t n = newline == nullptr ? end_ - pos_ : static_cast<std::size_t>(newline - start);
-      if (n > 0) {
-        if (line.size() < maxLength) line.append(start, std::min(n, maxLength - line.size()));
-        length += n;
-        endsInCr = start[n - 1] == '\r';
-      }
+      const char* stop = start + (end_ - pos_);
+      const char* lineEnd =
+          std::find_if(start, stop, [](char c) { return c == '\n' || c == '\r'; });
+      auto n = static_cast<std::size_t>(lineEnd - start);
+      if (line.size() < maxLength) line.append(start, std::min(n, maxLength - line.size()));
       pos_ += n;
-      if (newline != nullptr) {
+      if (lineEnd != stop) {
+        afterCr_ = *lineEnd == '\r';
         ++pos_;
+        ended_ = true;
         break;
       }
     }
-    // A last line without a line end still counts; a CR before the line end is not text.
-    if (endsInCr && line.size() == length) line.pop_back();
     return started;
   }
+  bool LineEnded() const override { return ended_; }
 
  private:
   // False at the end of the file.
@@ -86,17 +90,27 @@ class FdReader : public TextReader {
   std::string name_;
   char buffer_[65536];
   std::size_t pos_ = 0, end_ = 0;
+  bool afterCr_ = false;
+  bool ended_ = false;
 };
 
 class FdWriter : public TextWriter {
  public:
   // finalPath: where a replacement goes on Close; empty for a plain file.
-  FdWriter(int fd, std::string path, std::string finalPath)
-      : fd_(fd), path_(std::move(path)), finalPath_(std::move(finalPath)) {}
+  // appendStart: the length of a file being appended to, -1 for any other.
+  FdWriter(int fd, std::string path, std::string finalPath, off_t appendStart = -1)
+      : fd_(fd),
+        path_(std::move(path)),
+        finalPath_(std::move(finalPath)),
+        appendStart_(appendStart) {}
 
   ~FdWriter() override {
     if (fd_ < 0) return;
-    if (finalPath_.empty()) {
+    if (appendStart_ >= 0) {
+      // An append never finished is undone, so no piece of it stays behind.
+      CutBack();
+      close(fd_);
+    } else if (finalPath_.empty()) {
       // Unwinding past an open file: keep what was written, quietly.
       WriteOut(false);
       close(fd_);
@@ -131,7 +145,17 @@ class FdWriter : public TextWriter {
     int error = errno;
     // A replacement that failed leaves nothing beside the file it was to replace.
     if (!finalPath_.empty()) unlink(path_.c_str());
+    // A failed append leaves the file as it was before: a contact cut short
+    // on a full disk must not come back from it.
+    CutBack();
     throw FatalIoError(error, BaseName(finalPath_.empty() ? path_ : finalPath_));
+  }
+
+  void CutBack() {
+    if (appendStart_ < 0) return;
+    int ignored = fd_ >= 0 ? ftruncate(fd_, appendStart_) : truncate(path_.c_str(), appendStart_);
+    (void)ignored;
+    buffer_.clear();
   }
 
   bool WriteOut(bool throwOnError) {
@@ -154,6 +178,7 @@ class FdWriter : public TextWriter {
   int fd_;
   std::string path_;
   std::string finalPath_;
+  off_t appendStart_;
   std::string buffer_;
 };
 
@@ -232,7 +257,7 @@ std::unique_ptr<TextWriter> DiskFiles::Append(std::string_view name) {
     close(fd);
     return nullptr;
   }
-  return std::make_unique<FdWriter>(fd, path, "");
+  return std::make_unique<FdWriter>(fd, path, "", st.st_size);
 }
 
 std::unique_ptr<TextWriter> DiskFiles::Replace(std::string_view name) {

@@ -45,6 +45,14 @@ void LoadLogOf(Scenario& s, Logger& lg, const std::string& call) {
   LoadWorkingLog(lg);
 }
 
+int ContactsAfterRestart(const Scenario& s, const std::string& call) {
+  Scenario next;
+  for (const auto& name : s.FolderNames()) next.WriteFile(name, s.ReadFile(name));
+  Logger& lg = next.logger();
+  LoadLogOf(next, lg, call);
+  return lg.qsos.QsoCount();
+}
+
 std::vector<std::string> CallsIn(const std::string& fileText) {
   std::vector<std::string> calls;
   std::istringstream in(fileText);

@@ -24,6 +24,10 @@ void PrepareOwnStation(Scenario& s, Logger& lg, const std::string& call);
 // The end of set-up on a folder that holds a log: header read, log loaded.
 void LoadLogOf(Scenario& s, Logger& lg, const std::string& call);
 
+// The next start of the program on (a copy of) the scenario's folder: how many
+// contacts it loads from the log of `call`.
+int ContactsAfterRestart(const Scenario& s, const std::string& call = "DL1ABC");
+
 // The calls of the QSO lines of a file's text.
 std::vector<std::string> CallsIn(const std::string& fileText);
 

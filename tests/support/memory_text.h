@@ -1,5 +1,5 @@
 // Text files in memory, for code that reads a TextReader or writes a
-// TextWriter: lines split at LF with a CR before it dropped, as on disk.
+// TextWriter: lines end at LF, CR LF or CR alone, as on disk.
 #pragma once
 
 #include <cstddef>
@@ -17,18 +17,21 @@ class StringReader : public TextReader {
   using TextReader::ReadLine;
   bool ReadLine(std::string& line, std::size_t maxLength) override {
     if (pos_ >= text_.size()) return false;
-    std::size_t end = text_.find('\n', pos_);
+    std::size_t end = text_.find_first_of("\r\n", pos_);
     if (end == std::string::npos) end = text_.size();
     std::size_t length = end - pos_;
-    if (length > 0 && text_[end - 1] == '\r') --length;
     line.assign(text_, pos_, length < maxLength ? length : maxLength);
+    ended_ = end < text_.size();
     pos_ = end + 1;
+    if (ended_ && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     return true;
   }
+  bool LineEnded() const override { return ended_; }
 
  private:
   std::string text_;
   std::size_t pos_ = 0;
+  bool ended_ = false;
 };
 
 class StringWriter : public TextWriter {

@@ -1,0 +1,38 @@
+// One QSO line of a working log read back: in the logger's own columns, or,
+// when another program spaced the fields differently, word by word in the
+// order of the Cabrillo QSO line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace olm {
+
+// The fields of a contact as its line holds them; texts are cut to their
+// widths and carry no trailing blanks.
+struct ReadQso {
+  int band = 1;          // 1..6
+  int mode = 1;          // 1 CW, 2 SSB, 3 RTTY
+  std::string date;      // 10
+  std::string time;      // 4: hour and minute
+  std::string sent;      // 4
+  std::string call;      // 12
+  std::string received;  // 4
+};
+
+// The contact of a line, or nothing when the line is not a whole QSO line
+// either way. `lineEnded` is false for a last line that the file ends in the
+// middle of: in the logger's columns it counts only when it reaches the
+// points, which a cut line has lost.
+std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded);
+
+// How many contacts a line looks like: "QSO:" at its start (after blanks), and
+// elsewhere "QSO:" before a frequency, as where lines ran together that the
+// reader could not split. Another "QSO:" is only a word of the line.
+int ContactTags(std::string_view line);
+
+// "14" or "20" -> 4; a text that names no band gives band 1.
+int BandFromText(std::string_view text);
+
+}  // namespace olm
