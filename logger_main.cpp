@@ -1,5 +1,5 @@
 // logger: the OLM International DX Contest logger.
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/program_main.h"
 

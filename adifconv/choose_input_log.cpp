@@ -6,7 +6,7 @@
 #include "adifconv/file_name_entry.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 

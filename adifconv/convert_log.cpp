@@ -5,7 +5,7 @@
 #include "adifconv/adif_writer.h"
 #include "adifconv/cabrillo_reader.h"
 #include "platform/program_end.h"
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "adifconv/qso_record.h"
-#include "core/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/platform.h"
 
 namespace olm {

@@ -2,8 +2,8 @@
 
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
-#include "screen/toolkit/line_editor.h"
-#include "screen/toolkit/pane.h"
+#include "screen/line_editor.h"
+#include "screen/pane.h"
 
 namespace olm {
 

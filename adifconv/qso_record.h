@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace olm {
 

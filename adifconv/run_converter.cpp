@@ -8,7 +8,7 @@
 #include "adifconv/converter.h"
 #include "adifconv/file_name_entry.h"
 #include "platform/program_end.h"
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "log/log_editor.h"
 #include "log/log_loader.h"
 #include "refdata/stations_database.h"

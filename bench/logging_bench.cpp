@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/entry_cycle.h"
-#include "core/text.h"
+#include "base/entry_cycle.h"
+#include "base/text.h"
 #include "entry/log_qso.h"
-#include "log/working_log.h"
+#include "logfile/working_log.h"
 #include "refdata/stations_database.h"
-#include "screen/main/main_screen.h"
+#include "panes/main_screen.h"
 #include "tests/support/contest.h"
 
 namespace olm {

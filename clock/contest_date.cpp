@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "platform/pc_keys.h"
-#include "screen/toolkit/line_editor.h"
-#include "screen/toolkit/pane.h"
+#include "screen/line_editor.h"
+#include "screen/pane.h"
 
 namespace olm {
 

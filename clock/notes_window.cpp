@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/text.h"
-#include "log/working_log.h"
+#include "base/text.h"
+#include "logfile/working_log.h"
 #include "platform/pc_keys.h"
-#include "screen/toolkit/line_editor.h"
-#include "screen/toolkit/pane.h"
+#include "screen/line_editor.h"
+#include "screen/pane.h"
 
 namespace olm {
 

@@ -1,7 +1,7 @@
 // The notes window: one-line remarks appended to the notes file.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

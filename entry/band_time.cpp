@@ -1,6 +1,6 @@
 #include "entry/band_time.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace olm {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "refdata/dxcc.h"
-#include "screen/main/main_screen.h"
-#include "screen/toolkit/line_editor.h"
+#include "panes/main_screen.h"
+#include "screen/line_editor.h"
 
 namespace olm {
 

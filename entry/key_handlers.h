@@ -2,7 +2,7 @@
 // the Del and cursor keys and the call-sign check done before logging.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

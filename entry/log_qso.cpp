@@ -1,13 +1,13 @@
 #include "entry/log_qso.h"
 
 #include "clock/contest_date.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "entry/band_time.h"
-#include "entry/dupe_table.h"
-#include "entry/mistakes.h"
+#include "base/dupe_table.h"
+#include "simulator/mistakes.h"
 #include "entry/scoring.h"
-#include "log/qso_store.h"
-#include "log/working_log.h"
+#include "base/qso_store.h"
+#include "logfile/working_log.h"
 #include "refdata/dxcc.h"
 
 namespace olm {

@@ -1,12 +1,12 @@
 // Logging a contact: dupe check, points, multipliers, the working log.
 #pragma once
 
-#include "core/entry_cycle.h"
+#include "base/entry_cycle.h"
 #include <string>
 #include <string_view>
 
-#include "core/logger.h"
-#include "log/qso_fields.h"
+#include "base/logger.h"
+#include "base/qso_fields.h"
 
 namespace olm {
 

@@ -1,6 +1,6 @@
 #include "entry/scoring.h"
 
-#include "core/text.h"
+#include "base/text.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "clock/contest_date.h"
-#include "core/commands.h"
-#include "core/exit.h"
-#include "core/text.h"
+#include "app/commands.h"
+#include "app/exit.h"
+#include "base/text.h"
 #include "log/log_editor.h"
 #include "platform/pc_keys.h"
-#include "screen/main/main_screen.h"
-#include "screen/toolkit/sound.h"
+#include "panes/main_screen.h"
+#include "screen/sound.h"
 
 namespace olm {
 

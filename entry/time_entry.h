@@ -1,7 +1,7 @@
 // The hand-typed time of a contact in WRITELOG.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/logger.h"
+#include "base/logger.h"
 #include "platform/linux/disk_files.h"
 #include "tests/support/fake_platform.h"
 

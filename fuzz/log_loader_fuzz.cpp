@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "fuzz/fuzz_platform.h"
 #include "log/log_loader.h"
-#include "log/qso_line_reader.h"
+#include "logfile/qso_line_reader.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"

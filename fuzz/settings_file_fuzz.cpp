@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/fuzz_platform.h"
-#include "log/working_log.h"
-#include "setup/call_sign.h"
+#include "logfile/working_log.h"
+#include "base/call_sign.h"
 #include "setup/settings_file.h"
 
 namespace {

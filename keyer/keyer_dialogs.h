@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/entry_cycle.h"
-#include "core/logger.h"
+#include "base/entry_cycle.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -1,7 +1,7 @@
 // The Morse table, the keying engine and the start-up speed check.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

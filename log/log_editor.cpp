@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/text.h"
-#include "log/qso_store.h"
-#include "log/recent_contacts.h"
+#include "base/text.h"
+#include "base/qso_store.h"
+#include "panes/recent_contacts.h"
 #include "platform/pc_keys.h"
-#include "screen/main/main_screen.h"
-#include "screen/toolkit/pane.h"
+#include "panes/main_screen.h"
+#include "screen/pane.h"
 
 namespace olm {
 

@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "clock/contest_date.h"
-#include "core/text.h"
+#include "base/text.h"
 #include "entry/band_time.h"
-#include "entry/dupe_table.h"
+#include "base/dupe_table.h"
 #include "entry/log_qso.h"
 #include "entry/scoring.h"
-#include "log/log_rewrite.h"
-#include "log/qso_line_reader.h"
-#include "log/qso_store.h"
-#include "log/working_log.h"
+#include "logfile/log_replacement.h"
+#include "logfile/qso_line_reader.h"
+#include "base/qso_store.h"
+#include "logfile/working_log.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
-#include "screen/toolkit/pane.h"
-#include "setup/call_sign.h"
+#include "screen/pane.h"
+#include "base/call_sign.h"
 
 namespace olm {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/logger.h"
-#include "log/qso_line_reader.h"
+#include "base/logger.h"
+#include "logfile/qso_line_reader.h"
 
 namespace olm {
 

@@ -2,17 +2,17 @@
 #include <string>
 
 #include "clock/contest_date.h"
-#include "core/bands.h"
-#include "core/startup.h"
-#include "core/text.h"
+#include "base/bands.h"
+#include "app/startup.h"
+#include "base/text.h"
 #include "entry/band_time.h"
-#include "entry/dupe_table.h"
+#include "base/dupe_table.h"
 #include "entry/scoring.h"
 #include "log/log_editor.h"
-#include "log/log_rewrite.h"
-#include "log/working_log.h"
+#include "logfile/log_replacement.h"
+#include "logfile/working_log.h"
 #include "refdata/dxcc.h"
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 

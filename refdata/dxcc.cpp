@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "core/bands.h"
-#include "screen/toolkit/pane.h"
-#include "screen/toolkit/sound.h"
+#include "base/bands.h"
+#include "screen/pane.h"
+#include "screen/sound.h"
 
 namespace olm {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/fixed_text.h"
-#include "core/logger.h"
+#include "base/fixed_text.h"
+#include "base/logger.h"
 
 namespace olm {
 

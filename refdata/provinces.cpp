@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/bands.h"
-#include "core/text.h"
+#include "base/bands.h"
+#include "base/text.h"
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
-#include "screen/toolkit/line_editor.h"
-#include "screen/toolkit/pane.h"
+#include "screen/line_editor.h"
+#include "screen/pane.h"
 
 namespace olm {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 

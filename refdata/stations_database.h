@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 #include "setup/setup_screens.h"
 #include "setup/text_field.h"
 

@@ -1,6 +1,6 @@
 #include "setup/list_screen.h"
 
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 #include "setup/setup_ui.h"
 
 namespace olm {

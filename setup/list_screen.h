@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/text.h"
-#include "setup/call_sign.h"
+#include "base/text.h"
+#include "base/call_sign.h"
 
 namespace olm {
 

@@ -2,7 +2,7 @@
 // one run to the next, four fixed-layout lines.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen/toolkit/pane.h"
-#include "setup/call_sign.h"
+#include "screen/pane.h"
+#include "base/call_sign.h"
 #include "setup/list_screen.h"
 #include "setup/text_field.h"
 

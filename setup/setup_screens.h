@@ -3,7 +3,7 @@
 // set-up was accepted with Ctrl+Enter, asks for its value.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 #include "setup/setup_ui.h"
 
 namespace olm {

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "keyer/morse.h"
 #include "log/log_loader.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 #include "setup/settings_file.h"
 #include "setup/setup_screens.h"
 #include "setup/title_screen.h"

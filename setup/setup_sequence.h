@@ -3,7 +3,7 @@
 // replayed, the first sent exchange and the keyer port.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

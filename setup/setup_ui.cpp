@@ -1,7 +1,7 @@
 #include "setup/setup_ui.h"
 
 #include "platform/program_end.h"
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 

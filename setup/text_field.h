@@ -3,8 +3,8 @@
 // Alt+X ending the program.
 #pragma once
 
-#include "core/logger.h"
-#include "screen/toolkit/line_editor.h"
+#include "base/logger.h"
+#include "screen/line_editor.h"
 
 namespace olm {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/toolkit/pane.h"
+#include "screen/pane.h"
 #include "setup/setup_ui.h"
 
 namespace olm {

@@ -2,7 +2,7 @@
 // panel with the contest manager's words.
 #pragma once
 
-#include "core/logger.h"
+#include "base/logger.h"
 
 namespace olm {
 

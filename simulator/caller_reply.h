@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/fixed_text.h"
-#include "simulator/exchange_state.h"
+#include "base/fixed_text.h"
+#include "base/exchange_state.h"
 
 namespace olm {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "entry/dupe_table.h"
+#include "base/dupe_table.h"
 #include "platform/random.h"
-#include "simulator/simulated_caller.h"
+#include "base/simulated_caller.h"
 
 namespace olm {
 

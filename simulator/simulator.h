@@ -1,8 +1,8 @@
 // The simulated callers of the practice mode.
 #pragma once
 
-#include "core/entry_cycle.h"
-#include "core/logger.h"
+#include "base/entry_cycle.h"
+#include "base/logger.h"
 
 namespace olm {
 

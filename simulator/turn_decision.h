@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "core/fixed_text.h"
+#include "base/fixed_text.h"
 #include "platform/random.h"
-#include "simulator/exchange_state.h"
+#include "base/exchange_state.h"
 #include "simulator/new_caller.h"
-#include "simulator/simulated_caller.h"
+#include "base/simulated_caller.h"
 
 namespace olm {
 

@@ -1,4 +1,4 @@
-#include "screen/toolkit/line_editor.h"
+#include "screen/line_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "log/log_loader.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"

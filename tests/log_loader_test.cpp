@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "log/working_log.h"
+#include "logfile/working_log.h"
 #include "platform/program_end.h"
 #include "tests/support/log_fixture.h"
 

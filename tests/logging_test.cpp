@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "refdata/stations_database.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "log/working_log.h"
+#include "logfile/working_log.h"
 #include "tests/support/scenario.h"
 
 namespace olm {

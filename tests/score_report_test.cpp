@@ -1,4 +1,4 @@
-#include "core/score_report.h"
+#include "app/score_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_end.h"
-#include "screen/toolkit/colour_scheme.h"
-#include "screen/toolkit/pane.h"
-#include "screen/toolkit/sound.h"
+#include "screen/colour_scheme.h"
+#include "screen/pane.h"
+#include "screen/sound.h"
 #include "tests/support/scenario.h"
 
 namespace olm {

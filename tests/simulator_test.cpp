@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "entry/scoring.h"
-#include "log/working_log.h"
+#include "logfile/working_log.h"
 #include "refdata/provinces.h"
 #include "simulator/call_areas.h"
 #include "simulator/caller_reply.h"

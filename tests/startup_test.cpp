@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/program_end.h"
 #include "tests/support/scenario.h"
 

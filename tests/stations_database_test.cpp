@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "refdata/stations_database.h"
 #include "tests/support/scenario.h"
 

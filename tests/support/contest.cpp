@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "core/text.h"
-#include "log/working_log.h"
+#include "base/text.h"
+#include "logfile/working_log.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
-#include "screen/main/main_screen.h"
+#include "panes/main_screen.h"
 
 namespace olm::test {
 

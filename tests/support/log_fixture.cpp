@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "log/log_loader.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"

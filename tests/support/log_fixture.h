@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/logger.h"
+#include "base/logger.h"
 #include "tests/support/scenario.h"
 
 namespace olm::test {

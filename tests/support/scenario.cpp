@@ -7,10 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/main_loop.h"
-#include "core/startup.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
 #include "entry/key_handlers.h"
-#include "log/working_log.h"
+#include "logfile/working_log.h"
 #include "platform/program_end.h"
 
 namespace olm::test {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/entry_cycle.h"
-#include "core/logger.h"
+#include "base/entry_cycle.h"
+#include "base/logger.h"
 #include "platform/crt.h"
 #include "platform/linux/disk_files.h"
 #include "platform/memory.h"

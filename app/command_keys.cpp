@@ -1,0 +1,309 @@
+#include "app/command_keys.h"
+
+#include "clock/contest_date.h"
+#include "clock/notes_window.h"
+#include "app/commands.h"
+#include "app/exit.h"
+#include "entry/key_handlers.h"
+#include "entry/time_entry.h"
+#include "keyer/keyer_dialogs.h"
+#include "keyer/messages.h"
+#include "log/log_editor.h"
+#include "panes/recent_contacts.h"
+#include "platform/pc_keys.h"
+#include "panes/main_screen.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+namespace {
+
+bool Live(const Logger& lg) {
+  return lg.state.loggingMode != WRITELOG;
+}
+bool Cw(const Logger& lg) {
+  return lg.state.mode == CW;
+}
+bool LiveCw(const Logger& lg) {
+  return Live(lg) && Cw(lg);
+}
+
+void BumpCallerSpeed(EntryCycle& cycle) {
+  if (cycle.caller.callerSpeedStep < 22) ++cycle.caller.callerSpeedStep;
+}
+
+// Backslash: ask for a repeat; the state goes back to what was asked for.
+void AskRepeat(Logger& lg, EntryCycle& cycle) {
+  SendMessage(lg, lg.messages.Message(13));
+  auto& state = lg.state.exchangeState;
+  switch (state) {
+    case CQ_SENT:
+    case CALL_RECEIVED:
+      state = CQ_SENT;
+      break;
+    case EXCHANGE_SENT:
+    case EXCHANGE_RECEIVED:
+      state = EXCHANGE_SENT;
+      break;
+    case OWN_CALL_SENT:
+    case REPORT_RECEIVED:
+      state = OWN_CALL_SENT;
+      break;
+    default:
+      break;
+  }
+  BumpCallerSpeed(cycle);
+}
+
+void HalfBaudToggle(Logger& lg) {
+  OpenPane(lg.crt, 56, 21, 79, 21, 0, 3);
+  lg.state.halfBaud = !lg.state.halfBaud;
+  if (lg.state.halfBaud) lg.crt.Write("Half-baud sending");
+  lg.crt.TextBackground(7);
+  lg.crt.TextColor(1);
+}
+
+// F1..F10 (message k), with the exchange-state change of each key.
+void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
+  auto& state = lg.state.exchangeState;
+  switch (k) {
+    case 1:
+    case 9:
+      cycle.sentCount = 0;
+      SetRunMode(lg, kRunCq);
+      SendMessage(lg, lg.messages.Message(k));
+      state = CQ_SENT;
+      return;
+    case 2:
+      state = state == CALL_RECEIVED ? EXCHANGE_SENT : REPORT_SENT;
+      break;
+    case 4:
+      cycle.sentCount = 1;
+      SetRunMode(lg, kRunSearch);
+      state = OWN_CALL_SENT;
+      break;
+    case 6:
+      state = CQ_SENT;
+      BumpCallerSpeed(cycle);
+      break;
+    case 7:
+      state = state >= OWN_CALL_SENT ? OWN_CALL_SENT : EXCHANGE_SENT;
+      BumpCallerSpeed(cycle);
+      break;
+    case 8:
+      state = IDLE;
+      break;
+    case 10:
+      if (Live(lg) && !lg.messages.Message(10).empty()) {
+        RunAutoCq(lg);
+        cycle.sentCount = 0;
+      }
+      return;
+    default:
+      break;
+  }
+  SendMessage(lg, lg.messages.Message(k));
+}
+
+}  // namespace
+
+void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
+  auto& s = lg.state;
+  switch (code) {
+    case key::kCtrlD:
+      if (s.loggingMode == WRITELOG) EditContestDate(lg);
+      return;
+    case key::kBackspace:
+      if (s.loggingMode == WRITELOG && s.currentField == 1 && s.cursorPos == 1) {
+        EditTime(lg);
+      } else {
+        lg.keyHandlers[key::kBackspace](lg);
+      }
+      return;
+    default:
+      break;
+  }
+  if (code == key::kCtrlC || code == key::kTab || code == key::kCtrlS || code == ' ' ||
+      (code >= 47 && code <= 90)) {
+    lg.keyHandlers[code](lg);
+    if (s.callChanged) ShowCheckPane(lg);
+    return;
+  }
+  switch (code) {
+    case key::kCtrlT:
+      if (s.loggingMode == WRITELOG) EditTime(lg);
+      break;
+    case key::kCtrlW:
+      s.result = CLEAR;
+      break;
+    case key::kCtrlEnter:
+      LogOnCtrlEnter(lg);
+      break;
+    case key::kEnter:
+      HandleEnter(lg, cycle);
+      break;
+    case '"':
+    case '\'':
+      if (Cw(lg)) SendMessage(lg, "\"");
+      break;
+    case '*':
+      if (LiveCw(lg)) HalfBaudToggle(lg);
+      break;
+    case '+':
+      SendAndLog(lg, 11);
+      break;
+    case '-':
+    case '_':
+      SendAndLog(lg, 12);
+      break;
+    case '\\':
+    case '|':
+      if (Cw(lg)) AskRepeat(lg, cycle);
+      break;
+    case '`':
+    case '~':
+      if (Cw(lg)) SendMessage(lg, lg.messages.Message(14));
+      break;
+    case key::kCtrlBackspace:
+      CycleColourScheme(lg);
+      break;
+    default:
+      break;
+  }
+}
+
+void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
+  auto& s = lg.state;
+  bool haveContacts = lg.qsos.QsoCount() > 0;
+  switch (scan) {
+    case key::kShiftTab:
+    case key::kCtrlIns:
+      if (LiveCw(lg)) {
+        s.sendingStyle = static_cast<std::uint8_t>(1 - s.sendingStyle);
+        ShowSendingStyle(lg, s.sendingStyle);
+      }
+      break;
+    case key::kAltW:
+      ClearEntry(lg, cycle);
+      break;
+    case key::kAltE:
+    case key::kUp:
+      if (haveContacts) {
+        EditLog(lg);
+        s.result = REFRESH;
+      }
+      break;
+    case key::kAltR:
+      NotesWindow(lg);
+      break;
+    case key::kAltT:
+      if (s.loggingMode == WRITELOG) {
+        EditTime(lg);
+      } else if (Cw(lg)) {
+        if (s.helpShown) {
+          s.helpShown = false;
+          OpenPane(lg.crt, 55, 1, 80, 1, 0, 0);
+        }
+        EditMessages(lg);
+      }
+      break;
+    case key::kAltY:
+      if (haveContacts) DeleteLastContact(lg);
+      break;
+    case key::kAltU:
+      UndeleteLastContact(lg);
+      break;
+    case key::kAltI:
+      IncreaseReceivedNumber(lg);
+      break;
+    case key::kAltP:
+      ToggleProvincesPane(lg);
+      break;
+    case key::kAltA:
+      if (LiveCw(lg)) EditAutoCqPause(lg);
+      break;
+    case key::kAltS:
+      if (LiveCw(lg)) EditSpeed(lg);
+      break;
+    case key::kAltD:
+      if (haveContacts) ShowEarlierContacts(lg);
+      break;
+    case key::kAltH:
+      ToggleHelp(lg);
+      break;
+    case key::kAltJ:
+    case key::kCtrlPgUp:
+      StepSentNumber(lg, +1);
+      break;
+    case key::kAltK:
+      if (LiveCw(lg)) RunKeyboardSender(lg);
+      break;
+    case key::kAltL:
+      if (LiveCw(lg)) EditPttDelay(lg);
+      break;
+    case key::kAltQ:
+    case key::kAltX:
+      ConfirmExit(lg);
+      ShowRecentContacts(lg);
+      lg.EntryColours();
+      break;
+    case key::kAltC:
+    case key::kF11:
+      if (Cw(lg) && s.sendingStyle == kBlueStyle)
+        SetRunMode(lg, s.runMode == kRunSearch ? kRunCq : kRunSearch);
+      break;
+    case key::kAltN:
+      EditSentExchange(lg);
+      StepSentNumber(lg, 0);
+      break;
+    case key::kHome:
+    case key::kLeft:
+    case key::kRight:
+    case key::kEnd:
+      MoveEntryCursor(lg, scan);
+      break;
+    case key::kPgUp:
+      PageHelp(lg, false);
+      break;
+    case key::kPgDn:
+      PageHelp(lg, true);
+      break;
+    case key::kIns:
+      SendAndGoToExchange(lg, cycle);
+      break;
+    case key::kDel:
+      DeleteAtCursor(lg);
+      break;
+    case key::kCtrlF9:
+      if (s.loggingMode == CW_PLAY && s.simSpeed < 22) ++s.simSpeed;
+      break;
+    case key::kCtrlF10:
+      if (s.loggingMode == CW_PLAY && s.simSpeed > 10) --s.simSpeed;
+      break;
+    case key::kAltF9:
+      if (LiveCw(lg)) ChangeSpeed(lg, 2);
+      break;
+    case key::kAltF10:
+      if (LiveCw(lg)) ChangeSpeed(lg, 1);
+      break;
+    case key::kCtrlPgDn:
+      StepSentNumber(lg, -1);
+      break;
+    case key::kAlt1:
+    case key::kAlt9:
+    case key::kAlt0:
+      if (LiveCw(lg))
+        EditSendAsLetter(lg, scan == key::kAlt1 ? '1' : scan == key::kAlt9 ? '9' : '0');
+      break;
+    case key::kF12:
+      SwitchFieldOrLog(lg);
+      break;
+    default:
+      if (BandOrModeKey(lg, scan, s.loggingMode != CW_PLAY)) break;
+      if (scan >= key::kF1 && scan <= key::kF10 && Cw(lg))
+        FunctionKey(lg, cycle, scan - key::kF1 + 1);
+      break;
+  }
+}
+
+}  // namespace olm

@@ -1,0 +1,268 @@
+#include "app/commands.h"
+
+#include <string>
+
+#include "app/main_loop.h"
+#include "base/text.h"
+#include "entry/key_handlers.h"
+#include "keyer/keyer_dialogs.h"
+#include "keyer/messages.h"
+#include "panes/recent_contacts.h"
+#include "platform/pc_keys.h"
+#include "refdata/dxcc.h"
+#include "refdata/provinces.h"
+#include "panes/main_screen.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+namespace {
+
+void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
+  lg.state.checkPaneTop = static_cast<std::uint8_t>(g.top);
+  lg.state.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
+  lg.state.checkPaneRows = static_cast<std::uint8_t>(g.rows);
+}
+
+// The help hint on the top line, where the help window's header was.
+void WriteHelpHint(Logger& lg, int left, int column) {
+  OpenPane(lg.crt, left, 1, 80, 1, 0, 7);
+  lg.crt.GotoXY(column, 1);
+  lg.crt.Write("Alt+H = Help");
+}
+
+// With only a call typed: the call is resolved and the remembered province
+// becomes the exchange.
+void CompleteCallOnly(Logger& lg) {
+  auto& s = lg.state;
+  ResolveCall(lg, s.callText, s.neededMultShown);
+  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
+  s.exchangeUntouched = false;
+}
+
+bool CallAndExchange(std::uint8_t completeness) {
+  return completeness == 3 || completeness == 7;
+}
+bool CallOnly(std::uint8_t completeness) {
+  return completeness == 1 || completeness == 5;
+}
+
+}  // namespace
+
+void ClearEntry(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  s.callText = "";
+  s.exchangeText = "";
+  crt.TextBackground(lg.Scheme(4));
+  crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
+  crt.ClrScr();
+  crt.TextBackground(lg.Scheme(2));
+  crt.Window(38, 21, 52, 21);
+  crt.ClrScr();
+  s.currentField = 1;
+  crt.Window(20, 21, 31, 21);
+  crt.ClrScr();
+  s.cursorPos = 1;
+  s.exchangeUntouched = true;
+  cycle.sentCount = 0;
+}
+
+void IncreaseReceivedNumber(Logger& lg) {
+  auto& s = lg.state;
+  auto n = ParseNumber(s.exchangeText);
+  if (!n) return;
+  long long next = *n + 1;
+  s.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
+  SelectExchangeField(lg);
+  lg.crt.Write(PadRight(s.exchangeText, 4));
+  if (s.currentField == 2) s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  s.exchangeUntouched = false;
+}
+
+void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry opened) {
+  auto& s = lg.state;
+  if (s.provincesShown) {
+    s.provincesShown = false;
+    SetCheckPaneGeometry(lg, closed);
+    ShowCheckPane(lg);
+    return;
+  }
+  if (s.ownIsItalian) return;
+  if (s.helpShown) {
+    s.helpShown = false;
+    WriteHelpHint(lg, 55, 14);
+    OpenPane(lg.crt, 55, 16, 80, 19, 1, 1);
+  }
+  s.provincesShown = true;
+  s.helpShown = false;
+  SetCheckPaneGeometry(lg, opened);
+  ShowProvincesWindow(lg);
+  ShowCheckPane(lg);
+}
+
+void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
+  auto& s = lg.state;
+  if (s.helpShown) {
+    s.helpShown = false;
+    WriteHelpHint(lg, 56, 13);
+    SetCheckPaneGeometry(lg, closed);
+    ShowCheckPane(lg);
+    return;
+  }
+  s.provincesShown = false;
+  s.helpShown = true;
+  s.helpPageOffset = 0;
+  ShowHelp(lg);
+}
+
+void ShowEarlierContacts(Logger& lg) {
+  auto& s = lg.state;
+  if (s.helpShown) {
+    s.helpShown = false;
+    SetCheckPaneGeometry(lg, kAfterHelp);
+    WriteHelpHint(lg, 56, 13);
+    OpenPane(lg.crt, 55, 2, 80, 18, 1, 7);
+    lg.crt.Write(" " + s.callText.Str());
+  }
+  ShowPreviousContacts(lg);
+}
+
+void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  if (s.mode == CW) {
+    if (s.dupeFlag) {
+      SendMessage(lg, s.callText.Str() + " " + lg.messages.Message(8));
+      s.exchangeState = CONTACT_CLOSED;
+    } else {
+      SendMessage(lg, lg.messages.Message(15));
+      ++cycle.sentCount;
+      s.exchangeState = EXCHANGE_SENT;
+    }
+  }
+  if (s.callText.Length() < 3) return;
+  ResolveCall(lg, s.callText, s.neededMultShown);
+  s.currentField = 2;
+  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
+  s.exchangeUntouched = false;
+  s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  SelectExchangeField(lg);
+  lg.crt.Write(s.exchangeText);
+  lg.crt.GotoXY(s.cursorPos, 1);
+}
+
+void SwitchFieldOrLog(Logger& lg) {
+  auto& s = lg.state;
+  if (CallAndExchange(EntryCompleteness(lg))) {
+    if (ValidateCall(lg)) s.result = LOG;
+    return;
+  }
+  if (s.currentField == 1) {
+    ResolveCall(lg, s.callText, s.neededMultShown);
+    s.currentField = 2;
+    if (s.exchangeUntouched && s.exchangeText.Empty()) {
+      s.exchangeText = s.exchangeDefault;
+      s.exchangeUntouched = false;
+    }
+    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+    lg.crt.Window(38, 21, 41, 21);
+    lg.crt.GotoXY(s.cursorPos, 1);
+  } else {
+    s.currentField = 1;
+    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+  }
+}
+
+void LogOnCtrlEnter(Logger& lg) {
+  auto& s = lg.state;
+  std::uint8_t c = EntryCompleteness(lg);
+  if (CallOnly(c)) {
+    s.currentField = 2;
+    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  } else if (c == 2 || c == 6) {
+    s.currentField = 1;
+    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+  } else if (CallAndExchange(c)) {
+    if (ValidateCall(lg) && CallAndExchange(EntryCompleteness(lg))) s.result = LOG;
+  }
+}
+
+void SendAndLog(Logger& lg, int message) {
+  auto& s = lg.state;
+  if (s.mode == CW) SendMessage(lg, lg.messages.Message(message));
+  if (!ValidateCall(lg)) return;
+  if (CallOnly(EntryCompleteness(lg))) CompleteCallOnly(lg);
+  if (CallAndExchange(EntryCompleteness(lg)) && !s.stopRequested) {
+    s.result = LOG;
+    if (message == 11) {
+      s.exchangeState = CONTACT_CLOSED;
+    } else {
+      SetRunMode(lg, kRunSearch);
+    }
+  }
+  if (message == 12) s.exchangeState = REPORT_SENT;
+}
+
+void StepMode(Logger& lg, int step) {
+  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
+  lg.state.mode = static_cast<Mode>(m);
+  ShowMode(lg);
+}
+
+bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
+  switch (scan) {
+    case key::kAltV:
+    case key::kAltF1:
+      ChangeBand(lg, 1);
+      return true;
+    case key::kAltB:
+    case key::kAltF2:
+      ChangeBand(lg, 2);
+      return true;
+    case key::kAltM:
+    case key::kCtrlF2:
+      if (modeMayChange) StepMode(lg, +1);
+      return true;
+    case key::kCtrlF1:
+      if (modeMayChange) StepMode(lg, -1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PageHelp(Logger& lg, bool down, int lastOffset) {
+  auto& s = lg.state;
+  if (!s.helpShown) return;
+  if (down) {
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? 16 : lastOffset);
+  } else {
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? 16 : 0);
+  }
+  ShowHelp(lg);
+}
+
+void CycleColourScheme(Logger& lg) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  s.colourSchemeNumber = s.colourSchemeNumber >= kColourSchemeCount
+                             ? 1
+                             : static_cast<std::uint8_t>(s.colourSchemeNumber + 1);
+  SelectColourScheme(s.scheme, s.colourSchemeNumber);
+  DrawMainScreen(lg);
+  s.clockRedraw = true;
+  StepSentNumber(lg, +1);
+  if (s.helpShown) ShowHelp(lg);
+  ShowRecentContacts(lg);
+  lg.EntryColours();
+  if (s.loggingMode == WRITELOG) {
+    crt.Window(11, 21, 18, 21);
+    crt.ClrScr();
+    crt.Write(s.hourText.Str() + ":" + s.minuteText.Str() + " ");
+  }
+  SelectCallField(lg);
+  crt.ClrScr();
+  crt.Write(s.callText);
+}
+
+}  // namespace olm

@@ -1,0 +1,62 @@
+#include "app/exit.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/score_report.h"
+#include "platform/program_end.h"
+#include "screen/pane.h"
+#include "setup/settings_file.h"
+
+namespace olm {
+
+namespace {
+
+void Farewell(Logger& lg) {
+  Crt& crt = lg.crt;
+  Platform& p = lg.platform;
+  OpenPane(crt, 1, 1, 80, 25, 0, 11);
+  p.random.Randomize();
+  int x = p.random.Next(40) + 1;
+  int y = p.random.Next(20) + 1;
+  crt.GotoXY(x, y);
+  for (char c : std::string_view("GOOD LUCK IN THE CONTEST!")) {
+    crt.Write(std::string(1, c));
+    p.delay.Sleep(10);
+  }
+  crt.Write(" ");
+  crt.GotoXY(x + 15, y + 1);
+  crt.Write("73 and good DX!");
+}
+
+}  // namespace
+
+void ConfirmExit(Logger& lg) {
+  Crt& crt = lg.crt;
+  Keyboard& keys = lg.platform.keyboard;
+  OpenPane(crt, 12, 15, 44, 18, 4, 15);
+  DrawFrame(crt, 2, 1, 32, 4, 15);
+  crt.GotoXY(4, 2);
+  crt.Write("Do you really want to EXIT?");
+  crt.GotoXY(15, 3);
+  crt.Write("Y/N ?");
+  crt.GotoXY(15, 3);
+  std::uint8_t answer = keys.ReadKey();
+  if (answer != 'Y' && answer != 'y') {
+    if (answer == 0) keys.ReadKey();
+    return;
+  }
+  Farewell(lg);
+  OpenPane(crt, 1, 21, 80, 21, 0, 7);
+  crt.GotoXY(31, 1);
+  crt.Write("Writing contest results...");
+  lg.platform.delay.Sleep(3 * lg.state.timingCalibration);
+  WriteSettingsFile(lg);
+  WriteScoreTable(lg);
+  WriteResultsByBand(lg);
+  lg.platform.delay.Sleep(4 * lg.state.timingCalibration);
+  ResetScreen(crt);
+  EndProgram(0);
+}
+
+}  // namespace olm

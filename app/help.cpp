@@ -1,0 +1,89 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/commands.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+namespace {
+
+// \x18 and \x19 are the arrows up and down of the screen's character set.
+constexpr std::array<std::string_view, 51> kHelpLines = {
+    "",
+    "Alt+A   Set AUTO-CQ delay",
+    "Alt+B/V Bands \x18\x19",
+    "Alt+C   Set CQ/S&P (BLUE)",
+    "Alt+D   Check Call",
+    "Alt+E   Edit Log",
+    "Alt+H   Help On/Off",
+    "Alt+I   Inc Rec_Number",
+    "Alt+K   Keyboard On/Off",
+    "Alt+L   Set PTT Delay",
+    "Alt+M   Set new MODE",
+    "Alt+N   Set new SENT",
+    "Alt+P   Provinces list",
+    "Alt+R   Notes window",
+    "Alt+S   Edit CW speed",
+    "Alt+T   Edit CW MSGs",
+    "Alt+U   Undelete last QSO",
+    "Alt+W   Clear QSO",
+    "Alt+X   Exit program",
+    "Alt+Y   Delete last QSO",
+    "Alt+0   Edit sending \"0\"",
+    "Alt+1   Edit sending \"1\"",
+    "Alt+9   Edit sending \"9\"",
+    "Alt+F1/F2  Bands \x18\x19",
+    "Alt+F9     CW Speed \x19",
+    "Alt+F10    CW Speed \x18",
+    "Alt+PgUp   Inc Sent_NR",
+    "Alt+PgDwn  Dec Sent_NR",
+    "Ctrl+C  Show needed mult",
+    "Ctrl+D  Set new DATE",
+    "Ctrl+S  Sound On/Off",
+    "Ctrl+T  Set UTC",
+    " (only in WriteLog mode)",
+    "Ctrl+W  Clear QSO",
+    "Shift+Tab  BLUE or GOLD",
+    "          sending styles",
+    "Ctrl+Enter Logging QSO",
+    "Ctrl+F1/F2 New Mode",
+    "Ctrl+F9  Stns CW speed \x19",
+    "Ctrl+F10 Stns CW speed \x18",
+    "F1-F10   Send CW msg",
+    " F10     CQ AutoSender",
+    " Ins     Send STN + NR",
+    "  +      Send \"TU\"+OWN",
+    "         and logging QSO",
+    "  -      Send \"TU\"+ NR",
+    "         and logging QSO",
+    "  \\      Send \"?\"",
+    "  *      Half-baud sending",
+    " Esc     STOP CW sending",
+    " Ctrl+BACK Set colours",
+};
+
+}  // namespace
+
+void ShowHelp(Logger& lg) {
+  Crt& crt = lg.crt;
+  OpenPane(crt, 55, 1, 80, 1, lg.Scheme(0), 14);
+  crt.Write("PgUp \x18            PgDwn \x19");
+  crt.TextBackground(7);
+  crt.Window(54, 2, 80, 18);
+  crt.ClrScr();
+  // One row more to write in: a line that fills the last row wraps instead of
+  // scrolling the page up.
+  crt.Window(54, 2, 80, 19);
+  for (int i = 1; i <= 17; ++i) {
+    int n = lg.state.helpPageOffset + i;
+    crt.TextColor(n == 3 || n == 34 || n == 35 ? 4 : 0);
+    crt.GotoXY(1, i);
+    crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
+  }
+  crt.Window(54, 2, 80, 18);
+  crt.TextColor(lg.Scheme(9));
+}
+
+}  // namespace olm

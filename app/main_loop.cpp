@@ -1,0 +1,180 @@
+#include "app/main_loop.h"
+
+#include "clock/contest_date.h"
+#include "app/command_keys.h"
+#include "base/text.h"
+#include "entry/key_handlers.h"
+#include "entry/log_qso.h"
+#include "entry/time_entry.h"
+#include "keyer/messages.h"
+#include "panes/recent_contacts.h"
+#include "refdata/dxcc.h"
+#include "refdata/provinces.h"
+#include "panes/main_screen.h"
+#include "simulator/simulator.h"
+
+namespace olm {
+
+namespace {
+
+// The wait for a key ends at the latest when the clock on the entry line must
+// change: at the next whole second. A millisecond late rather than early, as
+// the hundredths and the monotonic time are read apart.
+std::int64_t NextClockChange(Logger& lg) {
+  Clock& clock = lg.platform.clock;
+  DateTime now = clock.Now();
+  std::int64_t monotonic = clock.MonotonicMs();
+  if (now.second != lg.state.lastShownSecond) return monotonic;  // it changed since the tick
+  return monotonic + 1000 - now.hundredths * 10 + 1;
+}
+
+// Sends what keys queued while a message was on the air.
+void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  while (s.pendingCommand != 0) {
+    ClockTick(lg);
+    std::uint8_t p = s.pendingCommand;
+    s.pendingCommand = 0;
+    if ((p >= 1 && p <= 10) || (p >= 12 && p <= 15)) {
+      SendMessage(lg, " " + lg.messages.Message(p));
+      if (p == 2) s.exchangeState = s.exchangeState >= OWN_CALL_SENT ? REPORT_SENT : EXCHANGE_SENT;
+    } else if (p == 11) {
+      SendMessage(lg, " " + lg.messages.Message(11));
+      if (ValidateCall(lg)) {
+        std::uint8_t c = EntryCompleteness(lg);
+        if (c == 1 || c == 5) {
+          ResolveCall(lg, s.callText, s.neededMultShown);
+          if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
+        }
+        c = EntryCompleteness(lg);
+        if ((c == 3 || c == 7) && !s.stopRequested) s.result = LOG;
+      }
+    } else if (p == 20) {
+      HandleEnter(lg, cycle);
+    }
+  }
+}
+
+}  // namespace
+
+void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  PrepareEntry(lg, cycle);
+  while (s.result == STAY) DispatchKey(lg, cycle);
+  if (s.result != LOG) return;
+  s.lastCall = s.callText;
+  s.lastSentNumber = s.sentExchange;
+  if (s.minuteText.Empty()) s.minuteText = s.previousMinute;
+  LogQso(lg, cycle);
+  if (s.hourText != s.previousHour.View()) s.previousHour = s.hourText.View().substr(0, 2);
+  if (s.minuteText >= "0") s.previousMinute = s.minuteText.View().substr(0, 2);
+}
+
+void PrepareEntry(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  if (s.result == LOG) {
+    StepSentNumber(lg, +1);
+    ShowRecentContacts(lg);
+  }
+  s.dupeFlag = false;
+  cycle.sentCount = 0;
+  ShowScorePane(lg);
+  if (s.result == CLEAR || s.result == LOG) {
+    s.callText = "";
+    s.exchangeText = "";
+    cycle.caller.callerCall = "";
+    s.exchangeState = s.exchangeState == CONTACT_CLOSED ? CQ_SENT : IDLE;
+    s.exchangeDefault = "";
+    if (s.loggingMode == WRITELOG) s.minuteText = "";
+    s.exchangeUntouched = true;
+    s.currentField = 1;
+    s.cursorPos = 1;
+    crt.Window(38, 21, 52, 21);
+    crt.ClrScr();
+    crt.Window(20, 21, 32, 21);
+    crt.ClrScr();
+  }
+  s.result = STAY;
+  s.bandModeSlot = static_cast<std::uint8_t>(s.mode + s.band * 3 + 9);
+  if (s.provincesShown) ShowProvincesWindow(lg);
+  ShowCheckPane(lg);
+  if (s.loggingMode == WRITELOG && s.minuteText < "00") EditTime(lg);
+}
+
+void DispatchKey(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  Keyboard& keys = lg.platform.keyboard;
+  if (s.loggingMode != WRITELOG) {
+    s.callChanged = false;
+    s.stopRequested = false;
+    if (s.mode == CW) WorkOffPendingCommands(lg, cycle);
+    if (s.result != STAY) return;
+    if (s.loggingMode == CW_PLAY && s.exchangeState != IDLE) PlaySimulatorTurn(lg, cycle);
+    do {
+      ClockTick(lg);
+    } while (!keys.WaitForKey(NextClockChange(lg)));
+    s.stopRequested = false;
+  } else {
+    // Nothing is on the air here; a stop left from start-up must not keep '+'
+    // from logging.
+    s.stopRequested = false;
+    PlaceEntryCursor(lg);
+  }
+  std::uint8_t code = keys.ReadKey();
+  if (code >= 'a' && code <= 'z') code = static_cast<std::uint8_t>(code - 'a' + 'A');
+  s.currentKey = code;
+  if (code == 0) {
+    DispatchExtendedKey(lg, cycle, keys.ReadKey());
+  } else {
+    DispatchPlainKey(lg, cycle, code);
+  }
+  if (s.loggingMode == CW_PLAY && s.exchangeState == REPORT_SENT) PlaySimulatorTurn(lg, cycle);
+}
+
+void ClockTick(Logger& lg) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  DateTime now = lg.platform.clock.Now();
+  if (s.clockRedraw || now.hour != s.lastShownHour) {
+    if (now.hour == 0) SetDateFromClock(lg);
+    s.lastShownHour = static_cast<std::uint16_t>(now.hour);
+    s.hourText = ZeroPadded(now.hour, 2);
+    crt.Window(11, 21, 13, 21);
+    crt.Write(s.hourText);
+  }
+  if (s.clockRedraw || now.minute != s.lastShownMinute) {
+    s.lastShownMinute = static_cast<std::uint16_t>(now.minute);
+    s.minuteText = ZeroPadded(now.minute, 2);
+    s.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
+    UpdateRate(lg);
+    lg.EntryColours();
+    crt.Window(14, 21, 16, 21);
+    crt.Write(s.minuteText);
+  }
+  if (s.clockRedraw || now.second != s.lastShownSecond) {
+    s.lastShownSecond = static_cast<std::uint16_t>(now.second);
+    s.secondText = ZeroPadded(now.second, 2);
+    crt.Window(17, 21, 20, 21);
+    crt.Write(s.secondText);
+  }
+  s.clockRedraw = false;
+  PlaceEntryCursor(lg);
+}
+
+void PlaceEntryCursor(Logger& lg) {
+  if (lg.state.currentField == 1) {
+    SelectCallField(lg);
+  } else {
+    SelectExchangeField(lg);
+  }
+  lg.crt.GotoXY(lg.state.cursorPos, 1);
+}
+
+std::uint8_t EntryCompleteness(const Logger& lg) {
+  const auto& s = lg.state;
+  return static_cast<std::uint8_t>((s.callText.Empty() ? 0 : 1) + (s.exchangeText.Empty() ? 0 : 2) +
+                                   (s.runMode == kRunCq ? 4 : 0));
+}
+
+}  // namespace olm

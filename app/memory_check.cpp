@@ -1,0 +1,42 @@
+#include <string>
+
+#include "app/startup.h"
+#include "platform/pc_keys.h"
+#include "platform/program_end.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+void CheckFreeMemory(Logger& lg) {
+  Crt& crt = lg.crt;
+  OpenPane(crt, 25, 9, 56, 15, 4, 15);
+  DrawFrame(crt, 2, 1, 31, 7, 15);
+  crt.Window(28, 10, 54, 14);
+  std::size_t free = lg.platform.memory.LargestFreeBlock();
+  Keyboard& keys = lg.platform.keyboard;
+  if (free < 6400) {
+    crt.WriteLine(" Not enough free memory");
+    crt.WriteLine("    for operations!");
+    crt.Write("   Any key to exit...");
+    if (keys.ReadKey() == 0) keys.ReadKey();
+    ResetScreen(crt);
+    EndProgram(0);
+  }
+  // Past 16 bits the figure would wrap; no contest comes near it.
+  std::size_t capacity = free / 80 > 0xFFFF ? 0xFFFF : free / 80;
+  lg.state.qsoCapacity = static_cast<std::uint16_t>(capacity);
+  crt.WriteLine("  " + std::to_string(free / 1000) + " kB of free memory");
+  crt.WriteLine(" for more than " + std::to_string(lg.state.qsoCapacity / 100 * 100) + " QSOs!");
+  crt.WriteLine("           OK ?");
+  crt.Write("   Any key to continue        or  \"Alt+X\" to EXIT");
+  if (keys.ReadKey() == 0) {
+    std::uint8_t scan = keys.ReadKey();
+    if (scan == key::kAltQ || scan == key::kAltX) {
+      ResetScreen(crt);
+      EndProgram(0);
+    }
+  }
+  OpenPane(crt, 25, 9, 56, 15, 1, 15);
+}
+
+}  // namespace olm

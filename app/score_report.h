@@ -1,0 +1,18 @@
+// The reports appended to the working log at the exit.
+#pragma once
+
+#include "base/logger.h"
+
+namespace olm {
+
+// Points times the sum of DXCC and province multipliers.
+long long FinalScore(const ScoreCounters& score);
+// A band's percentage of the result: half from its share of the multipliers,
+// half from its share of the points.
+double BandShare(const ScoreCounters& score, int band);
+
+// Appended to the working log at the exit; a failure is fatal.
+void WriteScoreTable(Logger& lg);
+void WriteResultsByBand(Logger& lg);
+
+}  // namespace olm

@@ -1,0 +1,50 @@
+// The logger's run-time state: one object, made by RunLogger and handed to
+// every operation that needs it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/program_state.h"
+#include "base/dupe_table.h"
+#include "base/score_counters.h"
+#include "base/message_set.h"
+#include "base/qso_store.h"
+#include "platform/platform.h"
+#include "base/dxcc_table.h"
+#include "base/province_table.h"
+
+namespace olm {
+
+struct Logger;
+
+// One handler per character code; the table serves the entry line and the
+// key polling while CW is sent.
+using KeyHandler = void (*)(Logger&);
+using KeyHandlerTable = std::array<KeyHandler, 256>;
+
+struct Logger {
+  explicit Logger(Platform& p) : platform(p), crt(p.crt) {}
+  Logger(const Logger&) = delete;
+  Logger& operator=(const Logger&) = delete;
+
+  Platform& platform;
+  Crt& crt;
+  ProgramState state;
+  KeyHandlerTable keyHandlers{};
+  DupeTable dupes;
+  ScoreCounters score;
+  QsoStore qsos;
+  DxccTable dxcc;
+  ProvinceTable provinces;
+  MessageSet messages;
+
+  int Scheme(int entry) const { return SchemeColour(state.scheme, entry); }
+  // The entry line's colours: scheme entries 2 and 9.
+  void EntryColours() {
+    crt.TextBackground(Scheme(2));
+    crt.TextColor(Scheme(9));
+  }
+};
+
+}  // namespace olm

@@ -1,0 +1,118 @@
+// ProgramState: the settings in force, the entry fields, counters and flags of
+// one run. The tables (dupe table, score counters, contact store, reference
+// tables) live beside it in the Logger.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/fixed_text.h"
+#include "screen/colour_scheme.h"
+#include "base/exchange_state.h"
+
+namespace olm {
+
+enum LoggingMode : std::uint8_t { OPERATING = 1, WRITELOG = 2, CW_PLAY = 3 };
+enum Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
+enum MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
+
+inline constexpr int kBandCount = 6;
+inline constexpr std::uint8_t kBlueStyle = 1, kGoldStyle = 0;  // sendingStyle
+inline constexpr std::uint8_t kRunCq = 1, kRunSearch = 0;      // runMode
+inline constexpr int kRateSlotCount = 10;
+
+struct ProgramState {
+  // Contest set-up: the set-up screens write it, the settings file keeps it.
+  LoggingMode loggingMode = OPERATING;
+  std::uint8_t band = 4;  // 1..6: 160, 80, 40, 20, 15, 10 m
+  Mode mode = CW;
+  FixedText<12> ownCall;
+  FixedText<12> paddedOwnCall{"            "};
+  FixedText<40> contestTitle{"OLM INTERNATIONAL DX CONTEST"};
+  FixedText<10> contestDate{"2004-05-01"};
+  bool ownIsItalian = false;
+  std::uint16_t ownEntityIndex = 0;
+  char ownContinentCode = '1';
+  std::uint8_t cwPort = 1;    // 1..4 COM1..COM4, 5..6 LPT1..LPT2, 7 NONE
+  std::uint8_t category = 3;  // index into the category list
+  FixedText<12> categoryText{"A-MIX"};
+  FixedText<64> sectionText;
+  FixedText<64> operatorName;
+  FixedText<64> emailAddress;
+  std::array<FixedText<64>, 3> addressLines;
+  FixedText<4> ownProvince;
+  bool logFound = false;
+  // The name of the log found for the typed call, kept when its header
+  // names the call otherwise; empty until a log is found.
+  FixedText<8> logBaseName;
+  bool acceptPreviousSetup = false;
+  std::uint8_t restoredItemCount = 0;
+
+  // Entry line.
+  FixedText<12> callText;
+  FixedText<4> exchangeText;
+  FixedText<4> exchangeDefault;
+  FixedText<4> hourText, minuteText, secondText;
+  FixedText<2> previousHour{"??"}, previousMinute{"??"};
+  std::uint8_t currentField = 1;  // 1 call, 2 exchange
+  std::uint8_t cursorPos = 1;
+  bool exchangeUntouched = false;
+  bool callChanged = false;
+  bool dupeFlag = false;
+  FixedText<12> lastCall;
+  FixedText<4> lastSentNumber;
+  std::uint16_t entityIndex = 0;
+  bool isItalian = false;
+  std::uint8_t currentKey = 0;  // the key a key handler acts on
+
+  // Serial number, counters, operating time and rate.
+  std::uint16_t sentNumber = 1;
+  FixedText<4> sentExchange;
+  std::uint16_t qsoCapacity = 0;
+  std::array<std::uint16_t, kBandCount + 1> bandMinutes{};  // [1..6]
+  std::uint16_t totalMinutes = 0;
+  // Minutes since midnight of the first day plus dayOffsetHours; 32 bits because
+  // the offset keeps growing with every rewrite of a log that spans two dates.
+  std::int32_t lastContactMinute = 0;
+  std::uint8_t lastContactBand = 0;
+  std::array<std::uint8_t, kRateSlotCount + 1> rateSlots{};  // [1..10]
+  std::uint8_t rateSlot = 1;
+  std::uint16_t hourlyRate = 0;
+  std::int32_t dayOffsetHours = 0;
+  FixedText<10> previousContactDate{"0"};
+  FixedText<47> undoLine;
+
+  // Display.
+  std::uint8_t colourSchemeNumber = 1;
+  ColourScheme scheme = PresetScheme(1);
+  bool helpShown = false;
+  std::uint8_t helpPageOffset = 0;  // 0, 16 or 32
+  bool provincesShown = true;
+  bool neededMultShown = true;
+  std::uint8_t checkPaneTop = 16, checkPaneCapacity = 14, checkPaneRows = 5;
+  bool clockRedraw = true;
+  std::uint16_t lastShownHour = 73, lastShownMinute = 73, lastShownSecond = 73;
+
+  // Keyer, messages and simulator.
+  ExchangeState exchangeState = IDLE;
+  std::uint8_t pendingCommand = 0;
+  bool stopRequested = true;
+  bool soundOn = true;
+  bool halfBaud = false;
+  std::uint8_t sendingStyle = kGoldStyle;
+  std::uint8_t runMode = kRunSearch;
+  std::uint8_t simSpeed = 14;  // 10..22
+  std::uint8_t speedStep = 14;
+  std::uint16_t pttDelayMs = 40;
+  std::uint16_t timingCalibration = 100;  // percent
+  std::uint16_t pttDelayUnits = 40;
+  std::uint16_t autoCqPauseSec = 2;
+  std::uint16_t autoCqPauseUnits = 30;
+  char zeroSentAs = 'T', oneSentAs = '1', nineSentAs = '9';
+
+  // Main loop.
+  MainLoopResult result = LOG;
+  std::uint8_t bandModeSlot = 0;
+};
+
+}  // namespace olm

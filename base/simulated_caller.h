@@ -1,0 +1,19 @@
+// The station being worked in the practice mode.
+#pragma once
+
+#include <cstdint>
+
+#include "base/fixed_text.h"
+
+namespace olm {
+
+struct SimulatedCaller {
+  FixedText<12> callerCall;       // empty: no active caller
+  FixedText<12> callerCheckCall;  // what the mistakes check compares the logged call with
+  FixedText<4> callerNumber;      // the true exchange
+  FixedText<4> callerSentNumber;  // the exchange as the caller keys it
+  std::uint16_t callerToneHz = 0;
+  std::uint8_t callerSpeedStep = 0;
+};
+
+}  // namespace olm

@@ -1,0 +1,55 @@
+#include "base/dupe_table.h"
+
+#include <algorithm>
+
+#include "base/logger.h"
+#include "base/text.h"
+
+namespace olm {
+
+bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey) {
+  auto& entries = lg.dupes.entries;
+  std::string key = PadRight(call.substr(0, 10), 10);
+  std::size_t count = entries.size();
+  // Binary search as keys against whole entries, so the insertion point sits
+  // after every entry with the same call key.
+  std::size_t position = count + 1;  // 1-based
+  DupeEntry* found = nullptr;
+  if (count > 0 && !(std::string_view(key) > entries.back().View())) {
+    long low = 1, high = static_cast<long>(count);
+    while (low <= high) {
+      long mid = (low + high) / 2;
+      DupeEntry& entry = entries[static_cast<std::size_t>(mid - 1)];
+      position = static_cast<std::size_t>(mid);
+      if (entry.View().substr(0, 10) == key) {
+        found = &entry;
+        break;
+      }
+      if (std::string_view(key) < entry.View()) {
+        high = mid - 1;
+      } else {
+        low = mid + 1;
+      }
+    }
+  }
+  if (found != nullptr && found->At(static_cast<std::size_t>(slot)) == '1') {
+    lg.state.dupeFlag = true;
+    return true;
+  }
+  if (found == nullptr) {
+    lg.platform.memory.TakeAlways(kDupeEntryBlock);
+    if (position <= count && std::string_view(key) > entries[position - 1].View()) ++position;
+    DupeEntry fresh{};
+    std::string text = PadRight(key, kDupeEntryLength);
+    std::copy(text.begin(), text.end(), fresh.text.begin());
+    found = &*entries.insert(entries.begin() + static_cast<long>(position - 1), fresh);
+  }
+  found->At(static_cast<std::size_t>(slot)) = '1';
+  if (lg.state.isItalian) {
+    found->At(11) = provinceKey.size() > 0 ? provinceKey[0] : ' ';
+    found->At(12) = provinceKey.size() > 1 ? provinceKey[1] : ' ';
+  }
+  return false;
+}
+
+}  // namespace olm

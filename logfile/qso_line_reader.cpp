@@ -1,0 +1,161 @@
+#include "logfile/qso_line_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace olm {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// Columns first..last (1-based) of the line, without trailing blanks, cut to
+// what the line holds.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
+  if (line.size() < first) return {};
+  return WithoutTrailingBlanks(line.substr(first - 1, last - first + 1));
+}
+
+int ModeOf(std::string_view field) {
+  if (!field.empty() && field[0] == 'C') return 1;
+  if (!field.empty() && field[0] == 'R') return 3;
+  return 2;
+}
+
+// The frequency's first two characters name the band; a one-digit field
+// takes the blank after it, as a reader of the fields does.
+int BandOfFrequency(std::string_view field) {
+  std::string text(field.substr(0, 2));
+  if (text.size() < 2) text.push_back(' ');
+  return BandFromText(text);
+}
+
+// Every field in the place the logger writes it: the separating blanks are
+// blank and each field begins where its column does. The own call, the call
+// and the exchanges fill their columns, so they never run into the next.
+bool InLoggerColumns(std::string_view line) {
+  if (!line.starts_with("QSO: ") || line.size() < 74) return false;
+  for (std::size_t blank : {11, 14, 25, 30, 43, 44, 53, 54, 55, 68, 69})
+    if (line[blank - 1] != ' ') return false;
+  for (std::size_t start : {12, 15, 26, 31, 45, 56, 70})
+    if (line[start - 1] == ' ') return false;
+  return true;
+}
+
+ReadQso FromColumns(std::string_view line) {
+  ReadQso q;
+  std::string_view frequency = line.substr(5, 5);
+  frequency.remove_prefix(std::min(frequency.find_first_not_of(' '), frequency.size()));
+  q.band = BandOfFrequency(frequency);
+  q.mode = ModeOf(Columns(line, 12, 13));
+  q.date = Columns(line, 15, 24);
+  q.time = Columns(line, 26, 29);
+  q.sent = Columns(line, 49, 52);
+  q.call = Columns(line, 56, 67);
+  q.received = Columns(line, 74, 77);
+  return q;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    std::size_t start = line.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    words.push_back(line.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+bool IsDate(std::string_view word) {
+  if (word.size() != 10 || word[4] != '-' || word[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!IsDigit(word[i])) return false;
+  return true;
+}
+
+bool IsTime(std::string_view word) {
+  return word.size() == 4 && IsDigit(word[0]) && IsDigit(word[1]) && IsDigit(word[2]) &&
+         IsDigit(word[3]);
+}
+
+// "QSO:", frequency, mode, date, time, own call, report, sent exchange, call,
+// report, received exchange; what follows is not read.
+std::optional<ReadQso> FromWords(std::string_view line) {
+  std::vector<std::string_view> w = Words(line);
+  if (w.size() < 11 || w[0] != "QSO:" || !IsDate(w[3]) || !IsTime(w[4])) return std::nullopt;
+  ReadQso q;
+  q.band = BandOfFrequency(w[1]);
+  q.mode = ModeOf(w[2]);
+  q.date = w[3];
+  q.time = w[4];
+  q.sent = w[7].substr(0, 4);
+  q.call = w[8].substr(0, 12);
+  q.received = w[10].substr(0, 4);
+  return q;
+}
+
+}  // namespace
+
+std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded) {
+  // A second "QSO:" belongs to another contact, never to this one's fields.
+  std::size_t tag = line.find("QSO:");
+  if (tag == std::string_view::npos || line.find("QSO:", tag + 1) != std::string_view::npos)
+    return std::nullopt;
+  if (InLoggerColumns(line)) {
+    // A line cut short may have lost the end of its exchange: only one that
+    // reaches the points column is whole.
+    if (!lineEnded && (line.size() < 81 || line[80] == ' ')) return std::nullopt;
+    return FromColumns(line);
+  }
+  return FromWords(line);
+}
+
+int ContactTags(std::string_view line) {
+  std::size_t first = line.find_first_not_of(' ');
+  int tags = 0;
+  for (std::size_t at = line.find("QSO:"); at != std::string_view::npos;
+       at = line.find("QSO:", at + 1)) {
+    std::size_t next = line.find_first_not_of(" \t", at + 4);
+    if (at == first || (next != std::string_view::npos && IsDigit(line[next]))) ++tags;
+  }
+  return tags;
+}
+
+int BandFromText(std::string_view text) {
+  struct Entry {
+    std::string_view text;
+    int band;
+  };
+  static constexpr std::array<Entry, 16> kTable = {{{"1.", 1},
+                                                    {"16", 1},
+                                                    {"18", 1},
+                                                    {"3.", 2},
+                                                    {"35", 2},
+                                                    {"80", 2},
+                                                    {"7", 3},
+                                                    {"7.", 3},
+                                                    {"70", 3},
+                                                    {"40", 3},
+                                                    {"14", 4},
+                                                    {"20", 4},
+                                                    {"21", 5},
+                                                    {"15", 5},
+                                                    {"28", 6},
+                                                    {"10", 6}}};
+  for (const auto& e : kTable)
+    if (e.text == text) return e.band;
+  return 1;
+}
+
+}  // namespace olm

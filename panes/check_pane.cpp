@@ -1,0 +1,81 @@
+#include <string>
+
+#include "base/bands.h"
+#include "base/text.h"
+#include "base/qso_store.h"
+#include "panes/main_screen.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+namespace {
+
+// The last contact with the call in the current mode, under the dupe warning.
+void ShowLastContact(Logger& lg, const std::string& key) {
+  Crt& crt = lg.crt;
+  OpenPane(crt, 54, 19, 80, 20, lg.Scheme(4), lg.Scheme(11));
+  crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
+  crt.TextColor(15);
+  std::string_view mode = ModeText(lg.state.mode);
+  for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
+    const std::string& q = lg.qsos.Contact(i);
+    if (q.size() < 39 || q.compare(19, 10, key) != 0 || q.compare(13, 2, mode) != 0) continue;
+    crt.Write(" " + ContactSummary(q));
+    break;
+  }
+  crt.Window(44, 21, 52, 21);
+  crt.TextBackground(4);
+  crt.TextColor(14);
+  crt.Write(" DUPE ");
+}
+
+}  // namespace
+
+void ShowCheckPane(Logger& lg) {
+  Crt& crt = lg.crt;
+  auto& s = lg.state;
+  crt.Window(44, 21, 52, 21);
+  crt.TextBackground(lg.Scheme(2));
+  crt.ClrScr();
+  s.exchangeDefault = "";
+  crt.TextBackground(lg.Scheme(4));
+  crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
+  crt.ClrScr();
+  std::string_view call = s.callText;
+  if (call.size() < 2) {
+    s.exchangeUntouched = true;
+  } else {
+    s.dupeFlag = false;
+    std::string key = PadRight(call.substr(0, 10), 10);
+    int shown = -1;
+    const DupeEntry* match = nullptr;
+    for (const DupeEntry& entry : lg.dupes.entries) {
+      std::size_t at = entry.View().find(call);
+      if (at == std::string_view::npos || at > 8) continue;
+      if (shown < s.checkPaneCapacity) {
+        ++shown;
+        if (!s.helpShown) {
+          int column = shown / s.checkPaneRows * 9 + 54;
+          int row = s.checkPaneTop + shown % s.checkPaneRows;
+          crt.Window(column, row, column + 8, row);
+          crt.TextColor(lg.Scheme(entry.At(s.bandModeSlot) == '1' ? 12 : 11));
+          crt.Write(entry.View().substr(0, 8));
+        }
+      }
+      if (entry.View().substr(0, 10) == key) {
+        match = &entry;
+        break;
+      }
+    }
+    if (match != nullptr && match->At(11) != ' ') s.exchangeDefault = match->View().substr(10, 2);
+    if (match != nullptr && match->At(s.bandModeSlot) == '1') {
+      s.dupeFlag = true;
+      ShowLastContact(lg, key);
+    }
+  }
+  lg.EntryColours();
+  crt.Window(20, 21, 32, 21);
+  crt.GotoXY(s.cursorPos, 1);
+}
+
+}  // namespace olm

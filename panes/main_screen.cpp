@@ -1,0 +1,89 @@
+#include "panes/main_screen.h"
+
+#include <string>
+
+#include "base/bands.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+namespace {
+
+constexpr int kGreen = 2, kWhite = 15, kLightGreen = 10, kLightRed = 12, kLightGrey = 7;
+
+void WriteAt(Crt& crt, int x, int y, std::string_view text) {
+  crt.GotoXY(x, y);
+  crt.Write(text);
+}
+
+// The small tricolour in the top left corner: three blocks of two columns,
+// lower halves on one row and upper halves on the next.
+void DrawFlag(Logger& lg) {
+  Crt& crt = lg.crt;
+  const int colours[] = {lg.state.colourSchemeNumber == 3 ? kLightGreen : kGreen, kWhite,
+                         kLightRed};
+  for (int i = 0; i < 3; ++i) {
+    crt.TextColor(colours[i]);
+    WriteAt(crt, 3 + 2 * i, 1, std::string(2, cp437::kLowerHalfBlock));
+    WriteAt(crt, 3 + 2 * i, 2, std::string(2, cp437::kUpperHalfBlock));
+  }
+  crt.TextColor(lg.Scheme(8));
+}
+
+}  // namespace
+
+void DrawMainScreen(Logger& lg) {
+  Crt& crt = lg.crt;
+  auto& s = lg.state;
+  OpenPane(crt, 1, 1, 80, 25, lg.Scheme(0), kWhite);
+  WriteAt(crt, 19, 1, s.contestTitle);
+  crt.TextColor(kLightGrey);
+  WriteAt(crt, 68, 1, "Alt+H = HELP");
+
+  // The pane area; positions below are relative to its top left (2,2).
+  OpenPane(crt, 2, 2, 80, 22, lg.Scheme(1), lg.Scheme(8));
+  DrawFlag(lg);
+  if (s.loggingMode != OPERATING) {
+    lg.EntryColours();
+    WriteAt(crt, 1, 3, s.loggingMode == WRITELOG ? " WRITELOG " : " CW  PLAY ");
+    crt.TextBackground(lg.Scheme(1));
+    crt.TextColor(lg.Scheme(8));
+  }
+  ShowRate(lg);
+  crt.Window(2, 2, 80, 22);
+  WriteAt(crt, 2, 5, "QSO/Hour");
+  WriteAt(crt, 2, 7, "QSO/Mult");
+  WriteAt(crt, 3, 9, "Total:");
+  DrawFrame(crt, 11, 1, 52, 11, lg.Scheme(8));
+  WriteAt(crt, 13, 1, s.ownCall.Str() + " results:");
+  WriteAt(crt, 13, 2, "Band  Time      QSOs:    Pts  DXCC Prov");
+  WriteAt(crt, 25, 3, "CW  SSB RTTY");
+  for (int band = 1; band <= kBandCount; ++band) WriteAt(crt, 13, 3 + band, BandText(band));
+  // The whole totals row, so the label does not fill its window and scroll away.
+  OpenPane(crt, 13, 11, 52, 11, lg.Scheme(2), lg.Scheme(9));
+  crt.Write(" SUM ");
+  crt.Window(2, 2, 80, 22);
+  crt.TextBackground(lg.Scheme(1));
+  DrawFrame(crt, 1, 11, 52, 21, lg.Scheme(8));
+  WriteAt(crt, 3, 12, "Mc  Md  UT      Station      Sent Rec  Pt DXCC It");
+
+  if (s.loggingMode == CW_PLAY) s.mode = CW;
+  ShowMode(lg);
+  ShowScorePane(lg);
+
+  OpenPane(crt, 55, 21, 80, 21, lg.Scheme(0), lg.Scheme(7));
+  if (s.loggingMode != WRITELOG) {
+    crt.Write(" Ctrl+C for needed mult:");
+    if (s.neededMultShown) {
+      // A two-row window, so the marker in the last column does not scroll it.
+      crt.Window(80, 21, 80, 22);
+      crt.Write(std::string(1, cp437::kArrowUp));
+    }
+  }
+  OpenPane(crt, 3, 21, 52, 21, lg.Scheme(2), lg.Scheme(9));
+  crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(s.mode)) + "   :  :");
+  // The caller's next StepSentNumber(+1) brings it back.
+  if (!s.ownIsItalian) --s.sentNumber;
+}
+
+}  // namespace olm

@@ -1,0 +1,35 @@
+#include <numeric>
+
+#include "base/text.h"
+#include "panes/main_screen.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+void UpdateRate(Logger& lg) {
+  auto& s = lg.state;
+  // The slot of the new minute still holds the count of ten minutes ago.
+  s.hourlyRate = static_cast<std::uint16_t>(
+      std::accumulate(s.rateSlots.begin() + 1, s.rateSlots.end(), 0) * 6);
+  s.rateSlots[s.rateSlot] = 0;
+  ShowRate(lg);
+}
+
+void ShowRate(Logger& lg) {
+  OpenPane(lg.crt, 4, 5, 8, 5, lg.Scheme(1), lg.Scheme(8));
+  lg.crt.Write(RightAligned(lg.state.hourlyRate, 4));
+}
+
+void StepSentNumber(Logger& lg, int step) {
+  auto& s = lg.state;
+  if (!s.ownIsItalian) {
+    if (step > 0 && s.sentNumber < 9999) ++s.sentNumber;
+    if (step < 0 && s.sentNumber > 1) --s.sentNumber;
+    s.sentExchange = ZeroPadded(s.sentNumber, 3);
+  }
+  lg.crt.Window(33, 21, 37, 21);
+  lg.crt.ClrScr();
+  lg.crt.Write(s.sentExchange);
+}
+
+}  // namespace olm

@@ -1,0 +1,14 @@
+// The pane of the last seven contacts.
+#pragma once
+
+#include <string>
+
+#include "base/logger.h"
+
+namespace olm {
+
+void ShowRecentContacts(Logger& lg);
+// The 49-column row of a stored contact, as the pane and the log editor show it.
+std::string DisplayRow(const std::string& compactQso);
+
+}  // namespace olm

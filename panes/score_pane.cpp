@@ -1,0 +1,45 @@
+#include <string>
+
+#include "base/text.h"
+#include "entry/band_time.h"
+#include "panes/main_screen.h"
+#include "screen/pane.h"
+
+namespace olm {
+
+namespace {
+
+// Contacts CW, SSB, RTTY, points, DXCC and province multipliers.
+std::string Columns(const std::array<std::int32_t, 7>& counts) {
+  static constexpr std::size_t kWidths[] = {5, 4, 4, 6, 5, 4};
+  std::string out;
+  for (int c = 1; c <= 6; ++c)
+    out += RightAligned(counts[static_cast<std::size_t>(c)], kWidths[c - 1]);
+  return out;
+}
+
+}  // namespace
+
+void ShowScorePane(Logger& lg) {
+  Crt& crt = lg.crt;
+  const auto& score = lg.score;
+  crt.Window(18, 5, 52, 11);
+  for (int band = 1; band <= kBandCount; ++band) {
+    bool current = band == lg.state.band;
+    crt.TextBackground(lg.Scheme(current ? 2 : 1));
+    crt.TextColor(lg.Scheme(current ? 9 : 8));
+    crt.Write(" " + BandTimeText(lg, band) +
+              Columns(score.perBand[static_cast<std::size_t>(band)]) + " ");
+  }
+  long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
+  long long mults = score.totals[5] + score.totals[6];
+  long long q = mults > 0 ? contacts * 10 / mults : 0;
+  OpenPane(crt, 4, 7, 8, 7, lg.Scheme(1), lg.Scheme(8));
+  crt.Write(RightAligned(q / 10, 2) + "." + std::to_string(q % 10));
+  OpenPane(crt, 2, 11, 11, 11, lg.Scheme(2), lg.Scheme(9));
+  crt.Write(RightAligned(mults * score.totals[4], 9));
+  OpenPane(crt, 19, 11, 52, 11, lg.Scheme(2), lg.Scheme(9));
+  crt.Write(TotalTimeText(lg) + Columns(score.totals));
+}
+
+}  // namespace olm
