@@ -1,18 +1,25 @@
 #include "app/command_keys.h"
 
+#include "app/main_loop.h"
+
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
-#include "app/commands.h"
 #include "app/exit.h"
 #include "entry/key_handlers.h"
 #include "entry/time_entry.h"
-#include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
 #include "log/log_editor.h"
 #include "panes/recent_contacts.h"
 #include "platform/pc_keys.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
+#include "keyer/keyer_dialogs.h"
+#include "app/commands.h"
+#include "panes/help_window.h"
+#include "panes/right_column.h"
+#include "panes/keyer_status.h"
+#include "panes/rate_and_serial.h"
+#include "panes/band_and_mode.h"
+#include "panes/check_pane.h"
 
 namespace olm {
 
@@ -115,7 +122,7 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       return;
     case key::kBackspace:
       if (s.loggingMode == WRITELOG && s.currentField == 1 && s.cursorPos == 1) {
-        EditTime(lg);
+        EditContactTime(lg);
       } else {
         lg.keyHandlers[key::kBackspace](lg);
       }
@@ -131,7 +138,7 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
   }
   switch (code) {
     case key::kCtrlT:
-      if (s.loggingMode == WRITELOG) EditTime(lg);
+      if (s.loggingMode == WRITELOG) EditContactTime(lg);
       break;
     case key::kCtrlW:
       s.result = CLEAR;
@@ -198,7 +205,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltT:
       if (s.loggingMode == WRITELOG) {
-        EditTime(lg);
+        EditContactTime(lg);
       } else if (Cw(lg)) {
         if (s.helpShown) {
           s.helpShown = false;

@@ -5,31 +5,22 @@
 #include "app/main_loop.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
-#include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
 #include "panes/recent_contacts.h"
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
+#include "keyer/keyer_dialogs.h"
+#include "app/previous_contacts.h"
+#include "panes/help_window.h"
+#include "panes/right_column.h"
+#include "panes/rate_and_serial.h"
+#include "panes/main_screen.h"
 
 namespace olm {
 
 namespace {
-
-void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
-  lg.state.checkPaneTop = static_cast<std::uint8_t>(g.top);
-  lg.state.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
-  lg.state.checkPaneRows = static_cast<std::uint8_t>(g.rows);
-}
-
-// The help hint on the top line, where the help window's header was.
-void WriteHelpHint(Logger& lg, int left, int column) {
-  OpenPane(lg.crt, left, 1, 80, 1, 0, 7);
-  lg.crt.GotoXY(column, 1);
-  lg.crt.Write("Alt+H = Help");
-}
 
 // With only a call typed: the call is resolved and the remembered province
 // becomes the exchange.
@@ -78,42 +69,6 @@ void IncreaseReceivedNumber(Logger& lg) {
   lg.crt.Write(PadRight(s.exchangeText, 4));
   if (s.currentField == 2) s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
   s.exchangeUntouched = false;
-}
-
-void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry opened) {
-  auto& s = lg.state;
-  if (s.provincesShown) {
-    s.provincesShown = false;
-    SetCheckPaneGeometry(lg, closed);
-    ShowCheckPane(lg);
-    return;
-  }
-  if (s.ownIsItalian) return;
-  if (s.helpShown) {
-    s.helpShown = false;
-    WriteHelpHint(lg, 55, 14);
-    OpenPane(lg.crt, 55, 16, 80, 19, 1, 1);
-  }
-  s.provincesShown = true;
-  s.helpShown = false;
-  SetCheckPaneGeometry(lg, opened);
-  ShowProvincesWindow(lg);
-  ShowCheckPane(lg);
-}
-
-void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
-  auto& s = lg.state;
-  if (s.helpShown) {
-    s.helpShown = false;
-    WriteHelpHint(lg, 56, 13);
-    SetCheckPaneGeometry(lg, closed);
-    ShowCheckPane(lg);
-    return;
-  }
-  s.provincesShown = false;
-  s.helpShown = true;
-  s.helpPageOffset = 0;
-  ShowHelp(lg);
 }
 
 void ShowEarlierContacts(Logger& lg) {
@@ -201,45 +156,6 @@ void SendAndLog(Logger& lg, int message) {
     }
   }
   if (message == 12) s.exchangeState = REPORT_SENT;
-}
-
-void StepMode(Logger& lg, int step) {
-  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
-  lg.state.mode = static_cast<Mode>(m);
-  ShowMode(lg);
-}
-
-bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
-  switch (scan) {
-    case key::kAltV:
-    case key::kAltF1:
-      ChangeBand(lg, 1);
-      return true;
-    case key::kAltB:
-    case key::kAltF2:
-      ChangeBand(lg, 2);
-      return true;
-    case key::kAltM:
-    case key::kCtrlF2:
-      if (modeMayChange) StepMode(lg, +1);
-      return true;
-    case key::kCtrlF1:
-      if (modeMayChange) StepMode(lg, -1);
-      return true;
-    default:
-      return false;
-  }
-}
-
-void PageHelp(Logger& lg, bool down, int lastOffset) {
-  auto& s = lg.state;
-  if (!s.helpShown) return;
-  if (down) {
-    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? 16 : lastOffset);
-  } else {
-    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? 16 : 0);
-  }
-  ShowHelp(lg);
 }
 
 void CycleColourScheme(Logger& lg) {

@@ -1,5 +1,8 @@
 #include "app/main_loop.h"
 
+#include "app/exit.h"
+#include "log/log_editor.h"
+
 #include "clock/contest_date.h"
 #include "app/command_keys.h"
 #include "base/text.h"
@@ -10,8 +13,11 @@
 #include "panes/recent_contacts.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
-#include "panes/main_screen.h"
 #include "simulator/simulator.h"
+#include "simulator/mistakes_list.h"
+#include "panes/rate_and_serial.h"
+#include "panes/check_pane.h"
+#include "panes/score_pane.h"
 
 namespace olm {
 
@@ -57,6 +63,11 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
 
 }  // namespace
 
+void EditContactTime(Logger& lg) {
+  static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
+  EditTime(lg, kCommands);
+}
+
 void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   PrepareEntry(lg, cycle);
@@ -65,7 +76,10 @@ void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
   s.lastCall = s.callText;
   s.lastSentNumber = s.sentExchange;
   if (s.minuteText.Empty()) s.minuteText = s.previousMinute;
-  LogQso(lg, cycle);
+  NormalisedEntry entry = NormaliseEntry(lg);
+  // The practice station's copy is checked against the entry as it is logged.
+  if (s.loggingMode == CW_PLAY) WriteMistakes(lg, cycle);
+  LogQso(lg, entry);
   if (s.hourText != s.previousHour.View()) s.previousHour = s.hourText.View().substr(0, 2);
   if (s.minuteText >= "0") s.previousMinute = s.minuteText.View().substr(0, 2);
 }
@@ -99,7 +113,7 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   s.bandModeSlot = static_cast<std::uint8_t>(s.mode + s.band * 3 + 9);
   if (s.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);
-  if (s.loggingMode == WRITELOG && s.minuteText < "00") EditTime(lg);
+  if (s.loggingMode == WRITELOG && s.minuteText < "00") EditContactTime(lg);
 }
 
 void DispatchKey(Logger& lg, EntryCycle& cycle) {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/startup.h"
+#include "app/memory_check.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/pane.h"

@@ -1,6 +1,7 @@
+#include "app/previous_contacts.h"
+
 #include <string>
 
-#include "app/commands.h"
 #include "base/text.h"
 #include "base/qso_store.h"
 #include "screen/pane.h"

@@ -5,8 +5,8 @@
 
 #include "base/bands.h"
 #include "base/text.h"
-#include "entry/band_time.h"
 #include "logfile/working_log.h"
+#include "panes/score_pane.h"
 
 namespace olm {
 

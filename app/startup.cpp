@@ -11,9 +11,12 @@
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "refdata/stations_database.h"
-#include "panes/main_screen.h"
 #include "setup/setup_sequence.h"
 #include "setup/title_screen.h"
+#include "simulator/mistakes_list.h"
+#include "entry/score_reset.h"
+#include "app/memory_check.h"
+#include "panes/main_screen.h"
 
 namespace olm {
 

@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "base/entry_cycle.h"
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "logfile/working_log.h"
 #include "refdata/stations_database.h"
-#include "panes/main_screen.h"
 #include "tests/support/contest.h"
+#include "panes/check_pane.h"
 
 namespace olm {
 namespace {
@@ -73,7 +72,6 @@ void BM_LogQsoFullTable(benchmark::State& state) {
   lg.state = c.logger().state;
   lg.state.bandModeSlot = static_cast<std::uint8_t>(lg.state.band * 3 + lg.state.mode + 9);
   FillDupeTable(lg, kStationsDatabaseCapacity - 1);
-  EntryCycle cycle;
   int n = 0;
   for (auto _ : state) {
     // Calls already in the table keep it at its size.
@@ -81,7 +79,7 @@ void BM_LogQsoFullTable(benchmark::State& state) {
     lg.state.exchangeText = "15";
     lg.state.hourText = "12";
     lg.state.minuteText = "00";
-    LogQso(lg, cycle);
+    LogQso(lg, NormaliseEntry(lg));
     if (lg.qsos.entries.size() >= 5000) {
       lg.platform.memory.Release(kCompactQsoBlock * lg.qsos.entries.size());
       lg.qsos.entries.clear();

@@ -4,15 +4,6 @@
 
 namespace olm {
 
-namespace {
-
-std::string HoursAndMinutes(long minutes) {
-  long hours = minutes / 60;
-  return (hours < 10 ? " " : "") + std::to_string(hours) + ":" + ZeroPadded(minutes % 60, 2);
-}
-
-}  // namespace
-
 void AddBandTime(Logger& lg, std::string_view timeText, int band) {
   auto& s = lg.state;
   long hour = ReadNumber(timeText.substr(0, 2)) + s.dayOffsetHours;
@@ -28,14 +19,6 @@ void AddBandTime(Logger& lg, std::string_view timeText, int band) {
   }
   s.lastContactMinute = static_cast<std::int32_t>(t);
   s.lastContactBand = static_cast<std::uint8_t>(band);
-}
-
-std::string BandTimeText(const Logger& lg, int band) {
-  return HoursAndMinutes(lg.state.bandMinutes[static_cast<std::size_t>(band)]);
-}
-
-std::string TotalTimeText(const Logger& lg) {
-  return HoursAndMinutes(lg.state.totalMinutes);
 }
 
 }  // namespace olm

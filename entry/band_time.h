@@ -11,8 +11,5 @@ namespace olm {
 
 // timeText: the two hour digits followed by the two minute digits.
 void AddBandTime(Logger& lg, std::string_view timeText, int band);
-// " 5:07", "12:30".
-std::string BandTimeText(const Logger& lg, int band);
-std::string TotalTimeText(const Logger& lg);
 
 }  // namespace olm

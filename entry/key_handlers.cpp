@@ -3,8 +3,8 @@
 #include <string>
 
 #include "refdata/dxcc.h"
-#include "panes/main_screen.h"
 #include "screen/line_editor.h"
+#include "panes/check_pane.h"
 
 namespace olm {
 

@@ -2,13 +2,12 @@
 
 #include "clock/contest_date.h"
 #include "base/text.h"
-#include "entry/band_time.h"
 #include "base/dupe_table.h"
-#include "simulator/mistakes.h"
 #include "entry/scoring.h"
 #include "base/qso_store.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
+#include "entry/band_time.h"
 
 namespace olm {
 
@@ -35,15 +34,18 @@ QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string
                    texts.provinceMult};
 }
 
-void LogQso(Logger& lg, EntryCycle& cycle) {
+NormalisedEntry NormaliseEntry(Logger& lg) {
   auto& s = lg.state;
   s.callText = PadRight(s.callText, 12);
-  std::string provinceKey = ProvinceKey(s.exchangeText);
+  NormalisedEntry entry{ProvinceKey(s.exchangeText), PadRight(s.sentExchange, 4)};
   s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
-  std::string paddedSent = PadRight(s.sentExchange, 4);
-  if (s.loggingMode == CW_PLAY) WriteMistakes(lg, cycle);
+  return entry;
+}
+
+void LogQso(Logger& lg, const NormalisedEntry& entry) {
+  auto& s = lg.state;
   if (s.loggingMode != WRITELOG) ++s.rateSlots[s.rateSlot];
-  QsoFields q = ScoreEntry(lg, provinceKey, paddedSent);
+  QsoFields q = ScoreEntry(lg, entry.provinceKey, entry.paddedSent);
 
   auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
   StoreCompactQso(lg.qsos, lg.platform.memory, q);

@@ -1,7 +1,6 @@
 // Logging a contact: dupe check, points, multipliers, the working log.
 #pragma once
 
-#include "base/entry_cycle.h"
 #include <string>
 #include <string_view>
 
@@ -10,7 +9,15 @@
 
 namespace olm {
 
-void LogQso(Logger& lg, EntryCycle& cycle);
+// The entry as it is logged: the call padded to 12, a received serial
+// zero-filled and the exchange padded to 4, in the program state.
+struct NormalisedEntry {
+  std::string provinceKey;  // for the dupe table and the province multiplier
+  std::string paddedSent;
+};
+NormalisedEntry NormaliseEntry(Logger& lg);
+// Counts, scores, appends and stores the normalised entry.
+void LogQso(Logger& lg, const NormalisedEntry& entry);
 
 // What a contact of the entry line goes through, live or replayed from a log:
 // counted, resolved, checked and marked in the dupe table and scored (the

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "entry/score_reset.h"
 
 namespace olm {
 

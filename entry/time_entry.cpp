@@ -3,13 +3,12 @@
 #include <string>
 
 #include "clock/contest_date.h"
-#include "app/commands.h"
-#include "app/exit.h"
 #include "base/text.h"
-#include "log/log_editor.h"
 #include "platform/pc_keys.h"
-#include "panes/main_screen.h"
 #include "screen/sound.h"
+#include "panes/help_window.h"
+#include "panes/right_column.h"
+#include "panes/band_and_mode.h"
 
 namespace olm {
 
@@ -19,6 +18,7 @@ enum class Field { kHour, kMinute };
 
 struct TimeEntry {
   Logger& lg;
+  const TimeFieldCommands& commands;
   Field field = Field::kMinute;
   bool minuteComplete = false;
   std::size_t cursor = 1;
@@ -63,7 +63,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
   switch (scan) {
     case key::kAltE:
       if (lg.qsos.QsoCount() > 0) {
-        EditLog(lg);
+        t.commands.editLog(lg);
         s.result = REFRESH;
       }
       break;
@@ -74,7 +74,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
       ToggleHelp(lg, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
       break;
     case key::kAltX:
-      ConfirmExit(lg);
+      t.commands.confirmExit(lg);
       break;
     case key::kPgUp:
       PageHelp(lg, false, 31);
@@ -192,12 +192,12 @@ void HourField(TimeEntry& t) {
 
 }  // namespace
 
-void EditTime(Logger& lg) {
+void EditTime(Logger& lg, const TimeFieldCommands& commands) {
   auto& s = lg.state;
   s.result = STAY;
   s.hourText = s.previousHour;
   WriteHour(lg);
-  TimeEntry t{lg};
+  TimeEntry t{lg, commands};
   // Before the first contact there is no hour to offer ("??"): it is typed first.
   if (!ParseNumber(s.hourText)) {
     s.hourText = "";

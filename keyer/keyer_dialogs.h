@@ -1,5 +1,5 @@
-// The keyer's settings: run mode, speed, sending style, PTT delay, AUTO-CQ
-// pause, sent exchange and the letters sent for digits.
+// The keyer's settings dialogs: speed, PTT delay, AUTO-CQ pause, sent
+// exchange and the letters sent for digits; and the CQ / Search switch.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@
 namespace olm {
 
 void SetRunMode(Logger& lg, std::uint8_t runMode);
-void ChangeSpeed(Logger& lg, int direction);
-void ShowSendingStyle(Logger& lg, std::uint8_t style);
-void ShowKeyboardSenderLabel(Logger& lg, bool on);
 void EditAutoCqPause(Logger& lg);
 void EditSpeed(Logger& lg);
 void EditPttDelay(Logger& lg);

@@ -6,8 +6,10 @@
 #include "base/qso_store.h"
 #include "panes/recent_contacts.h"
 #include "platform/pc_keys.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
+#include "panes/rate_and_serial.h"
+#include "panes/band_and_mode.h"
+#include "panes/score_pane.h"
 
 namespace olm {
 

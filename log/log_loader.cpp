@@ -8,7 +8,6 @@
 
 #include "clock/contest_date.h"
 #include "base/text.h"
-#include "entry/band_time.h"
 #include "base/dupe_table.h"
 #include "entry/log_qso.h"
 #include "entry/scoring.h"
@@ -21,6 +20,7 @@
 #include "refdata/dxcc.h"
 #include "screen/pane.h"
 #include "base/call_sign.h"
+#include "entry/band_time.h"
 
 namespace olm {
 

@@ -3,9 +3,8 @@
 
 #include "clock/contest_date.h"
 #include "base/bands.h"
-#include "app/startup.h"
+#include "entry/score_reset.h"
 #include "base/text.h"
-#include "entry/band_time.h"
 #include "base/dupe_table.h"
 #include "entry/scoring.h"
 #include "log/log_editor.h"
@@ -13,6 +12,7 @@
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
 #include "screen/pane.h"
+#include "entry/band_time.h"
 
 namespace olm {
 

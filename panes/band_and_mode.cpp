@@ -1,10 +1,12 @@
+#include "panes/band_and_mode.h"
+
 #include <string>
 
 #include "base/bands.h"
-#include "keyer/keyer_dialogs.h"
+#include "platform/pc_keys.h"
 #include "refdata/provinces.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
+#include "panes/keyer_status.h"
 
 namespace olm {
 
@@ -39,6 +41,35 @@ void ShowMode(Logger& lg) {
   }
   crt.TextBackground(lg.Scheme(2));
   s.result = REFRESH;
+}
+
+
+void StepMode(Logger& lg, int step) {
+  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
+  lg.state.mode = static_cast<Mode>(m);
+  ShowMode(lg);
+}
+
+bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
+  switch (scan) {
+    case key::kAltV:
+    case key::kAltF1:
+      ChangeBand(lg, 1);
+      return true;
+    case key::kAltB:
+    case key::kAltF2:
+      ChangeBand(lg, 2);
+      return true;
+    case key::kAltM:
+    case key::kCtrlF2:
+      if (modeMayChange) StepMode(lg, +1);
+      return true;
+    case key::kCtrlF1:
+      if (modeMayChange) StepMode(lg, -1);
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace olm

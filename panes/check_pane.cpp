@@ -1,9 +1,10 @@
+#include "panes/check_pane.h"
+
 #include <string>
 
 #include "base/bands.h"
 #include "base/text.h"
 #include "base/qso_store.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
 
 namespace olm {

@@ -4,6 +4,9 @@
 
 #include "base/bands.h"
 #include "screen/pane.h"
+#include "panes/rate_and_serial.h"
+#include "panes/band_and_mode.h"
+#include "panes/score_pane.h"
 
 namespace olm {
 

@@ -1,7 +1,8 @@
+#include "panes/rate_and_serial.h"
+
 #include <numeric>
 
 #include "base/text.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
 
 namespace olm {

@@ -1,11 +1,29 @@
+#include "panes/score_pane.h"
+
 #include <string>
 
 #include "base/text.h"
-#include "entry/band_time.h"
-#include "panes/main_screen.h"
 #include "screen/pane.h"
 
 namespace olm {
+
+namespace {
+
+std::string HoursAndMinutes(long minutes) {
+  long hours = minutes / 60;
+  return (hours < 10 ? " " : "") + std::to_string(hours) + ":" + ZeroPadded(minutes % 60, 2);
+}
+
+}  // namespace
+
+std::string BandTimeText(const Logger& lg, int band) {
+  return HoursAndMinutes(lg.state.bandMinutes[static_cast<std::size_t>(band)]);
+}
+
+std::string TotalTimeText(const Logger& lg) {
+  return HoursAndMinutes(lg.state.totalMinutes);
+}
+
 
 namespace {
 

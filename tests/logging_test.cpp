@@ -6,6 +6,7 @@
 #include "refdata/stations_database.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"
+#include "simulator/mistakes_list.h"
 
 namespace olm {
 namespace {

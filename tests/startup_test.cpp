@@ -5,6 +5,8 @@
 #include "app/startup.h"
 #include "platform/program_end.h"
 #include "tests/support/scenario.h"
+#include "entry/score_reset.h"
+#include "simulator/mistakes_list.h"
 
 namespace olm {
 namespace {

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "refdata/stations_database.h"
 #include "tests/support/scenario.h"
+#include "entry/score_reset.h"
 
 namespace olm {
 namespace {

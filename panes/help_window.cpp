@@ -1,9 +1,12 @@
+#include "panes/help_window.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "app/commands.h"
 #include "screen/pane.h"
+#include "panes/right_column.h"
+#include "panes/check_pane.h"
 
 namespace olm {
 
@@ -84,6 +87,33 @@ void ShowHelp(Logger& lg) {
   }
   crt.Window(54, 2, 80, 18);
   crt.TextColor(lg.Scheme(9));
+}
+
+
+void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
+  auto& s = lg.state;
+  if (s.helpShown) {
+    s.helpShown = false;
+    WriteHelpHint(lg, 56, 13);
+    SetCheckPaneGeometry(lg, closed);
+    ShowCheckPane(lg);
+    return;
+  }
+  s.provincesShown = false;
+  s.helpShown = true;
+  s.helpPageOffset = 0;
+  ShowHelp(lg);
+}
+
+void PageHelp(Logger& lg, bool down, int lastOffset) {
+  auto& s = lg.state;
+  if (!s.helpShown) return;
+  if (down) {
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? 16 : lastOffset);
+  } else {
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? 16 : 0);
+  }
+  ShowHelp(lg);
 }
 
 }  // namespace olm

@@ -1,0 +1,11 @@
+// The check-call pane: partial matches of the typed call, the dupe warning
+// and the province remembered for the call.
+#pragma once
+
+#include "base/logger.h"
+
+namespace olm {
+
+void ShowCheckPane(Logger& lg);
+
+}  // namespace olm

@@ -1,0 +1,17 @@
+// The help window (Alt+H) in the right-hand column, paged with PgUp and PgDn.
+#pragma once
+
+#include "base/logger.h"
+#include "panes/right_column.h"
+
+namespace olm {
+
+// The help window, from helpPageOffset.
+void ShowHelp(Logger& lg);
+// Alt+H.
+void ToggleHelp(Logger& lg, CheckPaneGeometry closed = kAfterHelp);
+// PgDn (down) and PgUp with the help shown, through the page offsets 0, 16
+// and lastOffset.
+void PageHelp(Logger& lg, bool down, int lastOffset = 32);
+
+}  // namespace olm

@@ -1,0 +1,42 @@
+#include "panes/right_column.h"
+
+#include "refdata/provinces.h"
+#include "screen/pane.h"
+#include "panes/check_pane.h"
+
+namespace olm {
+
+void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
+  lg.state.checkPaneTop = static_cast<std::uint8_t>(g.top);
+  lg.state.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
+  lg.state.checkPaneRows = static_cast<std::uint8_t>(g.rows);
+}
+
+void WriteHelpHint(Logger& lg, int left, int column) {
+  OpenPane(lg.crt, left, 1, 80, 1, 0, 7);
+  lg.crt.GotoXY(column, 1);
+  lg.crt.Write("Alt+H = Help");
+}
+
+void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry opened) {
+  auto& s = lg.state;
+  if (s.provincesShown) {
+    s.provincesShown = false;
+    SetCheckPaneGeometry(lg, closed);
+    ShowCheckPane(lg);
+    return;
+  }
+  if (s.ownIsItalian) return;
+  if (s.helpShown) {
+    s.helpShown = false;
+    WriteHelpHint(lg, 55, 14);
+    OpenPane(lg.crt, 55, 16, 80, 19, 1, 1);
+  }
+  s.provincesShown = true;
+  s.helpShown = false;
+  SetCheckPaneGeometry(lg, opened);
+  ShowProvincesWindow(lg);
+  ShowCheckPane(lg);
+}
+
+}  // namespace olm

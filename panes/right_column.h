@@ -1,0 +1,25 @@
+// The right-hand column of the main screen, rows 1..20: the help window, the
+// provinces pane and the check-call pane share it, and whichever opens or
+// closes sets where the check-call pane stands.
+#pragma once
+
+#include "base/logger.h"
+
+namespace olm {
+
+// Where the check-call pane stands: first row, matches shown, rows per column.
+struct CheckPaneGeometry {
+  int top, capacity, rows;
+};
+inline constexpr CheckPaneGeometry kBesideProvinces{16, 14, 5};
+inline constexpr CheckPaneGeometry kFullColumn{2, 56, 19};
+inline constexpr CheckPaneGeometry kAfterHelp{2, 33, 17};
+
+void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g);
+// The help hint on the top line, where the help window's header was.
+void WriteHelpHint(Logger& lg, int left, int column);
+// Alt+P; the time fields of WRITELOG give the pane other places.
+void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed = kFullColumn,
+                         CheckPaneGeometry opened = kBesideProvinces);
+
+}  // namespace olm

@@ -1,0 +1,20 @@
+// The mistakes list of CW practice: one line for each exchange or call that
+// was copied wrong.
+#pragma once
+
+#include <string>
+
+#include "base/entry_cycle.h"
+#include "base/logger.h"
+
+namespace olm {
+
+// The mistakes list of the own call ("/" written as "-").
+std::string MistakesListName(const Logger& lg);
+// CW_PLAY: makes sure the mistakes list exists with its header.
+void OpenMistakesList(Logger& lg);
+// Compares the entry, as it is logged, with what the simulated station really
+// sent.
+void WriteMistakes(Logger& lg, EntryCycle& cycle);
+
+}  // namespace olm
