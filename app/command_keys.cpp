@@ -7,6 +7,7 @@
 #include "app/exit.h"
 #include "entry/key_handlers.h"
 #include "entry/time_entry.h"
+#include "keyer/message_editor.h"
 #include "keyer/messages.h"
 #include "log/log_editor.h"
 #include "panes/recent_contacts.h"

@@ -6,7 +6,7 @@
 #include "base/entry_cycle.h"
 #include "app/main_loop.h"
 #include "entry/key_handlers.h"
-#include "keyer/messages.h"
+#include "keyer/message_file.h"
 #include "keyer/morse.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"

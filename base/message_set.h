@@ -8,6 +8,9 @@
 namespace olm {
 
 inline constexpr int kMessageCount = 15;
+// Messages 1..14 come from the file and the editor; 15 is made from 5 and 2.
+inline constexpr int kStoredMessageCount = 14;
+inline constexpr std::size_t kMessageLength = 18;
 
 struct MessageSet {
   std::array<std::string, kMessageCount + 1> messages;  // [1..15]

@@ -3,11 +3,9 @@
 namespace olm {
 
 // Not built yet: these do nothing.
-void LoadMessages(Logger&) {}
 void SendMessage(Logger&, std::string_view) {}
 void HandleEnter(Logger&, EntryCycle&) {}
 void RunAutoCq(Logger&) {}
 void RunKeyboardSender(Logger&) {}
-void EditMessages(Logger&) {}
 
 }  // namespace olm

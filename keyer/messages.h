@@ -1,5 +1,5 @@
-// The CW messages: loading, sending with macros, AUTO-CQ, the keyboard
-// sender and the message editor.
+// The CW messages on the air: sending with macros, Enter in the sending
+// styles, AUTO-CQ and the keyboard sender.
 #pragma once
 
 #include <string_view>
@@ -9,11 +9,9 @@
 
 namespace olm {
 
-void LoadMessages(Logger& lg);
 void SendMessage(Logger& lg, std::string_view text);
 void HandleEnter(Logger& lg, EntryCycle& cycle);
 void RunAutoCq(Logger& lg);
 void RunKeyboardSender(Logger& lg);
-void EditMessages(Logger& lg);
 
 }  // namespace olm

@@ -13,11 +13,12 @@ using test::Scenario;
 
 constexpr const char* kDxccList = "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japan\r\n";
 
-// A program start in a folder with a DXCC list and, when given, the files of
-// an earlier run.
+// A program start in a folder with a DXCC list, the messages and, when given,
+// the files of an earlier run.
 struct Start : Scenario {
   explicit Start(const std::string& settings = "", const std::string& log = "") {
     WriteFile("DXCC.lst", kDxccList);
+    WriteFile("Texts.lst", "F1:  CQ TEST $\r\n");
     if (!settings.empty()) WriteFile("OLM.ini", settings);
     if (!log.empty()) WriteFile("DL1ABC.log", log);
   }

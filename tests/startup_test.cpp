@@ -62,6 +62,7 @@ TEST(FreeMemory, AltXEndsBeforeAnyFileIsWrittenAndAPlainXGoesOn) {
 
   Scenario go;
   go.WriteFile("DXCC.lst", "1 DL, Germany\r\n");
+  go.WriteFile("Texts.lst", "F1:  CQ TEST $\r\n");
   go.Keys("X");
   EXPECT_EQ(go.RunProgram().kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(go.Dump().find("free memory"), std::string::npos);

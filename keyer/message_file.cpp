@@ -1,0 +1,82 @@
+#include "keyer/message_file.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "screen/pane.h"
+#include "screen/sound.h"
+
+namespace olm {
+
+namespace {
+
+constexpr std::string_view kFileName = "Texts.lst";
+// Only this much of a line is looked at.
+constexpr std::size_t kLineLength = 24;
+
+constexpr std::array<std::string_view, kStoredMessageCount> kLabels = {
+    "F1:  ", "F2:  ", "F3:  ", "F4:  ", "F5:  ", "F6:  ",  "F7:  ",
+    "F8:  ", "F9:  ", "F10: ", " + : ", " - : ", " \\ : ", " ~ : "};
+
+// The text after the first colon without its leading blanks; nothing without a colon.
+std::string MessageFromLine(std::string_view line) {
+  std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {};
+  std::string_view text = line.substr(colon + 1);
+  std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return std::string(text.substr(start, kMessageLength));
+}
+
+void ShowMissingFileWindow(Logger& lg) {
+  Crt& crt = lg.crt;
+  OpenPane(crt, 42, 5, 72, 8, 1, 14);
+  crt.WriteLine("FILE \"Texts.lst\" IS NOT FOUND");
+  crt.WriteLine("(needed only for  CW sending)");
+  crt.WriteLine("  OK ?  Any key to continue");
+  crt.Write("     or \"Alt+X\" to EXIT.");
+  PlayAlert(lg.platform, true);
+  OpenPane(crt, 42, 5, 72, 8, 0, 7);
+}
+
+}  // namespace
+
+void LoadMessages(Logger& lg) {
+  MessageSet& set = lg.messages;
+  for (std::string& m : set.messages) m.clear();
+  std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference(kFileName);
+  if (reader == nullptr) {
+    ShowMissingFileWindow(lg);
+    return;
+  }
+  std::string line;
+  for (int k = 1; k <= kStoredMessageCount && reader->ReadLine(line, kLineLength); ++k) {
+    set.messages[static_cast<std::size_t>(k)] = MessageFromLine(line);
+  }
+  ComposeInsMessage(set);
+}
+
+void ComposeInsMessage(MessageSet& set) {
+  std::string ins = set.Message(5) + " " + set.Message(2);
+  if (ins.size() > kMessageLength) ins.resize(kMessageLength);
+  set.messages[kMessageCount] = ins;
+}
+
+void WriteMessages(Logger& lg) {
+  auto out = ReplaceOrFail(lg.platform.files, kFileName);
+  for (int k = 1; k <= kStoredMessageCount; ++k) {
+    out->WriteLine(std::string(kLabels[static_cast<std::size_t>(k - 1)]) + lg.messages.Message(k));
+  }
+  const std::string rule(54, '_');
+  out->WriteLine("Ins = F5 + F2");
+  out->WriteLine(rule);
+  out->WriteLine("");
+  out->WriteLine("$ = Own CallSign,  @ = Other station,  # = Sent Number");
+  out->WriteLine(rule);
+  out->Close();
+}
+
+}  // namespace olm
