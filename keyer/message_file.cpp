@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "screen/pane.h"
-#include "screen/sound.h"
+#include "screen/missing_file_window.h"
 
 namespace olm {
 
@@ -31,15 +30,10 @@ std::string MessageFromLine(std::string_view line) {
   return std::string(text.substr(start, kMessageLength));
 }
 
-void ShowMissingFileWindow(Logger& lg) {
-  Crt& crt = lg.crt;
-  OpenPane(crt, 42, 5, 72, 8, 1, 14);
-  crt.WriteLine("FILE \"Texts.lst\" IS NOT FOUND");
-  crt.WriteLine("(needed only for  CW sending)");
-  crt.WriteLine("  OK ?  Any key to continue");
-  crt.Write("     or \"Alt+X\" to EXIT.");
-  PlayAlert(lg.platform, true);
-  OpenPane(crt, 42, 5, 72, 8, 0, 7);
+void ShowMissingMessagesWindow(Logger& lg) {
+  ShowMissingFileWindow(lg.platform, 42, 5, 72, 8,
+                        {"FILE \"Texts.lst\" IS NOT FOUND", "(needed only for  CW sending)",
+                         "  OK ?  Any key to continue", "     or \"Alt+X\" to EXIT."});
 }
 
 }  // namespace
@@ -49,7 +43,7 @@ void LoadMessages(Logger& lg) {
   for (std::string& m : set.messages) m.clear();
   std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference(kFileName);
   if (reader == nullptr) {
-    ShowMissingFileWindow(lg);
+    ShowMissingMessagesWindow(lg);
     return;
   }
   std::string line;

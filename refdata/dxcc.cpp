@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/bands.h"
+#include "screen/missing_file_window.h"
 #include "screen/pane.h"
-#include "screen/sound.h"
 
 namespace olm {
 
@@ -62,16 +62,10 @@ std::string_view CallAsTyped(std::string_view call) {
 }
 
 void ShowMissingListWindow(Logger& lg) {
-  Crt& crt = lg.crt;
-  OpenPane(crt, 40, 5, 72, 10, 1, 14);
-  crt.WriteLine("  FILE \"DXCC.lst\" IS NOT FOUND");
-  crt.WriteLine("     (needed for detecting");
-  crt.WriteLine("   QSO points and multipliers");
-  crt.WriteLine("       in OLM DX Contest)");
-  crt.WriteLine("    OK ?  Any key to continue");
-  crt.Write("       or \"Alt+X\" to EXIT.");
-  PlayAlert(lg.platform, true);
-  OpenPane(crt, 40, 5, 72, 10, 0, 7);
+  ShowMissingFileWindow(lg.platform, 40, 5, 72, 10,
+                        {"  FILE \"DXCC.lst\" IS NOT FOUND", "     (needed for detecting",
+                         "   QSO points and multipliers", "       in OLM DX Contest)",
+                         "    OK ?  Any key to continue", "       or \"Alt+X\" to EXIT."});
 }
 
 }  // namespace
