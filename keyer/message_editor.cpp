@@ -24,7 +24,7 @@ constexpr int kTextColumn = 61 - kLeft + 1;
 constexpr int kFrameBottom = kBottom - 2;
 constexpr std::size_t kShownWidth = kMessageLength + 1;  // the cursor may stand past the end
 
-// What a message may hold besides the marks: what the keyer can send.
+// What may be typed: the marks, the blank and what the keyer can send.
 bool MessageChar(unsigned char c, std::size_t) {
   return c == ' ' || c == '#' || c == '$' || c == '+' || c == '-' || (c >= '/' && c <= '9') ||
          (c >= '?' && c <= 'Z');
