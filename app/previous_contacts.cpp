@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/text.h"
 #include "base/qso_store.h"
+#include "base/text.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -14,8 +14,8 @@ void ShowPreviousContacts(Logger& lg) {
   std::string key = PadRight(s.callText, 8);
   bool first = true;
   for (int i = 1; i <= lg.qsos.QsoCount(); ++i) {
-    const std::string& q = lg.qsos.Contact(i);
-    if (q.size() < 39 || q.compare(19, 8, key) != 0) continue;
+    StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
+    if (q.call.compare(0, 8, key) != 0) continue;
     if (first) {
       first = false;
       OpenPane(crt, 55, s.checkPaneTop, 80, 20, 1, 7);

@@ -1,26 +1,73 @@
 #include "base/qso_store.h"
 
+#include <array>
+
 #include "base/bands.h"
 #include "base/text.h"
 
 namespace olm {
 
+namespace {
+
+// The fields of a stored contact in column order, with their widths.
+using Field = std::string StoredContact::*;
+struct Column {
+  Field field;
+  std::size_t width;
+};
+constexpr std::array<Column, 11> kColumns{{{&StoredContact::date, 10},
+                                           {&StoredContact::bandLabel, 3},
+                                           {&StoredContact::modeText, 2},
+                                           {&StoredContact::hour, 2},
+                                           {&StoredContact::minute, 2},
+                                           {&StoredContact::call, 12},
+                                           {&StoredContact::sent, 4},
+                                           {&StoredContact::received, 4},
+                                           {&StoredContact::points, 2},
+                                           {&StoredContact::dxccMult, 4},
+                                           {&StoredContact::provinceMult, 2}}};
+
+}  // namespace
+
+StoredContact ReadStoredContact(std::string_view text) {
+  std::string padded = PadRight(text, kCompactQsoWidth);
+  StoredContact c;
+  std::size_t at = 0;
+  for (const Column& column : kColumns) {
+    c.*column.field = padded.substr(at, column.width);
+    at += column.width;
+  }
+  return c;
+}
+
+std::string StoredContactText(const StoredContact& c) {
+  std::string text;
+  for (const Column& column : kColumns) text += PadRight(c.*column.field, column.width);
+  return text;
+}
+
+StoredContact StoredContactOf(const QsoFields& q) {
+  return StoredContact{q.date,
+                       std::string(BandText(q.band)),
+                       std::string(ModeText(q.mode)),
+                       q.hour,
+                       q.minute,
+                       q.call,
+                       q.sent,
+                       q.received,
+                       q.points,
+                       q.dxccMult,
+                       q.provinceMult};
+}
+
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q) {
   memory.TakeAlways(kCompactQsoBlock);
-  store.entries.push_back(CompactQsoText(q));
+  store.entries.push_back(StoredContactText(StoredContactOf(q)));
 }
 
-std::string ContactSummary(const std::string& compactQso) {
-  std::string q = PadRight(compactQso, 47);
-  return q.substr(10, 3) + " " + q.substr(13, 2) + " " + q.substr(15, 2) + ":" + q.substr(17, 2) +
-         "  " + q.substr(31, 4) + " " + q.substr(35, 4);
-}
-
-std::string CompactQsoText(const QsoFields& q) {
-  return PadRight(q.date, 10) + std::string(BandText(q.band)) + std::string(ModeText(q.mode)) +
-         PadRight(q.hour, 2) + PadRight(q.minute, 2) + PadRight(q.call, 12) + PadRight(q.sent, 4) +
-         PadRight(q.received, 4) + PadRight(q.points, 2) + PadRight(q.dxccMult, 4) +
-         PadRight(q.provinceMult, 2);
+std::string ContactSummary(const StoredContact& c) {
+  return c.bandLabel + " " + c.modeText + " " + c.hour + ":" + c.minute + "  " + c.sent + " " +
+         c.received;
 }
 
 }  // namespace olm

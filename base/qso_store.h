@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/qso_fields.h"
@@ -11,10 +12,27 @@
 namespace olm {
 
 inline constexpr std::size_t kCompactQsoBlock = 48;  // memory taken per contact
+inline constexpr std::size_t kCompactQsoWidth = 47;
+// A contact put aside by a delete keeps its columns up to its points.
+inline constexpr std::size_t kUnscoredContactWidth = 41;
 
-// Columns: 1-10 date, 11-13 band label, 14-15 mode, 16-17 hour, 18-19
-// minute, 20-31 call, 32-35 sent, 36-39 received, 40-41 points, 42-45 DXCC
-// multiplier, 46-47 province multiplier.
+// One stored contact, column by column: 1-10 date, 11-13 band label, 14-15
+// mode, 16-17 hour, 18-19 minute, 20-31 call, 32-35 sent, 36-39 received,
+// 40-41 points, 42-45 DXCC multiplier, 46-47 province multiplier. The labels
+// are kept as texts: a label edited in the log editor may name no band.
+struct StoredContact {
+  std::string date, bandLabel, modeText, hour, minute;
+  std::string call, sent, received;
+  std::string points, dxccMult, provinceMult;
+};
+
+// The columns of a stored text; a short text reads as blanks.
+StoredContact ReadStoredContact(std::string_view text);
+// The text of a contact: each field padded to its width, in column order.
+std::string StoredContactText(const StoredContact& c);
+// A contact as logged, with its band and mode labels.
+StoredContact StoredContactOf(const QsoFields& q);
+
 struct QsoStore {
   std::vector<std::string> entries;  // qsoCount is entries.size()
 
@@ -27,8 +45,6 @@ struct QsoStore {
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q);
 // Band, mode, time, sent and received of a stored contact, as the lists of
 // earlier contacts show it: "14  CW 12:00  001  015 ".
-std::string ContactSummary(const std::string& compactQso);
-// The 47 columns of a contact.
-std::string CompactQsoText(const QsoFields& q);
+std::string ContactSummary(const StoredContact& c);
 
 }  // namespace olm

@@ -7,9 +7,9 @@
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "logfile/working_log.h"
+#include "panes/check_pane.h"
 #include "refdata/stations_database.h"
 #include "tests/support/contest.h"
-#include "panes/check_pane.h"
 
 namespace olm {
 namespace {
@@ -64,8 +64,7 @@ BENCHMARK(BM_CheckPaneFullTable)->Unit(benchmark::kMicrosecond);
 void BM_LogQsoFullTable(benchmark::State& state) {
   test::Contest c;
   DiscardingFiles files(c.disk);
-  Platform platform{c.crt, c.keyboard, c.time,   c.time,     c.speaker,
-                    files, c.memory,   c.random, c.keyerPort};
+  Platform platform = c.PlatformWith(files, c.memory);
   Logger lg(platform);
   lg.dxcc = c.logger().dxcc;
   lg.provinces = c.logger().provinces;

@@ -10,22 +10,16 @@
 #include "platform/linux/disk_files.h"
 #include "refdata/dxcc.h"
 #include "refdata/stations_database.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/test_platform.h"
 
 namespace olm {
 namespace {
 
 // The fake platform over the shipped data folder.
-struct DataPlatform {
-  Crt crt;
-  test::FakeTime time;
-  test::FakeKeyboard keyboard{time};
-  test::FakeSpeaker speaker{time};
+struct DataPlatform : test::TestPlatform {
   DiskFiles disk{DiskFiles::DefaultDataDirectory(), ""};
   Memory memory{1 << 20};
-  test::FakeRandom random;
-  NullKeyerPort keyerPort;
-  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random, keyerPort};
+  Platform platform = PlatformWith(disk, memory);
 };
 
 // Every call of MASTER.SCP where hamradio-files is installed, else the calls

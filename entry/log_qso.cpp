@@ -1,37 +1,47 @@
 #include "entry/log_qso.h"
 
-#include "clock/contest_date.h"
-#include "base/text.h"
 #include "base/dupe_table.h"
-#include "entry/scoring.h"
 #include "base/qso_store.h"
+#include "base/text.h"
+#include "clock/contest_date.h"
+#include "entry/band_time.h"
+#include "entry/scoring.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
-#include "entry/band_time.h"
 
 namespace olm {
 
-QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent) {
+void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int slot,
+                  DupePoints dupe) {
   auto& s = lg.state;
   s.dupeFlag = false;
   ScoringTexts texts;
-  CountContact(lg, s.band, s.mode);
-  ResolveCall(lg, s.callText, false);
-  UpdateDupeTable(lg, s.callText, s.bandModeSlot, provinceKey);
-  std::string exchange = s.exchangeText.Str();
-  if (!s.dupeFlag && s.entityIndex > 0) ScoreQso(lg, s.band, provinceKey, exchange, texts);
-  s.exchangeText = exchange;
-  return QsoFields{s.band,
-                   s.mode,
-                   s.contestDate.Str(),
-                   s.hourText.Str(),
-                   s.minuteText.Str(),
-                   paddedSent,
-                   s.callText.Str(),
-                   exchange,
-                   texts.points,
-                   PadRight(texts.dxccMult, 4),
-                   texts.provinceMult};
+  CountContact(lg, q.band, q.mode);
+  ResolveCall(lg, q.call, false);
+  if (UpdateDupeTable(lg, q.call, slot, provinceKey)) {
+    if (dupe == DupePoints::kMarked) texts.points = " D";
+  } else if (s.entityIndex > 0) {
+    ScoreQso(lg, q.band, provinceKey, q.received, texts);
+  }
+  q.points = texts.points;
+  q.dxccMult = PadRight(texts.dxccMult, 4);
+  q.provinceMult = texts.provinceMult;
+}
+
+QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent) {
+  auto& s = lg.state;
+  QsoFields q;
+  q.band = s.band;
+  q.mode = s.mode;
+  q.date = s.contestDate.Str();
+  q.hour = s.hourText.Str();
+  q.minute = s.minuteText.Str();
+  q.sent = paddedSent;
+  q.call = s.callText.Str();
+  q.received = s.exchangeText.Str();
+  ScoreContact(lg, q, provinceKey, s.bandModeSlot, DupePoints::kNotScored);
+  s.exchangeText = q.received;
+  return q;
 }
 
 NormalisedEntry NormaliseEntry(Logger& lg) {

@@ -19,10 +19,20 @@ NormalisedEntry NormaliseEntry(Logger& lg);
 // Counts, scores, appends and stores the normalised entry.
 void LogQso(Logger& lg, const NormalisedEntry& entry);
 
-// What a contact of the entry line goes through, live or replayed from a log:
-// counted, resolved, checked and marked in the dupe table and scored (the
-// exchange takes a '?' for a province not in the table). Gives its log line's
-// fields; the call and exchange must be padded already.
+// How a dupe shows in the points column: not scored, as logged, or marked " D"
+// when the log is scored again.
+enum class DupePoints { kNotScored, kMarked };
+
+// What every contact goes through, logged live, replayed from a log or scored
+// again in a rewrite: counted on its band and mode, resolved, checked and
+// marked in the dupe table at `slot`, and scored. Fills in the points and
+// multipliers of `q`, whose call and received exchange must be padded already;
+// a province not in the table marks the received exchange with '?'.
+void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int slot,
+                  DupePoints dupe);
+
+// The entry line's contact, live or replayed from a log, scored; the exchange
+// in the program state takes its '?' too. Gives its log line's fields.
 QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent);
 
 }  // namespace olm

@@ -1,5 +1,5 @@
-// The fake platform of the tests, with a scratch working folder, for the
-// fuzz targets: each input is written as a file and read the program's way.
+// The test platform over a scratch working folder, for the fuzz targets: each input is written as a
+// file and read the program's way.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,11 @@
 
 #include "base/logger.h"
 #include "platform/linux/disk_files.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/test_platform.h"
 
 namespace olm::fuzz {
 
-struct FuzzPlatform {
+struct FuzzPlatform : test::TestPlatform {
   FuzzPlatform() : folder(MakeFolder()), disk(folder, "") {}
 
   static std::string MakeFolder() {
@@ -27,15 +27,9 @@ struct FuzzPlatform {
   }
 
   std::string folder;
-  Crt crt;
-  test::FakeTime time;
-  test::FakeKeyboard keyboard{time};
-  test::FakeSpeaker speaker{time};
   DiskFiles disk;
   Memory memory{512000};
-  test::FakeRandom random;
-  NullKeyerPort keyerPort;
-  Platform platform{crt, keyboard, time, time, speaker, disk, memory, random, keyerPort};
+  Platform platform = PlatformWith(disk, memory);
 };
 
 // Stops the run when a property of the program does not hold.

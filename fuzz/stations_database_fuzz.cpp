@@ -10,10 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FuzzPlatform f;
   f.WriteFile("OLM.DTA", data, size);
   Memory memory(size % 3 == 0 ? 200 : 512000);  // now and then short of memory
-  Platform platform = f.platform;
-  Platform shortOfMemory{platform.crt,   platform.keyboard, platform.clock,
-                         platform.delay, platform.speaker,  platform.files,
-                         memory,         platform.random,   platform.keyerPort};
+  Platform shortOfMemory = f.PlatformWith(f.disk, memory);
   auto lg = std::make_unique<Logger>(shortOfMemory);
   LoadStationsDatabase(*lg);
   const auto& entries = lg->dupes.entries;

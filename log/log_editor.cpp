@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "base/text.h"
 #include "base/qso_store.h"
+#include "base/text.h"
+#include "panes/band_and_mode.h"
+#include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
+#include "panes/score_pane.h"
 #include "platform/pc_keys.h"
 #include "screen/pane.h"
-#include "panes/rate_and_serial.h"
-#include "panes/band_and_mode.h"
-#include "panes/score_pane.h"
 
 namespace olm {
 
@@ -258,20 +258,23 @@ void Commit(Editor& e, int contact) {
     return;
   }
   std::string& stored = entries[static_cast<std::size_t>(contact - 1)];
-  stored = PadRight(stored, 10).substr(0, 10) + band + mode + time + call + sent + received;
+  // The date stays; the scoring is blank until the rewrite that follows.
+  StoredContact c = ReadStoredContact(stored);
+  stored = StoredContactText(
+      {c.date, band, mode, time.substr(0, 2), time.substr(2), call, sent, received, "", "", ""});
 }
 
 // The hour value, hour and minute texts and sent exchange of the last contact.
 void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
   auto& s = lg.state;
   if (lg.qsos.QsoCount() == 0) return;
-  std::string last = PadRight(lg.qsos.Contact(lg.qsos.QsoCount()), 47);
-  s.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.substr(15, 2)));
+  StoredContact last = ReadStoredContact(lg.qsos.Contact(lg.qsos.QsoCount()));
+  s.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.hour));
   if (presetWritelog) {
-    s.previousHour = last.substr(15, 2);
-    s.previousMinute = last.substr(17, 2);
+    s.previousHour = last.hour;
+    s.previousMinute = last.minute;
   }
-  s.lastSentNumber = last.substr(31, 4);
+  s.lastSentNumber = last.sent;
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
@@ -346,7 +349,7 @@ void DeleteLastContact(Logger& lg) {
   auto& s = lg.state;
   auto& entries = lg.qsos.entries;
   if (entries.empty()) return;
-  s.undoLine = std::string_view(entries.back()).substr(0, 41);
+  s.undoLine = std::string_view(entries.back()).substr(0, kUnscoredContactWidth);
   entries.pop_back();
   lg.platform.memory.Release(kCompactQsoBlock);
   lg.crt.TextBackground(lg.Scheme(1));

@@ -1,18 +1,20 @@
 #include <array>
 #include <string>
 
-#include "clock/contest_date.h"
 #include "base/bands.h"
-#include "entry/score_reset.h"
-#include "base/text.h"
 #include "base/dupe_table.h"
+#include "base/qso_store.h"
+#include "base/text.h"
+#include "clock/contest_date.h"
+#include "entry/band_time.h"
+#include "entry/log_qso.h"
+#include "entry/score_reset.h"
 #include "entry/scoring.h"
 #include "log/log_editor.h"
 #include "logfile/log_replacement.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
 #include "screen/pane.h"
-#include "entry/band_time.h"
 
 namespace olm {
 
@@ -26,40 +28,28 @@ int BandOfLabel(std::string_view label) {
 
 // A stored contact scored again with its own band, mode and texts; a dupe now
 // shows " D".
-std::string RescoreStoredContact(Logger& lg, const std::string& stored, TextWriter& log) {
-  auto& s = lg.state;
-  std::string c = PadRight(stored, 47);
+std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWriter& log) {
   QsoFields q;
-  q.date = c.substr(0, 10);
-  q.band = BandOfLabel(c.substr(10, 3));
-  q.mode = c[13] == 'C' ? CW : c[13] == 'R' ? RTTY : SSB;
-  q.hour = c.substr(15, 2);
-  q.minute = c.substr(17, 2);
-  q.call = c.substr(19, 12);
-  q.sent = c.substr(31, 4);
-  q.received = c.substr(35, 4);
-  std::string provinceKey = ProvinceKey(q.received);
-  s.isItalian = false;
-  s.dupeFlag = false;
-  s.entityIndex = 0;
-  ScoringTexts texts;
-  CountContact(lg, q.band, q.mode);
-  int slot = q.band * 3 + q.mode + 9;
-  ResolveCall(lg, q.call, false);
-  if (UpdateDupeTable(lg, q.call, slot, provinceKey)) {
-    texts.points = " D";
-  } else if (s.entityIndex > 0) {
-    ScoreQso(lg, q.band, provinceKey, q.received, texts);
-  }
-  q.points = texts.points;
-  q.dxccMult = PadRight(texts.dxccMult, 4);
-  q.provinceMult = texts.provinceMult;
+  q.date = stored.date;
+  q.band = BandOfLabel(stored.bandLabel);
+  q.mode = stored.modeText[0] == 'C' ? CW : stored.modeText[0] == 'R' ? RTTY : SSB;
+  q.hour = stored.hour;
+  q.minute = stored.minute;
+  q.call = stored.call;
+  q.sent = stored.sent;
+  q.received = stored.received;
+  ScoreContact(lg, q, ProvinceKey(q.received), q.band * 3 + q.mode + 9, DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(lg, q));
   // The operating time is counted again too, so corrections keep it.
   AddBandTime(lg, q.hour + q.minute, q.band);
   // The contact stays as stored (an edited band label too); only a received
   // exchange marked as no province, and the scoring texts, are new.
-  return c.substr(0, 35) + q.received + q.points + q.dxccMult + q.provinceMult;
+  StoredContact rescored = stored;
+  rescored.received = q.received;
+  rescored.points = q.points;
+  rescored.dxccMult = q.dxccMult;
+  rescored.provinceMult = q.provinceMult;
+  return StoredContactText(rescored);
 }
 
 }  // namespace
@@ -75,8 +65,9 @@ void RewriteLog(Logger& lg) {
   WriteLogHeader(lg, rewrite.Log());
   auto& entries = lg.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    ApplyDateChange(lg, std::string_view(entries[i]).substr(0, 10));
-    entries[i] = RescoreStoredContact(lg, entries[i], rewrite.Log());
+    StoredContact stored = ReadStoredContact(entries[i]);
+    ApplyDateChange(lg, stored.date);
+    entries[i] = RescoreStoredContact(lg, stored, rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();
   }

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "logfile/qso_line_columns.h"
+
 namespace olm {
 
 namespace {
@@ -17,11 +19,10 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-// Columns first..last (1-based) of the line, without trailing blanks, cut to
-// what the line holds.
-std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
-  if (line.size() < first) return {};
-  return WithoutTrailingBlanks(line.substr(first - 1, last - first + 1));
+// A column of the line, without trailing blanks, cut to what the line holds.
+std::string_view Columns(std::string_view line, qso_line::Column column) {
+  if (line.size() < column.first) return {};
+  return WithoutTrailingBlanks(line.substr(column.first - 1, column.width));
 }
 
 int ModeOf(std::string_view field) {
@@ -42,25 +43,29 @@ int BandOfFrequency(std::string_view field) {
 // blank and each field begins where its column does. The own call, the call
 // and the exchanges fill their columns, so they never run into the next.
 bool InLoggerColumns(std::string_view line) {
-  if (!line.starts_with("QSO: ") || line.size() < 74) return false;
-  for (std::size_t blank : {11, 14, 25, 30, 43, 44, 53, 54, 55, 68, 69})
-    if (line[blank - 1] != ' ') return false;
-  for (std::size_t start : {12, 15, 26, 31, 45, 56, 70})
-    if (line[start - 1] == ' ') return false;
+  using namespace qso_line;
+  if (!line.starts_with("QSO: ") || line.size() < kReceived.first) return false;
+  for (std::size_t i = 1; i < kLeadingFields.size(); ++i)
+    for (std::size_t blank = kLeadingFields[i - 1].Last() + 1; blank < kLeadingFields[i].first;
+         ++blank)
+      if (line[blank - 1] != ' ') return false;
+  for (Column field : {kMode, kDate, kTime, kOwnCall, kSentReport, kCall, kReceivedReport})
+    if (line[field.first - 1] == ' ') return false;
   return true;
 }
 
 ReadQso FromColumns(std::string_view line) {
+  using namespace qso_line;
   ReadQso q;
-  std::string_view frequency = line.substr(5, 5);
+  std::string_view frequency = line.substr(kFrequency.first - 1, kFrequency.width);
   frequency.remove_prefix(std::min(frequency.find_first_not_of(' '), frequency.size()));
   q.band = BandOfFrequency(frequency);
-  q.mode = ModeOf(Columns(line, 12, 13));
-  q.date = Columns(line, 15, 24);
-  q.time = Columns(line, 26, 29);
-  q.sent = Columns(line, 49, 52);
-  q.call = Columns(line, 56, 67);
-  q.received = Columns(line, 74, 77);
+  q.mode = ModeOf(Columns(line, kMode));
+  q.date = Columns(line, kDate);
+  q.time = Columns(line, kTime);
+  q.sent = Columns(line, kSent);
+  q.call = Columns(line, kCall);
+  q.received = Columns(line, kReceived);
   return q;
 }
 
@@ -115,7 +120,9 @@ std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded) {
   if (InLoggerColumns(line)) {
     // A line cut short may have lost the end of its exchange: only one that
     // reaches the points column is whole.
-    if (!lineEnded && (line.size() < 81 || line[80] == ' ')) return std::nullopt;
+    constexpr std::size_t kPointsEnd = qso_line::kPoints.Last();
+    if (!lineEnded && (line.size() < kPointsEnd || line[kPointsEnd - 1] == ' '))
+      return std::nullopt;
     return FromColumns(line);
   }
   return FromWords(line);

@@ -4,6 +4,7 @@
 
 #include "base/bands.h"
 #include "base/text.h"
+#include "logfile/qso_line_columns.h"
 
 namespace olm {
 
@@ -34,20 +35,32 @@ void WriteLogHeader(Logger& lg, TextWriter& log) {
   log.WriteLine("SOAPBOX: ");
 }
 
+namespace {
+
+void Put(std::string& line, qso_line::Column column, std::string_view text) {
+  line.replace(column.first - 1, column.width, PadRight(text, column.width), 0, column.width);
+}
+
+}  // namespace
+
 std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
-  std::string report = q.mode == SSB ? "59  " : "599 ";
-  std::string line = "QSO: ";
-  line += BandFrequencyText(q.band);
-  line += " " + std::string(ModeText(q.mode)) + " ";
-  line += PadRight(q.date, 10) + " ";
-  line += PadRight(q.hour, 2) + PadRight(q.minute, 2) + " ";
-  line += PadRight(lg.state.paddedOwnCall, 12) + "  ";
-  line += report + PadRight(q.sent, 4) + "   ";
-  line += PadRight(q.call, 12) + "  ";
-  line += report + PadRight(q.received, 4) + "  ";
-  line += PadRight(q.points, 2) + "  ";
-  line += PadRight(q.dxccMult, 4) + " ";
-  line += PadRight(q.provinceMult, 2);
+  using namespace qso_line;
+  std::string_view report = q.mode == SSB ? "59" : "599";
+  std::string line(kWidth, ' ');
+  Put(line, kTag, "QSO:");
+  Put(line, kFrequency, BandFrequencyText(q.band));
+  Put(line, kMode, ModeText(q.mode));
+  Put(line, kDate, q.date);
+  Put(line, kTime, PadRight(q.hour, 2) + PadRight(q.minute, 2));
+  Put(line, kOwnCall, lg.state.paddedOwnCall);
+  Put(line, kSentReport, report);
+  Put(line, kSent, q.sent);
+  Put(line, kCall, q.call);
+  Put(line, kReceivedReport, report);
+  Put(line, kReceived, q.received);
+  Put(line, kPoints, q.points);
+  Put(line, kDxccMult, q.dxccMult);
+  Put(line, kProvinceMult, q.provinceMult);
   return line;
 }
 

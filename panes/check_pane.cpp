@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/bands.h"
-#include "base/text.h"
 #include "base/qso_store.h"
+#include "base/text.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -19,8 +19,8 @@ void ShowLastContact(Logger& lg, const std::string& key) {
   crt.TextColor(15);
   std::string_view mode = ModeText(lg.state.mode);
   for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
-    const std::string& q = lg.qsos.Contact(i);
-    if (q.size() < 39 || q.compare(19, 10, key) != 0 || q.compare(13, 2, mode) != 0) continue;
+    StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
+    if (q.call.compare(0, 10, key) != 0 || q.modeText != mode) continue;
     crt.Write(" " + ContactSummary(q));
     break;
   }

@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "base/qso_store.h"
 #include "screen/pane.h"
 
 namespace olm {
 
-std::string DisplayRow(const std::string& q) {
-  std::string c = q;
-  c.resize(47, ' ');
-  return c.substr(10, 3) + " " + c.substr(13, 2) + " " + c.substr(15, 2) + ":" + c.substr(17, 2) +
-         "    " + c.substr(19, 12) + " " + c.substr(31, 4) + " " + c.substr(35, 4) + " " +
-         c.substr(39, 2) + " " + c.substr(41, 4) + " " + c.substr(45, 2);
+std::string DisplayRow(const std::string& compactQso) {
+  StoredContact c = ReadStoredContact(compactQso);
+  return c.bandLabel + " " + c.modeText + " " + c.hour + ":" + c.minute + "    " + c.call + " " +
+         c.sent + " " + c.received + " " + c.points + " " + c.dxccMult + " " + c.provinceMult;
 }
 
 void ShowRecentContacts(Logger& lg) {

@@ -17,7 +17,7 @@ namespace {
 struct Shipped : test::Scenario {
   Shipped() : data(Folder(), DiskFiles::DefaultDataDirectory()), lg(withData) {}
   DiskFiles data;
-  Platform withData{crt, keyboard, time, time, speaker, data, memory, random, keyerPort};
+  Platform withData = PlatformWith(data, memory);
   Logger lg;
 };
 

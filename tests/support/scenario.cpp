@@ -32,11 +32,10 @@ void StartWorkingLog(Logger& lg) {
 }
 
 Scenario::Scenario(std::size_t freeMemory)
-    : folder_(MakeFolder()), disk(folder_, ""), memory(freeMemory), platform{crt,      keyboard,
-                                                                             time,     time,
-                                                                             speaker,  files,
-                                                                             memory,   random,
-                                                                             keyerPort} {}
+    : folder_(MakeFolder()),
+      disk(folder_, ""),
+      memory(freeMemory),
+      platform(PlatformWith(files, memory)) {}
 
 Scenario::~Scenario() {
   std::error_code ignored;

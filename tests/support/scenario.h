@@ -14,6 +14,7 @@
 #include "platform/linux/disk_files.h"
 #include "platform/memory.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/test_platform.h"
 
 namespace olm::test {
 
@@ -26,7 +27,7 @@ struct Outcome {
   std::string error;
 };
 
-class Scenario {
+class Scenario : public TestPlatform {
  public:
   explicit Scenario(std::size_t freeMemory = 512000);
   ~Scenario();
@@ -64,15 +65,9 @@ class Scenario {
   std::string folder_;
 
  public:
-  Crt crt;
-  FakeTime time;
-  FakeKeyboard keyboard{time};
-  FakeSpeaker speaker{time};
   DiskFiles disk;
   FaultyFiles files{disk};
   Memory memory;
-  FakeRandom random;
-  NullKeyerPort keyerPort;
   Platform platform;
   EntryCycle cycle;
 

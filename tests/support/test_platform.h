@@ -1,0 +1,29 @@
+// The fake platform of the tests, the fuzz targets and the benchmarks: a
+// screen, a key script, a virtual clock that serves for the delays too, a
+// recording speaker, a seeded random generator and a null keyer port. The
+// files and the memory differ from use to use and are handed in.
+#pragma once
+
+#include "platform/crt.h"
+#include "platform/files.h"
+#include "platform/keyer_port.h"
+#include "platform/memory.h"
+#include "platform/platform.h"
+#include "tests/support/fake_platform.h"
+
+namespace olm::test {
+
+struct TestPlatform {
+  Platform PlatformWith(Files& files, Memory& memory) {
+    return Platform{crt, keyboard, time, time, speaker, files, memory, random, keyerPort};
+  }
+
+  Crt crt;
+  FakeTime time;
+  FakeKeyboard keyboard{time};
+  FakeSpeaker speaker{time};
+  FakeRandom random;
+  NullKeyerPort keyerPort;
+};
+
+}  // namespace olm::test
