@@ -45,10 +45,10 @@ void ClearEntry(Logger& lg, EntryCycle& cycle) {
   Crt& crt = lg.crt;
   s.callText = "";
   s.exchangeText = "";
-  crt.TextBackground(lg.Scheme(4));
+  crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
   crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
   crt.ClrScr();
-  crt.TextBackground(lg.Scheme(2));
+  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   crt.Window(38, 21, 52, 21);
   crt.ClrScr();
   s.currentField = 1;

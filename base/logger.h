@@ -39,12 +39,13 @@ struct Logger {
   ProvinceTable provinces;
   MessageSet messages;
 
-  int Scheme(int entry) const { return SchemeColour(state.scheme, entry); }
-  // The entry line's colours: scheme entries 2 and 9.
-  void EntryColours() {
-    crt.TextBackground(Scheme(2));
-    crt.TextColor(Scheme(9));
+  int Scheme(SchemeEntry entry) const { return SchemeColour(state.scheme, entry); }
+  // Background and text colour of one area of the screen.
+  void UseColours(SchemeColours colours) {
+    crt.TextBackground(Scheme(colours.background));
+    crt.TextColor(Scheme(colours.text));
   }
+  void EntryColours() { UseColours(kEntryColours); }
 };
 
 }  // namespace olm

@@ -46,7 +46,7 @@ void EditContestDate(Logger& lg) {
   Crt& crt = lg.crt;
   auto& date = lg.state.contestDate;
   Keyboard& keys = lg.platform.keyboard;
-  OpenPane(crt, 55, 22, 79, 22, lg.Scheme(0), 15);
+  OpenPane(crt, 55, 22, 79, 22, lg.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.GotoXY(11, 1);
   crt.Write("year-mm-dd");
   OpenPane(crt, 55, 21, 64, 21, 4, 15);
@@ -65,7 +65,7 @@ void EditContestDate(Logger& lg) {
            k == key::PcKey{false, key::kCtrlD} || k == key::PcKey{true, key::kAltQ} ||
            k == key::PcKey{true, key::kAltX};
   }
-  OpenPane(crt, 55, 21, 80, 22, lg.Scheme(0), lg.Scheme(7));
+  OpenPane(crt, 55, 21, 80, 22, lg.state.scheme, kStatusColours);
   lg.EntryColours();
 }
 

@@ -25,7 +25,7 @@ constexpr LineRules kNoteRules{
 void NotesWindow(Logger& lg) {
   Crt& crt = lg.crt;
   Keyboard& keys = lg.platform.keyboard;
-  OpenPane(crt, 3, 22, 53, 22, lg.Scheme(0), 15);
+  OpenPane(crt, 3, 22, 53, 22, lg.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.Write(" NOTE:");
   crt.Window(10, 22, 53, 22);
   LineEditor note{kNoteRules};
@@ -53,8 +53,7 @@ void NotesWindow(Logger& lg) {
     notes->Close();
   }
   crt.Window(3, 22, 56, 22);
-  crt.TextBackground(lg.Scheme(1));
-  crt.TextColor(lg.Scheme(8));
+  lg.UseColours(kPaneColours);
   crt.Write(std::string(50, static_cast<char>(196)) + static_cast<char>(217));
   lg.EntryColours();
 }

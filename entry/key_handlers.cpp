@@ -130,7 +130,7 @@ void SwitchField(Logger& lg) {
 void ToggleNeededMult(Logger& lg) {
   auto& s = lg.state;
   lg.crt.Window(80, 21, 80, 22);
-  lg.crt.TextBackground(lg.Scheme(0));
+  lg.crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
   if (s.neededMultShown) {
     s.neededMultShown = false;
     lg.crt.ClrScr();

@@ -352,7 +352,7 @@ void DeleteLastContact(Logger& lg) {
   s.undoLine = std::string_view(entries.back()).substr(0, kUnscoredContactWidth);
   entries.pop_back();
   lg.platform.memory.Release(kCompactQsoBlock);
-  lg.crt.TextBackground(lg.Scheme(1));
+  lg.crt.TextBackground(lg.Scheme(SchemeEntry::kPaneBackground));
   RewriteLog(lg);
   TakeLastContactTimes(lg, false);
   s.lastShownMinute = 60;
@@ -364,7 +364,7 @@ void UndeleteLastContact(Logger& lg) {
   if (!s.undoLine.Empty()) {
     lg.platform.memory.TakeAlways(kCompactQsoBlock);
     lg.qsos.entries.push_back(s.undoLine.Str());
-    OpenPane(lg.crt, 3, 14, 52, 20, lg.Scheme(1), lg.Scheme(8));
+    OpenPane(lg.crt, 3, 14, 52, 20, lg.state.scheme, kPaneColours);
     RewriteLog(lg);
     TakeLastContactTimes(lg, false);
     s.lastShownMinute = 60;

@@ -28,7 +28,7 @@ void ShowMode(Logger& lg) {
   Crt& crt = lg.crt;
   crt.Window(8, 21, 11, 21);
   crt.Write(ModeText(s.mode));
-  OpenPane(crt, 54, 21, 80, 22, lg.Scheme(0), lg.Scheme(7));
+  OpenPane(crt, 54, 21, 80, 22, lg.state.scheme, kStatusColours);
   crt.Window(1, 23, 80, 25);
   crt.ClrScr();
   if (s.mode == CW) {
@@ -39,7 +39,7 @@ void ShowMode(Logger& lg) {
   } else {
     s.halfBaud = false;
   }
-  crt.TextBackground(lg.Scheme(2));
+  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   s.result = REFRESH;
 }
 

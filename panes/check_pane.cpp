@@ -14,7 +14,7 @@ namespace {
 // The last contact with the call in the current mode, under the dupe warning.
 void ShowLastContact(Logger& lg, const std::string& key) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 54, 19, 80, 20, lg.Scheme(4), lg.Scheme(11));
+  OpenPane(crt, 54, 19, 80, 20, lg.state.scheme, kCheckColours);
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
   crt.TextColor(15);
   std::string_view mode = ModeText(lg.state.mode);
@@ -36,10 +36,10 @@ void ShowCheckPane(Logger& lg) {
   Crt& crt = lg.crt;
   auto& s = lg.state;
   crt.Window(44, 21, 52, 21);
-  crt.TextBackground(lg.Scheme(2));
+  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   crt.ClrScr();
   s.exchangeDefault = "";
-  crt.TextBackground(lg.Scheme(4));
+  crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
   crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
   crt.ClrScr();
   std::string_view call = s.callText;
@@ -59,7 +59,8 @@ void ShowCheckPane(Logger& lg) {
           int column = shown / s.checkPaneRows * 9 + 54;
           int row = s.checkPaneTop + shown % s.checkPaneRows;
           crt.Window(column, row, column + 8, row);
-          crt.TextColor(lg.Scheme(entry.At(s.bandModeSlot) == '1' ? 12 : 11));
+          crt.TextColor(lg.Scheme(entry.At(s.bandModeSlot) == '1' ? SchemeEntry::kCheckWorkedText
+                                                                  : SchemeEntry::kCheckText));
           crt.Write(entry.View().substr(0, 8));
         }
       }

@@ -71,7 +71,7 @@ constexpr std::array<std::string_view, 51> kHelpLines = {
 
 void ShowHelp(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 55, 1, 80, 1, lg.Scheme(0), 14);
+  OpenPane(crt, 55, 1, 80, 1, lg.Scheme(SchemeEntry::kStatusBackground), 14);
   crt.Write("PgUp \x18            PgDwn \x19");
   crt.TextBackground(7);
   crt.Window(54, 2, 80, 18);
@@ -86,7 +86,7 @@ void ShowHelp(Logger& lg) {
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
   }
   crt.Window(54, 2, 80, 18);
-  crt.TextColor(lg.Scheme(9));
+  crt.TextColor(lg.Scheme(SchemeEntry::kEntryText));
 }
 
 

@@ -30,7 +30,7 @@ void DrawFlag(Logger& lg) {
     WriteAt(crt, 3 + 2 * i, 1, std::string(2, cp437::kLowerHalfBlock));
     WriteAt(crt, 3 + 2 * i, 2, std::string(2, cp437::kUpperHalfBlock));
   }
-  crt.TextColor(lg.Scheme(8));
+  crt.TextColor(lg.Scheme(SchemeEntry::kPaneText));
 }
 
 }  // namespace
@@ -38,43 +38,42 @@ void DrawFlag(Logger& lg) {
 void DrawMainScreen(Logger& lg) {
   Crt& crt = lg.crt;
   auto& s = lg.state;
-  OpenPane(crt, 1, 1, 80, 25, lg.Scheme(0), kWhite);
+  OpenPane(crt, 1, 1, 80, 25, lg.Scheme(SchemeEntry::kStatusBackground), kWhite);
   WriteAt(crt, 19, 1, s.contestTitle);
   crt.TextColor(kLightGrey);
   WriteAt(crt, 68, 1, "Alt+H = HELP");
 
   // The pane area; positions below are relative to its top left (2,2).
-  OpenPane(crt, 2, 2, 80, 22, lg.Scheme(1), lg.Scheme(8));
+  OpenPane(crt, 2, 2, 80, 22, lg.state.scheme, kPaneColours);
   DrawFlag(lg);
   if (s.loggingMode != OPERATING) {
     lg.EntryColours();
     WriteAt(crt, 1, 3, s.loggingMode == WRITELOG ? " WRITELOG " : " CW  PLAY ");
-    crt.TextBackground(lg.Scheme(1));
-    crt.TextColor(lg.Scheme(8));
+    lg.UseColours(kPaneColours);
   }
   ShowRate(lg);
   crt.Window(2, 2, 80, 22);
   WriteAt(crt, 2, 5, "QSO/Hour");
   WriteAt(crt, 2, 7, "QSO/Mult");
   WriteAt(crt, 3, 9, "Total:");
-  DrawFrame(crt, 11, 1, 52, 11, lg.Scheme(8));
+  DrawFrame(crt, 11, 1, 52, 11, lg.Scheme(SchemeEntry::kPaneText));
   WriteAt(crt, 13, 1, s.ownCall.Str() + " results:");
   WriteAt(crt, 13, 2, "Band  Time      QSOs:    Pts  DXCC Prov");
   WriteAt(crt, 25, 3, "CW  SSB RTTY");
   for (int band = 1; band <= kBandCount; ++band) WriteAt(crt, 13, 3 + band, BandText(band));
   // The whole totals row, so the label does not fill its window and scroll away.
-  OpenPane(crt, 13, 11, 52, 11, lg.Scheme(2), lg.Scheme(9));
+  OpenPane(crt, 13, 11, 52, 11, lg.state.scheme, kEntryColours);
   crt.Write(" SUM ");
   crt.Window(2, 2, 80, 22);
-  crt.TextBackground(lg.Scheme(1));
-  DrawFrame(crt, 1, 11, 52, 21, lg.Scheme(8));
+  crt.TextBackground(lg.Scheme(SchemeEntry::kPaneBackground));
+  DrawFrame(crt, 1, 11, 52, 21, lg.Scheme(SchemeEntry::kPaneText));
   WriteAt(crt, 3, 12, "Mc  Md  UT      Station      Sent Rec  Pt DXCC It");
 
   if (s.loggingMode == CW_PLAY) s.mode = CW;
   ShowMode(lg);
   ShowScorePane(lg);
 
-  OpenPane(crt, 55, 21, 80, 21, lg.Scheme(0), lg.Scheme(7));
+  OpenPane(crt, 55, 21, 80, 21, lg.state.scheme, kStatusColours);
   if (s.loggingMode != WRITELOG) {
     crt.Write(" Ctrl+C for needed mult:");
     if (s.neededMultShown) {
@@ -83,7 +82,7 @@ void DrawMainScreen(Logger& lg) {
       crt.Write(std::string(1, cp437::kArrowUp));
     }
   }
-  OpenPane(crt, 3, 21, 52, 21, lg.Scheme(2), lg.Scheme(9));
+  OpenPane(crt, 3, 21, 52, 21, lg.state.scheme, kEntryColours);
   crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(s.mode)) + "   :  :");
   // The caller's next StepSentNumber(+1) brings it back.
   if (!s.ownIsItalian) --s.sentNumber;

@@ -17,7 +17,7 @@ void UpdateRate(Logger& lg) {
 }
 
 void ShowRate(Logger& lg) {
-  OpenPane(lg.crt, 4, 5, 8, 5, lg.Scheme(1), lg.Scheme(8));
+  OpenPane(lg.crt, 4, 5, 8, 5, lg.state.scheme, kPaneColours);
   lg.crt.Write(RightAligned(lg.state.hourlyRate, 4));
 }
 

@@ -44,19 +44,18 @@ void ShowScorePane(Logger& lg) {
   crt.Window(18, 5, 52, 11);
   for (int band = 1; band <= kBandCount; ++band) {
     bool current = band == lg.state.band;
-    crt.TextBackground(lg.Scheme(current ? 2 : 1));
-    crt.TextColor(lg.Scheme(current ? 9 : 8));
+    lg.UseColours(current ? kEntryColours : kPaneColours);
     crt.Write(" " + BandTimeText(lg, band) +
               Columns(score.perBand[static_cast<std::size_t>(band)]) + " ");
   }
   long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
   long long mults = score.totals[5] + score.totals[6];
   long long q = mults > 0 ? contacts * 10 / mults : 0;
-  OpenPane(crt, 4, 7, 8, 7, lg.Scheme(1), lg.Scheme(8));
+  OpenPane(crt, 4, 7, 8, 7, lg.state.scheme, kPaneColours);
   crt.Write(RightAligned(q / 10, 2) + "." + std::to_string(q % 10));
-  OpenPane(crt, 2, 11, 11, 11, lg.Scheme(2), lg.Scheme(9));
+  OpenPane(crt, 2, 11, 11, 11, lg.state.scheme, kEntryColours);
   crt.Write(RightAligned(mults * score.totals[4], 9));
-  OpenPane(crt, 19, 11, 52, 11, lg.Scheme(2), lg.Scheme(9));
+  OpenPane(crt, 19, 11, 52, 11, lg.state.scheme, kEntryColours);
   crt.Write(TotalTimeText(lg) + Columns(score.totals));
 }
 

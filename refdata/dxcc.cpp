@@ -204,7 +204,7 @@ void ShowNeededBands(Logger& lg, std::uint16_t entityIndex) {
   while (first <= kBandCount && worked[first]) ++first;
   if (first > kBandCount) return;
   Crt& crt = lg.crt;
-  OpenPane(crt, 55, 19, 80, 20, lg.Scheme(4), lg.Scheme(11));
+  OpenPane(crt, 55, 19, 80, 20, lg.state.scheme, kCheckColours);
   // A long hand-made label is cut to the pane's first line.
   crt.Write((std::string(EntityLabel(lg.dxcc, entityIndex)) + " needed on:").substr(0, 26));
   crt.GotoXY(1, 2);
@@ -213,8 +213,7 @@ void ShowNeededBands(Logger& lg, std::uint16_t entityIndex) {
     if (!worked[band]) bands.append(BandLabel(static_cast<int>(band))).append("  ");
   }
   crt.Write(bands);
-  crt.TextBackground(lg.Scheme(2));
-  crt.TextColor(lg.Scheme(9));
+  lg.EntryColours();
 }
 
 }  // namespace olm

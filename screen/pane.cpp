@@ -32,6 +32,12 @@ void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, int background, int fore
   crt.ClrScr();
 }
 
+void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, const ColourScheme& scheme,
+              SchemeColours colours) {
+  OpenPane(crt, x1, y1, x2, y2, SchemeColour(scheme, colours.background),
+           SchemeColour(scheme, colours.text));
+}
+
 void ResetScreen(Crt& crt) {
   OpenPane(crt, 1, 1, 80, 25, 0, 7);
 }
@@ -61,7 +67,7 @@ void DrawKeyBox(Crt& crt, int width) {
 }
 
 void DrawKeyBar(Crt& crt, const ColourScheme& scheme, bool show) {
-  OpenPane(crt, 1, 23, 80, 25, SchemeColour(scheme, 0), SchemeColour(scheme, 7));
+  OpenPane(crt, 1, 23, 80, 25, scheme, kStatusColours);
   if (!show) return;
   for (std::size_t i = 0; i < kKeyBoxColumns.size(); ++i) {
     int x = kKeyBoxColumns[i];

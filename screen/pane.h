@@ -10,6 +10,9 @@ namespace olm {
 
 // Makes the rectangle the window in the given colours and clears it.
 void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, int background, int foreground);
+// The same in one area's colours of the scheme.
+void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, const ColourScheme& scheme,
+              SchemeColours colours);
 // The whole screen, light grey on black.
 void ResetScreen(Crt& crt);
 // A frame inside the current window (coordinates relative to it): double top

@@ -285,9 +285,10 @@ TEST(ShowNeededBands, ListsTheBandsAnEntityIsStillNeededOn) {
   EXPECT_EQ(lg.state.entityIndex, 8);
   EXPECT_EQ(s.Text(55, 19, 26), "DL needed on:             ");
   EXPECT_EQ(s.Text(55, 20, 26), "1.8  3.5  7  14  21  28   ");
-  EXPECT_EQ(s.Background(55, 19), lg.Scheme(4));
-  EXPECT_EQ(s.Foreground(55, 19), lg.Scheme(11));
-  EXPECT_EQ(lg.crt.TextAttr(), ((lg.Scheme(2) & 7) << 4) | lg.Scheme(9));
+  EXPECT_EQ(s.Background(55, 19), lg.Scheme(SchemeEntry::kCheckBackground));
+  EXPECT_EQ(s.Foreground(55, 19), lg.Scheme(SchemeEntry::kCheckText));
+  EXPECT_EQ(lg.crt.TextAttr(), ((lg.Scheme(SchemeEntry::kEntryBackground) & 7) << 4) |
+                                   lg.Scheme(SchemeEntry::kEntryText));
 
   lg.score.dxccWorked[8][1] = lg.score.dxccWorked[8][3] = lg.score.dxccWorked[8][6] = true;
   ResolveCall(lg, "DL1ABC", true);

@@ -71,10 +71,10 @@ TEST(Pane, HiddenKeyBarOnlyClearsItsArea) {
 TEST(ColourScheme, PresetsCarryTheirEntries) {
   ColourScheme scheme = PresetScheme(1);
   SelectColourScheme(scheme, 4);
-  EXPECT_EQ(SchemeColour(scheme, 2), 15);
-  EXPECT_EQ(SchemeColour(scheme, 9), 0);
+  EXPECT_EQ(SchemeColour(scheme, SchemeEntry::kEntryBackground), 15);
+  EXPECT_EQ(SchemeColour(scheme, SchemeEntry::kEntryText), 0);
   SelectColourScheme(scheme, 5);
-  EXPECT_EQ(SchemeColour(scheme, 7), 10);
+  EXPECT_EQ(SchemeColour(scheme, SchemeEntry::kStatusText), 10);
 }
 
 TEST(Sound, BeepIsOneToneOfItsLength) {
