@@ -161,7 +161,7 @@ TEST(EditMessages, AfterwardsTheRightColumnHoldsTheCheckPaneAndTheHelpHint) {
   EXPECT_EQ(lg.state.checkPaneRows, kAfterHelp.rows);
   for (int y = 2; y <= 20; ++y) {
     EXPECT_EQ(e.Text(54, y, 27), std::string(27, ' ')) << y;
-    EXPECT_EQ(e.Background(70, y), lg.Scheme(4)) << y;
+    EXPECT_EQ(e.Background(70, y), lg.Scheme(SchemeEntry::kCheckBackground)) << y;
   }
 }
 
