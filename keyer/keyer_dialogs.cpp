@@ -1,6 +1,7 @@
 #include "keyer/keyer_dialogs.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,20 @@ constexpr LineRules kPttDelayRules{.capacity = 3,
                                    .backspaceUpTo = 3,
                                    .pad = ' ',
                                    .esc = EscKey::kEnds};
+
+bool PauseDigit(unsigned char c, std::size_t) {
+  return c >= '1' && c <= '9';
+}
+// One place, which a digit replaces.
+constexpr LineRules kAutoCqPauseRules{.capacity = 1,
+                                      .accepts = PauseDigit,
+                                      .typing = Typing::kOverwrite,
+                                      .cursorStop = 1,
+                                      .rightLimit = 1,
+                                      .endAt = 1,
+                                      .backspace = BackspaceKey::kMovesLeft,
+                                      .esc = EscKey::kEnds,
+                                      .delKey = false};
 
 bool SpeedChar(unsigned char c, std::size_t) {
   return Digit(c);
@@ -95,6 +110,29 @@ void ShowValue(Logger& lg, int x, std::string_view text) {
 
 key::PcKey ReadKey(Logger& lg) {
   return ReadPcKey(lg.platform.keyboard);
+}
+
+// Where a value field stands: its columns on one line, one past the text
+// included for the cursor, and its colours.
+struct FieldPlace {
+  int x1, x2, y;
+  int background, colour;
+};
+
+// Edits the field until one of its ending keys, which it returns; other keys
+// that are not editing keys do nothing.
+key::PcKey EditField(Logger& lg, LineEditor& field, const FieldPlace& at,
+                     std::initializer_list<key::PcKey> endKeys) {
+  Crt& crt = lg.crt;
+  for (;;) {
+    OpenPane(crt, at.x1, at.y, at.x2, at.y, at.background, at.colour);
+    crt.Write(field.text);
+    crt.GotoXY(static_cast<int>(field.cursor), 1);
+    key::PcKey k = ReadKey(lg);
+    if (field.Key(k) != LineKey::kNotEditing) continue;
+    for (key::PcKey end : endKeys)
+      if (k == end) return k;
+  }
 }
 
 // The setting of a digit's letter dialog and the characters it may be sent as.
@@ -150,24 +188,11 @@ void EditSendAsLetter(Logger& lg, char digit) {
 
 void EditPttDelay(Logger& lg) {
   auto& s = lg.state;
-  Crt& crt = lg.crt;
   OpenDialogLine(lg, 56);
-  crt.Write("  PTT delay =     Ms");
+  lg.crt.Write("  PTT delay =     Ms");
   LineEditor field{kPttDelayRules, PadRight(std::to_string(s.pttDelayMs), 3)};
-  constexpr int kFieldX = 15;  // column 70
-  bool accepted = false;
-  for (;;) {
-    ShowValue(lg, kFieldX, field.text);
-    crt.GotoXY(kFieldX - 1 + static_cast<int>(field.cursor), 1);
-    key::PcKey k = ReadKey(lg);
-    if (field.Key(k) != LineKey::kNotEditing) continue;
-    if (k == kEnterKey || k == kAltXKey) {
-      accepted = true;
-      break;
-    }
-    if (k == kEscKey) break;
-  }
-  if (accepted) {
+  if (EditField(lg, field, {70, 73, 21, lg.Scheme(0), kWhite}, {kEnterKey, kAltXKey, kEscKey}) !=
+      kEscKey) {
     s.pttDelayMs = ReadPttDelay(field.text);
     s.pttDelayUnits = PttDelayUnits(s.pttDelayMs, s.timingCalibration);
   }
@@ -176,41 +201,23 @@ void EditPttDelay(Logger& lg) {
 
 void EditAutoCqPause(Logger& lg) {
   auto& s = lg.state;
-  Crt& crt = lg.crt;
   OpenDialogLine(lg, 56);
-  crt.Write("AUTO-CQ pause =   Sec");
-  constexpr int kValueX = 17;  // column 72
-  std::uint16_t seconds = s.autoCqPauseSec;
-  for (;;) {
-    ShowValue(lg, kValueX, PadRight(std::to_string(seconds), 2));
-    crt.GotoXY(kValueX, 1);
-    key::PcKey k = ReadKey(lg);
-    if (k == kEnterKey || k == kEscKey || k == kAltXKey) break;
-    if (!k.extended && k.code >= '1' && k.code <= '9')
-      seconds = static_cast<std::uint16_t>(k.code - '0');
-  }
-  s.autoCqPauseSec = seconds;
-  s.autoCqPauseUnits = AutoCqPauseUnits(seconds, s.timingCalibration);
+  lg.crt.Write("AUTO-CQ pause =   Sec");
+  LineEditor field{kAutoCqPauseRules, std::to_string(s.autoCqPauseSec)};
+  EditField(lg, field, {72, 73, 21, lg.Scheme(0), kWhite}, {kEnterKey, kEscKey, kAltXKey});
+  s.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
+  s.autoCqPauseUnits = AutoCqPauseUnits(s.autoCqPauseSec, s.timingCalibration);
   CloseDialogLine(lg, 56);
 }
 
 void EditSpeed(Logger& lg) {
   auto& s = lg.state;
-  Crt& crt = lg.crt;
   const std::string label = SpeedTable::Label(s.speedStep);
   LineEditor field{kSpeedRules, label};
-  for (;;) {
-    OpenPane(crt, 73, 22, 75, 22, lg.Scheme(0), kWhite);
-    crt.Write(field.text);
-    crt.GotoXY(static_cast<int>(field.cursor), 1);
-    key::PcKey k = ReadKey(lg);
-    if (field.Key(k) != LineKey::kNotEditing) continue;
-    if (k == kEscKey) {
-      if (field.text.empty()) field.text = label;
-      break;
-    }
-    if (k == kEnterKey || k == key::PcKey{true, key::kAltS}) break;
-  }
+  if (EditField(lg, field, {73, 75, 22, lg.Scheme(0), kWhite},
+                {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
+      field.text.empty())
+    field.text = label;
   if (auto typed = ParseNumber(field.text)) {
     // The nearest step at or below an odd speed, within the table's range.
     long long wpm = *typed - *typed % 2;
@@ -225,19 +232,10 @@ void EditSpeed(Logger& lg) {
 
 void EditSentExchange(Logger& lg) {
   auto& s = lg.state;
-  Crt& crt = lg.crt;
-  int colour = s.colourSchemeNumber == 4 ? kWhite : kRed;
   LineEditor field{kSentExchangeRules, PadRight(s.sentExchange, 4)};
-  for (;;) {
-    OpenPane(crt, 33, 21, 37, 21, lg.Scheme(2), colour);
-    crt.Write(field.text);
-    crt.GotoXY(static_cast<int>(field.cursor), 1);
-    key::PcKey k = ReadKey(lg);
-    if (field.Key(k) != LineKey::kNotEditing) continue;
-    if (k == kEnterKey || k == kEscKey || k == kAltXKey || k == key::PcKey{true, key::kIns} ||
-        k == key::PcKey{true, key::kAltIns})
-      break;
-  }
+  EditField(
+      lg, field, {33, 37, 21, lg.Scheme(2), s.colourSchemeNumber == 4 ? kWhite : kRed},
+      {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
   lg.EntryColours();
   // Cut at the first blank; a field with nothing before its first blank
   // (emptied, or typed only further on) keeps the exchange as it was.

@@ -130,6 +130,7 @@ TEST(AutoCqPause, ADigitReplacesTheValueAndAnyEndKeepsIt) {
       {"0X{Esc}", 2},
       {"37{Alt+X}", 7},
       {"9{Esc}", 9},
+      {"{Del}{Backspace}{Left}{End}{Enter}", 2},
   };
   for (const auto& c : cases) {
     Desk d;
@@ -142,6 +143,7 @@ TEST(AutoCqPause, ADigitReplacesTheValueAndAnyEndKeepsIt) {
   open.Run("{Alt+A}4");
   EXPECT_EQ(open.Text(56, 21, 21), "AUTO-CQ pause = 4 Sec");
   EXPECT_EQ(open.Foreground(72, 21), kWhite);
+  EXPECT_EQ(open.crt.CursorColumn(), 72);
   Desk closed;
   closed.Run("{Alt+A}{Enter}");
   EXPECT_EQ(closed.Text(56, 21, 21), std::string(21, ' '));
