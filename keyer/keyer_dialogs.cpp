@@ -1,13 +1,248 @@
 #include "keyer/keyer_dialogs.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+#include "keyer/morse_table.h"
+#include "keyer/speed_calibration.h"
+#include "panes/keyer_status.h"
+#include "platform/keyboard.h"
+#include "platform/pc_keys.h"
+#include "screen/line_editor.h"
+#include "screen/pane.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void SetRunMode(Logger&, std::uint8_t) {}
-void EditAutoCqPause(Logger&) {}
-void EditSpeed(Logger&) {}
-void EditPttDelay(Logger&) {}
-void EditSentExchange(Logger&) {}
-void EditSendAsLetter(Logger&, char) {}
+namespace {
+
+constexpr int kRed = 4, kWhite = 15;
+constexpr key::PcKey kEnterKey{false, key::kEnter}, kEscKey{false, key::kEsc},
+    kAltXKey{true, key::kAltX};
+
+bool Digit(unsigned char c) {
+  return c >= '0' && c <= '9';
+}
+bool Letter(unsigned char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// Digits, and a blank only in the last place, where it shortens the number.
+bool PttDelayChar(unsigned char c, std::size_t position) {
+  return Digit(c) || (c == ' ' && position == 3);
+}
+// Three places, typed in with the last one dropping out; the cursor stops on
+// the last place for typing, and Right goes one past it.
+constexpr LineRules kPttDelayRules{.capacity = 3,
+                                   .lastTyped = 3,
+                                   .accepts = PttDelayChar,
+                                   .cursorStop = 3,
+                                   .rightLimit = 4,
+                                   .endAt = 3,
+                                   .backspaceUpTo = 3,
+                                   .pad = ' ',
+                                   .esc = EscKey::kEnds};
+
+bool PauseDigit(unsigned char c, std::size_t) {
+  return c >= '1' && c <= '9';
+}
+// One place, which a digit replaces.
+constexpr LineRules kAutoCqPauseRules{.capacity = 1,
+                                      .accepts = PauseDigit,
+                                      .typing = Typing::kOverwrite,
+                                      .cursorStop = 1,
+                                      .rightLimit = 1,
+                                      .endAt = 1,
+                                      .backspace = BackspaceKey::kMovesLeft,
+                                      .esc = EscKey::kEnds,
+                                      .delKey = false};
+
+bool SpeedChar(unsigned char c, std::size_t) {
+  return Digit(c);
+}
+// Two places typed over; Backspace only moves back.
+constexpr LineRules kSpeedRules{.capacity = 2,
+                                .accepts = SpeedChar,
+                                .typing = Typing::kOverwrite,
+                                .cursorStop = 2,
+                                .rightLimit = 2,
+                                .endAt = 2,
+                                .backspace = BackspaceKey::kMovesLeft,
+                                .esc = EscKey::kEnds};
+
+// A serial number, or a province in the first two places.
+bool SentExchangeChar(unsigned char c, std::size_t position) {
+  return Digit(c) || (Letter(c) && position <= 2);
+}
+constexpr LineRules kSentExchangeRules{.capacity = 4,
+                                       .lastTyped = 4,
+                                       .accepts = SentExchangeChar,
+                                       .upperCase = true,
+                                       .typing = Typing::kOverwrite,
+                                       .rightLimit = 5,
+                                       .pad = ' ',
+                                       .esc = EscKey::kEnds};
+
+// The dialogs' line: line 21 from `left` to column 79, in the status colours.
+void OpenDialogLine(Logger& lg, int left) {
+  OpenPane(lg.crt, left, 21, 79, 21, lg.Scheme(0), lg.Scheme(7));
+}
+
+// The line cleared again, with the half-baud note back when it is on, and the
+// entry line's colours for what follows.
+void CloseDialogLine(Logger& lg, int left) {
+  OpenDialogLine(lg, left);
+  if (lg.state.halfBaud)
+    lg.crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
+  lg.EntryColours();
+}
+
+// A value being edited, in bright white at a column of the dialog's window.
+void ShowValue(Logger& lg, int x, std::string_view text) {
+  Crt& crt = lg.crt;
+  crt.TextColor(kWhite);
+  crt.GotoXY(x, 1);
+  crt.Write(text);
+  crt.TextColor(lg.Scheme(7));
+}
+
+key::PcKey ReadKey(Logger& lg) {
+  return ReadPcKey(lg.platform.keyboard);
+}
+
+// Where a value field stands: its columns on one line, one past the text
+// included for the cursor, and its colours.
+struct FieldPlace {
+  int x1, x2, y;
+  int background, colour;
+};
+
+// Edits the field until one of its ending keys, which it returns; other keys
+// that are not editing keys do nothing.
+key::PcKey EditField(Logger& lg, LineEditor& field, const FieldPlace& at,
+                     std::initializer_list<key::PcKey> endKeys) {
+  Crt& crt = lg.crt;
+  for (;;) {
+    OpenPane(crt, at.x1, at.y, at.x2, at.y, at.background, at.colour);
+    crt.Write(field.text);
+    crt.GotoXY(static_cast<int>(field.cursor), 1);
+    key::PcKey k = ReadKey(lg);
+    if (field.Key(k) != LineKey::kNotEditing) continue;
+    for (key::PcKey end : endKeys)
+      if (k == end) return k;
+  }
+}
+
+// The setting of a digit's letter dialog and the characters it may be sent as.
+struct SendAs {
+  char* setting;
+  std::string_view choices;
+};
+
+SendAs SendAsOf(ProgramState& s, char digit) {
+  switch (digit) {
+    case '0':
+      return {&s.zeroSentAs, "0OT"};
+    case '1':
+      return {&s.oneSentAs, "1A"};
+    case '9':
+      return {&s.nineSentAs, "9N"};
+    default:
+      return {nullptr, {}};
+  }
+}
+
+// The field read as a number in milliseconds: a short number stands in the
+// first places with blanks after it, so "5" is 5 ms and "50" is 50 ms.
+std::uint16_t ReadPttDelay(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return static_cast<std::uint16_t>(ReadNumber(text));
+}
+
+}  // namespace
+
+void SetRunMode(Logger& lg, std::uint8_t runMode) {
+  auto& s = lg.state;
+  if (s.sendingStyle != kBlueStyle) return;
+  s.runMode = runMode == kRunCq ? kRunCq : kRunSearch;
+  ShowRunMode(lg);
+}
+
+void EditSendAsLetter(Logger& lg, char digit) {
+  SendAs sendAs = SendAsOf(lg.state, digit);
+  if (sendAs.setting == nullptr) return;
+  OpenDialogLine(lg, 55);
+  lg.crt.Write(std::string(" Send \"") + digit + "\" as \" \" (+Esc)");
+  for (;;) {
+    ShowValue(lg, 15, std::string(1, *sendAs.setting));  // column 69
+    key::PcKey k = ReadKey(lg);
+    if (k == kEnterKey || k == kEscKey) break;
+    if (k.extended) continue;
+    char c = static_cast<char>(k.code >= 'a' && k.code <= 'z' ? k.code - 'a' + 'A' : k.code);
+    if (sendAs.choices.find(c) != std::string_view::npos) *sendAs.setting = c;
+  }
+  CloseDialogLine(lg, 55);
+}
+
+void EditPttDelay(Logger& lg) {
+  auto& s = lg.state;
+  OpenDialogLine(lg, 56);
+  lg.crt.Write("  PTT delay =     Ms");
+  LineEditor field{kPttDelayRules, PadRight(std::to_string(s.pttDelayMs), 3)};
+  if (EditField(lg, field, {70, 73, 21, lg.Scheme(0), kWhite}, {kEnterKey, kAltXKey, kEscKey}) !=
+      kEscKey) {
+    s.pttDelayMs = ReadPttDelay(field.text);
+    s.pttDelayUnits = PttDelayUnits(s.pttDelayMs, s.timingCalibration);
+  }
+  CloseDialogLine(lg, 56);
+}
+
+void EditAutoCqPause(Logger& lg) {
+  auto& s = lg.state;
+  OpenDialogLine(lg, 56);
+  lg.crt.Write("AUTO-CQ pause =   Sec");
+  LineEditor field{kAutoCqPauseRules, std::to_string(s.autoCqPauseSec)};
+  EditField(lg, field, {72, 73, 21, lg.Scheme(0), kWhite}, {kEnterKey, kEscKey, kAltXKey});
+  s.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
+  s.autoCqPauseUnits = AutoCqPauseUnits(s.autoCqPauseSec, s.timingCalibration);
+  CloseDialogLine(lg, 56);
+}
+
+void EditSpeed(Logger& lg) {
+  auto& s = lg.state;
+  const std::string label = SpeedTable::Label(s.speedStep);
+  LineEditor field{kSpeedRules, label};
+  if (EditField(lg, field, {73, 75, 22, lg.Scheme(0), kWhite},
+                {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
+      field.text.empty())
+    field.text = label;
+  if (auto typed = ParseNumber(field.text)) {
+    // The nearest step at or below an odd speed, within the table's range.
+    long long wpm = *typed - *typed % 2;
+    wpm = std::clamp<long long>(wpm, SpeedTable::WordsPerMinute(kSpeedCount),
+                                SpeedTable::WordsPerMinute(1));
+    for (int k = 1; k <= kSpeedCount; ++k)
+      if (SpeedTable::WordsPerMinute(k) == wpm) s.speedStep = static_cast<std::uint8_t>(k);
+  }
+  ChangeSpeed(lg, 0);
+  lg.EntryColours();
+}
+
+void EditSentExchange(Logger& lg) {
+  auto& s = lg.state;
+  LineEditor field{kSentExchangeRules, PadRight(s.sentExchange, 4)};
+  EditField(
+      lg, field, {33, 37, 21, lg.Scheme(2), s.colourSchemeNumber == 4 ? kWhite : kRed},
+      {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
+  lg.EntryColours();
+  // Cut at the first blank; a field with nothing before its first blank
+  // (emptied, or typed only further on) keeps the exchange as it was.
+  std::string text = field.text.substr(0, field.Used());
+  if (text.empty()) return;
+  s.sentExchange = text;
+  if (text < "AA") s.sentNumber = static_cast<std::uint16_t>(ReadNumber(text));
+}
 
 }  // namespace olm

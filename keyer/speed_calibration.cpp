@@ -39,10 +39,8 @@ KeyerTiming CalibrateKeyerTiming(std::optional<int> measuredElapsed,
   }
   KeyerTiming timing;
   timing.timingCalibration = static_cast<std::uint16_t>(calibration);
-  // Formed in 32 bits: 999 ms at a factor of 250 gives 2497.
-  timing.pttDelayUnits = static_cast<std::uint16_t>(std::uint32_t{pttDelayMs} * calibration / 100);
-  timing.autoCqPauseUnits =
-      static_cast<std::uint16_t>(std::uint32_t{autoCqPauseSec} * calibration / 10);
+  timing.pttDelayUnits = PttDelayUnits(pttDelayMs, timing.timingCalibration);
+  timing.autoCqPauseUnits = AutoCqPauseUnits(autoCqPauseSec, timing.timingCalibration);
   unsigned perWord = 64000 / elapsed * 5;
   for (int k = 1; k <= kSpeedCount; ++k)
     timing.speeds.unitDelay[static_cast<std::size_t>(k)] =

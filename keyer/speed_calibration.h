@@ -21,6 +21,15 @@ struct KeyerTiming {
   SpeedTable speeds;
 };
 
+// The PTT delay and the AUTO-CQ pause in units of the timing factor, formed
+// in 32 bits: 999 ms at a factor of 250 gives 2497.
+constexpr std::uint16_t PttDelayUnits(std::uint16_t pttDelayMs, std::uint16_t calibration) {
+  return static_cast<std::uint16_t>(std::uint32_t{pttDelayMs} * calibration / 100);
+}
+constexpr std::uint16_t AutoCqPauseUnits(std::uint16_t autoCqPauseSec, std::uint16_t calibration) {
+  return static_cast<std::uint16_t>(std::uint32_t{autoCqPauseSec} * calibration / 10);
+}
+
 // measuredElapsed: the hundredths measured, or none when the operator skipped
 // the check, which keeps the stored factor. A measurement of 0 (a clock that
 // did not advance) measured nothing and keeps the stored factor too; one that

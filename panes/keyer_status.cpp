@@ -1,10 +1,97 @@
 #include "panes/keyer_status.h"
 
+#include <string>
+#include <string_view>
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void ShowSendingStyle(Logger&, std::uint8_t) {}
-void ShowKeyboardSenderLabel(Logger&, bool) {}
-void ChangeSpeed(Logger&, int) {}
+namespace {
+
+constexpr int kLightGrey = 7, kWhite = 15;
+constexpr int kSlowestStep = 22;
+
+// The status areas' background, and their text colour, which also marks the
+// quieter of two states against bright white.
+int StatusBackground(const Logger& lg) {
+  return lg.Scheme(0);
+}
+int StatusText(const Logger& lg) {
+  return lg.Scheme(7);
+}
+
+class KeepColours {
+ public:
+  explicit KeepColours(Crt& crt) : crt_(crt), attr_(crt.TextAttr()) {}
+  ~KeepColours() {
+    crt_.TextColor(attr_ & 0x0F);
+    crt_.TextBackground(attr_ >> 4);
+  }
+  KeepColours(const KeepColours&) = delete;
+  KeepColours& operator=(const KeepColours&) = delete;
+
+ private:
+  Crt& crt_;
+  int attr_;
+};
+
+void WriteAt(Crt& crt, int x, int y, std::string_view text, int colour) {
+  crt.TextColor(colour);
+  crt.GotoXY(x, y);
+  crt.Write(text);
+}
+
+}  // namespace
+
+void ShowSendingStyle(Logger& lg, std::uint8_t style) {
+  Crt& crt = lg.crt;
+  KeepColours keep(crt);
+  // Written over what stands there, never cleared: the panel overlaps the
+  // frame of the key bar's style box.
+  crt.Window(67, 24, 79, 25);
+  crt.TextBackground(StatusBackground(lg));
+  if (style == kBlueStyle) {
+    if (lg.state.runMode == kRunCq) {
+      WriteAt(crt, 1, 1, "  CQ", kWhite);
+    } else {
+      WriteAt(crt, 1, 1, "Search", StatusText(lg));
+    }
+    WriteAt(crt, 4, 2, "BLUE", StatusText(lg));
+    WriteAt(crt, 9, 1, "Alt+C", StatusText(lg));
+  } else {
+    WriteAt(crt, 1, 1, "      ", StatusText(lg));
+    WriteAt(crt, 4, 2, "GOLD", StatusText(lg));
+    WriteAt(crt, 9, 1, "     ", StatusText(lg));
+  }
+}
+
+void ShowRunMode(Logger& lg) {
+  Crt& crt = lg.crt;
+  KeepColours keep(crt);
+  crt.Window(67, 24, 73, 24);
+  crt.TextBackground(StatusBackground(lg));
+  bool cq = lg.state.runMode == kRunCq;
+  WriteAt(crt, 1, 1, cq ? "  CQ  " : "Search", cq ? kWhite : kLightGrey);
+}
+
+void ShowKeyboardSenderLabel(Logger& lg, bool on) {
+  Crt& crt = lg.crt;
+  KeepColours keep(crt);
+  crt.Window(55, 22, 72, 22);
+  crt.TextBackground(StatusBackground(lg));
+  WriteAt(crt, 1, 1, on ? " KeyBoard sender:" : " FuncKeys sender:", on ? kWhite : StatusText(lg));
+}
+
+void ChangeSpeed(Logger& lg, int direction) {
+  auto& step = lg.state.speedStep;
+  if (direction == 1 && step > 1) --step;
+  if (direction == 2 && step < kSlowestStep) ++step;
+  Crt& crt = lg.crt;
+  KeepColours keep(crt);
+  crt.Window(73, 22, 80, 22);
+  crt.TextBackground(StatusBackground(lg));
+  crt.ClrScr();
+  // The speed table's label of the step: 50 - 2k words per minute.
+  WriteAt(crt, 1, 1, std::to_string(50 - 2 * step) + " WpM", StatusText(lg));
+}
 
 }  // namespace olm

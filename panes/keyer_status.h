@@ -1,5 +1,7 @@
 // The keyer's indicators in the lower right: the sending style with the CQ /
-// Search switch, which sender is active, and the speed.
+// Search switch, which sender is active, and the speed. They are drawn in the
+// middle of other work (sending, a mode change), so each leaves the text
+// colours as it found them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,8 @@
 namespace olm {
 
 void ShowSendingStyle(Logger& lg, std::uint8_t style);
+// The CQ / Search switch alone, as it changes.
+void ShowRunMode(Logger& lg);
 void ShowKeyboardSenderLabel(Logger& lg, bool on);
 // direction: 1 one step faster, 2 one step slower, 0 only shown again.
 void ChangeSpeed(Logger& lg, int direction);
