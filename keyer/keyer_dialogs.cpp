@@ -87,7 +87,7 @@ constexpr LineRules kSentExchangeRules{.capacity = 4,
 
 // The dialogs' line: line 21 from `left` to column 79, in the status colours.
 void OpenDialogLine(Logger& lg, int left) {
-  OpenPane(lg.crt, left, 21, 79, 21, lg.Scheme(0), lg.Scheme(7));
+  OpenPane(lg.crt, left, 21, 79, 21, lg.Scheme(SchemeEntry::kStatusBackground), lg.Scheme(SchemeEntry::kStatusText));
 }
 
 // The line cleared again, with the half-baud note back when it is on, and the
@@ -105,7 +105,7 @@ void ShowValue(Logger& lg, int x, std::string_view text) {
   crt.TextColor(kWhite);
   crt.GotoXY(x, 1);
   crt.Write(text);
-  crt.TextColor(lg.Scheme(7));
+  crt.TextColor(lg.Scheme(SchemeEntry::kStatusText));
 }
 
 key::PcKey ReadKey(Logger& lg) {
@@ -191,7 +191,7 @@ void EditPttDelay(Logger& lg) {
   OpenDialogLine(lg, 56);
   lg.crt.Write("  PTT delay =     Ms");
   LineEditor field{kPttDelayRules, PadRight(std::to_string(s.pttDelayMs), 3)};
-  if (EditField(lg, field, {70, 73, 21, lg.Scheme(0), kWhite}, {kEnterKey, kAltXKey, kEscKey}) !=
+  if (EditField(lg, field, {70, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite}, {kEnterKey, kAltXKey, kEscKey}) !=
       kEscKey) {
     s.pttDelayMs = ReadPttDelay(field.text);
     s.pttDelayUnits = PttDelayUnits(s.pttDelayMs, s.timingCalibration);
@@ -204,7 +204,7 @@ void EditAutoCqPause(Logger& lg) {
   OpenDialogLine(lg, 56);
   lg.crt.Write("AUTO-CQ pause =   Sec");
   LineEditor field{kAutoCqPauseRules, std::to_string(s.autoCqPauseSec)};
-  EditField(lg, field, {72, 73, 21, lg.Scheme(0), kWhite}, {kEnterKey, kEscKey, kAltXKey});
+  EditField(lg, field, {72, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite}, {kEnterKey, kEscKey, kAltXKey});
   s.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
   s.autoCqPauseUnits = AutoCqPauseUnits(s.autoCqPauseSec, s.timingCalibration);
   CloseDialogLine(lg, 56);
@@ -214,7 +214,7 @@ void EditSpeed(Logger& lg) {
   auto& s = lg.state;
   const std::string label = SpeedTable::Label(s.speedStep);
   LineEditor field{kSpeedRules, label};
-  if (EditField(lg, field, {73, 75, 22, lg.Scheme(0), kWhite},
+  if (EditField(lg, field, {73, 75, 22, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
       field.text.empty())
     field.text = label;
@@ -234,7 +234,7 @@ void EditSentExchange(Logger& lg) {
   auto& s = lg.state;
   LineEditor field{kSentExchangeRules, PadRight(s.sentExchange, 4)};
   EditField(
-      lg, field, {33, 37, 21, lg.Scheme(2), s.colourSchemeNumber == 4 ? kWhite : kRed},
+      lg, field, {33, 37, 21, lg.Scheme(SchemeEntry::kEntryBackground), s.colourSchemeNumber == 4 ? kWhite : kRed},
       {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
   lg.EntryColours();
   // Cut at the first blank; a field with nothing before its first blank

@@ -13,10 +13,10 @@ constexpr int kSlowestStep = 22;
 // The status areas' background, and their text colour, which also marks the
 // quieter of two states against bright white.
 int StatusBackground(const Logger& lg) {
-  return lg.Scheme(0);
+  return lg.Scheme(SchemeEntry::kStatusBackground);
 }
 int StatusText(const Logger& lg) {
-  return lg.Scheme(7);
+  return lg.Scheme(SchemeEntry::kStatusText);
 }
 
 class KeepColours {

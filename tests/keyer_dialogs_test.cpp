@@ -29,7 +29,7 @@ struct Desk : Contest {
   Outcome Run(const std::string& keys) {
     return Contest::Run((state().loggingMode == WRITELOG ? "59" : "") + keys);
   }
-  int Scheme(int entry) { return logger().Scheme(entry); }
+  int Scheme(SchemeEntry entry) { return logger().Scheme(entry); }
 };
 
 TEST(LetterDialogs, AChosenLetterIsKeptAndOthersAreIgnored) {
@@ -56,15 +56,15 @@ TEST(LetterDialogs, ShowTheLetterBetweenQuotesAndClearTheLineAfter) {
   open.Run("{Alt+9}N");
   EXPECT_EQ(open.Text(55, 21, 25), " Send \"9\" as \"N\" (+Esc)  ");
   EXPECT_EQ(open.Foreground(69, 21), kWhite);
-  EXPECT_EQ(open.Foreground(56, 21), open.Scheme(7));
-  EXPECT_EQ(open.Background(56, 21), open.Scheme(0));
+  EXPECT_EQ(open.Foreground(56, 21), open.Scheme(SchemeEntry::kStatusText));
+  EXPECT_EQ(open.Background(56, 21), open.Scheme(SchemeEntry::kStatusBackground));
 
   Desk closed;
   closed.Run("{Alt+0}{Enter}DL1");
   EXPECT_EQ(closed.Text(55, 21, 25), std::string(25, ' '));
   EXPECT_EQ(closed.Text(20, 21, 3), "DL1");
-  EXPECT_EQ(closed.Background(20, 21), closed.Scheme(2));
-  EXPECT_EQ(closed.Foreground(20, 21), closed.Scheme(9));
+  EXPECT_EQ(closed.Background(20, 21), closed.Scheme(SchemeEntry::kEntryBackground));
+  EXPECT_EQ(closed.Foreground(20, 21), closed.Scheme(SchemeEntry::kEntryText));
 }
 
 TEST(Dialogs, BringHalfBaudSendingBackWhenItIsOn) {
@@ -185,7 +185,7 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
   Desk start;
   start.Run("");
   EXPECT_EQ(start.Text(73, 22, 8), "22 WpM  ");
-  EXPECT_EQ(start.Foreground(73, 22), start.Scheme(7));
+  EXPECT_EQ(start.Foreground(73, 22), start.Scheme(SchemeEntry::kStatusText));
   std::string faster, slower;
   for (int i = 0; i < 15; ++i) {
     faster += "{Alt+F10}";
@@ -222,7 +222,7 @@ TEST(SentExchange, AProvinceTakesTheFirstTwoPlacesAndKeepsTheNumber) {
   typing.Run("{Alt+N}{Del}{Del}rmX");
   EXPECT_EQ(typing.Text(33, 21, 5), "RM   ");  // the X at the third place is ignored
   EXPECT_EQ(typing.Foreground(33, 21), kRed);
-  EXPECT_EQ(typing.Background(33, 21), typing.Scheme(2));
+  EXPECT_EQ(typing.Background(33, 21), typing.Scheme(SchemeEntry::kEntryBackground));
   EXPECT_EQ(typing.crt.CursorColumn(), 35);
 
   ItalianDesk accepted;
@@ -230,7 +230,7 @@ TEST(SentExchange, AProvinceTakesTheFirstTwoPlacesAndKeepsTheNumber) {
   EXPECT_EQ(accepted.state().sentExchange, "RM");
   EXPECT_EQ(accepted.state().sentNumber, 7);
   EXPECT_EQ(accepted.Text(33, 21, 5), "RM   ");
-  EXPECT_EQ(accepted.Foreground(33, 21), accepted.Scheme(9));
+  EXPECT_EQ(accepted.Foreground(33, 21), accepted.Scheme(SchemeEntry::kEntryText));
 
   ItalianDesk same;
   same.Run("{Alt+N}MI{Enter}");
@@ -331,9 +331,9 @@ TEST(SendingStyle, ThePanelShowsTheStyleAndTheCqSearchSwitch) {
     EXPECT_EQ(d.Text(75, 24, 5), c.hint) << c.keys;
     EXPECT_EQ(d.Text(70, 25, 4), c.style) << c.keys;
     EXPECT_EQ(d.state().runMode, c.runMode) << c.keys;
-    EXPECT_EQ(d.Background(67, 24), d.Scheme(0)) << c.keys;
+    EXPECT_EQ(d.Background(67, 24), d.Scheme(SchemeEntry::kStatusBackground)) << c.keys;
     if (c.switchColour != kUnseen) {
-      int want = c.switchColour == kStatusText ? d.Scheme(7) : c.switchColour;
+      int want = c.switchColour == kStatusText ? d.Scheme(SchemeEntry::kStatusText) : c.switchColour;
       EXPECT_EQ(d.Foreground(69, 24), want) << c.keys;
     }
   }
@@ -356,16 +356,16 @@ TEST(Indicators, DrawInTheStatusColoursAndLeaveTheEntryColoursAlone) {
   d.Run("{Shift+Tab}{Alt+C}{Alt+F9}{Wait 1500}");
   // The clock's seconds drawn after the indicators are in the entry colours.
   EXPECT_EQ(d.Text(17, 21, 2), "01");
-  EXPECT_EQ(d.Background(17, 21), d.Scheme(2));
-  EXPECT_EQ(d.Foreground(17, 21), d.Scheme(9));
+  EXPECT_EQ(d.Background(17, 21), d.Scheme(SchemeEntry::kEntryBackground));
+  EXPECT_EQ(d.Foreground(17, 21), d.Scheme(SchemeEntry::kEntryText));
 
   EXPECT_EQ(d.Text(55, 22, 17), " FuncKeys sender:");
-  EXPECT_EQ(d.Foreground(56, 22), d.Scheme(7));
+  EXPECT_EQ(d.Foreground(56, 22), d.Scheme(SchemeEntry::kStatusText));
   int attr = d.crt.TextAttr();
   ShowKeyboardSenderLabel(d.logger(), true);
   EXPECT_EQ(d.Text(55, 22, 17), " KeyBoard sender:");
   EXPECT_EQ(d.Foreground(56, 22), kWhite);
-  EXPECT_EQ(d.Background(56, 22), d.Scheme(0));
+  EXPECT_EQ(d.Background(56, 22), d.Scheme(SchemeEntry::kStatusBackground));
   EXPECT_EQ(d.crt.TextAttr(), attr);
 }
 
