@@ -3,20 +3,20 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/previous_contacts.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
+#include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
+#include "panes/help_window.h"
+#include "panes/main_screen.h"
+#include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
+#include "panes/right_column.h"
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "screen/pane.h"
-#include "keyer/keyer_dialogs.h"
-#include "app/previous_contacts.h"
-#include "panes/help_window.h"
-#include "panes/right_column.h"
-#include "panes/rate_and_serial.h"
-#include "panes/main_screen.h"
 
 namespace olm {
 
@@ -85,14 +85,14 @@ void ShowEarlierContacts(Logger& lg) {
 
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  if (s.mode == CW) {
+  if (s.mode == Mode::CW) {
     if (s.dupeFlag) {
       SendMessage(lg, s.callText.Str() + " " + lg.messages.Message(8));
-      s.exchangeState = CONTACT_CLOSED;
+      s.exchangeState = ExchangeState::CONTACT_CLOSED;
     } else {
       SendMessage(lg, lg.messages.Message(15));
       ++cycle.sentCount;
-      s.exchangeState = EXCHANGE_SENT;
+      s.exchangeState = ExchangeState::EXCHANGE_SENT;
     }
   }
   if (s.callText.Length() < 3) return;
@@ -109,7 +109,7 @@ void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
 void SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
   if (CallAndExchange(EntryCompleteness(lg))) {
-    if (ValidateCall(lg)) s.result = LOG;
+    if (ValidateCall(lg)) s.result = MainLoopResult::LOG;
     return;
   }
   if (s.currentField == 1) {
@@ -138,24 +138,24 @@ void LogOnCtrlEnter(Logger& lg) {
     s.currentField = 1;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   } else if (CallAndExchange(c)) {
-    if (ValidateCall(lg) && CallAndExchange(EntryCompleteness(lg))) s.result = LOG;
+    if (ValidateCall(lg) && CallAndExchange(EntryCompleteness(lg))) s.result = MainLoopResult::LOG;
   }
 }
 
 void SendAndLog(Logger& lg, int message) {
   auto& s = lg.state;
-  if (s.mode == CW) SendMessage(lg, lg.messages.Message(message));
+  if (s.mode == Mode::CW) SendMessage(lg, lg.messages.Message(message));
   if (!ValidateCall(lg)) return;
   if (CallOnly(EntryCompleteness(lg))) CompleteCallOnly(lg);
   if (CallAndExchange(EntryCompleteness(lg)) && !s.stopRequested) {
-    s.result = LOG;
+    s.result = MainLoopResult::LOG;
     if (message == 11) {
-      s.exchangeState = CONTACT_CLOSED;
+      s.exchangeState = ExchangeState::CONTACT_CLOSED;
     } else {
       SetRunMode(lg, kRunSearch);
     }
   }
-  if (message == 12) s.exchangeState = REPORT_SENT;
+  if (message == 12) s.exchangeState = ExchangeState::REPORT_SENT;
 }
 
 void CycleColourScheme(Logger& lg) {
@@ -171,7 +171,7 @@ void CycleColourScheme(Logger& lg) {
   if (s.helpShown) ShowHelp(lg);
   ShowRecentContacts(lg);
   lg.EntryColours();
-  if (s.loggingMode == WRITELOG) {
+  if (s.loggingMode == LoggingMode::WRITELOG) {
     crt.Window(11, 21, 18, 21);
     crt.ClrScr();
     crt.Write(s.hourText.Str() + ":" + s.minuteText.Str() + " ");

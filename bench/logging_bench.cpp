@@ -7,9 +7,9 @@
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "logfile/working_log.h"
+#include "panes/check_pane.h"
 #include "refdata/stations_database.h"
 #include "tests/support/contest.h"
-#include "panes/check_pane.h"
 
 namespace olm {
 namespace {
@@ -70,7 +70,7 @@ void BM_LogQsoFullTable(benchmark::State& state) {
   lg.dxcc = c.logger().dxcc;
   lg.provinces = c.logger().provinces;
   lg.state = c.logger().state;
-  lg.state.bandModeSlot = static_cast<std::uint8_t>(lg.state.band * 3 + lg.state.mode + 9);
+  lg.state.bandModeSlot = static_cast<std::uint8_t>(lg.state.band * 3 + Number(lg.state.mode) + 9);
   FillDupeTable(lg, kStationsDatabaseCapacity - 1);
   int n = 0;
   for (auto _ : state) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "panes/check_pane.h"
 #include "refdata/dxcc.h"
 #include "screen/line_editor.h"
-#include "panes/check_pane.h"
 
 namespace olm {
 
@@ -40,7 +40,7 @@ void StoreField(ProgramState& s, const LineEditor& field) {
   s.cursorPos = static_cast<std::uint8_t>(field.cursor);
 }
 
-void SetPending(Logger& lg, std::uint8_t command) {
+void SetPending(Logger& lg, PendingCommand command) {
   lg.state.pendingCommand = command;
 }
 
@@ -59,13 +59,13 @@ void BuildKeyHandlerTable(Logger& lg) {
   t[3] = ToggleNeededMult;
   t[8] = DeleteBackward;
   t[9] = t[32] = SwitchField;
-  t[13] = [](Logger& l) { SetPending(l, 20); };
+  t[13] = [](Logger& l) { SetPending(l, PendingCommand::ENTER); };
   t[19] = ToggleSound;
   t[27] = StopSending;
-  t[43] = t[61] = [](Logger& l) { SetPending(l, 11); };
-  t[34] = t[44] = [](Logger& l) { SetPending(l, 14); };
-  t[45] = t[95] = [](Logger& l) { SetPending(l, 12); };
-  t[92] = t[124] = [](Logger& l) { SetPending(l, 13); };
+  t[43] = t[61] = [](Logger& l) { SetPending(l, PendingCommand::PLUS); };
+  t[34] = t[44] = [](Logger& l) { SetPending(l, PendingCommand::MESSAGE_14); };
+  t[45] = t[95] = [](Logger& l) { SetPending(l, PendingCommand::MINUS); };
+  t[92] = t[124] = [](Logger& l) { SetPending(l, PendingCommand::BACKSLASH); };
   for (int c = 47; c <= 57; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
   t[63] = InsertCharacter;
   for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
@@ -143,7 +143,7 @@ void ToggleNeededMult(Logger& lg) {
 }
 
 void ToggleSound(Logger& lg) {
-  if (lg.state.mode == CW) lg.state.soundOn = !lg.state.soundOn;
+  if (lg.state.mode == Mode::CW) lg.state.soundOn = !lg.state.soundOn;
 }
 
 void StopSending(Logger& lg) {

@@ -1,13 +1,13 @@
 #include "entry/log_qso.h"
 
-#include "clock/contest_date.h"
-#include "base/text.h"
 #include "base/dupe_table.h"
-#include "entry/scoring.h"
 #include "base/qso_store.h"
+#include "base/text.h"
+#include "clock/contest_date.h"
+#include "entry/band_time.h"
+#include "entry/scoring.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
-#include "entry/band_time.h"
 
 namespace olm {
 
@@ -15,14 +15,14 @@ QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string
   auto& s = lg.state;
   s.dupeFlag = false;
   ScoringTexts texts;
-  CountContact(lg, s.band, s.mode);
+  CountContact(lg, s.band, Number(s.mode));
   ResolveCall(lg, s.callText, false);
   UpdateDupeTable(lg, s.callText, s.bandModeSlot, provinceKey);
   std::string exchange = s.exchangeText.Str();
   if (!s.dupeFlag && s.entityIndex > 0) ScoreQso(lg, s.band, provinceKey, exchange, texts);
   s.exchangeText = exchange;
   return QsoFields{s.band,
-                   s.mode,
+                   Number(s.mode),
                    s.contestDate.Str(),
                    s.hourText.Str(),
                    s.minuteText.Str(),
@@ -44,7 +44,7 @@ NormalisedEntry NormaliseEntry(Logger& lg) {
 
 void LogQso(Logger& lg, const NormalisedEntry& entry) {
   auto& s = lg.state;
-  if (s.loggingMode != WRITELOG) ++s.rateSlots[s.rateSlot];
+  if (s.loggingMode != LoggingMode::WRITELOG) ++s.rateSlots[s.rateSlot];
   QsoFields q = ScoreEntry(lg, entry.provinceKey, entry.paddedSent);
 
   auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "base/text.h"
 #include "base/qso_store.h"
+#include "base/text.h"
+#include "panes/band_and_mode.h"
+#include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
+#include "panes/score_pane.h"
 #include "platform/pc_keys.h"
 #include "screen/pane.h"
-#include "panes/rate_and_serial.h"
-#include "panes/band_and_mode.h"
-#include "panes/score_pane.h"
 
 namespace olm {
 
@@ -328,8 +328,8 @@ void EditLog(Logger& lg) {
   crt.ClrScr();
   if (e.logChanged) {
     RewriteLog(lg);
-    TakeLastContactTimes(lg, s.loggingMode != OPERATING);
-    if (s.loggingMode == OPERATING) {
+    TakeLastContactTimes(lg, s.loggingMode != LoggingMode::OPERATING);
+    if (s.loggingMode == LoggingMode::OPERATING) {
       // The next clock tick shows hour and minute again.
       s.lastShownHour = 24;
       s.lastShownMinute = 60;

@@ -1,18 +1,18 @@
 #include <array>
 #include <string>
 
-#include "clock/contest_date.h"
 #include "base/bands.h"
-#include "entry/score_reset.h"
-#include "base/text.h"
 #include "base/dupe_table.h"
+#include "base/text.h"
+#include "clock/contest_date.h"
+#include "entry/band_time.h"
+#include "entry/score_reset.h"
 #include "entry/scoring.h"
 #include "log/log_editor.h"
 #include "logfile/log_replacement.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
 #include "screen/pane.h"
-#include "entry/band_time.h"
 
 namespace olm {
 
@@ -32,7 +32,7 @@ std::string RescoreStoredContact(Logger& lg, const std::string& stored, TextWrit
   QsoFields q;
   q.date = c.substr(0, 10);
   q.band = BandOfLabel(c.substr(10, 3));
-  q.mode = c[13] == 'C' ? CW : c[13] == 'R' ? RTTY : SSB;
+  q.mode = Number(c[13] == 'C' ? Mode::CW : c[13] == 'R' ? Mode::RTTY : Mode::SSB);
   q.hour = c.substr(15, 2);
   q.minute = c.substr(17, 2);
   q.call = c.substr(19, 12);

@@ -35,7 +35,7 @@ void WriteLogHeader(Logger& lg, TextWriter& log) {
 }
 
 std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
-  std::string report = q.mode == SSB ? "59  " : "599 ";
+  std::string report = q.mode == Number(Mode::SSB) ? "59  " : "599 ";
   std::string line = "QSO: ";
   line += BandFrequencyText(q.band);
   line += " " + std::string(ModeText(q.mode)) + " ";

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/bands.h"
+#include "panes/keyer_status.h"
 #include "platform/pc_keys.h"
 #include "refdata/provinces.h"
 #include "screen/pane.h"
-#include "panes/keyer_status.h"
 
 namespace olm {
 
@@ -20,33 +20,32 @@ void ChangeBand(Logger& lg, int direction) {
   }
   lg.crt.Window(4, 21, 7, 21);
   lg.crt.Write(BandText(s.band));
-  s.result = REFRESH;
+  s.result = MainLoopResult::REFRESH;
 }
 
 void ShowMode(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
   crt.Window(8, 21, 11, 21);
-  crt.Write(ModeText(s.mode));
+  crt.Write(ModeText(Number(s.mode)));
   OpenPane(crt, 54, 21, 80, 22, lg.Scheme(0), lg.Scheme(7));
   crt.Window(1, 23, 80, 25);
   crt.ClrScr();
-  if (s.mode == CW) {
+  if (s.mode == Mode::CW) {
     DrawKeyBar(crt, s.scheme, true);
     ShowSendingStyle(lg, s.sendingStyle);
     ShowKeyboardSenderLabel(lg, false);
-    if (s.loggingMode != WRITELOG) ChangeSpeed(lg, 0);
+    if (s.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, 0);
   } else {
     s.halfBaud = false;
   }
   crt.TextBackground(lg.Scheme(2));
-  s.result = REFRESH;
+  s.result = MainLoopResult::REFRESH;
 }
 
-
 void StepMode(Logger& lg, int step) {
-  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
-  lg.state.mode = static_cast<Mode>(m);
+  int m = (Number(lg.state.mode) - 1 + step + 3) % 3 + 1;
+  lg.state.mode = FromNumber<Mode>(m);
   ShowMode(lg);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/bands.h"
-#include "base/text.h"
 #include "base/qso_store.h"
+#include "base/text.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -17,7 +17,7 @@ void ShowLastContact(Logger& lg, const std::string& key) {
   OpenPane(crt, 54, 19, 80, 20, lg.Scheme(4), lg.Scheme(11));
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
   crt.TextColor(15);
-  std::string_view mode = ModeText(lg.state.mode);
+  std::string_view mode = ModeText(Number(lg.state.mode));
   for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
     const std::string& q = lg.qsos.Contact(i);
     if (q.size() < 39 || q.compare(19, 10, key) != 0 || q.compare(13, 2, mode) != 0) continue;
