@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panes/check_pane.h"
+#include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "screen/line_editor.h"
 
@@ -56,19 +57,20 @@ void SelectExchangeField(Logger& lg) {
 void BuildKeyHandlerTable(Logger& lg) {
   auto& t = lg.keyHandlers;
   t.fill([](Logger&) {});
-  t[3] = ToggleNeededMult;
-  t[8] = DeleteBackward;
-  t[9] = t[32] = SwitchField;
-  t[13] = [](Logger& l) { SetPending(l, PendingCommand::ENTER); };
-  t[19] = ToggleSound;
-  t[27] = StopSending;
-  t[43] = t[61] = [](Logger& l) { SetPending(l, PendingCommand::PLUS); };
-  t[34] = t[44] = [](Logger& l) { SetPending(l, PendingCommand::MESSAGE_14); };
-  t[45] = t[95] = [](Logger& l) { SetPending(l, PendingCommand::MINUS); };
-  t[92] = t[124] = [](Logger& l) { SetPending(l, PendingCommand::BACKSLASH); };
-  for (int c = 47; c <= 57; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
-  t[63] = InsertCharacter;
-  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
+  auto slot = [&t](int code) -> KeyHandler& { return t[static_cast<std::size_t>(code)]; };
+  slot(key::kCtrlC) = ToggleNeededMult;
+  slot(key::kBackspace) = DeleteBackward;
+  slot(key::kTab) = slot(' ') = SwitchField;
+  slot(key::kEnter) = [](Logger& l) { SetPending(l, PendingCommand::ENTER); };
+  slot(key::kCtrlS) = ToggleSound;
+  slot(key::kEsc) = StopSending;
+  slot('+') = slot('=') = [](Logger& l) { SetPending(l, PendingCommand::PLUS); };
+  slot('"') = slot(',') = [](Logger& l) { SetPending(l, PendingCommand::MESSAGE_14); };
+  slot('-') = slot('_') = [](Logger& l) { SetPending(l, PendingCommand::MINUS); };
+  slot('\\') = slot('|') = [](Logger& l) { SetPending(l, PendingCommand::BACKSLASH); };
+  for (int c = '/'; c <= '9'; ++c) slot(c) = InsertCharacter;
+  slot('?') = InsertCharacter;
+  for (int c = 'A'; c <= 'Z'; ++c) slot(c) = InsertCharacter;
 }
 
 void InsertCharacter(Logger& lg) {
