@@ -4,6 +4,7 @@
 
 #include "app/main_loop.h"
 #include "app/previous_contacts.h"
+#include "base/entry_completeness.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
 #include "keyer/keyer_dialogs.h"
@@ -29,13 +30,6 @@ void CompleteCallOnly(Logger& lg) {
   ResolveCall(lg, s.callText, s.neededMultShown);
   if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
   s.exchangeUntouched = false;
-}
-
-bool CallAndExchange(std::uint8_t completeness) {
-  return completeness == 3 || completeness == 7;
-}
-bool CallOnly(std::uint8_t completeness) {
-  return completeness == 1 || completeness == 5;
 }
 
 }  // namespace
@@ -108,7 +102,7 @@ void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
 
 void SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
-  if (CallAndExchange(EntryCompleteness(lg))) {
+  if (EntryCompleteness(lg).CallAndExchange()) {
     if (ValidateCall(lg)) s.result = MainLoopResult::LOG;
     return;
   }
@@ -130,15 +124,15 @@ void SwitchFieldOrLog(Logger& lg) {
 
 void LogOnCtrlEnter(Logger& lg) {
   auto& s = lg.state;
-  std::uint8_t c = EntryCompleteness(lg);
-  if (CallOnly(c)) {
+  EntryFill fill = EntryCompleteness(lg);
+  if (fill.CallOnly()) {
     s.currentField = 2;
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-  } else if (c == 2 || c == 6) {
+  } else if (fill.ExchangeOnly()) {
     s.currentField = 1;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
-  } else if (CallAndExchange(c)) {
-    if (ValidateCall(lg) && CallAndExchange(EntryCompleteness(lg))) s.result = MainLoopResult::LOG;
+  } else if (fill.CallAndExchange()) {
+    if (ValidateCall(lg) && EntryCompleteness(lg).CallAndExchange()) s.result = MainLoopResult::LOG;
   }
 }
 
@@ -146,8 +140,8 @@ void SendAndLog(Logger& lg, int message) {
   auto& s = lg.state;
   if (s.mode == Mode::CW) SendMessage(lg, lg.messages.Message(message));
   if (!ValidateCall(lg)) return;
-  if (CallOnly(EntryCompleteness(lg))) CompleteCallOnly(lg);
-  if (CallAndExchange(EntryCompleteness(lg)) && !s.stopRequested) {
+  if (EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
+  if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
     s.result = MainLoopResult::LOG;
     if (message == 11) {
       s.exchangeState = ExchangeState::CONTACT_CLOSED;

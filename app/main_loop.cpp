@@ -4,6 +4,7 @@
 #include "log/log_editor.h"
 
 #include "app/command_keys.h"
+#include "base/entry_completeness.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "entry/key_handlers.h"
@@ -51,13 +52,12 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
     } else if (p == PendingCommand::PLUS) {
       SendMessage(lg, " " + lg.messages.Message(11));
       if (ValidateCall(lg)) {
-        std::uint8_t c = EntryCompleteness(lg);
-        if (c == 1 || c == 5) {
+        if (EntryCompleteness(lg).CallOnly()) {
           ResolveCall(lg, s.callText, s.neededMultShown);
           if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
         }
-        c = EntryCompleteness(lg);
-        if ((c == 3 || c == 7) && !s.stopRequested) s.result = MainLoopResult::LOG;
+        if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested)
+          s.result = MainLoopResult::LOG;
       }
     } else if (p == PendingCommand::ENTER) {
       HandleEnter(lg, cycle);
@@ -190,12 +190,6 @@ void PlaceEntryCursor(Logger& lg) {
     SelectExchangeField(lg);
   }
   lg.crt.GotoXY(lg.state.cursorPos, 1);
-}
-
-std::uint8_t EntryCompleteness(const Logger& lg) {
-  const auto& s = lg.state;
-  return static_cast<std::uint8_t>((s.callText.Empty() ? 0 : 1) + (s.exchangeText.Empty() ? 0 : 2) +
-                                   (s.runMode == kRunCq ? 4 : 0));
 }
 
 }  // namespace olm
