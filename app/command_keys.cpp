@@ -242,7 +242,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltJ:
     case key::kCtrlPgUp:
-      StepSentNumber(lg, +1);
+      StepSentNumber(lg, Step::kUp);
       break;
     case key::kAltK:
       if (LiveCw(lg)) RunKeyboardSender(lg);
@@ -263,7 +263,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltN:
       EditSentExchange(lg);
-      StepSentNumber(lg, 0);
+      StepSentNumber(lg, Step::kNone);
       break;
     case key::kHome:
     case key::kLeft:
@@ -290,13 +290,13 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       if (s.loggingMode == LoggingMode::CW_PLAY && s.simSpeed > 10) --s.simSpeed;
       break;
     case key::kAltF9:
-      if (LiveCw(lg)) ChangeSpeed(lg, 2);
+      if (LiveCw(lg)) ChangeSpeed(lg, Step::kDown);
       break;
     case key::kAltF10:
-      if (LiveCw(lg)) ChangeSpeed(lg, 1);
+      if (LiveCw(lg)) ChangeSpeed(lg, Step::kUp);
       break;
     case key::kCtrlPgDn:
-      StepSentNumber(lg, -1);
+      StepSentNumber(lg, Step::kDown);
       break;
     case key::kAlt1:
     case key::kAlt9:

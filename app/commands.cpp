@@ -161,7 +161,7 @@ void CycleColourScheme(Logger& lg) {
   SelectColourScheme(s.scheme, s.colourSchemeNumber);
   DrawMainScreen(lg);
   s.clockRedraw = true;
-  StepSentNumber(lg, +1);
+  StepSentNumber(lg, Step::kUp);
   if (s.helpShown) ShowHelp(lg);
   ShowRecentContacts(lg);
   lg.EntryColours();

@@ -92,7 +92,7 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
   if (s.result == MainLoopResult::LOG) {
-    StepSentNumber(lg, +1);
+    StepSentNumber(lg, Step::kUp);
     ShowRecentContacts(lg);
   }
   s.dupeFlag = false;

@@ -275,11 +275,11 @@ void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
-void ShowCorrection(Logger& lg, int serialStep) {
+void ShowCorrection(Logger& lg, Step serialStep) {
   ShowScorePane(lg);
   ShowRecentContacts(lg);
   lg.EntryColours();
-  ChangeBand(lg, 0);
+  ChangeBand(lg, Step::kNone);
   StepSentNumber(lg, serialStep);
 }
 
@@ -339,7 +339,7 @@ void EditLog(Logger& lg) {
   ShowRecentContacts(lg);
   crt.TextBackground(7);
   crt.TextColor(1);
-  if (e.lastDeleted) StepSentNumber(lg, -1);
+  if (e.lastDeleted) StepSentNumber(lg, Step::kDown);
 }
 
 void DeleteLastContact(Logger& lg) {
@@ -353,7 +353,7 @@ void DeleteLastContact(Logger& lg) {
   RewriteLog(lg);
   TakeLastContactTimes(lg, false);
   s.lastShownMinute = 60;
-  ShowCorrection(lg, -1);
+  ShowCorrection(lg, Step::kDown);
 }
 
 void UndeleteLastContact(Logger& lg) {
@@ -365,7 +365,7 @@ void UndeleteLastContact(Logger& lg) {
     RewriteLog(lg);
     TakeLastContactTimes(lg, false);
     s.lastShownMinute = 60;
-    ShowCorrection(lg, +1);
+    ShowCorrection(lg, Step::kUp);
   }
   s.undoLine = "";
 }

@@ -10,10 +10,11 @@
 
 namespace olm {
 
-void ChangeBand(Logger& lg, int direction) {
+void ChangeBand(Logger& lg, Step step) {
   auto& s = lg.state;
-  if (direction == 2) s.band = s.band >= kBandCount ? 1 : static_cast<std::uint8_t>(s.band + 1);
-  if (direction == 1) s.band = s.band <= 1 ? kBandCount : static_cast<std::uint8_t>(s.band - 1);
+  if (step == Step::kUp) s.band = s.band >= kBandCount ? 1 : static_cast<std::uint8_t>(s.band + 1);
+  if (step == Step::kDown)
+    s.band = s.band <= 1 ? kBandCount : static_cast<std::uint8_t>(s.band - 1);
   if (s.provincesShown) {
     ShowProvincesWindow(lg);
     lg.EntryColours();
@@ -35,7 +36,7 @@ void ShowMode(Logger& lg) {
     DrawKeyBar(crt, s.scheme, true);
     ShowSendingStyle(lg, s.sendingStyle);
     ShowKeyboardSenderLabel(lg, false);
-    if (s.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, 0);
+    if (s.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, Step::kNone);
   } else {
     s.halfBaud = false;
   }
@@ -43,8 +44,8 @@ void ShowMode(Logger& lg) {
   s.result = MainLoopResult::REFRESH;
 }
 
-void StepMode(Logger& lg, int step) {
-  int m = (Number(lg.state.mode) - 1 + step + 3) % 3 + 1;
+void StepMode(Logger& lg, Step step) {
+  int m = (Number(lg.state.mode) - 1 + Number(step) + 3) % 3 + 1;
   lg.state.mode = FromNumber<Mode>(m);
   ShowMode(lg);
 }
@@ -53,18 +54,18 @@ bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
   switch (scan) {
     case key::kAltV:
     case key::kAltF1:
-      ChangeBand(lg, 1);
+      ChangeBand(lg, Step::kDown);
       return true;
     case key::kAltB:
     case key::kAltF2:
-      ChangeBand(lg, 2);
+      ChangeBand(lg, Step::kUp);
       return true;
     case key::kAltM:
     case key::kCtrlF2:
-      if (modeMayChange) StepMode(lg, +1);
+      if (modeMayChange) StepMode(lg, Step::kUp);
       return true;
     case key::kCtrlF1:
-      if (modeMayChange) StepMode(lg, -1);
+      if (modeMayChange) StepMode(lg, Step::kDown);
       return true;
     default:
       return false;

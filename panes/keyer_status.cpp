@@ -5,6 +5,6 @@ namespace olm {
 // Not built yet: these do nothing.
 void ShowSendingStyle(Logger&, std::uint8_t) {}
 void ShowKeyboardSenderLabel(Logger&, bool) {}
-void ChangeSpeed(Logger&, int) {}
+void ChangeSpeed(Logger&, Step) {}
 
 }  // namespace olm

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "base/logger.h"
+#include "base/step.h"
 
 namespace olm {
 
 void ShowSendingStyle(Logger& lg, std::uint8_t style);
 void ShowKeyboardSenderLabel(Logger& lg, bool on);
-// direction: 1 one step faster, 2 one step slower, 0 only shown again.
-void ChangeSpeed(Logger& lg, int direction);
+// Up one step faster, down one step slower, none only shown again.
+void ChangeSpeed(Logger& lg, Step step);
 
 }  // namespace olm

@@ -86,7 +86,7 @@ void DrawMainScreen(Logger& lg) {
   OpenPane(crt, 3, 21, 52, 21, lg.Scheme(2), lg.Scheme(9));
   crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) +
             "   :  :");
-  // The caller's next StepSentNumber(+1) brings it back.
+  // The caller's next StepSentNumber(Step::kUp) brings it back.
   if (!s.ownIsItalian) --s.sentNumber;
 }
 
