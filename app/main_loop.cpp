@@ -115,7 +115,7 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
     crt.ClrScr();
   }
   s.result = MainLoopResult::STAY;
-  s.bandModeSlot = static_cast<std::uint8_t>(Number(s.mode) + s.band * 3 + 9);
+  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
   if (s.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);
   if (s.loggingMode == LoggingMode::WRITELOG && s.minuteText < "00") EditContactTime(lg);

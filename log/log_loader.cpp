@@ -122,7 +122,7 @@ void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
   s.isItalian = false;
   s.entityIndex = 0;
-  s.bandModeSlot = static_cast<std::uint8_t>(s.band * 3 + Number(s.mode) + 9);
+  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
   QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
   StoreCompactQso(lg.qsos, lg.platform.memory, fields);
   log.WriteLine(FormatQsoLine(lg, fields));

@@ -44,7 +44,7 @@ std::string RescoreStoredContact(Logger& lg, const std::string& stored, TextWrit
   s.entityIndex = 0;
   ScoringTexts texts;
   CountContact(lg, q.band, q.mode);
-  int slot = q.band * 3 + q.mode + 9;
+  int slot = DupeSlot(q.band, q.mode);
   ResolveCall(lg, q.call, false);
   if (UpdateDupeTable(lg, q.call, slot, provinceKey)) {
     texts.points = " D";
