@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 #include "app/previous_contacts.h"
 #include "base/entry_completeness.h"
+#include "base/entry_line.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
 #include "keyer/keyer_dialogs.h"
@@ -43,10 +44,10 @@ void ClearEntry(Logger& lg, EntryCycle& cycle) {
   crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
   crt.ClrScr();
   crt.TextBackground(lg.Scheme(2));
-  crt.Window(38, 21, 52, 21);
+  SelectEntryWindow(crt, kExchangeAndMessageWindow);
   crt.ClrScr();
   s.currentField = 1;
-  crt.Window(20, 21, 31, 21);
+  SelectEntryWindow(crt, kCallTextWindow);
   crt.ClrScr();
   s.cursorPos = 1;
   s.exchangeUntouched = true;
@@ -114,7 +115,7 @@ void SwitchFieldOrLog(Logger& lg) {
       s.exchangeUntouched = false;
     }
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-    lg.crt.Window(38, 21, 41, 21);
+    SelectEntryWindow(lg.crt, kExchangeTextWindow);
     lg.crt.GotoXY(s.cursorPos, 1);
   } else {
     s.currentField = 1;
@@ -166,7 +167,7 @@ void CycleColourScheme(Logger& lg) {
   ShowRecentContacts(lg);
   lg.EntryColours();
   if (s.loggingMode == LoggingMode::WRITELOG) {
-    crt.Window(11, 21, 18, 21);
+    SelectEntryWindow(crt, kContactTimeWindow);
     crt.ClrScr();
     crt.Write(s.hourText.Str() + ":" + s.minuteText.Str() + " ");
   }

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/exit.h"
+#include "base/entry_line.h"
 #include "log/log_editor.h"
 
 #include "app/command_keys.h"
@@ -109,9 +110,9 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
     s.exchangeUntouched = true;
     s.currentField = 1;
     s.cursorPos = 1;
-    crt.Window(38, 21, 52, 21);
+    SelectEntryWindow(crt, kExchangeAndMessageWindow);
     crt.ClrScr();
-    crt.Window(20, 21, 32, 21);
+    SelectEntryWindow(crt, kCallWindow);
     crt.ClrScr();
   }
   s.result = MainLoopResult::STAY;
@@ -161,7 +162,7 @@ void ClockTick(Logger& lg) {
     if (now.hour == 0) SetDateFromClock(lg);
     s.lastShownHour = static_cast<std::uint16_t>(now.hour);
     s.hourText = ZeroPadded(now.hour, 2);
-    crt.Window(11, 21, 13, 21);
+    SelectEntryWindow(crt, kHourWindow);
     crt.Write(s.hourText);
   }
   if (s.clockRedraw || now.minute != s.lastShownMinute) {
@@ -170,13 +171,13 @@ void ClockTick(Logger& lg) {
     s.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
     UpdateRate(lg);
     lg.EntryColours();
-    crt.Window(14, 21, 16, 21);
+    SelectEntryWindow(crt, kMinuteWindow);
     crt.Write(s.minuteText);
   }
   if (s.clockRedraw || now.second != s.lastShownSecond) {
     s.lastShownSecond = static_cast<std::uint16_t>(now.second);
     s.secondText = ZeroPadded(now.second, 2);
-    crt.Window(17, 21, 20, 21);
+    SelectEntryWindow(crt, kSecondWindow);
     crt.Write(s.secondText);
   }
   s.clockRedraw = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/entry_line.h"
 #include "panes/check_pane.h"
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
@@ -48,10 +49,10 @@ void SetPending(Logger& lg, PendingCommand command) {
 }  // namespace
 
 void SelectCallField(Logger& lg) {
-  lg.crt.Window(20, 21, 32, 21);
+  SelectEntryWindow(lg.crt, kCallWindow);
 }
 void SelectExchangeField(Logger& lg) {
-  lg.crt.Window(38, 21, 42, 21);
+  SelectEntryWindow(lg.crt, kExchangeWindow);
 }
 
 void BuildKeyHandlerTable(Logger& lg) {
@@ -183,7 +184,7 @@ bool ValidateCall(Logger& lg) {
   }
   if (digit && letter) return true;
   lg.crt.TextColor(4);
-  lg.crt.Window(47, 21, 52, 21);
+  SelectEntryWindow(lg.crt, kCallQueryWindow);
   lg.crt.Write("CALL?");
   lg.EntryColours();
   return false;

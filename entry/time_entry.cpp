@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/entry_line.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "panes/band_and_mode.h"
@@ -33,12 +34,12 @@ void RejectKey(Logger& lg) {
 }
 
 void WriteHour(Logger& lg) {
-  lg.crt.Window(11, 21, 13, 21);
+  SelectEntryWindow(lg.crt, kHourWindow);
   lg.crt.Write(PadRight(lg.state.hourText, 2));
 }
 
 void WriteMinute(Logger& lg) {
-  lg.crt.Window(14, 21, 16, 21);
+  SelectEntryWindow(lg.crt, kMinuteWindow);
   lg.crt.Write(PadRight(lg.state.minuteText, 2));
 }
 

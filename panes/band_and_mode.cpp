@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/bands.h"
+#include "base/entry_line.h"
 #include "panes/keyer_status.h"
 #include "platform/pc_keys.h"
 #include "refdata/provinces.h"
@@ -19,7 +20,7 @@ void ChangeBand(Logger& lg, Step step) {
     ShowProvincesWindow(lg);
     lg.EntryColours();
   }
-  lg.crt.Window(4, 21, 7, 21);
+  SelectEntryWindow(lg.crt, kBandWindow);
   lg.crt.Write(BandText(s.band));
   s.result = MainLoopResult::REFRESH;
 }
@@ -27,7 +28,7 @@ void ChangeBand(Logger& lg, Step step) {
 void ShowMode(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  crt.Window(8, 21, 11, 21);
+  SelectEntryWindow(crt, kModeWindow);
   crt.Write(ModeText(Number(s.mode)));
   OpenPane(crt, 54, 21, 80, 22, lg.Scheme(0), lg.Scheme(7));
   crt.Window(1, 23, 80, 25);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/bands.h"
+#include "base/entry_line.h"
 #include "base/qso_store.h"
 #include "base/text.h"
 #include "screen/pane.h"
@@ -24,7 +25,7 @@ void ShowLastContact(Logger& lg, const std::string& key) {
     crt.Write(" " + ContactSummary(q));
     break;
   }
-  crt.Window(44, 21, 52, 21);
+  SelectEntryWindow(crt, kMessageWindow);
   crt.TextBackground(4);
   crt.TextColor(14);
   crt.Write(" DUPE ");
@@ -35,7 +36,7 @@ void ShowLastContact(Logger& lg, const std::string& key) {
 void ShowCheckPane(Logger& lg) {
   Crt& crt = lg.crt;
   auto& s = lg.state;
-  crt.Window(44, 21, 52, 21);
+  SelectEntryWindow(crt, kMessageWindow);
   crt.TextBackground(lg.Scheme(2));
   crt.ClrScr();
   s.exchangeDefault = "";
@@ -75,7 +76,7 @@ void ShowCheckPane(Logger& lg) {
     }
   }
   lg.EntryColours();
-  crt.Window(20, 21, 32, 21);
+  SelectEntryWindow(crt, kCallWindow);
   crt.GotoXY(s.cursorPos, 1);
 }
 

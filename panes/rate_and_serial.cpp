@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "base/entry_line.h"
 #include "base/text.h"
 #include "screen/pane.h"
 
@@ -28,7 +29,7 @@ void StepSentNumber(Logger& lg, Step step) {
     if (step == Step::kDown && s.sentNumber > 1) --s.sentNumber;
     s.sentExchange = ZeroPadded(s.sentNumber, 3);
   }
-  lg.crt.Window(33, 21, 37, 21);
+  SelectEntryWindow(lg.crt, kSentExchangeWindow);
   lg.crt.ClrScr();
   lg.crt.Write(s.sentExchange);
 }
