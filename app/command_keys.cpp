@@ -2,35 +2,35 @@
 
 #include "app/main_loop.h"
 
+#include "app/commands.h"
+#include "app/exit.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
-#include "app/exit.h"
 #include "entry/key_handlers.h"
 #include "entry/time_entry.h"
+#include "keyer/keyer_dialogs.h"
 #include "keyer/message_editor.h"
 #include "keyer/messages.h"
 #include "log/log_editor.h"
-#include "panes/recent_contacts.h"
-#include "platform/pc_keys.h"
-#include "screen/pane.h"
-#include "keyer/keyer_dialogs.h"
-#include "app/commands.h"
-#include "panes/help_window.h"
-#include "panes/right_column.h"
-#include "panes/keyer_status.h"
-#include "panes/rate_and_serial.h"
 #include "panes/band_and_mode.h"
 #include "panes/check_pane.h"
+#include "panes/help_window.h"
+#include "panes/keyer_status.h"
+#include "panes/rate_and_serial.h"
+#include "panes/recent_contacts.h"
+#include "panes/right_column.h"
+#include "platform/pc_keys.h"
+#include "screen/pane.h"
 
 namespace olm {
 
 namespace {
 
 bool Live(const Logger& lg) {
-  return lg.state.loggingMode != WRITELOG;
+  return lg.state.loggingMode != LoggingMode::WRITELOG;
 }
 bool Cw(const Logger& lg) {
-  return lg.state.mode == CW;
+  return lg.state.mode == Mode::CW;
 }
 bool LiveCw(const Logger& lg) {
   return Live(lg) && Cw(lg);
@@ -45,17 +45,17 @@ void AskRepeat(Logger& lg, EntryCycle& cycle) {
   SendMessage(lg, lg.messages.Message(13));
   auto& state = lg.state.exchangeState;
   switch (state) {
-    case CQ_SENT:
-    case CALL_RECEIVED:
-      state = CQ_SENT;
+    case ExchangeState::CQ_SENT:
+    case ExchangeState::CALL_RECEIVED:
+      state = ExchangeState::CQ_SENT;
       break;
-    case EXCHANGE_SENT:
-    case EXCHANGE_RECEIVED:
-      state = EXCHANGE_SENT;
+    case ExchangeState::EXCHANGE_SENT:
+    case ExchangeState::EXCHANGE_RECEIVED:
+      state = ExchangeState::EXCHANGE_SENT;
       break;
-    case OWN_CALL_SENT:
-    case REPORT_RECEIVED:
-      state = OWN_CALL_SENT;
+    case ExchangeState::OWN_CALL_SENT:
+    case ExchangeState::REPORT_RECEIVED:
+      state = ExchangeState::OWN_CALL_SENT;
       break;
     default:
       break;
@@ -80,26 +80,28 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
       cycle.sentCount = 0;
       SetRunMode(lg, kRunCq);
       SendMessage(lg, lg.messages.Message(k));
-      state = CQ_SENT;
+      state = ExchangeState::CQ_SENT;
       return;
     case 2:
-      state = state == CALL_RECEIVED ? EXCHANGE_SENT : REPORT_SENT;
+      state = state == ExchangeState::CALL_RECEIVED ? ExchangeState::EXCHANGE_SENT
+                                                    : ExchangeState::REPORT_SENT;
       break;
     case 4:
       cycle.sentCount = 1;
       SetRunMode(lg, kRunSearch);
-      state = OWN_CALL_SENT;
+      state = ExchangeState::OWN_CALL_SENT;
       break;
     case 6:
-      state = CQ_SENT;
+      state = ExchangeState::CQ_SENT;
       BumpCallerSpeed(cycle);
       break;
     case 7:
-      state = state >= OWN_CALL_SENT ? OWN_CALL_SENT : EXCHANGE_SENT;
+      state = state >= ExchangeState::OWN_CALL_SENT ? ExchangeState::OWN_CALL_SENT
+                                                    : ExchangeState::EXCHANGE_SENT;
       BumpCallerSpeed(cycle);
       break;
     case 8:
-      state = IDLE;
+      state = ExchangeState::IDLE;
       break;
     case 10:
       if (Live(lg) && !lg.messages.Message(10).empty()) {
@@ -119,10 +121,10 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
   auto& s = lg.state;
   switch (code) {
     case key::kCtrlD:
-      if (s.loggingMode == WRITELOG) EditContestDate(lg);
+      if (s.loggingMode == LoggingMode::WRITELOG) EditContestDate(lg);
       return;
     case key::kBackspace:
-      if (s.loggingMode == WRITELOG && s.currentField == 1 && s.cursorPos == 1) {
+      if (s.loggingMode == LoggingMode::WRITELOG && s.currentField == 1 && s.cursorPos == 1) {
         EditContactTime(lg);
       } else {
         lg.keyHandlers[key::kBackspace](lg);
@@ -139,10 +141,10 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
   }
   switch (code) {
     case key::kCtrlT:
-      if (s.loggingMode == WRITELOG) EditContactTime(lg);
+      if (s.loggingMode == LoggingMode::WRITELOG) EditContactTime(lg);
       break;
     case key::kCtrlW:
-      s.result = CLEAR;
+      s.result = MainLoopResult::CLEAR;
       break;
     case key::kCtrlEnter:
       LogOnCtrlEnter(lg);
@@ -198,14 +200,14 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
     case key::kUp:
       if (haveContacts) {
         EditLog(lg);
-        s.result = REFRESH;
+        s.result = MainLoopResult::REFRESH;
       }
       break;
     case key::kAltR:
       NotesWindow(lg);
       break;
     case key::kAltT:
-      if (s.loggingMode == WRITELOG) {
+      if (s.loggingMode == LoggingMode::WRITELOG) {
         EditContactTime(lg);
       } else if (Cw(lg)) {
         if (s.helpShown) {
@@ -241,7 +243,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltJ:
     case key::kCtrlPgUp:
-      StepSentNumber(lg, +1);
+      StepSentNumber(lg, Step::kUp);
       break;
     case key::kAltK:
       if (LiveCw(lg)) RunKeyboardSender(lg);
@@ -262,7 +264,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltN:
       EditSentExchange(lg);
-      StepSentNumber(lg, 0);
+      StepSentNumber(lg, Step::kNone);
       break;
     case key::kHome:
     case key::kLeft:
@@ -283,19 +285,19 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       DeleteAtCursor(lg);
       break;
     case key::kCtrlF9:
-      if (s.loggingMode == CW_PLAY && s.simSpeed < 22) ++s.simSpeed;
+      if (s.loggingMode == LoggingMode::CW_PLAY && s.simSpeed < 22) ++s.simSpeed;
       break;
     case key::kCtrlF10:
-      if (s.loggingMode == CW_PLAY && s.simSpeed > 10) --s.simSpeed;
+      if (s.loggingMode == LoggingMode::CW_PLAY && s.simSpeed > 10) --s.simSpeed;
       break;
     case key::kAltF9:
-      if (LiveCw(lg)) ChangeSpeed(lg, 2);
+      if (LiveCw(lg)) ChangeSpeed(lg, Step::kDown);
       break;
     case key::kAltF10:
-      if (LiveCw(lg)) ChangeSpeed(lg, 1);
+      if (LiveCw(lg)) ChangeSpeed(lg, Step::kUp);
       break;
     case key::kCtrlPgDn:
-      StepSentNumber(lg, -1);
+      StepSentNumber(lg, Step::kDown);
       break;
     case key::kAlt1:
     case key::kAlt9:
@@ -307,7 +309,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       SwitchFieldOrLog(lg);
       break;
     default:
-      if (BandOrModeKey(lg, scan, s.loggingMode != CW_PLAY)) break;
+      if (BandOrModeKey(lg, scan, s.loggingMode != LoggingMode::CW_PLAY)) break;
       if (scan >= key::kF1 && scan <= key::kF10 && Cw(lg))
         FunctionKey(lg, cycle, scan - key::kF1 + 1);
       break;

@@ -3,20 +3,22 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/previous_contacts.h"
+#include "base/entry_completeness.h"
+#include "base/entry_line.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
+#include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
+#include "panes/help_window.h"
+#include "panes/main_screen.h"
+#include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
+#include "panes/right_column.h"
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "screen/pane.h"
-#include "keyer/keyer_dialogs.h"
-#include "app/previous_contacts.h"
-#include "panes/help_window.h"
-#include "panes/right_column.h"
-#include "panes/rate_and_serial.h"
-#include "panes/main_screen.h"
 
 namespace olm {
 
@@ -31,13 +33,6 @@ void CompleteCallOnly(Logger& lg) {
   s.exchangeUntouched = false;
 }
 
-bool CallAndExchange(std::uint8_t completeness) {
-  return completeness == 3 || completeness == 7;
-}
-bool CallOnly(std::uint8_t completeness) {
-  return completeness == 1 || completeness == 5;
-}
-
 }  // namespace
 
 void ClearEntry(Logger& lg, EntryCycle& cycle) {
@@ -49,10 +44,10 @@ void ClearEntry(Logger& lg, EntryCycle& cycle) {
   crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
   crt.ClrScr();
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
-  crt.Window(38, 21, 52, 21);
+  SelectEntryWindow(crt, kExchangeAndMessageWindow);
   crt.ClrScr();
   s.currentField = 1;
-  crt.Window(20, 21, 31, 21);
+  SelectEntryWindow(crt, kCallTextWindow);
   crt.ClrScr();
   s.cursorPos = 1;
   s.exchangeUntouched = true;
@@ -85,14 +80,14 @@ void ShowEarlierContacts(Logger& lg) {
 
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  if (s.mode == CW) {
+  if (s.mode == Mode::CW) {
     if (s.dupeFlag) {
       SendMessage(lg, s.callText.Str() + " " + lg.messages.Message(8));
-      s.exchangeState = CONTACT_CLOSED;
+      s.exchangeState = ExchangeState::CONTACT_CLOSED;
     } else {
       SendMessage(lg, lg.messages.Message(15));
       ++cycle.sentCount;
-      s.exchangeState = EXCHANGE_SENT;
+      s.exchangeState = ExchangeState::EXCHANGE_SENT;
     }
   }
   if (s.callText.Length() < 3) return;
@@ -108,8 +103,8 @@ void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
 
 void SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
-  if (CallAndExchange(EntryCompleteness(lg))) {
-    if (ValidateCall(lg)) s.result = LOG;
+  if (EntryCompleteness(lg).CallAndExchange()) {
+    if (ValidateCall(lg)) s.result = MainLoopResult::LOG;
     return;
   }
   if (s.currentField == 1) {
@@ -120,7 +115,7 @@ void SwitchFieldOrLog(Logger& lg) {
       s.exchangeUntouched = false;
     }
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-    lg.crt.Window(38, 21, 41, 21);
+    SelectEntryWindow(lg.crt, kExchangeTextWindow);
     lg.crt.GotoXY(s.cursorPos, 1);
   } else {
     s.currentField = 1;
@@ -130,32 +125,32 @@ void SwitchFieldOrLog(Logger& lg) {
 
 void LogOnCtrlEnter(Logger& lg) {
   auto& s = lg.state;
-  std::uint8_t c = EntryCompleteness(lg);
-  if (CallOnly(c)) {
+  EntryFill fill = EntryCompleteness(lg);
+  if (fill.CallOnly()) {
     s.currentField = 2;
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-  } else if (c == 2 || c == 6) {
+  } else if (fill.ExchangeOnly()) {
     s.currentField = 1;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
-  } else if (CallAndExchange(c)) {
-    if (ValidateCall(lg) && CallAndExchange(EntryCompleteness(lg))) s.result = LOG;
+  } else if (fill.CallAndExchange()) {
+    if (ValidateCall(lg) && EntryCompleteness(lg).CallAndExchange()) s.result = MainLoopResult::LOG;
   }
 }
 
 void SendAndLog(Logger& lg, int message) {
   auto& s = lg.state;
-  if (s.mode == CW) SendMessage(lg, lg.messages.Message(message));
+  if (s.mode == Mode::CW) SendMessage(lg, lg.messages.Message(message));
   if (!ValidateCall(lg)) return;
-  if (CallOnly(EntryCompleteness(lg))) CompleteCallOnly(lg);
-  if (CallAndExchange(EntryCompleteness(lg)) && !s.stopRequested) {
-    s.result = LOG;
+  if (EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
+  if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
+    s.result = MainLoopResult::LOG;
     if (message == 11) {
-      s.exchangeState = CONTACT_CLOSED;
+      s.exchangeState = ExchangeState::CONTACT_CLOSED;
     } else {
       SetRunMode(lg, kRunSearch);
     }
   }
-  if (message == 12) s.exchangeState = REPORT_SENT;
+  if (message == 12) s.exchangeState = ExchangeState::REPORT_SENT;
 }
 
 void CycleColourScheme(Logger& lg) {
@@ -167,12 +162,12 @@ void CycleColourScheme(Logger& lg) {
   SelectColourScheme(s.scheme, s.colourSchemeNumber);
   DrawMainScreen(lg);
   s.clockRedraw = true;
-  StepSentNumber(lg, +1);
+  StepSentNumber(lg, Step::kUp);
   if (s.helpShown) ShowHelp(lg);
   ShowRecentContacts(lg);
   lg.EntryColours();
-  if (s.loggingMode == WRITELOG) {
-    crt.Window(11, 21, 18, 21);
+  if (s.loggingMode == LoggingMode::WRITELOG) {
+    SelectEntryWindow(crt, kContactTimeWindow);
     crt.ClrScr();
     crt.Write(s.hourText.Str() + ":" + s.minuteText.Str() + " ");
   }

@@ -1,23 +1,25 @@
 #include "app/main_loop.h"
 
 #include "app/exit.h"
+#include "base/entry_line.h"
 #include "log/log_editor.h"
 
-#include "clock/contest_date.h"
 #include "app/command_keys.h"
+#include "base/entry_completeness.h"
 #include "base/text.h"
+#include "clock/contest_date.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
 #include "entry/time_entry.h"
 #include "keyer/messages.h"
+#include "panes/check_pane.h"
+#include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
+#include "panes/score_pane.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
-#include "simulator/simulator.h"
 #include "simulator/mistakes_list.h"
-#include "panes/rate_and_serial.h"
-#include "panes/check_pane.h"
-#include "panes/score_pane.h"
+#include "simulator/simulator.h"
 
 namespace olm {
 
@@ -37,25 +39,28 @@ std::int64_t NextClockChange(Logger& lg) {
 // Sends what keys queued while a message was on the air.
 void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  while (s.pendingCommand != 0) {
+  while (s.pendingCommand != PendingCommand::NONE) {
     ClockTick(lg);
-    std::uint8_t p = s.pendingCommand;
-    s.pendingCommand = 0;
-    if ((p >= 1 && p <= 10) || (p >= 12 && p <= 15)) {
-      SendMessage(lg, " " + lg.messages.Message(p));
-      if (p == 2) s.exchangeState = s.exchangeState >= OWN_CALL_SENT ? REPORT_SENT : EXCHANGE_SENT;
-    } else if (p == 11) {
+    PendingCommand p = s.pendingCommand;
+    s.pendingCommand = PendingCommand::NONE;
+    if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
+        (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
+      SendMessage(lg, " " + lg.messages.Message(Number(p)));
+      if (p == PendingCommand::F2)
+        s.exchangeState = s.exchangeState >= ExchangeState::OWN_CALL_SENT
+                              ? ExchangeState::REPORT_SENT
+                              : ExchangeState::EXCHANGE_SENT;
+    } else if (p == PendingCommand::PLUS) {
       SendMessage(lg, " " + lg.messages.Message(11));
       if (ValidateCall(lg)) {
-        std::uint8_t c = EntryCompleteness(lg);
-        if (c == 1 || c == 5) {
+        if (EntryCompleteness(lg).CallOnly()) {
           ResolveCall(lg, s.callText, s.neededMultShown);
           if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
         }
-        c = EntryCompleteness(lg);
-        if ((c == 3 || c == 7) && !s.stopRequested) s.result = LOG;
+        if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested)
+          s.result = MainLoopResult::LOG;
       }
-    } else if (p == 20) {
+    } else if (p == PendingCommand::ENTER) {
       HandleEnter(lg, cycle);
     }
   }
@@ -71,14 +76,14 @@ void EditContactTime(Logger& lg) {
 void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   PrepareEntry(lg, cycle);
-  while (s.result == STAY) DispatchKey(lg, cycle);
-  if (s.result != LOG) return;
+  while (s.result == MainLoopResult::STAY) DispatchKey(lg, cycle);
+  if (s.result != MainLoopResult::LOG) return;
   s.lastCall = s.callText;
   s.lastSentNumber = s.sentExchange;
   if (s.minuteText.Empty()) s.minuteText = s.previousMinute;
   NormalisedEntry entry = NormaliseEntry(lg);
   // The practice station's copy is checked against the entry as it is logged.
-  if (s.loggingMode == CW_PLAY) WriteMistakes(lg, cycle);
+  if (s.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(lg, cycle);
   LogQso(lg, entry);
   if (s.hourText != s.previousHour.View()) s.previousHour = s.hourText.View().substr(0, 2);
   if (s.minuteText >= "0") s.previousMinute = s.minuteText.View().substr(0, 2);
@@ -87,44 +92,46 @@ void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
 void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  if (s.result == LOG) {
-    StepSentNumber(lg, +1);
+  if (s.result == MainLoopResult::LOG) {
+    StepSentNumber(lg, Step::kUp);
     ShowRecentContacts(lg);
   }
   s.dupeFlag = false;
   cycle.sentCount = 0;
   ShowScorePane(lg);
-  if (s.result == CLEAR || s.result == LOG) {
+  if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
     s.callText = "";
     s.exchangeText = "";
     cycle.caller.callerCall = "";
-    s.exchangeState = s.exchangeState == CONTACT_CLOSED ? CQ_SENT : IDLE;
+    s.exchangeState = s.exchangeState == ExchangeState::CONTACT_CLOSED ? ExchangeState::CQ_SENT
+                                                                       : ExchangeState::IDLE;
     s.exchangeDefault = "";
-    if (s.loggingMode == WRITELOG) s.minuteText = "";
+    if (s.loggingMode == LoggingMode::WRITELOG) s.minuteText = "";
     s.exchangeUntouched = true;
     s.currentField = 1;
     s.cursorPos = 1;
-    crt.Window(38, 21, 52, 21);
+    SelectEntryWindow(crt, kExchangeAndMessageWindow);
     crt.ClrScr();
-    crt.Window(20, 21, 32, 21);
+    SelectEntryWindow(crt, kCallWindow);
     crt.ClrScr();
   }
-  s.result = STAY;
-  s.bandModeSlot = static_cast<std::uint8_t>(s.mode + s.band * 3 + 9);
+  s.result = MainLoopResult::STAY;
+  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
   if (s.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);
-  if (s.loggingMode == WRITELOG && s.minuteText < "00") EditContactTime(lg);
+  if (s.loggingMode == LoggingMode::WRITELOG && s.minuteText < "00") EditContactTime(lg);
 }
 
 void DispatchKey(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Keyboard& keys = lg.platform.keyboard;
-  if (s.loggingMode != WRITELOG) {
+  if (s.loggingMode != LoggingMode::WRITELOG) {
     s.callChanged = false;
     s.stopRequested = false;
-    if (s.mode == CW) WorkOffPendingCommands(lg, cycle);
-    if (s.result != STAY) return;
-    if (s.loggingMode == CW_PLAY && s.exchangeState != IDLE) PlaySimulatorTurn(lg, cycle);
+    if (s.mode == Mode::CW) WorkOffPendingCommands(lg, cycle);
+    if (s.result != MainLoopResult::STAY) return;
+    if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState != ExchangeState::IDLE)
+      PlaySimulatorTurn(lg, cycle);
     do {
       ClockTick(lg);
     } while (!keys.WaitForKey(NextClockChange(lg)));
@@ -143,7 +150,8 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
   } else {
     DispatchPlainKey(lg, cycle, code);
   }
-  if (s.loggingMode == CW_PLAY && s.exchangeState == REPORT_SENT) PlaySimulatorTurn(lg, cycle);
+  if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState == ExchangeState::REPORT_SENT)
+    PlaySimulatorTurn(lg, cycle);
 }
 
 void ClockTick(Logger& lg) {
@@ -154,7 +162,7 @@ void ClockTick(Logger& lg) {
     if (now.hour == 0) SetDateFromClock(lg);
     s.lastShownHour = static_cast<std::uint16_t>(now.hour);
     s.hourText = ZeroPadded(now.hour, 2);
-    crt.Window(11, 21, 13, 21);
+    SelectEntryWindow(crt, kHourWindow);
     crt.Write(s.hourText);
   }
   if (s.clockRedraw || now.minute != s.lastShownMinute) {
@@ -163,13 +171,13 @@ void ClockTick(Logger& lg) {
     s.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
     UpdateRate(lg);
     lg.EntryColours();
-    crt.Window(14, 21, 16, 21);
+    SelectEntryWindow(crt, kMinuteWindow);
     crt.Write(s.minuteText);
   }
   if (s.clockRedraw || now.second != s.lastShownSecond) {
     s.lastShownSecond = static_cast<std::uint16_t>(now.second);
     s.secondText = ZeroPadded(now.second, 2);
-    crt.Window(17, 21, 20, 21);
+    SelectEntryWindow(crt, kSecondWindow);
     crt.Write(s.secondText);
   }
   s.clockRedraw = false;
@@ -183,12 +191,6 @@ void PlaceEntryCursor(Logger& lg) {
     SelectExchangeField(lg);
   }
   lg.crt.GotoXY(lg.state.cursorPos, 1);
-}
-
-std::uint8_t EntryCompleteness(const Logger& lg) {
-  const auto& s = lg.state;
-  return static_cast<std::uint8_t>((s.callText.Empty() ? 0 : 1) + (s.exchangeText.Empty() ? 0 : 2) +
-                                   (s.runMode == kRunCq ? 4 : 0));
 }
 
 }  // namespace olm

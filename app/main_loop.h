@@ -21,7 +21,5 @@ void DispatchKey(Logger& lg, EntryCycle& cycle);
 void ClockTick(Logger& lg);
 // Makes the current entry field the window, with the cursor at cursorPos.
 void PlaceEntryCursor(Logger& lg);
-// 1 call typed, + 2 exchange typed, + 4 in CQ run mode.
-std::uint8_t EntryCompleteness(const Logger& lg);
 
 }  // namespace olm

@@ -2,21 +2,22 @@
 
 #include <memory>
 
-#include "clock/contest_date.h"
-#include "base/entry_cycle.h"
 #include "app/main_loop.h"
+#include "app/memory_check.h"
+#include "base/entry_cycle.h"
+#include "clock/contest_date.h"
 #include "entry/key_handlers.h"
+#include "entry/score_reset.h"
 #include "keyer/message_file.h"
+#include "keyer/messages.h"
 #include "keyer/morse.h"
+#include "panes/main_screen.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "refdata/stations_database.h"
 #include "setup/setup_sequence.h"
 #include "setup/title_screen.h"
 #include "simulator/mistakes_list.h"
-#include "entry/score_reset.h"
-#include "app/memory_check.h"
-#include "panes/main_screen.h"
 
 namespace olm {
 
@@ -24,14 +25,14 @@ void RunLogger(Platform& platform) {
   auto lg = std::make_unique<Logger>(platform);
   BuildKeyHandlerTable(*lg);
   StartUp(*lg);
-  if (lg->state.loggingMode == WRITELOG) {
+  if (lg->state.loggingMode == LoggingMode::WRITELOG) {
     lg->state.sendingStyle = kGoldStyle;
     lg->state.neededMultShown = false;
     EditContestDate(*lg);
   } else {
     SetDateFromClock(*lg);
   }
-  lg->state.result = LOG;
+  lg->state.result = MainLoopResult::LOG;
   lg->state.rateSlots.fill(0);
   EntryCycle cycle;
   for (;;) MainLoopCycle(*lg, cycle);
@@ -47,9 +48,9 @@ void StartUp(Logger& lg) {
   BuildProvinceTable(lg);
   ResetScoreCounters(lg);
   RunSetup(lg);
-  if (lg.state.loggingMode != WRITELOG) CheckCwSpeed(lg);
+  if (lg.state.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(lg);
   DrawMainScreen(lg);
-  if (lg.state.loggingMode == CW_PLAY) OpenMistakesList(lg);
+  if (lg.state.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(lg);
 }
 
 }  // namespace olm

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace olm {
 inline constexpr std::size_t kDupeEntryLength = 30;
 inline constexpr std::size_t kDupeEntryBlock = 32;  // memory taken per entry
 
-// Characters 1..10 call key, 11..12 province, 13..30 worked flags (band x 3 +
-// mode + 9); a stations-database entry carries '*' at 15.
+// Characters 1..10 call key, 11..12 province, 13..30 worked flags (DupeSlot);
+// a stations-database entry carries '*' at 15.
 struct DupeEntry {
   std::array<char, kDupeEntryLength> text;
 
@@ -23,6 +24,12 @@ struct DupeEntry {
   char At(std::size_t position) const { return text[position - 1]; }
   bool FromDatabase() const { return At(15) == '*'; }
 };
+
+// The character of an entry that flags the call worked on band 1..6 and mode
+// 1..3: 13..30.
+constexpr std::uint8_t DupeSlot(int band, int mode) {
+  return static_cast<std::uint8_t>(band * 3 + mode + 9);
+}
 
 struct DupeTable {
   std::vector<DupeEntry> entries;  // stationCount is entries.size()
@@ -33,7 +40,7 @@ struct DupeTable {
 struct Logger;
 
 // Looks the call up (its first 10 characters), marks it worked on the slot
-// (band x 3 + mode + 9) and remembers an Italian station's province. True, and
+// (DupeSlot) and remembers an Italian station's province. True, and
 // dupeFlag set, when it was already worked there. The table grows with every
 // new call, so no dupe is missed.
 bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey);

@@ -6,7 +6,7 @@
 
 namespace olm {
 
-enum ExchangeState : std::uint8_t {
+enum class ExchangeState : std::uint8_t {
   IDLE = 0,
   CQ_SENT = 1,
   CALL_RECEIVED = 2,

@@ -6,15 +6,17 @@
 #include <array>
 #include <cstdint>
 
-#include "base/fixed_text.h"
-#include "screen/colour_scheme.h"
+#include "base/enum_number.h"
 #include "base/exchange_state.h"
+#include "base/fixed_text.h"
+#include "base/pending_command.h"
+#include "screen/colour_scheme.h"
 
 namespace olm {
 
-enum LoggingMode : std::uint8_t { OPERATING = 1, WRITELOG = 2, CW_PLAY = 3 };
-enum Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
-enum MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
+enum class LoggingMode : std::uint8_t { OPERATING = 1, WRITELOG = 2, CW_PLAY = 3 };
+enum class Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
+enum class MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
 
 inline constexpr int kBandCount = 6;
 inline constexpr std::uint8_t kBlueStyle = 1, kGoldStyle = 0;  // sendingStyle
@@ -23,9 +25,9 @@ inline constexpr int kRateSlotCount = 10;
 
 struct ProgramState {
   // Contest set-up: the set-up screens write it, the settings file keeps it.
-  LoggingMode loggingMode = OPERATING;
+  LoggingMode loggingMode = LoggingMode::OPERATING;
   std::uint8_t band = 4;  // 1..6: 160, 80, 40, 20, 15, 10 m
-  Mode mode = CW;
+  Mode mode = Mode::CW;
   FixedText<12> ownCall;
   FixedText<12> paddedOwnCall{"            "};
   FixedText<40> contestTitle{"OLM INTERNATIONAL DX CONTEST"};
@@ -94,8 +96,8 @@ struct ProgramState {
   std::uint16_t lastShownHour = 73, lastShownMinute = 73, lastShownSecond = 73;
 
   // Keyer, messages and simulator.
-  ExchangeState exchangeState = IDLE;
-  std::uint8_t pendingCommand = 0;
+  ExchangeState exchangeState = ExchangeState::IDLE;
+  PendingCommand pendingCommand = PendingCommand::NONE;
   bool stopRequested = true;
   bool soundOn = true;
   bool halfBaud = false;
@@ -111,7 +113,7 @@ struct ProgramState {
   char zeroSentAs = 'T', oneSentAs = '1', nineSentAs = '9';
 
   // Main loop.
-  MainLoopResult result = LOG;
+  MainLoopResult result = MainLoopResult::LOG;
   std::uint8_t bandModeSlot = 0;
 };
 

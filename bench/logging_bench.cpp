@@ -69,7 +69,7 @@ void BM_LogQsoFullTable(benchmark::State& state) {
   lg.dxcc = c.logger().dxcc;
   lg.provinces = c.logger().provinces;
   lg.state = c.logger().state;
-  lg.state.bandModeSlot = static_cast<std::uint8_t>(lg.state.band * 3 + lg.state.mode + 9);
+  lg.state.bandModeSlot = DupeSlot(lg.state.band, Number(lg.state.mode));
   FillDupeTable(lg, kStationsDatabaseCapacity - 1);
   int n = 0;
   for (auto _ : state) {

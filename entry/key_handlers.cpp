@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "base/entry_line.h"
+#include "panes/check_pane.h"
+#include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "screen/line_editor.h"
-#include "panes/check_pane.h"
 
 namespace olm {
 
@@ -40,35 +42,36 @@ void StoreField(ProgramState& s, const LineEditor& field) {
   s.cursorPos = static_cast<std::uint8_t>(field.cursor);
 }
 
-void SetPending(Logger& lg, std::uint8_t command) {
+void SetPending(Logger& lg, PendingCommand command) {
   lg.state.pendingCommand = command;
 }
 
 }  // namespace
 
 void SelectCallField(Logger& lg) {
-  lg.crt.Window(20, 21, 32, 21);
+  SelectEntryWindow(lg.crt, kCallWindow);
 }
 void SelectExchangeField(Logger& lg) {
-  lg.crt.Window(38, 21, 42, 21);
+  SelectEntryWindow(lg.crt, kExchangeWindow);
 }
 
 void BuildKeyHandlerTable(Logger& lg) {
   auto& t = lg.keyHandlers;
   t.fill([](Logger&) {});
-  t[3] = ToggleNeededMult;
-  t[8] = DeleteBackward;
-  t[9] = t[32] = SwitchField;
-  t[13] = [](Logger& l) { SetPending(l, 20); };
-  t[19] = ToggleSound;
-  t[27] = StopSending;
-  t[43] = t[61] = [](Logger& l) { SetPending(l, 11); };
-  t[34] = t[44] = [](Logger& l) { SetPending(l, 14); };
-  t[45] = t[95] = [](Logger& l) { SetPending(l, 12); };
-  t[92] = t[124] = [](Logger& l) { SetPending(l, 13); };
-  for (int c = 47; c <= 57; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
-  t[63] = InsertCharacter;
-  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = InsertCharacter;
+  auto slot = [&t](int code) -> KeyHandler& { return t[static_cast<std::size_t>(code)]; };
+  slot(key::kCtrlC) = ToggleNeededMult;
+  slot(key::kBackspace) = DeleteBackward;
+  slot(key::kTab) = slot(' ') = SwitchField;
+  slot(key::kEnter) = [](Logger& l) { SetPending(l, PendingCommand::ENTER); };
+  slot(key::kCtrlS) = ToggleSound;
+  slot(key::kEsc) = StopSending;
+  slot('+') = slot('=') = [](Logger& l) { SetPending(l, PendingCommand::PLUS); };
+  slot('"') = slot(',') = [](Logger& l) { SetPending(l, PendingCommand::MESSAGE_14); };
+  slot('-') = slot('_') = [](Logger& l) { SetPending(l, PendingCommand::MINUS); };
+  slot('\\') = slot('|') = [](Logger& l) { SetPending(l, PendingCommand::BACKSLASH); };
+  for (int c = '/'; c <= '9'; ++c) slot(c) = InsertCharacter;
+  slot('?') = InsertCharacter;
+  for (int c = 'A'; c <= 'Z'; ++c) slot(c) = InsertCharacter;
 }
 
 void InsertCharacter(Logger& lg) {
@@ -143,7 +146,7 @@ void ToggleNeededMult(Logger& lg) {
 }
 
 void ToggleSound(Logger& lg) {
-  if (lg.state.mode == CW) lg.state.soundOn = !lg.state.soundOn;
+  if (lg.state.mode == Mode::CW) lg.state.soundOn = !lg.state.soundOn;
 }
 
 void StopSending(Logger& lg) {
@@ -181,7 +184,7 @@ bool ValidateCall(Logger& lg) {
   }
   if (digit && letter) return true;
   lg.crt.TextColor(4);
-  lg.crt.Window(47, 21, 52, 21);
+  SelectEntryWindow(lg.crt, kCallQueryWindow);
   lg.crt.Write("CALL?");
   lg.EntryColours();
   return false;

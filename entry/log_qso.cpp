@@ -32,7 +32,7 @@ QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string
   auto& s = lg.state;
   QsoFields q;
   q.band = s.band;
-  q.mode = s.mode;
+  q.mode = Number(s.mode);
   q.date = s.contestDate.Str();
   q.hour = s.hourText.Str();
   q.minute = s.minuteText.Str();
@@ -54,7 +54,7 @@ NormalisedEntry NormaliseEntry(Logger& lg) {
 
 void LogQso(Logger& lg, const NormalisedEntry& entry) {
   auto& s = lg.state;
-  if (s.loggingMode != WRITELOG) ++s.rateSlots[s.rateSlot];
+  if (s.loggingMode != LoggingMode::WRITELOG) ++s.rateSlots[s.rateSlot];
   QsoFields q = ScoreEntry(lg, entry.provinceKey, entry.paddedSent);
 
   auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));

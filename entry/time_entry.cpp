@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "clock/contest_date.h"
+#include "base/entry_line.h"
 #include "base/text.h"
-#include "platform/pc_keys.h"
-#include "screen/sound.h"
+#include "clock/contest_date.h"
+#include "panes/band_and_mode.h"
 #include "panes/help_window.h"
 #include "panes/right_column.h"
-#include "panes/band_and_mode.h"
+#include "platform/pc_keys.h"
+#include "screen/sound.h"
 
 namespace olm {
 
@@ -33,12 +34,12 @@ void RejectKey(Logger& lg) {
 }
 
 void WriteHour(Logger& lg) {
-  lg.crt.Window(11, 21, 13, 21);
+  SelectEntryWindow(lg.crt, kHourWindow);
   lg.crt.Write(PadRight(lg.state.hourText, 2));
 }
 
 void WriteMinute(Logger& lg) {
-  lg.crt.Window(14, 21, 16, 21);
+  SelectEntryWindow(lg.crt, kMinuteWindow);
   lg.crt.Write(PadRight(lg.state.minuteText, 2));
 }
 
@@ -64,7 +65,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
     case key::kAltE:
       if (lg.qsos.QsoCount() > 0) {
         t.commands.editLog(lg);
-        s.result = REFRESH;
+        s.result = MainLoopResult::REFRESH;
       }
       break;
     case key::kAltP:
@@ -115,7 +116,7 @@ void MinuteField(TimeEntry& t) {
   auto& s = lg.state;
   auto& minute = s.minuteText;
   t.cursor = minute.Length() + 1;
-  while (s.result == STAY && t.field == Field::kMinute) {
+  while (s.result == MainLoopResult::STAY && t.field == Field::kMinute) {
     WriteMinute(lg);
     lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
@@ -156,7 +157,7 @@ void HourField(TimeEntry& t) {
   auto& s = lg.state;
   auto& hour = s.hourText;
   t.cursor = hour.Length() + 1;
-  while (s.result == STAY && t.field == Field::kHour) {
+  while (s.result == MainLoopResult::STAY && t.field == Field::kHour) {
     WriteHour(lg);
     lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
@@ -194,7 +195,7 @@ void HourField(TimeEntry& t) {
 
 void EditTime(Logger& lg, const TimeFieldCommands& commands) {
   auto& s = lg.state;
-  s.result = STAY;
+  s.result = MainLoopResult::STAY;
   s.hourText = s.previousHour;
   WriteHour(lg);
   TimeEntry t{lg, commands};
@@ -203,7 +204,7 @@ void EditTime(Logger& lg, const TimeFieldCommands& commands) {
     s.hourText = "";
     t.field = Field::kHour;
   }
-  while (!t.minuteComplete && s.result == STAY) {
+  while (!t.minuteComplete && s.result == MainLoopResult::STAY) {
     if (t.field == Field::kMinute) {
       MinuteField(t);
     } else {

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "base/call_sign.h"
 #include "fuzz/fuzz_platform.h"
 #include "logfile/working_log.h"
-#include "base/call_sign.h"
 #include "setup/settings_file.h"
 
 namespace {
 
 std::string Values(const olm::ProgramState& s) {
-  return s.ownCall.Str() + "|" + std::to_string(s.band) + std::to_string(s.mode) +
+  return s.ownCall.Str() + "|" + std::to_string(s.band) + std::to_string(Number(s.mode)) +
          std::to_string(s.loggingMode) + std::to_string(s.cwPort) + std::to_string(s.category) +
          std::to_string(s.sendingStyle) + "|" + s.sentExchange.Str() + "|" + s.zeroSentAs +
          s.oneSentAs + s.nineSentAs + "|" + std::to_string(s.speedStep) + "|" +

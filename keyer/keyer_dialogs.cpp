@@ -226,7 +226,7 @@ void EditSpeed(Logger& lg) {
     for (int k = 1; k <= kSpeedCount; ++k)
       if (SpeedTable::WordsPerMinute(k) == wpm) s.speedStep = static_cast<std::uint8_t>(k);
   }
-  ChangeSpeed(lg, 0);
+  ChangeSpeed(lg, Step::kNone);
   lg.EntryColours();
 }
 

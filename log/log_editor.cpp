@@ -278,11 +278,11 @@ void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
-void ShowCorrection(Logger& lg, int serialStep) {
+void ShowCorrection(Logger& lg, Step serialStep) {
   ShowScorePane(lg);
   ShowRecentContacts(lg);
   lg.EntryColours();
-  ChangeBand(lg, 0);
+  ChangeBand(lg, Step::kNone);
   StepSentNumber(lg, serialStep);
 }
 
@@ -331,8 +331,8 @@ void EditLog(Logger& lg) {
   crt.ClrScr();
   if (e.logChanged) {
     RewriteLog(lg);
-    TakeLastContactTimes(lg, s.loggingMode != OPERATING);
-    if (s.loggingMode == OPERATING) {
+    TakeLastContactTimes(lg, s.loggingMode != LoggingMode::OPERATING);
+    if (s.loggingMode == LoggingMode::OPERATING) {
       // The next clock tick shows hour and minute again.
       s.lastShownHour = 24;
       s.lastShownMinute = 60;
@@ -342,7 +342,7 @@ void EditLog(Logger& lg) {
   ShowRecentContacts(lg);
   crt.TextBackground(7);
   crt.TextColor(1);
-  if (e.lastDeleted) StepSentNumber(lg, -1);
+  if (e.lastDeleted) StepSentNumber(lg, Step::kDown);
 }
 
 void DeleteLastContact(Logger& lg) {
@@ -356,7 +356,7 @@ void DeleteLastContact(Logger& lg) {
   RewriteLog(lg);
   TakeLastContactTimes(lg, false);
   s.lastShownMinute = 60;
-  ShowCorrection(lg, -1);
+  ShowCorrection(lg, Step::kDown);
 }
 
 void UndeleteLastContact(Logger& lg) {
@@ -368,7 +368,7 @@ void UndeleteLastContact(Logger& lg) {
     RewriteLog(lg);
     TakeLastContactTimes(lg, false);
     s.lastShownMinute = 60;
-    ShowCorrection(lg, +1);
+    ShowCorrection(lg, Step::kUp);
   }
   s.undoLine = "";
 }

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "clock/contest_date.h"
-#include "base/text.h"
+#include "base/call_sign.h"
 #include "base/dupe_table.h"
+#include "base/qso_store.h"
+#include "base/text.h"
+#include "clock/contest_date.h"
+#include "entry/band_time.h"
 #include "entry/log_qso.h"
 #include "entry/scoring.h"
 #include "logfile/log_replacement.h"
 #include "logfile/qso_line_reader.h"
-#include "base/qso_store.h"
 #include "logfile/working_log.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
 #include "screen/pane.h"
-#include "base/call_sign.h"
-#include "entry/band_time.h"
 
 namespace olm {
 
@@ -109,7 +109,7 @@ void ShowLogNotFound(Logger& lg) {
 void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   auto& s = lg.state;
   s.band = static_cast<std::uint8_t>(q.band);
-  s.mode = static_cast<Mode>(q.mode);
+  s.mode = FromNumber<Mode>(q.mode);
   s.contestDate = q.date;
   ApplyDateChange(lg, s.contestDate);
   s.hourText = std::string_view(q.time).substr(0, 2);
@@ -122,7 +122,7 @@ void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
   s.isItalian = false;
   s.entityIndex = 0;
-  s.bandModeSlot = static_cast<std::uint8_t>(s.band * 3 + s.mode + 9);
+  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
   QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
   StoreCompactQso(lg.qsos, lg.platform.memory, fields);
   log.WriteLine(FormatQsoLine(lg, fields));
@@ -204,7 +204,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
   }
   if (!s.hourText.Empty()) {
     s.previousHour = s.hourText;
-  } else if (s.loggingMode == WRITELOG) {
+  } else if (s.loggingMode == LoggingMode::WRITELOG) {
     s.previousHour = "20";
   }
   s.previousMinute = s.minuteText.Empty() ? std::string_view("00") : s.minuteText.View();

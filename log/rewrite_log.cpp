@@ -32,13 +32,13 @@ std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWr
   QsoFields q;
   q.date = stored.date;
   q.band = BandOfLabel(stored.bandLabel);
-  q.mode = stored.modeText[0] == 'C' ? CW : stored.modeText[0] == 'R' ? RTTY : SSB;
+  q.mode = Number(stored.modeText[0] == 'C' ? Mode::CW : stored.modeText[0] == 'R' ? Mode::RTTY : Mode::SSB);
   q.hour = stored.hour;
   q.minute = stored.minute;
   q.call = stored.call;
   q.sent = stored.sent;
   q.received = stored.received;
-  ScoreContact(lg, q, ProvinceKey(q.received), q.band * 3 + q.mode + 9, DupePoints::kMarked);
+  ScoreContact(lg, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(lg, q));
   // The operating time is counted again too, so corrections keep it.
   AddBandTime(lg, q.hour + q.minute, q.band);

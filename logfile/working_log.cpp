@@ -45,7 +45,7 @@ void Put(std::string& line, qso_line::Column column, std::string_view text) {
 
 std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
   using namespace qso_line;
-  std::string_view report = q.mode == SSB ? "59" : "599";
+  std::string_view report = q.mode == Number(Mode::SSB) ? "59" : "599";
   std::string line(kWidth, ' ');
   Put(line, kTag, "QSO:");
   Put(line, kFrequency, BandFrequencyText(q.band));

@@ -3,50 +3,51 @@
 #include <string>
 
 #include "base/bands.h"
+#include "base/entry_line.h"
+#include "panes/keyer_status.h"
 #include "platform/pc_keys.h"
 #include "refdata/provinces.h"
 #include "screen/pane.h"
-#include "panes/keyer_status.h"
 
 namespace olm {
 
-void ChangeBand(Logger& lg, int direction) {
+void ChangeBand(Logger& lg, Step step) {
   auto& s = lg.state;
-  if (direction == 2) s.band = s.band >= kBandCount ? 1 : static_cast<std::uint8_t>(s.band + 1);
-  if (direction == 1) s.band = s.band <= 1 ? kBandCount : static_cast<std::uint8_t>(s.band - 1);
+  if (step == Step::kUp) s.band = s.band >= kBandCount ? 1 : static_cast<std::uint8_t>(s.band + 1);
+  if (step == Step::kDown)
+    s.band = s.band <= 1 ? kBandCount : static_cast<std::uint8_t>(s.band - 1);
   if (s.provincesShown) {
     ShowProvincesWindow(lg);
     lg.EntryColours();
   }
-  lg.crt.Window(4, 21, 7, 21);
+  SelectEntryWindow(lg.crt, kBandWindow);
   lg.crt.Write(BandText(s.band));
-  s.result = REFRESH;
+  s.result = MainLoopResult::REFRESH;
 }
 
 void ShowMode(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  crt.Window(8, 21, 11, 21);
-  crt.Write(ModeText(s.mode));
+  SelectEntryWindow(crt, kModeWindow);
+  crt.Write(ModeText(Number(s.mode)));
   OpenPane(crt, 54, 21, 80, 22, lg.state.scheme, kStatusColours);
   crt.Window(1, 23, 80, 25);
   crt.ClrScr();
-  if (s.mode == CW) {
+  if (s.mode == Mode::CW) {
     DrawKeyBar(crt, s.scheme, true);
     ShowSendingStyle(lg, s.sendingStyle);
     ShowKeyboardSenderLabel(lg, false);
-    if (s.loggingMode != WRITELOG) ChangeSpeed(lg, 0);
+    if (s.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, Step::kNone);
   } else {
     s.halfBaud = false;
   }
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
-  s.result = REFRESH;
+  s.result = MainLoopResult::REFRESH;
 }
 
-
-void StepMode(Logger& lg, int step) {
-  int m = (lg.state.mode - 1 + step + 3) % 3 + 1;
-  lg.state.mode = static_cast<Mode>(m);
+void StepMode(Logger& lg, Step step) {
+  int m = (Number(lg.state.mode) - 1 + Number(step) + 3) % 3 + 1;
+  lg.state.mode = FromNumber<Mode>(m);
   ShowMode(lg);
 }
 
@@ -54,18 +55,18 @@ bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
   switch (scan) {
     case key::kAltV:
     case key::kAltF1:
-      ChangeBand(lg, 1);
+      ChangeBand(lg, Step::kDown);
       return true;
     case key::kAltB:
     case key::kAltF2:
-      ChangeBand(lg, 2);
+      ChangeBand(lg, Step::kUp);
       return true;
     case key::kAltM:
     case key::kCtrlF2:
-      if (modeMayChange) StepMode(lg, +1);
+      if (modeMayChange) StepMode(lg, Step::kUp);
       return true;
     case key::kCtrlF1:
-      if (modeMayChange) StepMode(lg, -1);
+      if (modeMayChange) StepMode(lg, Step::kDown);
       return true;
     default:
       return false;

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "base/logger.h"
+#include "base/step.h"
 
 namespace olm {
 
-// direction: 1 down, 2 up, 0 no change.
-void ChangeBand(Logger& lg, int direction);
+void ChangeBand(Logger& lg, Step step);
 void ShowMode(Logger& lg);
-// Alt+M and Ctrl+F2 (+1), Ctrl+F1 (-1): CW, SSB, RTTY in turn.
-void StepMode(Logger& lg, int step);
+// Alt+M and Ctrl+F2 up, Ctrl+F1 down: CW, SSB, RTTY in turn.
+void StepMode(Logger& lg, Step step);
 // The band keys (Alt+V, Alt+B, Alt+F1, Alt+F2) and, where modes may change,
 // the mode keys; false for any other key.
 bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/bands.h"
+#include "base/entry_line.h"
 #include "base/qso_store.h"
 #include "base/text.h"
 #include "screen/pane.h"
@@ -17,14 +18,14 @@ void ShowLastContact(Logger& lg, const std::string& key) {
   OpenPane(crt, 54, 19, 80, 20, lg.state.scheme, kCheckColours);
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
   crt.TextColor(15);
-  std::string_view mode = ModeText(lg.state.mode);
+  std::string_view mode = ModeText(Number(lg.state.mode));
   for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
     StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
     if (q.call.compare(0, 10, key) != 0 || q.modeText != mode) continue;
     crt.Write(" " + ContactSummary(q));
     break;
   }
-  crt.Window(44, 21, 52, 21);
+  SelectEntryWindow(crt, kMessageWindow);
   crt.TextBackground(4);
   crt.TextColor(14);
   crt.Write(" DUPE ");
@@ -35,7 +36,7 @@ void ShowLastContact(Logger& lg, const std::string& key) {
 void ShowCheckPane(Logger& lg) {
   Crt& crt = lg.crt;
   auto& s = lg.state;
-  crt.Window(44, 21, 52, 21);
+  SelectEntryWindow(crt, kMessageWindow);
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   crt.ClrScr();
   s.exchangeDefault = "";
@@ -76,7 +77,7 @@ void ShowCheckPane(Logger& lg) {
     }
   }
   lg.EntryColours();
-  crt.Window(20, 21, 32, 21);
+  SelectEntryWindow(crt, kCallWindow);
   crt.GotoXY(s.cursorPos, 1);
 }
 

@@ -81,17 +81,18 @@ void ShowKeyboardSenderLabel(Logger& lg, bool on) {
   WriteAt(crt, 1, 1, on ? " KeyBoard sender:" : " FuncKeys sender:", on ? kWhite : StatusText(lg));
 }
 
-void ChangeSpeed(Logger& lg, int direction) {
-  auto& step = lg.state.speedStep;
-  if (direction == 1 && step > 1) --step;
-  if (direction == 2 && step < kSlowestStep) ++step;
+void ChangeSpeed(Logger& lg, Step step) {
+  auto& speedStep = lg.state.speedStep;
+  // A lower step is a faster speed.
+  if (step == Step::kUp && speedStep > 1) --speedStep;
+  if (step == Step::kDown && speedStep < kSlowestStep) ++speedStep;
   Crt& crt = lg.crt;
   KeepColours keep(crt);
   crt.Window(73, 22, 80, 22);
   crt.TextBackground(StatusBackground(lg));
   crt.ClrScr();
   // The speed table's label of the step: 50 - 2k words per minute.
-  WriteAt(crt, 1, 1, std::to_string(50 - 2 * step) + " WpM", StatusText(lg));
+  WriteAt(crt, 1, 1, std::to_string(50 - 2 * speedStep) + " WpM", StatusText(lg));
 }
 
 }  // namespace olm

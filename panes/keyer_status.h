@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/logger.h"
+#include "base/step.h"
 
 namespace olm {
 
@@ -14,7 +15,7 @@ void ShowSendingStyle(Logger& lg, std::uint8_t style);
 // The CQ / Search switch alone, as it changes.
 void ShowRunMode(Logger& lg);
 void ShowKeyboardSenderLabel(Logger& lg, bool on);
-// direction: 1 one step faster, 2 one step slower, 0 only shown again.
-void ChangeSpeed(Logger& lg, int direction);
+// Up one step faster, down one step slower, none only shown again.
+void ChangeSpeed(Logger& lg, Step step);
 
 }  // namespace olm

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/bands.h"
-#include "screen/pane.h"
-#include "panes/rate_and_serial.h"
 #include "panes/band_and_mode.h"
+#include "panes/rate_and_serial.h"
 #include "panes/score_pane.h"
+#include "screen/pane.h"
 
 namespace olm {
 
@@ -46,9 +46,9 @@ void DrawMainScreen(Logger& lg) {
   // The pane area; positions below are relative to its top left (2,2).
   OpenPane(crt, 2, 2, 80, 22, lg.state.scheme, kPaneColours);
   DrawFlag(lg);
-  if (s.loggingMode != OPERATING) {
+  if (s.loggingMode != LoggingMode::OPERATING) {
     lg.EntryColours();
-    WriteAt(crt, 1, 3, s.loggingMode == WRITELOG ? " WRITELOG " : " CW  PLAY ");
+    WriteAt(crt, 1, 3, s.loggingMode == LoggingMode::WRITELOG ? " WRITELOG " : " CW  PLAY ");
     lg.UseColours(kPaneColours);
   }
   ShowRate(lg);
@@ -69,12 +69,12 @@ void DrawMainScreen(Logger& lg) {
   DrawFrame(crt, 1, 11, 52, 21, lg.Scheme(SchemeEntry::kPaneText));
   WriteAt(crt, 3, 12, "Mc  Md  UT      Station      Sent Rec  Pt DXCC It");
 
-  if (s.loggingMode == CW_PLAY) s.mode = CW;
+  if (s.loggingMode == LoggingMode::CW_PLAY) s.mode = Mode::CW;
   ShowMode(lg);
   ShowScorePane(lg);
 
   OpenPane(crt, 55, 21, 80, 21, lg.state.scheme, kStatusColours);
-  if (s.loggingMode != WRITELOG) {
+  if (s.loggingMode != LoggingMode::WRITELOG) {
     crt.Write(" Ctrl+C for needed mult:");
     if (s.neededMultShown) {
       // A two-row window, so the marker in the last column does not scroll it.
@@ -83,7 +83,7 @@ void DrawMainScreen(Logger& lg) {
     }
   }
   OpenPane(crt, 3, 21, 52, 21, lg.state.scheme, kEntryColours);
-  crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(s.mode)) + "   :  :");
+  crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) + "   :  :");
   // The caller's next StepSentNumber(+1) brings it back.
   if (!s.ownIsItalian) --s.sentNumber;
 }

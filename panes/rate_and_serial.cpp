@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "base/entry_line.h"
 #include "base/text.h"
 #include "screen/pane.h"
 
@@ -21,14 +22,14 @@ void ShowRate(Logger& lg) {
   lg.crt.Write(RightAligned(lg.state.hourlyRate, 4));
 }
 
-void StepSentNumber(Logger& lg, int step) {
+void StepSentNumber(Logger& lg, Step step) {
   auto& s = lg.state;
   if (!s.ownIsItalian) {
-    if (step > 0 && s.sentNumber < 9999) ++s.sentNumber;
-    if (step < 0 && s.sentNumber > 1) --s.sentNumber;
+    if (step == Step::kUp && s.sentNumber < 9999) ++s.sentNumber;
+    if (step == Step::kDown && s.sentNumber > 1) --s.sentNumber;
     s.sentExchange = ZeroPadded(s.sentNumber, 3);
   }
-  lg.crt.Window(33, 21, 37, 21);
+  SelectEntryWindow(lg.crt, kSentExchangeWindow);
   lg.crt.ClrScr();
   lg.crt.Write(s.sentExchange);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/logger.h"
+#include "base/step.h"
 
 namespace olm {
 
@@ -9,7 +10,8 @@ namespace olm {
 void UpdateRate(Logger& lg);
 // The rate box with the current hourly rate.
 void ShowRate(Logger& lg);
-// step: +1, -1 or 0.
-void StepSentNumber(Logger& lg, int step);
+// Moves the sent serial number (not for an Italian station, who sends its
+// province) and shows the sent exchange again.
+void StepSentNumber(Logger& lg, Step step);
 
 }  // namespace olm

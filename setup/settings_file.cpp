@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/text.h"
 #include "base/call_sign.h"
+#include "base/text.h"
 
 namespace olm {
 
@@ -36,9 +36,9 @@ void ReadCallLine(ProgramState& s, std::string_view line) {
 void ReadChoicesLine(ProgramState& s, std::string_view text) {
   std::string line = std::string(text) + "      ";
   if (int band = DigitIn(line[0], '1', '6')) s.band = static_cast<std::uint8_t>(band);
-  if (int mode = DigitIn(line[1], '1', '3')) s.mode = static_cast<Mode>(mode);
+  if (int mode = DigitIn(line[1], '1', '3')) s.mode = FromNumber<Mode>(mode);
   if (int loggingMode = DigitIn(line[2], '1', '3')) {
-    s.loggingMode = static_cast<LoggingMode>(loggingMode);
+    s.loggingMode = FromNumber<LoggingMode>(loggingMode);
     ++s.restoredItemCount;
   }
   if (int port = DigitIn(line[3], '1', '7')) {
@@ -112,9 +112,9 @@ void WriteSettingsFile(Logger& lg) {
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
   out->WriteLine(s.ownCall);
-  std::string choices = {Digit(s.band),        Digit(s.mode),
-                         Digit(s.loggingMode), Digit(s.cwPort),
-                         Digit(s.category),    s.sendingStyle == kBlueStyle ? '1' : '0'};
+  std::string choices = {
+      Digit(s.band),   Digit(Number(s.mode)), Digit(Number(s.loggingMode)),
+      Digit(s.cwPort), Digit(s.category),     s.sendingStyle == kBlueStyle ? '1' : '0'};
   out->WriteLine(choices);
   out->WriteLine(s.sentExchange);
   out->WriteLine(std::string{s.zeroSentAs, s.oneSentAs, s.nineSentAs} + ZeroPadded(s.speedStep, 2) +

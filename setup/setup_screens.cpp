@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen/pane.h"
 #include "base/call_sign.h"
+#include "screen/pane.h"
 #include "setup/list_screen.h"
 #include "setup/text_field.h"
 
@@ -236,11 +236,11 @@ ScreenExit RunLoggingModeScreen(Logger& lg) {
                   .x1 = 17,
                   .x2 = 27,
                   .top = 17,
-                  .endEntry = WRITELOG,
+                  .endEntry = Number(LoggingMode::WRITELOG),
                   .ctrlJumps = true};
-  std::uint8_t mode = s.loggingMode;
+  std::uint8_t mode = static_cast<std::uint8_t>(Number(s.loggingMode));
   ScreenExit exit = RunListScreen(lg, list, mode, true);
-  s.loggingMode = static_cast<LoggingMode>(mode);
+  s.loggingMode = FromNumber<LoggingMode>(mode);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 19, kBlue, kWhite);
   return exit;
 }

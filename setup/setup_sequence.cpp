@@ -76,7 +76,8 @@ SetupStep RunStep(Logger& lg, SetupStep step) {
     case LOGGING_MODE:
       return Next(RunLoggingModeScreen(lg), ADDRESS, CW_PORT);
     case CW_PORT:
-      if (s.loggingMode != WRITELOG) return Next(RunCwPortScreen(lg), LOGGING_MODE, DONE);
+      if (s.loggingMode != LoggingMode::WRITELOG)
+        return Next(RunCwPortScreen(lg), LOGGING_MODE, DONE);
       ShowCwPortNotAsked(lg);
       return DONE;
     case DONE:

@@ -47,25 +47,25 @@ CallerReply ReplyOfCaller(ExchangeState state, int draw, std::string_view caller
   const std::string call(callerCall);
   const std::string report = "5NN " + std::string(callerSentNumber);
   switch (state) {
-    case CQ_SENT:
-      return Reply(draw <= 2 ? "DE " + call : call, CALL_RECEIVED);
-    case EXCHANGE_SENT:
-      if (draw == 14) return Reply("?", CALL_RECEIVED);
-      if (draw == 15) return Reply("NR ?", CALL_RECEIVED);
+    case ExchangeState::CQ_SENT:
+      return Reply(draw <= 2 ? "DE " + call : call, ExchangeState::CALL_RECEIVED);
+    case ExchangeState::EXCHANGE_SENT:
+      if (draw == 14) return Reply("?", ExchangeState::CALL_RECEIVED);
+      if (draw == 15) return Reply("NR ?", ExchangeState::CALL_RECEIVED);
       if (draw <= 3)
         return Reply(std::string(kReportPrefixes[static_cast<std::size_t>(draw)]) + report,
-                     EXCHANGE_RECEIVED);
-      return Reply(report, EXCHANGE_RECEIVED);
-    case OWN_CALL_SENT:
-      if (draw == 0) return Reply("QRZ? " + call, EXCHANGE_RECEIVED);
-      return Reply(std::string(ownCall) + " " + report, REPORT_RECEIVED);
-    case REPORT_SENT: {
+                     ExchangeState::EXCHANGE_RECEIVED);
+      return Reply(report, ExchangeState::EXCHANGE_RECEIVED);
+    case ExchangeState::OWN_CALL_SENT:
+      if (draw == 0) return Reply("QRZ? " + call, ExchangeState::EXCHANGE_RECEIVED);
+      return Reply(std::string(ownCall) + " " + report, ExchangeState::REPORT_RECEIVED);
+    case ExchangeState::REPORT_SENT: {
       const Closing& closing = kClosings[static_cast<std::size_t>(draw)];
       std::string text =
           std::string(closing.before) + (closing.withCall ? call : "") + std::string(closing.after);
       // The first two ask again; every other closing ends the contact.
-      if (draw <= 1) return Reply(text, REPORT_RECEIVED);
-      return Reply(text, IDLE, true);
+      if (draw <= 1) return Reply(text, ExchangeState::REPORT_RECEIVED);
+      return Reply(text, ExchangeState::IDLE, true);
     }
     default:
       return Reply("", state);

@@ -4,15 +4,15 @@
 
 #include <string_view>
 
-#include "base/fixed_text.h"
 #include "base/exchange_state.h"
+#include "base/fixed_text.h"
 
 namespace olm {
 
 struct CallerReply {
-  FixedText<18> text;          // a longer reply is cut; empty: the station stays silent
-  ExchangeState state = IDLE;  // the state afterwards
-  bool callerLeaves = false;   // the station has finished and goes
+  FixedText<18> text;  // a longer reply is cut; empty: the station stays silent
+  ExchangeState state = ExchangeState::IDLE;  // the state afterwards
+  bool callerLeaves = false;                  // the station has finished and goes
 };
 
 // The draw is 0..15; any other gets no reply.

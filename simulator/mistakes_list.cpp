@@ -33,10 +33,10 @@ namespace {
 
 void AppendLine(Logger& lg, const std::string& mistake) {
   const auto& s = lg.state;
-  std::string line = std::string(BandText(s.band)) + " " + std::string(ModeText(s.mode)) + " " +
-                     s.hourText.Str() + ":" + s.minuteText.Str() + " " + PadRight(s.callText, 12) +
-                     " " + s.sentExchange.Str() + " " + PadRight(s.exchangeText, 4) + "   " +
-                     mistake;
+  std::string line = std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) +
+                     " " + s.hourText.Str() + ":" + s.minuteText.Str() + " " +
+                     PadRight(s.callText, 12) + " " + s.sentExchange.Str() + " " +
+                     PadRight(s.exchangeText, 4) + "   " + mistake;
   // A list that cannot be opened only loses the line; logging goes on.
   auto list = lg.platform.files.Append(MistakesListName(lg));
   if (!list) return;

@@ -11,7 +11,8 @@ namespace {
 // then would also replace the call and exchange the mistakes check is about
 // to compare the contact with.
 bool BringsNewCaller(ExchangeState state) {
-  return state == CQ_SENT || state == EXCHANGE_SENT || state == OWN_CALL_SENT;
+  return state == ExchangeState::CQ_SENT || state == ExchangeState::EXCHANGE_SENT ||
+         state == ExchangeState::OWN_CALL_SENT;
 }
 
 }  // namespace

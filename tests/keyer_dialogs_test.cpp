@@ -18,16 +18,16 @@ constexpr int kRed = 4, kLightGrey = 7, kWhite = 15;
 // A contest on the main screen in a logging mode and mode; the time fields of
 // a paper log are filled first, so what follows reaches the main loop.
 struct Desk : Contest {
-  explicit Desk(LoggingMode loggingMode = OPERATING, Mode mode = CW)
+  explicit Desk(LoggingMode loggingMode = LoggingMode::OPERATING, Mode mode = Mode::CW)
       : Contest({.loggingMode = loggingMode}) {
     state().mode = mode;
-    if (loggingMode == WRITELOG) {
+    if (loggingMode == LoggingMode::WRITELOG) {
       state().previousHour = "12";
       state().previousMinute = "58";
     }
   }
   Outcome Run(const std::string& keys) {
-    return Contest::Run((state().loggingMode == WRITELOG ? "59" : "") + keys);
+    return Contest::Run((state().loggingMode == LoggingMode::WRITELOG ? "59" : "") + keys);
   }
   int Scheme(SchemeEntry entry) { return logger().Scheme(entry); }
 };
@@ -203,14 +203,14 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
   Desk every;
   for (int k = 1; k <= kSpeedCount; ++k) {
     every.state().speedStep = static_cast<std::uint8_t>(k);
-    ChangeSpeed(every.logger(), 0);
+    ChangeSpeed(every.logger(), Step::kNone);
     EXPECT_EQ(every.Text(73, 22, 8), (SpeedTable::Label(k) + " WpM    ").substr(0, 8)) << k;
   }
 }
 
 // An Italian station, whose sent exchange is its province.
 struct ItalianDesk : Desk {
-  explicit ItalianDesk(LoggingMode loggingMode = OPERATING) : Desk(loggingMode) {
+  explicit ItalianDesk(LoggingMode loggingMode = LoggingMode::OPERATING) : Desk(loggingMode) {
     state().ownIsItalian = true;
     state().sentExchange = "MI";
     state().sentNumber = 7;
@@ -291,11 +291,11 @@ TEST(ModeGating, KeyerDialogsOnlyOnTheAirInCwAndTheSentExchangeEverywhere) {
     LoggingMode loggingMode;
     Mode mode;
     bool keyer;
-  } places[] = {{OPERATING, CW, true},
-                {CW_PLAY, CW, true},
-                {OPERATING, SSB, false},
-                {OPERATING, RTTY, false},
-                {WRITELOG, CW, false}};
+  } places[] = {{LoggingMode::OPERATING, Mode::CW, true},
+                {LoggingMode::CW_PLAY, Mode::CW, true},
+                {LoggingMode::OPERATING, Mode::SSB, false},
+                {LoggingMode::OPERATING, Mode::RTTY, false},
+                {LoggingMode::WRITELOG, Mode::CW, false}};
   for (const auto& w : places) {
     for (const auto& dialog : dialogs) {
       Desk d(w.loggingMode, w.mode);
@@ -370,7 +370,7 @@ TEST(Indicators, DrawInTheStatusColoursAndLeaveTheEntryColoursAlone) {
 }
 
 TEST(Indicators, ThePaperLogShowsTheStyleButNoSpeed) {
-  Desk d(WRITELOG);
+  Desk d(LoggingMode::WRITELOG);
   d.Run("");
   EXPECT_EQ(d.Text(70, 25, 4), "GOLD");
   EXPECT_EQ(d.Text(55, 22, 17), " FuncKeys sender:");

@@ -38,7 +38,7 @@ TEST(LoadLog, ReplaysEveryContactAndDropsTheTrailer) {
   EXPECT_EQ(lg.score.totals[4], 5);
   EXPECT_EQ(lg.score.totals[5], 3);
   EXPECT_EQ(lg.state.band, 5);
-  EXPECT_EQ(lg.state.mode, SSB);
+  EXPECT_EQ(lg.state.mode, Mode::SSB);
   EXPECT_EQ(lg.state.sentExchange, "043");  // the next serial after 042
   EXPECT_EQ(lg.state.sentNumber, 43);
   EXPECT_EQ(lg.state.lastCall, "F5ABC");
@@ -69,7 +69,7 @@ TEST(LoadLog, NoContactsKeepTheSettingsSerial) {
   s.WriteFile("DL1ABC.log", LogFile({}, false));
   Logger& lg = s.logger();
   lg.state.sentExchange = "017";
-  lg.state.loggingMode = WRITELOG;
+  lg.state.loggingMode = LoggingMode::WRITELOG;
   LoadLogOf(s, lg, "DL1ABC");
   EXPECT_EQ(lg.qsos.QsoCount(), 0);
   EXPECT_EQ(lg.state.sentExchange, "017");

@@ -4,9 +4,9 @@
 
 #include "app/startup.h"
 #include "refdata/stations_database.h"
+#include "simulator/mistakes_list.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"
-#include "simulator/mistakes_list.h"
 
 namespace olm {
 namespace {
@@ -270,7 +270,7 @@ namespace {
 using test::Contest;
 
 TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
-  Contest c({.loggingMode = WRITELOG});
+  Contest c({.loggingMode = LoggingMode::WRITELOG});
   c.state().previousHour = "12";
   c.state().previousMinute = "00";
   c.Run(
@@ -281,7 +281,7 @@ TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
 }
 
 TEST(MistakesList, EachCopyingMistakeIsALine) {
-  Contest c({.loggingMode = CW_PLAY});
+  Contest c({.loggingMode = LoggingMode::CW_PLAY});
   OpenMistakesList(c.logger());
   c.cycle.caller.callerCheckCall = "F5XYZ";
   c.cycle.caller.callerNumber = "012";

@@ -14,7 +14,7 @@ using test::Scenario;
 // The main loop after start-up, in a given logging mode and mode, with the
 // working log of DL1ABC begun.
 struct Loop : Scenario {
-  explicit Loop(LoggingMode loggingMode = OPERATING, Mode mode = CW) {
+  explicit Loop(LoggingMode loggingMode = LoggingMode::OPERATING, Mode mode = Mode::CW) {
     logger().state.loggingMode = loggingMode;
     logger().state.mode = mode;
     logger().state.ownCall = "DL1ABC";
@@ -57,7 +57,7 @@ TEST(Keys, AreAnsweredWhenTheyArriveNotAtAPoll) {
 }
 
 TEST(Clock, DoesNotRunInWritelog) {
-  Loop s(WRITELOG);
+  Loop s(LoggingMode::WRITELOG);
   s.Run("{Wait 5000}1205IK");  // the typed time first, then the call
   EXPECT_EQ(s.Text(11, 21, 2), "12");
   EXPECT_EQ(s.Text(14, 21, 2), "05");
@@ -182,13 +182,15 @@ TEST(ModeGating, HalfBaudWorksOnlyOnTheAirInCw) {
     LoggingMode loggingMode;
     Mode mode;
     bool shown;
-  } cases[] = {
-      {OPERATING, CW, true}, {CW_PLAY, CW, true}, {OPERATING, SSB, false}, {WRITELOG, CW, false}};
+  } cases[] = {{LoggingMode::OPERATING, Mode::CW, true},
+               {LoggingMode::CW_PLAY, Mode::CW, true},
+               {LoggingMode::OPERATING, Mode::SSB, false},
+               {LoggingMode::WRITELOG, Mode::CW, false}};
   for (const auto& c : cases) {
     Loop s(c.loggingMode, c.mode);
     s.Run("*");
     EXPECT_EQ(s.Text(56, 21, 17) == "Half-baud sending", c.shown)
-        << int(c.loggingMode) << " " << int(c.mode);
+        << Number(c.loggingMode) << " " << Number(c.mode);
   }
   Loop twice;
   twice.Run("**");
@@ -197,24 +199,24 @@ TEST(ModeGating, HalfBaudWorksOnlyOnTheAirInCw) {
 
 TEST(ModeGating, KeysOutsideTheirModesAreIgnored) {
   {
-    Loop s(CW_PLAY);
+    Loop s(LoggingMode::CW_PLAY);
     s.Run("{Alt+M}{Ctrl+F1}");
-    EXPECT_EQ(s.state().mode, CW);
+    EXPECT_EQ(s.state().mode, Mode::CW);
   }
   {
-    Loop s(OPERATING);
+    Loop s(LoggingMode::OPERATING);
     s.Run("{Alt+M}");
-    EXPECT_EQ(s.state().mode, SSB);
-    Loop t(WRITELOG);
+    EXPECT_EQ(s.state().mode, Mode::SSB);
+    Loop t(LoggingMode::WRITELOG);
     t.Run("{Ctrl+F1}");
-    EXPECT_EQ(t.state().mode, RTTY);
+    EXPECT_EQ(t.state().mode, Mode::RTTY);
   }
   {
-    Loop s(OPERATING, SSB);
+    Loop s(LoggingMode::OPERATING, Mode::SSB);
     s.Run("{Ctrl+S}{Shift+Tab}");
     EXPECT_TRUE(s.state().soundOn);
     EXPECT_EQ(s.state().sendingStyle, kGoldStyle);
-    Loop t(OPERATING, CW);
+    Loop t(LoggingMode::OPERATING, Mode::CW);
     t.Run("{Ctrl+S}{Shift+Tab}");
     EXPECT_FALSE(t.state().soundOn);
     EXPECT_EQ(t.state().sendingStyle, kBlueStyle);
@@ -227,13 +229,13 @@ TEST(ModeGating, SimulatedSpeedMovesOnlyInCwPlayWithinItsBounds) {
     slower += "{Ctrl+F9}";
     faster += "{Ctrl+F10}";
   }
-  Loop up(CW_PLAY);
+  Loop up(LoggingMode::CW_PLAY);
   up.Run(slower);
   EXPECT_EQ(up.state().simSpeed, 22);
-  Loop down(CW_PLAY);
+  Loop down(LoggingMode::CW_PLAY);
   down.Run(faster);
   EXPECT_EQ(down.state().simSpeed, 10);
-  Loop elsewhere(OPERATING);
+  Loop elsewhere(LoggingMode::OPERATING);
   elsewhere.Run("{Ctrl+F9}{Ctrl+F10}{Ctrl+F10}");
   EXPECT_EQ(elsewhere.state().simSpeed, 14);
 }

@@ -16,9 +16,10 @@ using test::Scenario;
 std::string Settings(const Logger& lg) {
   const auto& s = lg.state;
   return "call=" + s.ownCall.Str() + " band=" + std::to_string(s.band) +
-         " mode=" + std::to_string(s.mode) + " logging=" + std::to_string(s.loggingMode) +
-         " port=" + std::to_string(s.cwPort) + " category=" + std::to_string(s.category) +
-         " style=" + std::to_string(s.sendingStyle) + " sent=" + s.sentExchange.Str() +
+         " mode=" + std::to_string(Number(s.mode)) +
+         " logging=" + std::to_string(Number(s.loggingMode)) + " port=" + std::to_string(s.cwPort) +
+         " category=" + std::to_string(s.category) + " style=" + std::to_string(s.sendingStyle) +
+         " sent=" + s.sentExchange.Str() +
          " digits=" + std::string{s.zeroSentAs, s.oneSentAs, s.nineSentAs} +
          " speed=" + std::to_string(s.speedStep) + " ptt=" + std::to_string(s.pttDelayMs) +
          " calibration=" + std::to_string(s.timingCalibration) +
@@ -60,8 +61,8 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     auto& st = lg.state;
     st.ownCall = "DL1ABC/P";
     st.band = c.band;
-    st.mode = static_cast<Mode>(c.mode);
-    st.loggingMode = static_cast<LoggingMode>(c.logging);
+    st.mode = FromNumber<Mode>(c.mode);
+    st.loggingMode = FromNumber<LoggingMode>(c.logging);
     st.cwPort = c.port;
     st.category = c.category;
     st.sendingStyle = c.style;

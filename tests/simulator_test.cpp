@@ -50,43 +50,44 @@ TEST(ReplyOfCaller, FollowsTheReplyTableRowByRow) {
     bool leaves;
   };
   const Row rows[] = {
-      {CQ_SENT, 0, 2, "DE DL1XYZ", CALL_RECEIVED, false},
-      {CQ_SENT, 3, 15, "DL1XYZ", CALL_RECEIVED, false},
-      {EXCHANGE_SENT, 0, 0, "NR 5NN 1T5", EXCHANGE_RECEIVED, false},
-      {EXCHANGE_SENT, 1, 1, "UR 5NN 1T5", EXCHANGE_RECEIVED, false},
-      {EXCHANGE_SENT, 2, 2, "TU 5NN 1T5", EXCHANGE_RECEIVED, false},
-      {EXCHANGE_SENT, 3, 3, "CFM 5NN 1T5", EXCHANGE_RECEIVED, false},
-      {EXCHANGE_SENT, 4, 13, "5NN 1T5", EXCHANGE_RECEIVED, false},
-      {EXCHANGE_SENT, 14, 14, "?", CALL_RECEIVED, false},
-      {EXCHANGE_SENT, 15, 15, "NR ?", CALL_RECEIVED, false},
-      {OWN_CALL_SENT, 0, 0, "QRZ? DL1XYZ", EXCHANGE_RECEIVED, false},
-      {OWN_CALL_SENT, 1, 15, "IK2ABC 5NN 1T5", REPORT_RECEIVED, false},
-      {REPORT_SENT, 0, 0, "?", REPORT_RECEIVED, false},
-      {REPORT_SENT, 1, 1, "NR ?", REPORT_RECEIVED, false},
-      {REPORT_SENT, 2, 2, "TU", IDLE, true},
-      {REPORT_SENT, 3, 3, "CFM", IDLE, true},
-      {REPORT_SENT, 4, 4, "QSL", IDLE, true},
-      {REPORT_SENT, 5, 5, "CFM TU", IDLE, true},
-      {REPORT_SENT, 6, 6, "QSL TU", IDLE, true},
-      {REPORT_SENT, 7, 7, "TU TEST DL1XYZ", IDLE, true},
-      {REPORT_SENT, 8, 8, "CFM DL1XYZ TEST", IDLE, true},
-      {REPORT_SENT, 9, 9, "QSL TEST DL1XYZ", IDLE, true},
-      {REPORT_SENT, 10, 10, "CFM TU DL1XYZ TEST", IDLE, true},
-      {REPORT_SENT, 11, 11, "QSL TU DL1XYZ TEST", IDLE, true},
-      {REPORT_SENT, 12, 12, "TU 73 TEST DL1XYZ", IDLE, true},
-      {REPORT_SENT, 13, 13, "CFM 73 DL1XYZ TEST", IDLE, true},
-      {REPORT_SENT, 14, 14, "73 TEST DL1XYZ", IDLE, true},
-      {REPORT_SENT, 15, 15, "CFM GL DL1XYZ TEST", IDLE, true},
-      {IDLE, 0, 15, "", IDLE, false},
-      {CALL_RECEIVED, 0, 15, "", CALL_RECEIVED, false},
-      {EXCHANGE_RECEIVED, 0, 15, "", EXCHANGE_RECEIVED, false},
-      {REPORT_RECEIVED, 0, 15, "", REPORT_RECEIVED, false},
-      {CONTACT_CLOSED, 0, 15, "", CONTACT_CLOSED, false},
+      {ExchangeState::CQ_SENT, 0, 2, "DE DL1XYZ", ExchangeState::CALL_RECEIVED, false},
+      {ExchangeState::CQ_SENT, 3, 15, "DL1XYZ", ExchangeState::CALL_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 0, 0, "NR 5NN 1T5", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 1, 1, "UR 5NN 1T5", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 2, 2, "TU 5NN 1T5", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 3, 3, "CFM 5NN 1T5", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 4, 13, "5NN 1T5", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 14, 14, "?", ExchangeState::CALL_RECEIVED, false},
+      {ExchangeState::EXCHANGE_SENT, 15, 15, "NR ?", ExchangeState::CALL_RECEIVED, false},
+      {ExchangeState::OWN_CALL_SENT, 0, 0, "QRZ? DL1XYZ", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::OWN_CALL_SENT, 1, 15, "IK2ABC 5NN 1T5", ExchangeState::REPORT_RECEIVED,
+       false},
+      {ExchangeState::REPORT_SENT, 0, 0, "?", ExchangeState::REPORT_RECEIVED, false},
+      {ExchangeState::REPORT_SENT, 1, 1, "NR ?", ExchangeState::REPORT_RECEIVED, false},
+      {ExchangeState::REPORT_SENT, 2, 2, "TU", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 3, 3, "CFM", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 4, 4, "QSL", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 5, 5, "CFM TU", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 6, 6, "QSL TU", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 7, 7, "TU TEST DL1XYZ", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 8, 8, "CFM DL1XYZ TEST", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 9, 9, "QSL TEST DL1XYZ", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 10, 10, "CFM TU DL1XYZ TEST", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 11, 11, "QSL TU DL1XYZ TEST", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 12, 12, "TU 73 TEST DL1XYZ", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 13, 13, "CFM 73 DL1XYZ TEST", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 14, 14, "73 TEST DL1XYZ", ExchangeState::IDLE, true},
+      {ExchangeState::REPORT_SENT, 15, 15, "CFM GL DL1XYZ TEST", ExchangeState::IDLE, true},
+      {ExchangeState::IDLE, 0, 15, "", ExchangeState::IDLE, false},
+      {ExchangeState::CALL_RECEIVED, 0, 15, "", ExchangeState::CALL_RECEIVED, false},
+      {ExchangeState::EXCHANGE_RECEIVED, 0, 15, "", ExchangeState::EXCHANGE_RECEIVED, false},
+      {ExchangeState::REPORT_RECEIVED, 0, 15, "", ExchangeState::REPORT_RECEIVED, false},
+      {ExchangeState::CONTACT_CLOSED, 0, 15, "", ExchangeState::CONTACT_CLOSED, false},
   };
   for (const Row& row : rows) {
     for (int draw = row.firstDraw; draw <= row.lastDraw; ++draw) {
       CallerReply reply = ReplyOfCaller(row.state, draw, "DL1XYZ", "1T5", "IK2ABC");
-      SCOPED_TRACE("state " + std::to_string(row.state) + ", draw " + std::to_string(draw));
+      SCOPED_TRACE("state " + std::to_string(Number(row.state)) + ", draw " + std::to_string(draw));
       EXPECT_EQ(reply.text.View(), row.text);
       EXPECT_EQ(reply.state, row.next);
       EXPECT_EQ(reply.callerLeaves, row.leaves);
@@ -101,9 +102,9 @@ TEST(ReplyOfCaller, CutsALongReplyTo18Characters) {
     std::string_view callerCall, ownCall, text;
   };
   const Case cases[] = {
-      {OWN_CALL_SENT, 5, "DL1XYZ", "DL/IK2ABC/MM", "DL/IK2ABC/MM 5NN 1"},
-      {OWN_CALL_SENT, 5, "DL1XYZ", "DL/IK2AB/MM", "DL/IK2AB/MM 5NN 12"},
-      {REPORT_SENT, 13, "DL/IK2ABC/MM", "IK2ABC", "CFM 73 DL/IK2ABC/M"},
+      {ExchangeState::OWN_CALL_SENT, 5, "DL1XYZ", "DL/IK2ABC/MM", "DL/IK2ABC/MM 5NN 1"},
+      {ExchangeState::OWN_CALL_SENT, 5, "DL1XYZ", "DL/IK2AB/MM", "DL/IK2AB/MM 5NN 12"},
+      {ExchangeState::REPORT_SENT, 13, "DL/IK2ABC/MM", "IK2ABC", "CFM 73 DL/IK2ABC/M"},
   };
   for (const Case& c : cases) {
     CallerReply reply = ReplyOfCaller(c.state, c.draw, c.callerCall, "123", c.ownCall);
@@ -237,17 +238,17 @@ TEST(DecideSimulatorTurn, ACqGoesUnansweredWhenTheDrawIs10) {
   DupeTable stations = Stations({Station("DL1XYZ")});
   FakeRandom random;
   random.Queue(10);
-  ExchangeState state = CQ_SENT;
+  ExchangeState state = ExchangeState::CQ_SENT;
   SimulatedCaller caller;
   EXPECT_TRUE(DecideSimulatorTurn(state, caller, {"", stations, 14}, "IK2ABC", random).Empty());
-  EXPECT_EQ(state, CQ_SENT);
+  EXPECT_EQ(state, ExchangeState::CQ_SENT);
   EXPECT_TRUE(caller.callerCall.Empty());
   EXPECT_EQ(random.Seeded(), 0);  // no caller was made
 
   random.Queue(9);  // at the next turn somebody answers
   FixedText<18> reply = DecideSimulatorTurn(state, caller, {"", stations, 14}, "IK2ABC", random);
   EXPECT_TRUE(reply == "DL1XYZ" || reply == "DE DL1XYZ") << reply.Str();
-  EXPECT_EQ(state, CALL_RECEIVED);
+  EXPECT_EQ(state, ExchangeState::CALL_RECEIVED);
   EXPECT_EQ(caller.callerCall, "DL1XYZ");
 }
 
@@ -257,23 +258,23 @@ TEST(DecideSimulatorTurn, ASearchAndPounceContactEndsWithTheCallerLeaving) {
   // Somebody answers; province CR of area 2, cut T, 400 Hz, base speed; the
   // report; then the closing TU.
   for (int draw : {0, 3, 0, 0, 0, 1, 2}) random.Queue(draw);
-  ExchangeState state = OWN_CALL_SENT;
+  ExchangeState state = ExchangeState::OWN_CALL_SENT;
   SimulatedCaller caller;
   const CallerSource typed{"IK2XYZ", empty, 14};
   EXPECT_EQ(DecideSimulatorTurn(state, caller, typed, "DL1ABC", random), "DL1ABC 5NN CR");
-  EXPECT_EQ(state, REPORT_RECEIVED);
-  state = REPORT_SENT;  // the operator sends his exchange
+  EXPECT_EQ(state, ExchangeState::REPORT_RECEIVED);
+  state = ExchangeState::REPORT_SENT;  // the operator sends his exchange
   EXPECT_EQ(DecideSimulatorTurn(state, caller, typed, "DL1ABC", random), "TU");
-  EXPECT_EQ(state, IDLE);
+  EXPECT_EQ(state, ExchangeState::IDLE);
   EXPECT_TRUE(caller.callerCall.Empty());
   EXPECT_EQ(caller.callerCheckCall, "IK2XYZ");  // what the mistakes check compares with
   EXPECT_EQ(caller.callerNumber, "CR");
 
   // Logging with "-" sends a closing message again: nobody is left to answer
   // it, and the exchange to check the contact against stays.
-  state = REPORT_SENT;
+  state = ExchangeState::REPORT_SENT;
   EXPECT_TRUE(DecideSimulatorTurn(state, caller, typed, "DL1ABC", random).Empty());
-  EXPECT_EQ(state, REPORT_SENT);
+  EXPECT_EQ(state, ExchangeState::REPORT_SENT);
   EXPECT_EQ(caller.callerCheckCall, "IK2XYZ");
   EXPECT_EQ(caller.callerNumber, "CR");
   EXPECT_EQ(random.Seeded(), 1);
@@ -281,24 +282,26 @@ TEST(DecideSimulatorTurn, ASearchAndPounceContactEndsWithTheCallerLeaving) {
 
 TEST(DecideSimulatorTurn, NoNewCallerWhereNoStationWouldAnswer) {
   DupeTable stations = Stations({Station("DL1XYZ")});
-  for (ExchangeState quiet :
-       {CALL_RECEIVED, EXCHANGE_RECEIVED, REPORT_RECEIVED, REPORT_SENT, CONTACT_CLOSED}) {
+  for (ExchangeState quiet : {ExchangeState::CALL_RECEIVED, ExchangeState::EXCHANGE_RECEIVED,
+                              ExchangeState::REPORT_RECEIVED, ExchangeState::REPORT_SENT,
+                              ExchangeState::CONTACT_CLOSED}) {
     FakeRandom random;
     ExchangeState state = quiet;
     SimulatedCaller caller;
     EXPECT_TRUE(
         DecideSimulatorTurn(state, caller, {"IK2XYZ", stations, 14}, "DL1ABC", random).Empty());
     EXPECT_EQ(state, quiet);
-    EXPECT_TRUE(caller.callerCheckCall.Empty()) << quiet;
+    EXPECT_TRUE(caller.callerCheckCall.Empty()) << Number(quiet);
   }
-  for (ExchangeState inviting : {CQ_SENT, EXCHANGE_SENT, OWN_CALL_SENT}) {
+  for (ExchangeState inviting :
+       {ExchangeState::CQ_SENT, ExchangeState::EXCHANGE_SENT, ExchangeState::OWN_CALL_SENT}) {
     FakeRandom random;
     random.Queue(0);  // somebody answers
     ExchangeState state = inviting;
     SimulatedCaller caller;
     EXPECT_FALSE(
         DecideSimulatorTurn(state, caller, {"IK2XYZ", stations, 14}, "DL1ABC", random).Empty());
-    EXPECT_EQ(caller.callerCall, "IK2XYZ") << inviting;
+    EXPECT_EQ(caller.callerCall, "IK2XYZ") << Number(inviting);
   }
 }
 
@@ -306,10 +309,11 @@ TEST(DecideSimulatorTurn, NoNewCallerWhereNoStationWouldAnswer) {
 std::vector<std::string> CqContact(std::uint32_t seed) {
   DupeTable stations = Stations({Station("DL1XYZ"), Station("IK2ABC", "MI"), Station("OE3ABC")});
   FakeRandom random(seed);
-  ExchangeState state = CQ_SENT;
+  ExchangeState state = ExchangeState::CQ_SENT;
   SimulatedCaller caller;
   std::vector<std::string> replies;
-  for (ExchangeState sent : {CQ_SENT, EXCHANGE_SENT, REPORT_SENT}) {
+  for (ExchangeState sent :
+       {ExchangeState::CQ_SENT, ExchangeState::EXCHANGE_SENT, ExchangeState::REPORT_SENT}) {
     state = sent;
     replies.push_back(
         DecideSimulatorTurn(state, caller, {"", stations, 14}, "IK2ABC", random).Str());
@@ -327,8 +331,8 @@ TEST(DecideSimulatorTurn, OneSeedPlaysOneContact) {
 // The practice mode's main loop after start-up, with a working log begun.
 struct Practice : test::Scenario {
   Practice() {
-    logger().state.loggingMode = CW_PLAY;
-    logger().state.mode = CW;
+    logger().state.loggingMode = LoggingMode::CW_PLAY;
+    logger().state.mode = Mode::CW;
     logger().state.ownCall = "DL1ABC";
     test::StartWorkingLog(logger());
   }

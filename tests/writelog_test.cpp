@@ -13,7 +13,7 @@ using test::ContestOptions;
 
 // WRITELOG with a previous contact at hh:mm.
 struct PaperLog : Contest {
-  PaperLog(const char* hour, const char* minute) : Contest({.loggingMode = WRITELOG}) {
+  PaperLog(const char* hour, const char* minute) : Contest({.loggingMode = LoggingMode::WRITELOG}) {
     state().previousHour = hour;
     state().previousMinute = minute;
   }

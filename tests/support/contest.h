@@ -13,7 +13,7 @@ namespace olm::test {
 
 struct ContestOptions {
   std::string ownCall = "DL1ABC";
-  LoggingMode loggingMode = OPERATING;
+  LoggingMode loggingMode = LoggingMode::OPERATING;
   DateTime start{2004, 5, 1, 12, 0, 0, 0};
   int firstSerial = 1;
 };

@@ -75,7 +75,7 @@ Outcome Scenario::RunProgram() {
 Outcome Scenario::RunMainLoop() {
   return Run([](Scenario& s) {
     Logger& lg = s.logger();
-    lg.state.result = LOG;
+    lg.state.result = MainLoopResult::LOG;
     for (;;) MainLoopCycle(lg, s.cycle);
   });
 }

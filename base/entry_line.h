@@ -1,0 +1,40 @@
+// Where the parts of the entry line stand: row 21 of the main screen, each
+// part a window of its own.
+#pragma once
+
+#include "platform/crt.h"
+
+namespace olm {
+
+inline constexpr int kEntryRow = 21;
+
+struct EntryWindow {
+  int left;
+  int right;
+};
+
+inline constexpr EntryWindow kBandWindow{4, 7};
+inline constexpr EntryWindow kModeWindow{8, 11};
+// The clock, or the contact's time in WRITELOG.
+inline constexpr EntryWindow kHourWindow{11, 13};
+inline constexpr EntryWindow kMinuteWindow{14, 16};
+inline constexpr EntryWindow kSecondWindow{17, 20};
+inline constexpr EntryWindow kContactTimeWindow{11, 18};  // "hh:mm " in WRITELOG
+// The call field, one column beyond its 12 characters for the cursor.
+inline constexpr EntryWindow kCallWindow{20, 32};
+inline constexpr EntryWindow kCallTextWindow{20, 31};  // the 12 characters only
+inline constexpr EntryWindow kSentExchangeWindow{33, 37};
+// The exchange field, one column beyond its 4 characters for the cursor.
+inline constexpr EntryWindow kExchangeWindow{38, 42};
+inline constexpr EntryWindow kExchangeTextWindow{38, 41};  // the 4 characters only
+// The place of " DUPE " after the exchange, and of "CALL?" within it.
+inline constexpr EntryWindow kMessageWindow{44, 52};
+inline constexpr EntryWindow kCallQueryWindow{47, 52};
+// The exchange field and the message place, cleared together.
+inline constexpr EntryWindow kExchangeAndMessageWindow{kExchangeWindow.left, kMessageWindow.right};
+
+inline void SelectEntryWindow(Crt& crt, EntryWindow w) {
+  crt.Window(w.left, kEntryRow, w.right, kEntryRow);
+}
+
+}  // namespace olm
