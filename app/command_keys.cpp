@@ -8,6 +8,7 @@
 #include "entry/key_handlers.h"
 #include "entry/time_entry.h"
 #include "keyer/messages.h"
+#include "keyer/sending_keys.h"
 #include "log/log_editor.h"
 #include "panes/recent_contacts.h"
 #include "platform/pc_keys.h"
@@ -33,83 +34,6 @@ bool Cw(const Logger& lg) {
 }
 bool LiveCw(const Logger& lg) {
   return Live(lg) && Cw(lg);
-}
-
-void BumpCallerSpeed(EntryCycle& cycle) {
-  if (cycle.caller.callerSpeedStep < 22) ++cycle.caller.callerSpeedStep;
-}
-
-// Backslash: ask for a repeat; the state goes back to what was asked for.
-void AskRepeat(Logger& lg, EntryCycle& cycle) {
-  SendMessage(lg, lg.messages.Message(13));
-  auto& state = lg.state.exchangeState;
-  switch (state) {
-    case CQ_SENT:
-    case CALL_RECEIVED:
-      state = CQ_SENT;
-      break;
-    case EXCHANGE_SENT:
-    case EXCHANGE_RECEIVED:
-      state = EXCHANGE_SENT;
-      break;
-    case OWN_CALL_SENT:
-    case REPORT_RECEIVED:
-      state = OWN_CALL_SENT;
-      break;
-    default:
-      break;
-  }
-  BumpCallerSpeed(cycle);
-}
-
-void HalfBaudToggle(Logger& lg) {
-  OpenPane(lg.crt, 56, 21, 79, 21, 0, 3);
-  lg.state.halfBaud = !lg.state.halfBaud;
-  if (lg.state.halfBaud) lg.crt.Write("Half-baud sending");
-  lg.crt.TextBackground(7);
-  lg.crt.TextColor(1);
-}
-
-// F1..F10 (message k), with the exchange-state change of each key.
-void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
-  auto& state = lg.state.exchangeState;
-  switch (k) {
-    case 1:
-    case 9:
-      cycle.sentCount = 0;
-      SetRunMode(lg, kRunCq);
-      SendMessage(lg, lg.messages.Message(k));
-      state = CQ_SENT;
-      return;
-    case 2:
-      state = state == CALL_RECEIVED ? EXCHANGE_SENT : REPORT_SENT;
-      break;
-    case 4:
-      cycle.sentCount = 1;
-      SetRunMode(lg, kRunSearch);
-      state = OWN_CALL_SENT;
-      break;
-    case 6:
-      state = CQ_SENT;
-      BumpCallerSpeed(cycle);
-      break;
-    case 7:
-      state = state >= OWN_CALL_SENT ? OWN_CALL_SENT : EXCHANGE_SENT;
-      BumpCallerSpeed(cycle);
-      break;
-    case 8:
-      state = IDLE;
-      break;
-    case 10:
-      if (Live(lg) && !lg.messages.Message(10).empty()) {
-        RunAutoCq(lg);
-        cycle.sentCount = 0;
-      }
-      return;
-    default:
-      break;
-  }
-  SendMessage(lg, lg.messages.Message(k));
 }
 
 }  // namespace

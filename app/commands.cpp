@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_loop.h"
+#include "base/entry_completeness.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
 #include "keyer/messages.h"
@@ -19,26 +19,6 @@
 #include "panes/main_screen.h"
 
 namespace olm {
-
-namespace {
-
-// With only a call typed: the call is resolved and the remembered province
-// becomes the exchange.
-void CompleteCallOnly(Logger& lg) {
-  auto& s = lg.state;
-  ResolveCall(lg, s.callText, s.neededMultShown);
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-}
-
-bool CallAndExchange(std::uint8_t completeness) {
-  return completeness == 3 || completeness == 7;
-}
-bool CallOnly(std::uint8_t completeness) {
-  return completeness == 1 || completeness == 5;
-}
-
-}  // namespace
 
 void ClearEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
@@ -83,29 +63,6 @@ void ShowEarlierContacts(Logger& lg) {
   ShowPreviousContacts(lg);
 }
 
-void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  if (s.mode == CW) {
-    if (s.dupeFlag) {
-      SendMessage(lg, s.callText.Str() + " " + lg.messages.Message(8));
-      s.exchangeState = CONTACT_CLOSED;
-    } else {
-      SendMessage(lg, lg.messages.Message(15));
-      ++cycle.sentCount;
-      s.exchangeState = EXCHANGE_SENT;
-    }
-  }
-  if (s.callText.Length() < 3) return;
-  ResolveCall(lg, s.callText, s.neededMultShown);
-  s.currentField = 2;
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-  s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-  SelectExchangeField(lg);
-  lg.crt.Write(s.exchangeText);
-  lg.crt.GotoXY(s.cursorPos, 1);
-}
-
 void SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
   if (CallAndExchange(EntryCompleteness(lg))) {
@@ -140,22 +97,6 @@ void LogOnCtrlEnter(Logger& lg) {
   } else if (CallAndExchange(c)) {
     if (ValidateCall(lg) && CallAndExchange(EntryCompleteness(lg))) s.result = LOG;
   }
-}
-
-void SendAndLog(Logger& lg, int message) {
-  auto& s = lg.state;
-  if (s.mode == CW) SendMessage(lg, lg.messages.Message(message));
-  if (!ValidateCall(lg)) return;
-  if (CallOnly(EntryCompleteness(lg))) CompleteCallOnly(lg);
-  if (CallAndExchange(EntryCompleteness(lg)) && !s.stopRequested) {
-    s.result = LOG;
-    if (message == 11) {
-      s.exchangeState = CONTACT_CLOSED;
-    } else {
-      SetRunMode(lg, kRunSearch);
-    }
-  }
-  if (message == 12) s.exchangeState = REPORT_SENT;
 }
 
 void CycleColourScheme(Logger& lg) {

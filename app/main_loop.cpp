@@ -9,7 +9,8 @@
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
 #include "entry/time_entry.h"
-#include "keyer/messages.h"
+#include "entry/entry_line.h"
+#include "keyer/pending_commands.h"
 #include "panes/recent_contacts.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
@@ -32,33 +33,6 @@ std::int64_t NextClockChange(Logger& lg) {
   std::int64_t monotonic = clock.MonotonicMs();
   if (now.second != lg.state.lastShownSecond) return monotonic;  // it changed since the tick
   return monotonic + 1000 - now.hundredths * 10 + 1;
-}
-
-// Sends what keys queued while a message was on the air.
-void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  while (s.pendingCommand != 0) {
-    ClockTick(lg);
-    std::uint8_t p = s.pendingCommand;
-    s.pendingCommand = 0;
-    if ((p >= 1 && p <= 10) || (p >= 12 && p <= 15)) {
-      SendMessage(lg, " " + lg.messages.Message(p));
-      if (p == 2) s.exchangeState = s.exchangeState >= OWN_CALL_SENT ? REPORT_SENT : EXCHANGE_SENT;
-    } else if (p == 11) {
-      SendMessage(lg, " " + lg.messages.Message(11));
-      if (ValidateCall(lg)) {
-        std::uint8_t c = EntryCompleteness(lg);
-        if (c == 1 || c == 5) {
-          ResolveCall(lg, s.callText, s.neededMultShown);
-          if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
-        }
-        c = EntryCompleteness(lg);
-        if ((c == 3 || c == 7) && !s.stopRequested) s.result = LOG;
-      }
-    } else if (p == 20) {
-      HandleEnter(lg, cycle);
-    }
-  }
 }
 
 }  // namespace
@@ -144,51 +118,6 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     DispatchPlainKey(lg, cycle, code);
   }
   if (s.loggingMode == CW_PLAY && s.exchangeState == REPORT_SENT) PlaySimulatorTurn(lg, cycle);
-}
-
-void ClockTick(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
-  DateTime now = lg.platform.clock.Now();
-  if (s.clockRedraw || now.hour != s.lastShownHour) {
-    if (now.hour == 0) SetDateFromClock(lg);
-    s.lastShownHour = static_cast<std::uint16_t>(now.hour);
-    s.hourText = ZeroPadded(now.hour, 2);
-    crt.Window(11, 21, 13, 21);
-    crt.Write(s.hourText);
-  }
-  if (s.clockRedraw || now.minute != s.lastShownMinute) {
-    s.lastShownMinute = static_cast<std::uint16_t>(now.minute);
-    s.minuteText = ZeroPadded(now.minute, 2);
-    s.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
-    UpdateRate(lg);
-    lg.EntryColours();
-    crt.Window(14, 21, 16, 21);
-    crt.Write(s.minuteText);
-  }
-  if (s.clockRedraw || now.second != s.lastShownSecond) {
-    s.lastShownSecond = static_cast<std::uint16_t>(now.second);
-    s.secondText = ZeroPadded(now.second, 2);
-    crt.Window(17, 21, 20, 21);
-    crt.Write(s.secondText);
-  }
-  s.clockRedraw = false;
-  PlaceEntryCursor(lg);
-}
-
-void PlaceEntryCursor(Logger& lg) {
-  if (lg.state.currentField == 1) {
-    SelectCallField(lg);
-  } else {
-    SelectExchangeField(lg);
-  }
-  lg.crt.GotoXY(lg.state.cursorPos, 1);
-}
-
-std::uint8_t EntryCompleteness(const Logger& lg) {
-  const auto& s = lg.state;
-  return static_cast<std::uint8_t>((s.callText.Empty() ? 0 : 1) + (s.exchangeText.Empty() ? 0 : 2) +
-                                   (s.runMode == kRunCq ? 4 : 0));
 }
 
 }  // namespace olm
