@@ -110,8 +110,8 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
     case key::kShiftTab:
     case key::kCtrlIns:
       if (LiveCw(lg)) {
-        s.sendingStyle = static_cast<std::uint8_t>(1 - s.sendingStyle);
-        ShowSendingStyle(lg, s.sendingStyle);
+        s.keyer.sendingStyle = static_cast<std::uint8_t>(1 - s.keyer.sendingStyle);
+        ShowSendingStyle(lg, s.keyer.sendingStyle);
       }
       break;
     case key::kAltW:
@@ -180,7 +180,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltC:
     case key::kF11:
-      if (Cw(lg) && s.sendingStyle == kBlueStyle)
+      if (Cw(lg) && s.keyer.sendingStyle == kBlueStyle)
         SetRunMode(lg, s.runMode == kRunSearch ? kRunCq : kRunSearch);
       break;
     case key::kAltN:

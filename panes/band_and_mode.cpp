@@ -33,7 +33,7 @@ void ShowMode(Logger& lg) {
   crt.ClrScr();
   if (s.mode == CW) {
     DrawKeyBar(crt, s.scheme, true);
-    ShowSendingStyle(lg, s.sendingStyle);
+    ShowSendingStyle(lg, s.keyer.sendingStyle);
     ShowKeyboardSenderLabel(lg, false);
     if (s.loggingMode != WRITELOG) ChangeSpeed(lg, 0);
   } else {

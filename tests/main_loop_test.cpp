@@ -213,11 +213,11 @@ TEST(ModeGating, KeysOutsideTheirModesAreIgnored) {
     Loop s(OPERATING, SSB);
     s.Run("{Ctrl+S}{Shift+Tab}");
     EXPECT_TRUE(s.state().soundOn);
-    EXPECT_EQ(s.state().sendingStyle, kGoldStyle);
+    EXPECT_EQ(s.state().keyer.sendingStyle, kGoldStyle);
     Loop t(OPERATING, CW);
     t.Run("{Ctrl+S}{Shift+Tab}");
     EXPECT_FALSE(t.state().soundOn);
-    EXPECT_EQ(t.state().sendingStyle, kBlueStyle);
+    EXPECT_EQ(t.state().keyer.sendingStyle, kBlueStyle);
   }
 }
 
