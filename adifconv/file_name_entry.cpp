@@ -1,8 +1,8 @@
 #include "adifconv/file_name_entry.h"
 
 #include "platform/pc_keys.h"
-#include "platform/program_end.h"
 #include "screen/line_editor.h"
+#include "screen/line_field.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -50,17 +50,15 @@ void ShowFileName(Converter& cv, std::string_view name) {
 
 std::string EnterFileName(Converter& cv) {
   LineEditor name{kNameRules};
-  for (;;) {
+  auto draw = [&] {
     ShowFileName(cv, name.text);
     cv.crt.GotoXY(static_cast<int>(name.cursor), 1);
-    key::PcKey k = ReadPcKey(cv.platform.keyboard);
-    if (name.Key(k) != LineKey::kNotEditing) continue;
-    if (k == key::PcKey{true, key::kAltX}) {
-      ResetScreen(cv.crt);
-      EndProgram(0);
-    }
-    if (k == key::PcKey{false, key::kEnter} && !name.text.empty()) return name.text;
-  }
+  };
+  auto ends = [&](key::PcKey k) {
+    return k == key::PcKey{false, key::kEnter} && !name.text.empty();
+  };
+  EditLineField(cv.crt, cv.platform.keyboard, name, draw, ends);
+  return name.text;
 }
 
 }  // namespace olm

@@ -11,6 +11,7 @@
 #include "keyer/keyer_dialogs.h"
 #include "keyer/message_editor.h"
 #include "keyer/messages.h"
+#include "keyer/sending_keys.h"
 #include "log/log_editor.h"
 #include "panes/band_and_mode.h"
 #include "panes/check_pane.h"
@@ -34,85 +35,6 @@ bool Cw(const Logger& lg) {
 }
 bool LiveCw(const Logger& lg) {
   return Live(lg) && Cw(lg);
-}
-
-void BumpCallerSpeed(EntryCycle& cycle) {
-  if (cycle.caller.callerSpeedStep < 22) ++cycle.caller.callerSpeedStep;
-}
-
-// Backslash: ask for a repeat; the state goes back to what was asked for.
-void AskRepeat(Logger& lg, EntryCycle& cycle) {
-  SendMessage(lg, lg.messages.Message(13));
-  auto& state = lg.state.exchangeState;
-  switch (state) {
-    case ExchangeState::CQ_SENT:
-    case ExchangeState::CALL_RECEIVED:
-      state = ExchangeState::CQ_SENT;
-      break;
-    case ExchangeState::EXCHANGE_SENT:
-    case ExchangeState::EXCHANGE_RECEIVED:
-      state = ExchangeState::EXCHANGE_SENT;
-      break;
-    case ExchangeState::OWN_CALL_SENT:
-    case ExchangeState::REPORT_RECEIVED:
-      state = ExchangeState::OWN_CALL_SENT;
-      break;
-    default:
-      break;
-  }
-  BumpCallerSpeed(cycle);
-}
-
-void HalfBaudToggle(Logger& lg) {
-  OpenPane(lg.crt, 56, 21, 79, 21, 0, 3);
-  lg.state.halfBaud = !lg.state.halfBaud;
-  if (lg.state.halfBaud) lg.crt.Write("Half-baud sending");
-  lg.crt.TextBackground(7);
-  lg.crt.TextColor(1);
-}
-
-// F1..F10 (message k), with the exchange-state change of each key.
-void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
-  auto& state = lg.state.exchangeState;
-  switch (k) {
-    case 1:
-    case 9:
-      cycle.sentCount = 0;
-      SetRunMode(lg, kRunCq);
-      SendMessage(lg, lg.messages.Message(k));
-      state = ExchangeState::CQ_SENT;
-      return;
-    case 2:
-      state = state == ExchangeState::CALL_RECEIVED ? ExchangeState::EXCHANGE_SENT
-                                                    : ExchangeState::REPORT_SENT;
-      break;
-    case 4:
-      cycle.sentCount = 1;
-      SetRunMode(lg, kRunSearch);
-      state = ExchangeState::OWN_CALL_SENT;
-      break;
-    case 6:
-      state = ExchangeState::CQ_SENT;
-      BumpCallerSpeed(cycle);
-      break;
-    case 7:
-      state = state >= ExchangeState::OWN_CALL_SENT ? ExchangeState::OWN_CALL_SENT
-                                                    : ExchangeState::EXCHANGE_SENT;
-      BumpCallerSpeed(cycle);
-      break;
-    case 8:
-      state = ExchangeState::IDLE;
-      break;
-    case 10:
-      if (Live(lg) && !lg.messages.Message(10).empty()) {
-        RunAutoCq(lg);
-        cycle.sentCount = 0;
-      }
-      return;
-    default:
-      break;
-  }
-  SendMessage(lg, lg.messages.Message(k));
 }
 
 }  // namespace
@@ -189,8 +111,8 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
     case key::kShiftTab:
     case key::kCtrlIns:
       if (LiveCw(lg)) {
-        s.sendingStyle = static_cast<std::uint8_t>(1 - s.sendingStyle);
-        ShowSendingStyle(lg, s.sendingStyle);
+        s.keyer.sendingStyle = static_cast<std::uint8_t>(1 - s.keyer.sendingStyle);
+        ShowSendingStyle(lg, s.keyer.sendingStyle);
       }
       break;
     case key::kAltW:
@@ -259,7 +181,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltC:
     case key::kF11:
-      if (Cw(lg) && s.sendingStyle == kBlueStyle)
+      if (Cw(lg) && s.keyer.sendingStyle == kBlueStyle)
         SetRunMode(lg, s.runMode == kRunSearch ? kRunCq : kRunSearch);
       break;
     case key::kAltN:

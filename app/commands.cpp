@@ -22,19 +22,6 @@
 
 namespace olm {
 
-namespace {
-
-// With only a call typed: the call is resolved and the remembered province
-// becomes the exchange.
-void CompleteCallOnly(Logger& lg) {
-  auto& s = lg.state;
-  ResolveCall(lg, s.callText, s.neededMultShown);
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-}
-
-}  // namespace
-
 void ClearEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
@@ -78,29 +65,6 @@ void ShowEarlierContacts(Logger& lg) {
   ShowPreviousContacts(lg);
 }
 
-void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  if (s.mode == Mode::CW) {
-    if (s.dupeFlag) {
-      SendMessage(lg, s.callText.Str() + " " + lg.messages.Message(8));
-      s.exchangeState = ExchangeState::CONTACT_CLOSED;
-    } else {
-      SendMessage(lg, lg.messages.Message(15));
-      ++cycle.sentCount;
-      s.exchangeState = ExchangeState::EXCHANGE_SENT;
-    }
-  }
-  if (s.callText.Length() < 3) return;
-  ResolveCall(lg, s.callText, s.neededMultShown);
-  s.currentField = 2;
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-  s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-  SelectExchangeField(lg);
-  lg.crt.Write(s.exchangeText);
-  lg.crt.GotoXY(s.cursorPos, 1);
-}
-
 void SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
   if (EntryCompleteness(lg).CallAndExchange()) {
@@ -135,22 +99,6 @@ void LogOnCtrlEnter(Logger& lg) {
   } else if (fill.CallAndExchange()) {
     if (ValidateCall(lg) && EntryCompleteness(lg).CallAndExchange()) s.result = MainLoopResult::LOG;
   }
-}
-
-void SendAndLog(Logger& lg, int message) {
-  auto& s = lg.state;
-  if (s.mode == Mode::CW) SendMessage(lg, lg.messages.Message(message));
-  if (!ValidateCall(lg)) return;
-  if (EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
-  if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
-    s.result = MainLoopResult::LOG;
-    if (message == 11) {
-      s.exchangeState = ExchangeState::CONTACT_CLOSED;
-    } else {
-      SetRunMode(lg, kRunSearch);
-    }
-  }
-  if (message == 12) s.exchangeState = ExchangeState::REPORT_SENT;
 }
 
 void CycleColourScheme(Logger& lg) {

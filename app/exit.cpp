@@ -50,11 +50,11 @@ void ConfirmExit(Logger& lg) {
   OpenPane(crt, 1, 21, 80, 21, 0, 7);
   crt.GotoXY(31, 1);
   crt.Write("Writing contest results...");
-  lg.platform.delay.Sleep(3 * lg.state.timingCalibration);
+  lg.platform.delay.Sleep(3 * lg.state.keyer.timingCalibration);
   WriteSettingsFile(lg);
   WriteScoreTable(lg);
   WriteResultsByBand(lg);
-  lg.platform.delay.Sleep(4 * lg.state.timingCalibration);
+  lg.platform.delay.Sleep(4 * lg.state.keyer.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);
 }

@@ -14,6 +14,8 @@
 #include "keyer/messages.h"
 #include "panes/check_pane.h"
 #include "panes/rate_and_serial.h"
+#include "entry/entry_line.h"
+#include "keyer/pending_commands.h"
 #include "panes/recent_contacts.h"
 #include "panes/score_pane.h"
 #include "refdata/dxcc.h"
@@ -34,36 +36,6 @@ std::int64_t NextClockChange(Logger& lg) {
   std::int64_t monotonic = clock.MonotonicMs();
   if (now.second != lg.state.lastShownSecond) return monotonic;  // it changed since the tick
   return monotonic + 1000 - now.hundredths * 10 + 1;
-}
-
-// Sends what keys queued while a message was on the air.
-void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  while (s.pendingCommand != PendingCommand::NONE) {
-    ClockTick(lg);
-    PendingCommand p = s.pendingCommand;
-    s.pendingCommand = PendingCommand::NONE;
-    if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
-        (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
-      SendMessage(lg, " " + lg.messages.Message(Number(p)));
-      if (p == PendingCommand::F2)
-        s.exchangeState = s.exchangeState >= ExchangeState::OWN_CALL_SENT
-                              ? ExchangeState::REPORT_SENT
-                              : ExchangeState::EXCHANGE_SENT;
-    } else if (p == PendingCommand::PLUS) {
-      SendMessage(lg, " " + lg.messages.Message(11));
-      if (ValidateCall(lg)) {
-        if (EntryCompleteness(lg).CallOnly()) {
-          ResolveCall(lg, s.callText, s.neededMultShown);
-          if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
-        }
-        if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested)
-          s.result = MainLoopResult::LOG;
-      }
-    } else if (p == PendingCommand::ENTER) {
-      HandleEnter(lg, cycle);
-    }
-  }
 }
 
 }  // namespace
@@ -152,45 +124,6 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
   }
   if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState == ExchangeState::REPORT_SENT)
     PlaySimulatorTurn(lg, cycle);
-}
-
-void ClockTick(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
-  DateTime now = lg.platform.clock.Now();
-  if (s.clockRedraw || now.hour != s.lastShownHour) {
-    if (now.hour == 0) SetDateFromClock(lg);
-    s.lastShownHour = static_cast<std::uint16_t>(now.hour);
-    s.hourText = ZeroPadded(now.hour, 2);
-    SelectEntryWindow(crt, kHourWindow);
-    crt.Write(s.hourText);
-  }
-  if (s.clockRedraw || now.minute != s.lastShownMinute) {
-    s.lastShownMinute = static_cast<std::uint16_t>(now.minute);
-    s.minuteText = ZeroPadded(now.minute, 2);
-    s.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
-    UpdateRate(lg);
-    lg.EntryColours();
-    SelectEntryWindow(crt, kMinuteWindow);
-    crt.Write(s.minuteText);
-  }
-  if (s.clockRedraw || now.second != s.lastShownSecond) {
-    s.lastShownSecond = static_cast<std::uint16_t>(now.second);
-    s.secondText = ZeroPadded(now.second, 2);
-    SelectEntryWindow(crt, kSecondWindow);
-    crt.Write(s.secondText);
-  }
-  s.clockRedraw = false;
-  PlaceEntryCursor(lg);
-}
-
-void PlaceEntryCursor(Logger& lg) {
-  if (lg.state.currentField == 1) {
-    SelectCallField(lg);
-  } else {
-    SelectExchangeField(lg);
-  }
-  lg.crt.GotoXY(lg.state.cursorPos, 1);
 }
 
 }  // namespace olm

@@ -16,10 +16,5 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle);
 // Waits for one key and acts on it; in OPERATING and CW_PLAY the wait wakes
 // for the clock whenever its display changes.
 void DispatchKey(Logger& lg, EntryCycle& cycle);
-// At every wake of that wait: the clock on the entry line, the date at
-// midnight, the rate.
-void ClockTick(Logger& lg);
-// Makes the current entry field the window, with the cursor at cursorPos.
-void PlaceEntryCursor(Logger& lg);
 
 }  // namespace olm

@@ -26,7 +26,7 @@ void RunLogger(Platform& platform) {
   BuildKeyHandlerTable(*lg);
   StartUp(*lg);
   if (lg->state.loggingMode == LoggingMode::WRITELOG) {
-    lg->state.sendingStyle = kGoldStyle;
+    lg->state.keyer.sendingStyle = kGoldStyle;
     lg->state.neededMultShown = false;
     EditContestDate(*lg);
   } else {

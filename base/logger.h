@@ -5,14 +5,15 @@
 #include <array>
 #include <cstdint>
 
-#include "base/program_state.h"
 #include "base/dupe_table.h"
-#include "base/score_counters.h"
-#include "base/message_set.h"
-#include "base/qso_store.h"
-#include "platform/platform.h"
 #include "base/dxcc_table.h"
+#include "base/keyer_tables.h"
+#include "base/message_set.h"
+#include "base/program_state.h"
 #include "base/province_table.h"
+#include "base/qso_store.h"
+#include "base/score_counters.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -38,6 +39,8 @@ struct Logger {
   DxccTable dxcc;
   ProvinceTable provinces;
   MessageSet messages;
+  MorseTable morse;
+  SpeedTable speeds;
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.scheme, entry); }
   // Background and text colour of one area of the screen.

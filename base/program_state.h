@@ -9,6 +9,7 @@
 #include "base/enum_number.h"
 #include "base/exchange_state.h"
 #include "base/fixed_text.h"
+#include "base/keyer_settings.h"
 #include "base/pending_command.h"
 #include "screen/colour_scheme.h"
 
@@ -19,8 +20,7 @@ enum class Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
 enum class MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
 
 inline constexpr int kBandCount = 6;
-inline constexpr std::uint8_t kBlueStyle = 1, kGoldStyle = 0;  // sendingStyle
-inline constexpr std::uint8_t kRunCq = 1, kRunSearch = 0;      // runMode
+inline constexpr std::uint8_t kRunCq = 1, kRunSearch = 0;  // runMode
 inline constexpr int kRateSlotCount = 10;
 
 struct ProgramState {
@@ -101,16 +101,12 @@ struct ProgramState {
   bool stopRequested = true;
   bool soundOn = true;
   bool halfBaud = false;
-  std::uint8_t sendingStyle = kGoldStyle;
+  KeyerSettings keyer;
   std::uint8_t runMode = kRunSearch;
   std::uint8_t simSpeed = 14;  // 10..22
-  std::uint8_t speedStep = 14;
-  std::uint16_t pttDelayMs = 40;
-  std::uint16_t timingCalibration = 100;  // percent
+  // The PTT delay and the AUTO-CQ pause scaled by the timing factor.
   std::uint16_t pttDelayUnits = 40;
-  std::uint16_t autoCqPauseSec = 2;
   std::uint16_t autoCqPauseUnits = 30;
-  char zeroSentAs = 'T', oneSentAs = '1', nineSentAs = '9';
 
   // Main loop.
   MainLoopResult result = MainLoopResult::LOG;

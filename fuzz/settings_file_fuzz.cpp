@@ -15,9 +15,9 @@ namespace {
 std::string Values(const olm::ProgramState& s) {
   return s.ownCall.Str() + "|" + std::to_string(s.band) + std::to_string(Number(s.mode)) +
          std::to_string(s.loggingMode) + std::to_string(s.cwPort) + std::to_string(s.category) +
-         std::to_string(s.sendingStyle) + "|" + s.sentExchange.Str() + "|" + s.zeroSentAs +
-         s.oneSentAs + s.nineSentAs + "|" + std::to_string(s.speedStep) + "|" +
-         std::to_string(s.pttDelayMs) + "|" + std::to_string(s.timingCalibration);
+         std::to_string(s.keyer.sendingStyle) + "|" + s.sentExchange.Str() + "|" + s.keyer.zeroSentAs +
+         s.keyer.oneSentAs + s.keyer.nineSentAs + "|" + std::to_string(s.keyer.speedStep) + "|" +
+         std::to_string(s.keyer.pttDelayMs) + "|" + std::to_string(s.keyer.timingCalibration);
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(s.band >= 1 && s.band <= 6 && s.mode >= 1 && s.mode <= 3);
   Check(s.loggingMode >= 1 && s.loggingMode <= 3);
   Check(s.cwPort >= 1 && s.cwPort <= 7 && s.category >= 1 && s.category <= 7);
-  Check(s.speedStep >= 1 && s.speedStep <= 22 && s.pttDelayMs <= 999);
-  Check(s.timingCalibration >= 1 && s.timingCalibration <= 250);
+  Check(s.keyer.speedStep >= 1 && s.keyer.speedStep <= 22 && s.keyer.pttDelayMs <= 999);
+  Check(s.keyer.timingCalibration >= 1 && s.keyer.timingCalibration <= 250);
   Check(s.restoredItemCount <= 5);
   if (!s.ownCall.Empty()) {
     Check(AsCallSign(s.ownCall.View()) == s.ownCall.Str());

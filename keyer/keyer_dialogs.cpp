@@ -144,11 +144,11 @@ struct SendAs {
 SendAs SendAsOf(ProgramState& s, char digit) {
   switch (digit) {
     case '0':
-      return {&s.zeroSentAs, "0OT"};
+      return {&s.keyer.zeroSentAs, "0OT"};
     case '1':
-      return {&s.oneSentAs, "1A"};
+      return {&s.keyer.oneSentAs, "1A"};
     case '9':
-      return {&s.nineSentAs, "9N"};
+      return {&s.keyer.nineSentAs, "9N"};
     default:
       return {nullptr, {}};
   }
@@ -165,7 +165,7 @@ std::uint16_t ReadPttDelay(std::string text) {
 
 void SetRunMode(Logger& lg, std::uint8_t runMode) {
   auto& s = lg.state;
-  if (s.sendingStyle != kBlueStyle) return;
+  if (s.keyer.sendingStyle != kBlueStyle) return;
   s.runMode = runMode == kRunCq ? kRunCq : kRunSearch;
   ShowRunMode(lg);
 }
@@ -190,11 +190,11 @@ void EditPttDelay(Logger& lg) {
   auto& s = lg.state;
   OpenDialogLine(lg, 56);
   lg.crt.Write("  PTT delay =     Ms");
-  LineEditor field{kPttDelayRules, PadRight(std::to_string(s.pttDelayMs), 3)};
+  LineEditor field{kPttDelayRules, PadRight(std::to_string(s.keyer.pttDelayMs), 3)};
   if (EditField(lg, field, {70, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite}, {kEnterKey, kAltXKey, kEscKey}) !=
       kEscKey) {
-    s.pttDelayMs = ReadPttDelay(field.text);
-    s.pttDelayUnits = PttDelayUnits(s.pttDelayMs, s.timingCalibration);
+    s.keyer.pttDelayMs = ReadPttDelay(field.text);
+    s.pttDelayUnits = PttDelayUnits(s.keyer.pttDelayMs, s.keyer.timingCalibration);
   }
   CloseDialogLine(lg, 56);
 }
@@ -203,16 +203,16 @@ void EditAutoCqPause(Logger& lg) {
   auto& s = lg.state;
   OpenDialogLine(lg, 56);
   lg.crt.Write("AUTO-CQ pause =   Sec");
-  LineEditor field{kAutoCqPauseRules, std::to_string(s.autoCqPauseSec)};
+  LineEditor field{kAutoCqPauseRules, std::to_string(s.keyer.autoCqPauseSec)};
   EditField(lg, field, {72, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite}, {kEnterKey, kEscKey, kAltXKey});
-  s.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
-  s.autoCqPauseUnits = AutoCqPauseUnits(s.autoCqPauseSec, s.timingCalibration);
+  s.keyer.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
+  s.autoCqPauseUnits = AutoCqPauseUnits(s.keyer.autoCqPauseSec, s.keyer.timingCalibration);
   CloseDialogLine(lg, 56);
 }
 
 void EditSpeed(Logger& lg) {
   auto& s = lg.state;
-  const std::string label = SpeedTable::Label(s.speedStep);
+  const std::string label = SpeedTable::Label(s.keyer.speedStep);
   LineEditor field{kSpeedRules, label};
   if (EditField(lg, field, {73, 75, 22, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
@@ -224,7 +224,7 @@ void EditSpeed(Logger& lg) {
     wpm = std::clamp<long long>(wpm, SpeedTable::WordsPerMinute(kSpeedCount),
                                 SpeedTable::WordsPerMinute(1));
     for (int k = 1; k <= kSpeedCount; ++k)
-      if (SpeedTable::WordsPerMinute(k) == wpm) s.speedStep = static_cast<std::uint8_t>(k);
+      if (SpeedTable::WordsPerMinute(k) == wpm) s.keyer.speedStep = static_cast<std::uint8_t>(k);
   }
   ChangeSpeed(lg, Step::kNone);
   lg.EntryColours();

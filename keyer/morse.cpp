@@ -1,9 +1,14 @@
 #include "keyer/morse.h"
 
+#include "keyer/morse_table.h"
+
 namespace olm {
 
+void BuildMorseTable(Logger& lg) {
+  lg.morse = StandardMorseTable();
+}
+
 // Not built yet: these do nothing.
-void BuildMorseTable(Logger&) {}
 void CheckCwSpeed(Logger&) {}
 void OpenKeyerPort(Logger&) {}
 

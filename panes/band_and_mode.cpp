@@ -35,7 +35,7 @@ void ShowMode(Logger& lg) {
   crt.ClrScr();
   if (s.mode == Mode::CW) {
     DrawKeyBar(crt, s.scheme, true);
-    ShowSendingStyle(lg, s.sendingStyle);
+    ShowSendingStyle(lg, s.keyer.sendingStyle);
     ShowKeyboardSenderLabel(lg, false);
     if (s.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, Step::kNone);
   } else {

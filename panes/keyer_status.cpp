@@ -82,7 +82,7 @@ void ShowKeyboardSenderLabel(Logger& lg, bool on) {
 }
 
 void ChangeSpeed(Logger& lg, Step step) {
-  auto& speedStep = lg.state.speedStep;
+  auto& speedStep = lg.state.keyer.speedStep;
   // A lower step is a faster speed.
   if (step == Step::kUp && speedStep > 1) --speedStep;
   if (step == Step::kDown && speedStep < kSlowestStep) ++speedStep;

@@ -4,10 +4,9 @@
 
 #include "base/bands.h"
 #include "base/text.h"
-#include "platform/keyboard.h"
 #include "platform/pc_keys.h"
-#include "platform/program_end.h"
 #include "screen/line_editor.h"
+#include "screen/line_field.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -61,17 +60,12 @@ bool Acceptable(const LineEditor& field, bool italian) {
 
 // Edits until the field is accepted (Enter or Down).
 void EditExchange(Logger& lg, LineEditor& field, bool italian) {
-  for (;;) {
-    DrawField(lg.crt, field);
-    key::PcKey k = ReadPcKey(lg.platform.keyboard);
-    if (field.Key(k) != LineKey::kNotEditing) continue;
-    if (k == key::PcKey{true, key::kAltX}) {
-      ResetScreen(lg.crt);
-      EndProgram(0);
-    }
+  auto draw = [&] { DrawField(lg.crt, field); };
+  auto ends = [&](key::PcKey k) {
     bool leaving = k == key::PcKey{true, key::kDown} || k == key::PcKey{false, key::kEnter};
-    if (leaving && Acceptable(field, italian)) return;
-  }
+    return leaving && Acceptable(field, italian);
+  };
+  EditLineField(lg.crt, lg.platform.keyboard, field, draw, ends);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void ReadChoicesLine(ProgramState& s, std::string_view text) {
     s.category = static_cast<std::uint8_t>(category);
     ++s.restoredItemCount;
   }
-  if (line[5] == '1') s.sendingStyle = kBlueStyle;
+  if (line[5] == '1') s.keyer.sendingStyle = kBlueStyle;
 }
 
 void ReadExchangeLine(ProgramState& s, std::string_view line) {
@@ -58,7 +58,7 @@ void ReadExchangeLine(ProgramState& s, std::string_view line) {
   ++s.restoredItemCount;
 }
 
-void ReadKeyerLine(ProgramState& s, std::string_view text) {
+void ReadKeyerLine(KeyerSettings& s, std::string_view text) {
   // A short line, an empty one too, reads as if blanks filled its fields.
   std::string line(text);
   if (line.size() < kKeyerLineLength) line.resize(kKeyerLineLength, ' ');
@@ -76,6 +76,11 @@ void ReadKeyerLine(ProgramState& s, std::string_view text) {
   if (calibration >= 1 && calibration <= 250) {
     s.timingCalibration = static_cast<std::uint16_t>(calibration);
   }
+}
+
+std::string KeyerLine(const KeyerSettings& k) {
+  return std::string{k.zeroSentAs, k.oneSentAs, k.nineSentAs} + ZeroPadded(k.speedStep, 2) +
+         ZeroPadded(k.pttDelayMs, 3) + ZeroPadded(k.timingCalibration, 3);
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ void ReadSettingsFile(Logger& lg) {
         ReadExchangeLine(s, text);
         break;
       default:
-        ReadKeyerLine(s, text);
+        ReadKeyerLine(s.keyer, text);
         break;
     }
   }
@@ -112,13 +117,15 @@ void WriteSettingsFile(Logger& lg) {
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
   out->WriteLine(s.ownCall);
-  std::string choices = {
-      Digit(s.band),   Digit(Number(s.mode)), Digit(Number(s.loggingMode)),
-      Digit(s.cwPort), Digit(s.category),     s.sendingStyle == kBlueStyle ? '1' : '0'};
+  std::string choices = {Digit(s.band),
+                         Digit(Number(s.mode)),
+                         Digit(Number(s.loggingMode)),
+                         Digit(s.cwPort),
+                         Digit(s.category),
+                         s.keyer.sendingStyle == kBlueStyle ? '1' : '0'};
   out->WriteLine(choices);
   out->WriteLine(s.sentExchange);
-  out->WriteLine(std::string{s.zeroSentAs, s.oneSentAs, s.nineSentAs} + ZeroPadded(s.speedStep, 2) +
-                 ZeroPadded(s.pttDelayMs, 3) + ZeroPadded(s.timingCalibration, 3));
+  out->WriteLine(KeyerLine(s.keyer));
   out->Close();
 }
 

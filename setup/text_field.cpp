@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/pc_keys.h"
+#include "screen/line_field.h"
 #include "setup/setup_ui.h"
 
 namespace olm {
@@ -54,12 +56,14 @@ void DrawTextField(Crt& crt, const TextField& f, bool editing) {
 }
 
 FieldKey EditTextField(Logger& lg, TextField& field) {
-  for (;;) {
-    DrawTextField(lg.crt, field, true);
-    key::PcKey k = ReadSetupKey(lg);
-    if (field.Key(k) != LineKey::kNotEditing) continue;
-    if (auto decided = Decided(k)) return *decided;
-  }
+  std::optional<FieldKey> decided;
+  auto draw = [&] { DrawTextField(lg.crt, field, true); };
+  auto ends = [&](key::PcKey k) {
+    decided = Decided(k);
+    return decided.has_value();
+  };
+  EditLineField(lg.crt, lg.platform.keyboard, field, draw, ends);
+  return *decided;
 }
 
 }  // namespace olm

@@ -45,9 +45,9 @@ TEST(LetterDialogs, AChosenLetterIsKeptAndOthersAreIgnored) {
   for (const auto& c : cases) {
     Desk d;
     d.Run(c.keys);
-    EXPECT_EQ(d.state().zeroSentAs, c.zero) << c.keys;
-    EXPECT_EQ(d.state().oneSentAs, c.one) << c.keys;
-    EXPECT_EQ(d.state().nineSentAs, c.nine) << c.keys;
+    EXPECT_EQ(d.state().keyer.zeroSentAs, c.zero) << c.keys;
+    EXPECT_EQ(d.state().keyer.oneSentAs, c.one) << c.keys;
+    EXPECT_EQ(d.state().keyer.nineSentAs, c.nine) << c.keys;
   }
 }
 
@@ -103,7 +103,7 @@ TEST(PttDelay, DigitsAreInsertedIntoThreePlacesAndReadAsMilliseconds) {
   for (const auto& c : cases) {
     Desk d;
     d.Run(std::string("{Alt+L}") + c.keys);
-    EXPECT_EQ(d.state().pttDelayMs, c.ms) << c.keys;
+    EXPECT_EQ(d.state().keyer.pttDelayMs, c.ms) << c.keys;
     EXPECT_EQ(d.state().pttDelayUnits, c.ms) << c.keys;  // factor 100
   }
   Desk typing;
@@ -115,9 +115,9 @@ TEST(PttDelay, DigitsAreInsertedIntoThreePlacesAndReadAsMilliseconds) {
 
 TEST(PttDelay, UnitsFollowTheTimingFactorBeyondSixteenBits) {
   Desk d;
-  d.state().timingCalibration = 250;
+  d.state().keyer.timingCalibration = 250;
   d.Run("{Alt+L}{Del}{Del}999{Enter}");
-  EXPECT_EQ(d.state().pttDelayMs, 999);
+  EXPECT_EQ(d.state().keyer.pttDelayMs, 999);
   EXPECT_EQ(d.state().pttDelayUnits, 2497);
 }
 
@@ -134,9 +134,9 @@ TEST(AutoCqPause, ADigitReplacesTheValueAndAnyEndKeepsIt) {
   };
   for (const auto& c : cases) {
     Desk d;
-    d.state().timingCalibration = 250;
+    d.state().keyer.timingCalibration = 250;
     d.Run(std::string("{Alt+A}") + c.keys);
-    EXPECT_EQ(d.state().autoCqPauseSec, c.seconds) << c.keys;
+    EXPECT_EQ(d.state().keyer.autoCqPauseSec, c.seconds) << c.keys;
     EXPECT_EQ(d.state().autoCqPauseUnits, c.seconds * 25) << c.keys;
   }
   Desk open;
@@ -169,9 +169,9 @@ TEST(SpeedEntry, TheTypedSpeedChoosesTheStepOfItsEvenLabel) {
   };
   for (const auto& c : cases) {
     Desk d;
-    d.state().speedStep = static_cast<std::uint8_t>(c.startStep);
+    d.state().keyer.speedStep = static_cast<std::uint8_t>(c.startStep);
     d.Run(std::string("{Alt+S}") + c.keys);
-    EXPECT_EQ(d.state().speedStep, c.step) << c.keys;
+    EXPECT_EQ(d.state().keyer.speedStep, c.step) << c.keys;
     EXPECT_EQ(d.Text(73, 22, 8), c.shown) << c.keys;
   }
   Desk typing;
@@ -193,16 +193,16 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
   }
   Desk fast;
   fast.Run(faster);
-  EXPECT_EQ(fast.state().speedStep, 1);
+  EXPECT_EQ(fast.state().keyer.speedStep, 1);
   EXPECT_EQ(fast.Text(73, 22, 8), "48 WpM  ");
   Desk slow;
   slow.Run(slower);
-  EXPECT_EQ(slow.state().speedStep, 22);
+  EXPECT_EQ(slow.state().keyer.speedStep, 22);
   EXPECT_EQ(slow.Text(73, 22, 8), "6 WpM   ");
 
   Desk every;
   for (int k = 1; k <= kSpeedCount; ++k) {
-    every.state().speedStep = static_cast<std::uint8_t>(k);
+    every.state().keyer.speedStep = static_cast<std::uint8_t>(k);
     ChangeSpeed(every.logger(), Step::kNone);
     EXPECT_EQ(every.Text(73, 22, 8), (SpeedTable::Label(k) + " WpM    ").substr(0, 8)) << k;
   }
@@ -277,14 +277,14 @@ TEST(ModeGating, KeyerDialogsOnlyOnTheAirInCwAndTheSentExchangeEverywhere) {
     bool (*changed)(const ProgramState&);
     bool everywhere;
   } dialogs[] = {
-      {"{Alt+A}5{Enter}", [](const ProgramState& s) { return s.autoCqPauseSec == 5; }, false},
-      {"{Alt+S}30{Enter}", [](const ProgramState& s) { return s.speedStep == 10; }, false},
-      {"{Alt+F10}", [](const ProgramState& s) { return s.speedStep == 13; }, false},
-      {"{Alt+F9}", [](const ProgramState& s) { return s.speedStep == 15; }, false},
-      {"{Alt+L}1{Enter}", [](const ProgramState& s) { return s.pttDelayMs == 140; }, false},
-      {"{Alt+0}O{Enter}", [](const ProgramState& s) { return s.zeroSentAs == 'O'; }, false},
-      {"{Alt+1}A{Enter}", [](const ProgramState& s) { return s.oneSentAs == 'A'; }, false},
-      {"{Alt+9}N{Enter}", [](const ProgramState& s) { return s.nineSentAs == 'N'; }, false},
+      {"{Alt+A}5{Enter}", [](const ProgramState& s) { return s.keyer.autoCqPauseSec == 5; }, false},
+      {"{Alt+S}30{Enter}", [](const ProgramState& s) { return s.keyer.speedStep == 10; }, false},
+      {"{Alt+F10}", [](const ProgramState& s) { return s.keyer.speedStep == 13; }, false},
+      {"{Alt+F9}", [](const ProgramState& s) { return s.keyer.speedStep == 15; }, false},
+      {"{Alt+L}1{Enter}", [](const ProgramState& s) { return s.keyer.pttDelayMs == 140; }, false},
+      {"{Alt+0}O{Enter}", [](const ProgramState& s) { return s.keyer.zeroSentAs == 'O'; }, false},
+      {"{Alt+1}A{Enter}", [](const ProgramState& s) { return s.keyer.oneSentAs == 'A'; }, false},
+      {"{Alt+9}N{Enter}", [](const ProgramState& s) { return s.keyer.nineSentAs == 'N'; }, false},
       {"{Alt+N}042{Enter}", [](const ProgramState& s) { return s.sentNumber == 42; }, true},
   };
   struct Where {

@@ -18,11 +18,11 @@ std::string Settings(const Logger& lg) {
   return "call=" + s.ownCall.Str() + " band=" + std::to_string(s.band) +
          " mode=" + std::to_string(Number(s.mode)) +
          " logging=" + std::to_string(Number(s.loggingMode)) + " port=" + std::to_string(s.cwPort) +
-         " category=" + std::to_string(s.category) + " style=" + std::to_string(s.sendingStyle) +
+         " category=" + std::to_string(s.category) + " style=" + std::to_string(s.keyer.sendingStyle) +
          " sent=" + s.sentExchange.Str() +
-         " digits=" + std::string{s.zeroSentAs, s.oneSentAs, s.nineSentAs} +
-         " speed=" + std::to_string(s.speedStep) + " ptt=" + std::to_string(s.pttDelayMs) +
-         " calibration=" + std::to_string(s.timingCalibration) +
+         " digits=" + std::string{s.keyer.zeroSentAs, s.keyer.oneSentAs, s.keyer.nineSentAs} +
+         " speed=" + std::to_string(s.keyer.speedStep) + " ptt=" + std::to_string(s.keyer.pttDelayMs) +
+         " calibration=" + std::to_string(s.keyer.timingCalibration) +
          " items=" + std::to_string(s.restoredItemCount);
 }
 
@@ -65,14 +65,14 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     st.loggingMode = FromNumber<LoggingMode>(c.logging);
     st.cwPort = c.port;
     st.category = c.category;
-    st.sendingStyle = c.style;
+    st.keyer.sendingStyle = c.style;
     st.sentExchange = c.sent;
-    st.zeroSentAs = c.digits[0];
-    st.oneSentAs = c.digits[1];
-    st.nineSentAs = c.digits[2];
-    st.speedStep = c.speed;
-    st.pttDelayMs = c.ptt;
-    st.timingCalibration = c.calibration;
+    st.keyer.zeroSentAs = c.digits[0];
+    st.keyer.oneSentAs = c.digits[1];
+    st.keyer.nineSentAs = c.digits[2];
+    st.keyer.speedStep = c.speed;
+    st.keyer.pttDelayMs = c.ptt;
+    st.keyer.timingCalibration = c.calibration;
     WriteSettingsFile(lg);
     EXPECT_EQ(s.ReadFile("OLM.ini"), c.file);
 

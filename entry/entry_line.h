@@ -1,0 +1,15 @@
+// The entry line's clock and cursor, kept up while a key is awaited and
+// between the units of a message.
+#pragma once
+
+#include "base/logger.h"
+
+namespace olm {
+
+// At every wake of the main loop's wait: the clock on the entry line, the
+// date at midnight, the rate.
+void ClockTick(Logger& lg);
+// Makes the current entry field the window, with the cursor at cursorPos.
+void PlaceEntryCursor(Logger& lg);
+
+}  // namespace olm

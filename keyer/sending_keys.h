@@ -1,0 +1,23 @@
+// The sending keys of the main loop: the message each sends and the state it
+// leaves (the exchange state, the count of exchanges sent, the run mode, the
+// practice caller's speed), alike in both sending styles. Enter is
+// HandleEnter.
+#pragma once
+
+#include "base/entry_cycle.h"
+#include "base/logger.h"
+
+namespace olm {
+
+// F1..F10 (message k), with the exchange-state change of each key.
+void FunctionKey(Logger& lg, EntryCycle& cycle, int k);
+// Backslash: ask for a repeat; the state goes back to what was asked for.
+void AskRepeat(Logger& lg, EntryCycle& cycle);
+// '*': half-baud sending on or off, shown on the dialogs' line.
+void HalfBaudToggle(Logger& lg);
+// Ins: the exchange (or worked-before to a dupe), then on to the exchange field.
+void SendAndGoToExchange(Logger& lg, EntryCycle& cycle);
+// '+' (message 11) and '-' (message 12): send, complete the entry, log.
+void SendAndLog(Logger& lg, int message);
+
+}  // namespace olm
