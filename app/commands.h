@@ -8,9 +8,9 @@ namespace olm {
 
 void ClearEntry(Logger& lg, EntryCycle& cycle);  // Alt+W
 void IncreaseReceivedNumber(Logger& lg);         // Alt+I
-void ShowEarlierContacts(Logger& lg);                     // Alt+D
-void SwitchFieldOrLog(Logger& lg);                        // F12
-void LogOnCtrlEnter(Logger& lg);                          // Ctrl+Enter
-void CycleColourScheme(Logger& lg);                       // Ctrl+Backspace
+void ShowEarlierContacts(Logger& lg);            // Alt+D
+void SwitchFieldOrLog(Logger& lg);               // F12
+void LogOnCtrlEnter(Logger& lg);                 // Ctrl+Enter
+void CycleColourScheme(Logger& lg);              // Ctrl+Backspace
 
 }  // namespace olm

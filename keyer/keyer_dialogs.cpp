@@ -87,7 +87,8 @@ constexpr LineRules kSentExchangeRules{.capacity = 4,
 
 // The dialogs' line: line 21 from `left` to column 79, in the status colours.
 void OpenDialogLine(Logger& lg, int left) {
-  OpenPane(lg.crt, left, 21, 79, 21, lg.Scheme(SchemeEntry::kStatusBackground), lg.Scheme(SchemeEntry::kStatusText));
+  OpenPane(lg.crt, left, 21, 79, 21, lg.Scheme(SchemeEntry::kStatusBackground),
+           lg.Scheme(SchemeEntry::kStatusText));
 }
 
 // The line cleared again, with the half-baud note back when it is on, and the
@@ -191,8 +192,8 @@ void EditPttDelay(Logger& lg) {
   OpenDialogLine(lg, 56);
   lg.crt.Write("  PTT delay =     Ms");
   LineEditor field{kPttDelayRules, PadRight(std::to_string(s.keyer.pttDelayMs), 3)};
-  if (EditField(lg, field, {70, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite}, {kEnterKey, kAltXKey, kEscKey}) !=
-      kEscKey) {
+  if (EditField(lg, field, {70, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
+                {kEnterKey, kAltXKey, kEscKey}) != kEscKey) {
     s.keyer.pttDelayMs = ReadPttDelay(field.text);
     s.pttDelayUnits = PttDelayUnits(s.keyer.pttDelayMs, s.keyer.timingCalibration);
   }
@@ -204,7 +205,8 @@ void EditAutoCqPause(Logger& lg) {
   OpenDialogLine(lg, 56);
   lg.crt.Write("AUTO-CQ pause =   Sec");
   LineEditor field{kAutoCqPauseRules, std::to_string(s.keyer.autoCqPauseSec)};
-  EditField(lg, field, {72, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite}, {kEnterKey, kEscKey, kAltXKey});
+  EditField(lg, field, {72, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
+            {kEnterKey, kEscKey, kAltXKey});
   s.keyer.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
   s.autoCqPauseUnits = AutoCqPauseUnits(s.keyer.autoCqPauseSec, s.keyer.timingCalibration);
   CloseDialogLine(lg, 56);
@@ -234,7 +236,9 @@ void EditSentExchange(Logger& lg) {
   auto& s = lg.state;
   LineEditor field{kSentExchangeRules, PadRight(s.sentExchange, 4)};
   EditField(
-      lg, field, {33, 37, 21, lg.Scheme(SchemeEntry::kEntryBackground), s.colourSchemeNumber == 4 ? kWhite : kRed},
+      lg, field,
+      {33, 37, 21, lg.Scheme(SchemeEntry::kEntryBackground),
+       s.colourSchemeNumber == 4 ? kWhite : kRed},
       {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
   lg.EntryColours();
   // Cut at the first blank; a field with nothing before its first blank

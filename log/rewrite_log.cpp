@@ -32,7 +32,9 @@ std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWr
   QsoFields q;
   q.date = stored.date;
   q.band = BandOfLabel(stored.bandLabel);
-  q.mode = Number(stored.modeText[0] == 'C' ? Mode::CW : stored.modeText[0] == 'R' ? Mode::RTTY : Mode::SSB);
+  q.mode = Number(stored.modeText[0] == 'C'   ? Mode::CW
+                  : stored.modeText[0] == 'R' ? Mode::RTTY
+                                              : Mode::SSB);
   q.hour = stored.hour;
   q.minute = stored.minute;
   q.call = stored.call;

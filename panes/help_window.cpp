@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "screen/pane.h"
-#include "panes/right_column.h"
 #include "panes/check_pane.h"
+#include "panes/right_column.h"
+#include "screen/pane.h"
 
 namespace olm {
 
@@ -88,7 +88,6 @@ void ShowHelp(Logger& lg) {
   crt.Window(54, 2, 80, 18);
   crt.TextColor(lg.Scheme(SchemeEntry::kEntryText));
 }
-
 
 void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
   auto& s = lg.state;

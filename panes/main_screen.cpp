@@ -83,7 +83,8 @@ void DrawMainScreen(Logger& lg) {
     }
   }
   OpenPane(crt, 3, 21, 52, 21, lg.state.scheme, kEntryColours);
-  crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) + "   :  :");
+  crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) +
+            "   :  :");
   // The caller's next StepSentNumber(+1) brings it back.
   if (!s.ownIsItalian) --s.sentNumber;
 }

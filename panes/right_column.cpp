@@ -1,8 +1,8 @@
 #include "panes/right_column.h"
 
+#include "panes/check_pane.h"
 #include "refdata/provinces.h"
 #include "screen/pane.h"
-#include "panes/check_pane.h"
 
 namespace olm {
 

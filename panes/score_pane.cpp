@@ -24,7 +24,6 @@ std::string TotalTimeText(const Logger& lg) {
   return HoursAndMinutes(lg.state.totalMinutes);
 }
 
-
 namespace {
 
 // Contacts CW, SSB, RTTY, points, DXCC and province multipliers.

@@ -117,12 +117,9 @@ void WriteSettingsFile(Logger& lg) {
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
   out->WriteLine(s.ownCall);
-  std::string choices = {Digit(s.band),
-                         Digit(Number(s.mode)),
-                         Digit(Number(s.loggingMode)),
-                         Digit(s.cwPort),
-                         Digit(s.category),
-                         s.keyer.sendingStyle == kBlueStyle ? '1' : '0'};
+  std::string choices = {
+      Digit(s.band),   Digit(Number(s.mode)), Digit(Number(s.loggingMode)),
+      Digit(s.cwPort), Digit(s.category),     s.keyer.sendingStyle == kBlueStyle ? '1' : '0'};
   out->WriteLine(choices);
   out->WriteLine(s.sentExchange);
   out->WriteLine(KeyerLine(s.keyer));

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "base/dupe_table.h"
-#include "platform/random.h"
 #include "base/simulated_caller.h"
+#include "platform/random.h"
 
 namespace olm {
 

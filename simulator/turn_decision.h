@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "base/fixed_text.h"
-#include "platform/random.h"
 #include "base/exchange_state.h"
-#include "simulator/new_caller.h"
+#include "base/fixed_text.h"
 #include "base/simulated_caller.h"
+#include "platform/random.h"
+#include "simulator/new_caller.h"
 
 namespace olm {
 

@@ -333,7 +333,8 @@ TEST(SendingStyle, ThePanelShowsTheStyleAndTheCqSearchSwitch) {
     EXPECT_EQ(d.state().runMode, c.runMode) << c.keys;
     EXPECT_EQ(d.Background(67, 24), d.Scheme(SchemeEntry::kStatusBackground)) << c.keys;
     if (c.switchColour != kUnseen) {
-      int want = c.switchColour == kStatusText ? d.Scheme(SchemeEntry::kStatusText) : c.switchColour;
+      int want =
+          c.switchColour == kStatusText ? d.Scheme(SchemeEntry::kStatusText) : c.switchColour;
       EXPECT_EQ(d.Foreground(69, 24), want) << c.keys;
     }
   }

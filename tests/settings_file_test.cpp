@@ -18,10 +18,11 @@ std::string Settings(const Logger& lg) {
   return "call=" + s.ownCall.Str() + " band=" + std::to_string(s.band) +
          " mode=" + std::to_string(Number(s.mode)) +
          " logging=" + std::to_string(Number(s.loggingMode)) + " port=" + std::to_string(s.cwPort) +
-         " category=" + std::to_string(s.category) + " style=" + std::to_string(s.keyer.sendingStyle) +
-         " sent=" + s.sentExchange.Str() +
+         " category=" + std::to_string(s.category) +
+         " style=" + std::to_string(s.keyer.sendingStyle) + " sent=" + s.sentExchange.Str() +
          " digits=" + std::string{s.keyer.zeroSentAs, s.keyer.oneSentAs, s.keyer.nineSentAs} +
-         " speed=" + std::to_string(s.keyer.speedStep) + " ptt=" + std::to_string(s.keyer.pttDelayMs) +
+         " speed=" + std::to_string(s.keyer.speedStep) +
+         " ptt=" + std::to_string(s.keyer.pttDelayMs) +
          " calibration=" + std::to_string(s.keyer.timingCalibration) +
          " items=" + std::to_string(s.restoredItemCount);
 }

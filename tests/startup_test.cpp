@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/startup.h"
-#include "platform/program_end.h"
-#include "tests/support/scenario.h"
 #include "entry/score_reset.h"
+#include "platform/program_end.h"
 #include "simulator/mistakes_list.h"
+#include "tests/support/scenario.h"
 
 namespace olm {
 namespace {

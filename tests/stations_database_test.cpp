@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "entry/score_reset.h"
 #include "refdata/stations_database.h"
 #include "tests/support/scenario.h"
-#include "entry/score_reset.h"
 
 namespace olm {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/text.h"
 #include "logfile/working_log.h"
+#include "panes/main_screen.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
-#include "panes/main_screen.h"
 
 namespace olm::test {
 
