@@ -8,7 +8,7 @@
 #include "base/entry_completeness.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
-#include "entry/entry_line.h"
+#include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
 #include "entry/time_entry.h"

@@ -1,7 +1,7 @@
 #include "keyer/pending_commands.h"
 
 #include "base/entry_completeness.h"
-#include "entry/entry_line.h"
+#include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "keyer/messages.h"
 #include "refdata/dxcc.h"

@@ -1,4 +1,4 @@
-#include "entry/entry_line.h"
+#include "entry/entry_clock.h"
 
 #include "base/entry_line.h"
 #include "base/text.h"
