@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "adifconv/frequency.h"
 
@@ -16,25 +17,39 @@ bool IsLetter(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-// TAB, "*" and ">" separate words as a blank does.
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '*' || c == '>';
+// The characters of a QSO line as its words see them: TAB, "*" and ">"
+// separate words as a blank does, and every "-" is deleted.
+enum class CharKind : std::uint8_t { kWord, kSeparator, kDash };
+
+constexpr std::array<CharKind, 256> kCharKinds = [] {
+  std::array<CharKind, 256> kinds{};
+  for (char c : {' ', '\t', '*', '>'}) kinds[static_cast<unsigned char>(c)] = CharKind::kSeparator;
+  kinds['-'] = CharKind::kDash;
+  return kinds;
+}();
+
+CharKind KindOf(char c) {
+  return kCharKinds[static_cast<unsigned char>(c)];
 }
 
-// The words of a QSO line after "QSO:", found in one pass: TAB, "*" and ">"
-// separate them as a blank does, and every "-" is deleted, so a date written
-// with dashes is one word and a lone "-" is none. Only the first few words
-// are ever read.
+// The words of a QSO line after "QSO:", found in one pass, so a date written
+// with dashes is one word and a lone "-" is none. Only the words a contact
+// can use are read.
 class Words {
  public:
   explicit Words(std::string_view line) {
+    const std::size_t size = line.size();
     std::size_t i = 0, used = 0;
     while (count_ < kMost) {
-      while (i < line.size() && IsBlank(line[i])) ++i;
-      if (i == line.size()) break;
+      while (i < size && KindOf(line[i]) == CharKind::kSeparator) ++i;
+      if (i == size) break;
       std::size_t begin = i;
       bool dashes = false;
-      for (; i < line.size() && !IsBlank(line[i]); ++i) dashes = dashes || line[i] == '-';
+      for (; i < size; ++i) {
+        CharKind kind = KindOf(line[i]);
+        if (kind == CharKind::kSeparator) break;
+        dashes = dashes || kind == CharKind::kDash;
+      }
       const char* text = line.data() + begin;
       std::size_t length = i - begin;
       if (dashes) {
@@ -56,7 +71,9 @@ class Words {
   }
 
  private:
-  static constexpr std::size_t kMost = 12;
+  // Frequency, mode, date, time, own call, report, sent exchange, call,
+  // report, received exchange and one word more.
+  static constexpr std::size_t kMost = 11;
   struct Word {
     const char* text;
     std::size_t length;
