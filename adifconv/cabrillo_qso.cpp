@@ -18,17 +18,19 @@ bool IsLetter(char c) {
 }
 
 // The characters of a QSO line as its words see them: TAB, "*" and ">"
-// separate words as a blank does, and every "-" is deleted.
-enum class CharKind : std::uint8_t { kWord, kSeparator, kDash };
+// separate words as a blank does, and every "-" is deleted; any other
+// character is part of a word.
+constexpr std::uint8_t kSeparator = 1;
+constexpr std::uint8_t kDash = 2;
 
-constexpr std::array<CharKind, 256> kCharKinds = [] {
-  std::array<CharKind, 256> kinds{};
-  for (char c : {' ', '\t', '*', '>'}) kinds[static_cast<unsigned char>(c)] = CharKind::kSeparator;
-  kinds['-'] = CharKind::kDash;
+constexpr std::array<std::uint8_t, 256> kCharKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (char c : {' ', '\t', '*', '>'}) kinds[static_cast<unsigned char>(c)] = kSeparator;
+  kinds['-'] = kDash;
   return kinds;
 }();
 
-CharKind KindOf(char c) {
+std::uint8_t KindOf(char c) {
   return kCharKinds[static_cast<unsigned char>(c)];
 }
 
@@ -41,15 +43,18 @@ class Words {
     const std::size_t size = line.size();
     std::size_t i = 0, used = 0;
     while (count_ < kMost) {
-      while (i < size && KindOf(line[i]) == CharKind::kSeparator) ++i;
+      while (i < size && KindOf(line[i]) == kSeparator) ++i;
       if (i == size) break;
       std::size_t begin = i;
-      bool dashes = false;
+      // Within a word only dashes have a kind, so the kinds of its
+      // characters together say whether it has one.
+      std::uint8_t kinds = 0;
       for (; i < size; ++i) {
-        CharKind kind = KindOf(line[i]);
-        if (kind == CharKind::kSeparator) break;
-        dashes = dashes || kind == CharKind::kDash;
+        std::uint8_t kind = KindOf(line[i]);
+        if (kind == kSeparator) break;
+        kinds |= kind;
       }
+      bool dashes = kinds == kDash;
       const char* text = line.data() + begin;
       std::size_t length = i - begin;
       if (dashes) {
