@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "adifconv/frequency.h"
 
@@ -16,25 +17,44 @@ bool IsLetter(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-// TAB, "*" and ">" separate words as a blank does.
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '*' || c == '>';
+// The characters of a QSO line as its words see them: TAB, "*" and ">"
+// separate words as a blank does, and every "-" is deleted; any other
+// character is part of a word.
+constexpr std::uint8_t kSeparator = 1;
+constexpr std::uint8_t kDash = 2;
+
+constexpr std::array<std::uint8_t, 256> kCharKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (char c : {' ', '\t', '*', '>'}) kinds[static_cast<unsigned char>(c)] = kSeparator;
+  kinds['-'] = kDash;
+  return kinds;
+}();
+
+std::uint8_t KindOf(char c) {
+  return kCharKinds[static_cast<unsigned char>(c)];
 }
 
-// The words of a QSO line after "QSO:", found in one pass: TAB, "*" and ">"
-// separate them as a blank does, and every "-" is deleted, so a date written
-// with dashes is one word and a lone "-" is none. Only the first few words
-// are ever read.
+// The words of a QSO line after "QSO:", found in one pass, so a date written
+// with dashes is one word and a lone "-" is none. Only the words a contact
+// can use are read.
 class Words {
  public:
   explicit Words(std::string_view line) {
+    const std::size_t size = line.size();
     std::size_t i = 0, used = 0;
     while (count_ < kMost) {
-      while (i < line.size() && IsBlank(line[i])) ++i;
-      if (i == line.size()) break;
+      while (i < size && KindOf(line[i]) == kSeparator) ++i;
+      if (i == size) break;
       std::size_t begin = i;
-      bool dashes = false;
-      for (; i < line.size() && !IsBlank(line[i]); ++i) dashes = dashes || line[i] == '-';
+      // Within a word only dashes have a kind, so the kinds of its
+      // characters together say whether it has one.
+      std::uint8_t kinds = 0;
+      for (; i < size; ++i) {
+        std::uint8_t kind = KindOf(line[i]);
+        if (kind == kSeparator) break;
+        kinds |= kind;
+      }
+      bool dashes = kinds == kDash;
       const char* text = line.data() + begin;
       std::size_t length = i - begin;
       if (dashes) {
@@ -56,7 +76,9 @@ class Words {
   }
 
  private:
-  static constexpr std::size_t kMost = 12;
+  // Frequency, mode, date, time, own call, report, sent exchange, call,
+  // report, received exchange and one word more.
+  static constexpr std::size_t kMost = 11;
   struct Word {
     const char* text;
     std::size_t length;

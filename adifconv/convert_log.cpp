@@ -1,6 +1,8 @@
 #include "adifconv/convert_log.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "adifconv/adif_writer.h"
 #include "adifconv/cabrillo_reader.h"
@@ -8,6 +10,22 @@
 #include "screen/pane.h"
 
 namespace olm {
+
+namespace {
+
+// A contact's number right-aligned in four columns (a wider one takes the
+// room it needs), written into `text` rather than a new string for each.
+std::string_view InFourColumns(int number, char (&text)[12]) {
+  char* begin = std::end(text);
+  do {
+    *--begin = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  while (std::end(text) - begin < 4) *--begin = ' ';
+  return {begin, static_cast<std::size_t>(std::end(text) - begin)};
+}
+
+}  // namespace
 
 void EndWithLogNotFound(Converter& cv, int background, int foreground) {
   OpenPane(cv.crt, 8, 6, 33, 6, background, foreground);
@@ -35,10 +53,10 @@ int ConvertLog(Converter& cv) {
   log.reset();
 
   int count = cv.records.Count();
+  char number[12];
   for (int n = 1; n <= count; ++n) {
-    std::string number = std::to_string(n);
     crt.GotoXY(14, 1);
-    crt.Write(std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') + number);
+    crt.Write(InFourColumns(n, number));
     WriteAdifRecord(*adif, cv.records.Fields(n));
   }
   adif->Close();

@@ -1,6 +1,7 @@
 #include "adifconv/frequency.h"
 
 #include <array>
+#include <iterator>
 
 namespace olm {
 
@@ -28,6 +29,16 @@ constexpr std::array kBandPrefixes = {
 // begins with 14 too, but is no 20 m contact.
 constexpr std::uint32_t kTopOfTableKhz = 30000;
 
+// The same table by the number of the two digits, 10 to 99.
+constexpr std::array<std::string_view, 100> kBandByLead = [] {
+  std::array<std::string_view, 100> bands{};
+  for (const auto& prefix : kBandPrefixes) {
+    auto lead = static_cast<std::size_t>((prefix.digits[0] - '0') * 10 + (prefix.digits[1] - '0'));
+    if (bands[lead].empty()) bands[lead] = prefix.band;
+  }
+  return bands;
+}();
+
 }  // namespace
 
 std::optional<std::uint32_t> KilohertzFrequency(std::string_view field) {
@@ -42,11 +53,15 @@ std::optional<std::uint32_t> KilohertzFrequency(std::string_view field) {
 }
 
 std::string MegahertzText(std::uint32_t kilohertz) {
-  std::string text = std::to_string(kilohertz / 1000) + ".000";
-  char* fraction = text.data() + text.size() - 3;
-  std::uint32_t rest = kilohertz % 1000;
-  for (int i = 2; i >= 0; --i, rest /= 10) fraction[i] = static_cast<char>('0' + rest % 10);
-  return text;
+  // Digits from the last, with the point before the last three: room for
+  // every digit of any number and the point.
+  char text[11];
+  char* begin = std::end(text);
+  for (int digits = 0; digits < 4 || kilohertz > 0; ++digits, kilohertz /= 10) {
+    if (digits == 3) *--begin = '.';
+    *--begin = static_cast<char>('0' + kilohertz % 10);
+  }
+  return std::string(begin, std::end(text));
 }
 
 std::string_view BandForFrequency(std::string_view field) {
@@ -60,11 +75,7 @@ std::string_view BandForKilohertz(std::uint32_t kilohertz) {
   bool fiveDigits = kilohertz >= 10000;
   std::uint32_t lead = kilohertz / (fiveDigits ? 1000 : 100);
   if (fiveDigits && lead == 18) return "17m";
-  const char first = static_cast<char>('0' + lead / 10),
-             second = static_cast<char>('0' + lead % 10);
-  for (const auto& prefix : kBandPrefixes)
-    if (prefix.digits[0] == first && prefix.digits[1] == second) return prefix.band;
-  return {};
+  return kBandByLead[lead];
 }
 
 }  // namespace olm

@@ -5,30 +5,34 @@ namespace olm {
 void QsoTable::Add(const QsoRecord& record) {
   if (Full()) return;
   ContactFields fields = record.Fields();
+  Entry entry{static_cast<std::uint32_t>(texts_.size()), {}};
   std::size_t size = texts_.size();
-  for (std::string_view field : fields) size += field.size() + 1;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    entry.lengths[i] = static_cast<std::uint8_t>(fields[i].size());
+    size += fields[i].size();
+  }
   std::size_t at = texts_.size();
   texts_.resize(size);
   // Field by field without a library call each: the fields are short.
   char* out = texts_.data() + at;
-  for (std::string_view field : fields) {
+  for (std::string_view field : fields)
     for (char c : field) *out++ = c;
-    *out++ = ' ';
-  }
-  ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
+  entries_.push_back(entry);
 }
 
 ContactFields QsoTable::Fields(int number) const {
-  std::size_t begin = number > 1 ? ends_[number - 2] : 0;
-  const char* text = texts_.data() + begin;
+  const Entry& entry = entries_[static_cast<std::size_t>(number - 1)];
+  const char* text = texts_.data() + entry.begin;
   ContactFields fields;
-  for (auto& field : fields) {
-    std::size_t length = 0;
-    while (text[length] != ' ') ++length;
-    field = std::string_view(text, length);
-    text += length + 1;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i] = std::string_view(text, entry.lengths[i]);
+    text += entry.lengths[i];
   }
   return fields;
+}
+
+std::size_t QsoTable::Bytes() const {
+  return texts_.size() + entries_.size() * sizeof(Entry);
 }
 
 }  // namespace olm

@@ -34,24 +34,31 @@ struct QsoRecord {
   }
 };
 
-// The contacts of one log in file order, numbered from 1. Each is kept as one
-// text of its fields, each followed by a blank, so the table costs about the
-// size of the contacts themselves.
+// The contacts of one log in file order, numbered from 1. Their fields are
+// kept back to back in one text, with where each contact begins and how long
+// each of its fields is, so the table costs about the size of the contacts
+// themselves and a contact is read back without a search.
 class QsoTable {
  public:
   static constexpr int kCapacity = 14000;
 
-  int Count() const { return static_cast<int>(ends_.size()); }
+  int Count() const { return static_cast<int>(entries_.size()); }
   bool Full() const { return Count() >= kCapacity; }
   // A full table takes no more.
   void Add(const QsoRecord& record);
   // The fields of contact `number`, read in place: valid while the table is
   // not changed.
   ContactFields Fields(int number) const;
+  // The memory the contacts take.
+  std::size_t Bytes() const;
 
  private:
+  struct Entry {
+    std::uint32_t begin;
+    std::array<std::uint8_t, 10> lengths;
+  };
   std::string texts_;
-  std::vector<std::uint32_t> ends_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace olm

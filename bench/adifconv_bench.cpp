@@ -47,13 +47,8 @@ void BM_ConvertInMemory(benchmark::State& state) {
     for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
     benchmark::DoNotOptimize(adif.Text().data());
   }
-  // What the table holds: each contact's fields with their blanks, and its end offset.
-  std::size_t bytes = 0;
-  for (int n = 1; n <= table.Count(); ++n)
-    for (std::string_view field : table.Fields(n)) bytes += field.size() + 1;
   state.counters["contacts"] = table.Count();
-  state.counters["table_bytes_per_contact"] =
-      static_cast<double>(bytes) / table.Count() + sizeof(std::uint32_t);
+  state.counters["table_bytes_per_contact"] = static_cast<double>(table.Bytes()) / table.Count();
 }
 BENCHMARK(BM_ConvertInMemory)->Unit(benchmark::kMillisecond);
 
