@@ -76,17 +76,17 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       break;
     case '"':
     case '\'':
-      if (Cw(lg)) SendMessage(lg, "\"");
+      if (Cw(lg)) SendMessage(lg, cycle, "\"");
       break;
     case '*':
-      if (LiveCw(lg)) HalfBaudToggle(lg);
+      if (LiveCw(lg)) ToggleHalfBaud(lg);
       break;
     case '+':
-      SendAndLog(lg, 11);
+      SendAndLog(lg, cycle, 11);
       break;
     case '-':
     case '_':
-      SendAndLog(lg, 12);
+      SendAndLog(lg, cycle, 12);
       break;
     case '\\':
     case '|':
@@ -94,7 +94,7 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       break;
     case '`':
     case '~':
-      if (Cw(lg)) SendMessage(lg, lg.messages.Message(14));
+      if (Cw(lg)) SendMessage(lg, cycle, lg.messages.Message(14));
       break;
     case key::kCtrlBackspace:
       CycleColourScheme(lg);
@@ -168,7 +168,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       StepSentNumber(lg, Step::kUp);
       break;
     case key::kAltK:
-      if (LiveCw(lg)) RunKeyboardSender(lg);
+      if (LiveCw(lg)) RunKeyboardSender(lg, cycle, {ConfirmExit});
       break;
     case key::kAltL:
       if (LiveCw(lg)) EditPttDelay(lg);

@@ -23,21 +23,7 @@
 namespace olm {
 
 void ClearEntry(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
-  s.callText = "";
-  s.exchangeText = "";
-  crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
-  crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
-  crt.ClrScr();
-  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
-  SelectEntryWindow(crt, kExchangeAndMessageWindow);
-  crt.ClrScr();
-  s.currentField = 1;
-  SelectEntryWindow(crt, kCallTextWindow);
-  crt.ClrScr();
-  s.cursorPos = 1;
-  s.exchangeUntouched = true;
+  ClearEntryFields(lg);
   cycle.sentCount = 0;
 }
 

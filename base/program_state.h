@@ -104,6 +104,10 @@ struct ProgramState {
   KeyerSettings keyer;
   std::uint8_t runMode = kRunSearch;
   std::uint8_t simSpeed = 14;  // 10..22
+  // The keyer port's three line states, set when the port opens: PTT off and
+  // key up, PTT on and key up, PTT on and key down.
+  std::uint8_t portIdleBits = 0, portPttBits = 2, portKeyDownBits = 3;
+  bool autoCqActive = false;
   // The PTT delay and the AUTO-CQ pause scaled by the timing factor.
   std::uint16_t pttDelayUnits = 40;
   std::uint16_t autoCqPauseUnits = 30;

@@ -154,18 +154,53 @@ void StopSending(Logger& lg) {
   lg.platform.speaker.NoSound();
 }
 
-void DeleteAtCursor(Logger& lg) {
+bool DeleteInCurrentField(Logger& lg) {
   auto& s = lg.state;
   LineEditor field = CurrentField(s);
   field.DeleteAt();
   StoreField(s, field);
   if (s.currentField == 1) {
     RewriteCallField(lg);
-    ShowCheckPane(lg);
-  } else {
-    RewriteExchangeField(lg);
-    lg.crt.GotoXY(s.cursorPos, 1);
+    return true;
   }
+  RewriteExchangeField(lg);
+  lg.crt.GotoXY(s.cursorPos, 1);
+  return false;
+}
+
+void DeleteAtCursor(Logger& lg) {
+  if (DeleteInCurrentField(lg)) ShowCheckPane(lg);
+}
+
+void MoveToExchangeField(Logger& lg) {
+  auto& s = lg.state;
+  if (s.callText.Length() < 3) return;
+  ResolveCall(lg, s.callText, s.neededMultShown);
+  s.currentField = 2;
+  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
+  s.exchangeUntouched = false;
+  s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  SelectExchangeField(lg);
+  lg.crt.Write(s.exchangeText);
+  lg.crt.GotoXY(s.cursorPos, 1);
+}
+
+void ClearEntryFields(Logger& lg) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  s.callText = "";
+  s.exchangeText = "";
+  crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
+  crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
+  crt.ClrScr();
+  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
+  SelectEntryWindow(crt, kExchangeAndMessageWindow);
+  crt.ClrScr();
+  s.currentField = 1;
+  SelectEntryWindow(crt, kCallTextWindow);
+  crt.ClrScr();
+  s.cursorPos = 1;
+  s.exchangeUntouched = true;
 }
 
 void MoveEntryCursor(Logger& lg, std::uint8_t scan) {

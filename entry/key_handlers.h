@@ -14,8 +14,16 @@ void SwitchField(Logger& lg);
 void ToggleNeededMult(Logger& lg);
 void ToggleSound(Logger& lg);
 void StopSending(Logger& lg);
-// Del: the character at the cursor.
+// Del: the character at the cursor; the check pane follows a changed call.
 void DeleteAtCursor(Logger& lg);
+// The same without the check pane; true when the call changed.
+bool DeleteInCurrentField(Logger& lg);
+// A call of three or more characters is resolved and the cursor moves to the
+// exchange, filled from the remembered province when untouched.
+void MoveToExchangeField(Logger& lg);
+// Alt+W: both fields and their screen areas cleared, the cursor at the start
+// of the call.
+void ClearEntryFields(Logger& lg);
 // Home, Left, Right and End in the current field.
 void MoveEntryCursor(Logger& lg, std::uint8_t scan);
 

@@ -1,11 +1,359 @@
 #include "keyer/messages.h"
 
+#include <string>
+
+#include "base/entry_completeness.h"
+#include "entry/entry_clock.h"
+#include "entry/key_handlers.h"
+#include "keyer/keyer.h"
+#include "keyer/keyer_dialogs.h"
+#include "panes/help_window.h"
+#include "panes/keyer_status.h"
+#include "platform/pc_keys.h"
+#include "refdata/dxcc.h"
+
 namespace olm {
 
-// Not built yet: these do nothing.
-void SendMessage(Logger&, std::string_view) {}
-void HandleEnter(Logger&, EntryCycle&) {}
-void RunAutoCq(Logger&) {}
-void RunKeyboardSender(Logger&) {}
+namespace {
+
+constexpr std::size_t kMessageBuffer = 255;
+constexpr int kFastest = 1, kSlowest = 22, kSpeedShift = 6;
+
+bool IsMorse(char c) {
+  return c == '"' || (c >= '/' && c <= 'Z');
+}
+
+std::uint8_t Upper(std::uint8_t code) {
+  return code >= 'a' && code <= 'z' ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
+}
+
+// What "#" sends: the number of this contact while the entry holds anything,
+// else the number sent to the contact logged last; 0, 1 and 9 as chosen.
+std::string SentNumberText(const ProgramState& s) {
+  bool entryTyped = !s.callText.Empty() || !s.exchangeText.Empty();
+  std::string number = (entryTyped ? s.sentExchange.Str() : s.lastSentNumber.Str()).substr(0, 9);
+  for (char& c : number) {
+    if (c == '0') c = s.keyer.zeroSentAs;
+    if (c == '1') c = s.keyer.oneSentAs;
+    if (c == '9') c = s.keyer.nineSentAs;
+  }
+  return number;
+}
+
+// "$" and "#" get their texts right after them; the marks stay, and what is
+// inserted is looked at too.
+void ExpandMarks(const ProgramState& s, std::string& buffer) {
+  for (std::size_t i = 0; i < buffer.size(); ++i) {
+    if (buffer[i] == '$') buffer.insert(i + 1, s.ownCall.Str());
+    if (buffer[i] == '#') buffer.insert(i + 1, SentNumberText(s));
+  }
+  if (buffer.size() > kMessageBuffer) buffer.resize(kMessageBuffer);
+}
+
+// A CQ or an own-call message tells which way the contact runs.
+void NoteMessageKind(Logger& lg, EntryCycle& cycle, std::string_view text) {
+  auto& s = lg.state;
+  if (text.find("TEST") != std::string_view::npos) {
+    s.exchangeState = ExchangeState::CQ_SENT;
+    cycle.caller.callerCall = "";
+    SetRunMode(lg, kRunCq);
+    PlaceEntryCursor(lg);
+    if (s.callText.Empty()) cycle.sentCount = 0;
+  } else if (text.find("DE") != std::string_view::npos) {
+    SetRunMode(lg, kRunSearch);
+    PlaceEntryCursor(lg);
+    cycle.sentCount = 1;
+  }
+}
+
+void SendTyped(Logger& lg, Keyer& keyer, std::string& buffer, bool pollKeys) {
+  auto& s = lg.state;
+  const std::uint8_t base =
+      s.halfBaud && keyer.current > kSpeedShift ? keyer.current - kSpeedShift : keyer.current;
+  for (std::size_t i = 0; i < buffer.size() && !s.stopRequested; ++i) {
+    char c = buffer[i];
+    char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
+    if (c == ' ') {
+      keyer.current = s.keyer.speedStep;
+      keyer.Wait(2 * lg.speeds.unitDelay[keyer.current]);
+      if (next != '+' && next != '-') keyer.current = base;
+    } else if (c == '@') {
+      if (s.callText.Empty()) {
+        buffer.insert(i + 1, s.lastCall.Str());
+      } else {
+        // Read afresh for each character: a correction typed meanwhile goes out.
+        for (std::size_t k = 0; k < s.callText.Length() && !s.stopRequested; ++k)
+          keyer.SendCharacter(s.callText.Str()[k], pollKeys);
+      }
+    } else if (c == '#' || c == '$') {
+      if (i > 0 && buffer[i - 1] == ' ') keyer.current = s.keyer.speedStep;
+    } else if (c == '+') {
+      keyer.current = keyer.current > kSpeedShift ? keyer.current - kSpeedShift : kFastest;
+    } else if (c == '-') {
+      keyer.current =
+          keyer.current < kSlowest - kSpeedShift + 1 ? keyer.current + kSpeedShift : kSlowest;
+    } else if (IsMorse(c)) {
+      keyer.SendCharacter(c, pollKeys);
+      if (next == ' ') keyer.current = s.keyer.speedStep;
+    }
+  }
+}
+
+}  // namespace
+
+void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys) {
+  auto& s = lg.state;
+  std::string buffer(text.substr(0, kMessageBuffer));
+  if (buffer.empty()) return;
+  Keyer keyer(lg);
+  keyer.Ptt(true);
+  keyer.Wait(s.pttDelayUnits);
+  NoteMessageKind(lg, cycle, buffer);
+  s.pendingCommand = PendingCommand::NONE;
+  ExpandMarks(s, buffer);
+  SendTyped(lg, keyer, buffer, pollKeys);
+  lg.platform.speaker.NoSound();
+  // A queued message follows without dropping PTT; a queued Enter in GOLD
+  // sends nothing, so PTT drops.
+  bool followed =
+      s.pendingCommand != PendingCommand::NONE &&
+      !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == kGoldStyle);
+  if (!followed) keyer.Ptt(false);
+}
+
+void HandleEnter(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  const bool blue = s.keyer.sendingStyle == kBlueStyle && s.mode == Mode::CW;
+  auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message)); };
+  auto& count = cycle.sentCount;
+  switch (EntryCompleteness(lg).bits) {
+    case 0:  // Search, nothing typed
+      if (blue) {
+        send(4);
+        count = 0;
+      }
+      break;
+    case 1:  // Search, call only
+      if (blue) {
+        send(4);
+        ++count;
+        s.exchangeState = ExchangeState::OWN_CALL_SENT;
+      }
+      MoveToExchangeField(lg);
+      break;
+    case 2:  // Search, exchange only
+      if (blue) {
+        send(4);
+        ++count;
+      }
+      s.currentField = 1;
+      s.cursorPos = 1;
+      break;
+    case 3:  // Search, call and exchange
+      if (!ValidateCall(lg)) break;
+      if (blue) {
+        if (count > 0) {
+          send(2);
+          s.exchangeState = ExchangeState::REPORT_SENT;
+        } else {
+          send(4);
+          s.exchangeState = ExchangeState::OWN_CALL_SENT;
+        }
+        ++count;
+      } else {
+        count = 2;
+      }
+      if (s.currentField == 1) ResolveCall(lg, s.callText, s.neededMultShown);
+      if (count > 1) s.result = MainLoopResult::LOG;
+      break;
+    case 4:  // CQ, nothing typed
+      if (blue) {
+        send(1);
+        count = 0;
+        s.exchangeState = ExchangeState::CQ_SENT;
+      }
+      break;
+    case 5:  // CQ, call only
+      if (blue) {
+        if (s.dupeFlag) {
+          SendMessage(lg, cycle, s.callText.Str() + " " + lg.messages.Message(8));
+          s.exchangeState = ExchangeState::IDLE;
+        } else {
+          send(15);
+          ++count;
+          s.exchangeState = ExchangeState::EXCHANGE_SENT;
+        }
+      }
+      MoveToExchangeField(lg);
+      break;
+    case 6:  // CQ, exchange only
+      if (blue) {
+        send(15);
+        ++count;
+        s.exchangeState = ExchangeState::OWN_CALL_SENT;
+      }
+      s.currentField = 1;
+      s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+      break;
+    case 7:  // CQ, call and exchange
+      if (!ValidateCall(lg)) break;
+      if (blue) {
+        send(count > 0 ? 11 : 15);
+        ++count;
+      } else {
+        count = 2;
+      }
+      if (count > 1) {
+        s.result = MainLoopResult::LOG;
+        s.exchangeState = ExchangeState::CONTACT_CLOSED;
+      }
+      break;
+    default:
+      break;
+  }
+  if (!s.exchangeText.Empty()) s.exchangeUntouched = false;
+}
+
+void RunAutoCq(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  auto& keyboard = lg.platform.keyboard;
+  s.autoCqActive = true;
+  ShowAutoCq(lg, true);
+  SetRunMode(lg, kRunCq);
+  while (!s.stopRequested) {
+    SendMessage(lg, cycle, lg.messages.Message(10));
+    // The pause in 100 steps, each ending with the clock; keys are taken as
+    // they come, so the wait sleeps rather than polls.
+    std::int64_t due = lg.platform.clock.MonotonicMs();
+    for (int step = 0; step < 100 && !s.stopRequested; ++step) {
+      due += s.autoCqPauseUnits;
+      while (!s.stopRequested && keyboard.WaitForKey(due)) {
+        key::PcKey k = ReadPcKey(keyboard);
+        if (k.extended) {
+          if (k.code == key::kUp) ChangeSpeed(lg, Step::kUp);
+          if (k.code == key::kDown) ChangeSpeed(lg, Step::kDown);
+          continue;
+        }
+        std::uint8_t code = Upper(k.code);
+        if (code == key::kEsc) {
+          s.stopRequested = true;
+        } else if (code == '*') {
+          ToggleHalfBaud(lg);
+        } else if (code == key::kBackspace || code == key::kTab || code == key::kEnter ||
+                   (code >= ' ' && code <= 'Z')) {
+          // Typing a call stops the CQs and starts the entry.
+          s.stopRequested = true;
+          s.currentKey = code;
+          lg.keyHandlers[code](lg);
+        }
+      }
+      ClockTick(lg);
+    }
+  }
+  s.autoCqActive = false;
+  ShowAutoCq(lg, false);
+}
+
+void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderCommands& commands) {
+  auto& s = lg.state;
+  auto& keyboard = lg.platform.keyboard;
+  auto& clock = lg.platform.clock;
+  auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message), false); };
+  {
+    Keyer keyer(lg);
+    keyer.Ptt(true);
+  }
+  ShowKeyboardSenderLabel(lg, true);
+  for (bool leave = false; !leave;) {
+    // Awake for each second of the clock, or at once for a key.
+    DateTime now = clock.Now();
+    if (!keyboard.WaitForKey(clock.MonotonicMs() + (100 - now.hundredths) * 10)) {
+      ClockTick(lg);
+      continue;
+    }
+    ClockTick(lg);
+    key::PcKey k = ReadPcKey(keyboard);
+    s.stopRequested = false;
+    if (k.extended) {
+      switch (k.code) {
+        case key::kAltH:
+          ToggleHelp(lg);
+          break;
+        case key::kPgUp:
+        case key::kPgDn:
+          if (s.helpShown) PageHelp(lg, k.code == key::kPgDn, 30);
+          break;
+        case key::kAltK:
+          leave = true;
+          break;
+        case key::kAltQ:
+        case key::kAltX:
+          commands.confirmExit(lg);
+          break;
+        case key::kUp:
+        case key::kAltF10:
+          ChangeSpeed(lg, Step::kUp);
+          break;
+        case key::kDown:
+        case key::kAltF9:
+          ChangeSpeed(lg, Step::kDown);
+          break;
+        default:
+          if (k.code >= key::kF1 && k.code < key::kF10) send(k.code - key::kF1 + 1);
+          break;
+      }
+      continue;
+    }
+    std::uint8_t code = Upper(k.code);
+    switch (code) {
+      case key::kEnter:
+        SendMessage(lg, cycle, "DE $", false);
+        break;
+      case key::kCtrlS:
+        s.soundOn = !s.soundOn;
+        break;
+      case key::kEsc:
+        s.stopRequested = true;
+        lg.platform.speaker.NoSound();
+        break;
+      case ' ': {
+        Keyer keyer(lg);
+        keyer.Wait(6 * lg.speeds.unitDelay[s.keyer.speedStep]);
+        break;
+      }
+      case '+':
+      case '=':
+        send(11);
+        if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
+          s.result = MainLoopResult::LOG;
+          leave = true;
+        }
+        break;
+      case '-':
+      case '_':
+        send(12);
+        break;
+      case '\\':
+      case '|':
+        send(13);
+        break;
+      case '`':
+      case '~':
+        send(14);
+        break;
+      default:
+        if (code >= '"' && code <= 'Z') {
+          Keyer keyer(lg);
+          keyer.SendCharacterUnpolled(code);
+        }
+        break;
+    }
+  }
+  {
+    Keyer keyer(lg);
+    keyer.Ptt(false);
+  }
+  ShowKeyboardSenderLabel(lg, false);
+}
 
 }  // namespace olm

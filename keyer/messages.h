@@ -9,9 +9,20 @@
 
 namespace olm {
 
-void SendMessage(Logger& lg, std::string_view text);
+// Keys a message with its marks: "$" the own call, "@" the other station,
+// "#" the sent number, "+" and "-" six steps faster or slower, a blank a word
+// gap. PTT stays on at the end only while a queued command will follow.
+void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys = true);
+// Enter: in BLUE the message the entry calls for; in both styles the logging.
 void HandleEnter(Logger& lg, EntryCycle& cycle);
-void RunAutoCq(Logger& lg);
-void RunKeyboardSender(Logger& lg);
+// F10: message 10 again and again, a pause between, until a key stops it.
+void RunAutoCq(Logger& lg, EntryCycle& cycle);
+
+// What the keyboard sender hands up to the program around it.
+struct KeyboardSenderCommands {
+  void (*confirmExit)(Logger&);  // Alt+Q, Alt+X
+};
+// Alt+K: typed characters go straight onto the air until Alt+K again.
+void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderCommands& commands);
 
 }  // namespace olm

@@ -17,13 +17,13 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
     s.pendingCommand = PendingCommand::NONE;
     if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
         (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
-      SendMessage(lg, " " + lg.messages.Message(Number(p)));
+      SendMessage(lg, cycle, " " + lg.messages.Message(Number(p)));
       if (p == PendingCommand::F2)
         s.exchangeState = s.exchangeState >= ExchangeState::OWN_CALL_SENT
                               ? ExchangeState::REPORT_SENT
                               : ExchangeState::EXCHANGE_SENT;
     } else if (p == PendingCommand::PLUS) {
-      SendMessage(lg, " " + lg.messages.Message(11));
+      SendMessage(lg, cycle, " " + lg.messages.Message(11));
       if (ValidateCall(lg)) {
         if (EntryCompleteness(lg).CallOnly()) {
           ResolveCall(lg, s.callText, s.neededMultShown);

@@ -27,7 +27,7 @@ void CompleteCallOnly(Logger& lg) {
 }  // namespace
 
 void AskRepeat(Logger& lg, EntryCycle& cycle) {
-  SendMessage(lg, lg.messages.Message(13));
+  SendMessage(lg, cycle, lg.messages.Message(13));
   auto& state = lg.state.exchangeState;
   switch (state) {
     case ExchangeState::CQ_SENT:
@@ -48,14 +48,6 @@ void AskRepeat(Logger& lg, EntryCycle& cycle) {
   BumpCallerSpeed(cycle);
 }
 
-void HalfBaudToggle(Logger& lg) {
-  OpenPane(lg.crt, 56, 21, 79, 21, 0, 3);
-  lg.state.halfBaud = !lg.state.halfBaud;
-  if (lg.state.halfBaud) lg.crt.Write("Half-baud sending");
-  lg.crt.TextBackground(7);
-  lg.crt.TextColor(1);
-}
-
 void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
   auto& state = lg.state.exchangeState;
   switch (k) {
@@ -63,7 +55,7 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
     case 9:
       cycle.sentCount = 0;
       SetRunMode(lg, kRunCq);
-      SendMessage(lg, lg.messages.Message(k));
+      SendMessage(lg, cycle, lg.messages.Message(k));
       state = ExchangeState::CQ_SENT;
       return;
     case 2:
@@ -89,42 +81,34 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
       break;
     case 10:
       if (lg.state.loggingMode != LoggingMode::WRITELOG && !lg.messages.Message(10).empty()) {
-        RunAutoCq(lg);
+        RunAutoCq(lg, cycle);
         cycle.sentCount = 0;
       }
       return;
     default:
       break;
   }
-  SendMessage(lg, lg.messages.Message(k));
+  SendMessage(lg, cycle, lg.messages.Message(k));
 }
 
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   if (s.mode == Mode::CW) {
     if (s.dupeFlag) {
-      SendMessage(lg, s.callText.Str() + " " + lg.messages.Message(8));
+      SendMessage(lg, cycle, s.callText.Str() + " " + lg.messages.Message(8));
       s.exchangeState = ExchangeState::CONTACT_CLOSED;
     } else {
-      SendMessage(lg, lg.messages.Message(15));
+      SendMessage(lg, cycle, lg.messages.Message(15));
       ++cycle.sentCount;
       s.exchangeState = ExchangeState::EXCHANGE_SENT;
     }
   }
-  if (s.callText.Length() < 3) return;
-  ResolveCall(lg, s.callText, s.neededMultShown);
-  s.currentField = 2;
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-  s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-  SelectExchangeField(lg);
-  lg.crt.Write(s.exchangeText);
-  lg.crt.GotoXY(s.cursorPos, 1);
+  MoveToExchangeField(lg);
 }
 
-void SendAndLog(Logger& lg, int message) {
+void SendAndLog(Logger& lg, EntryCycle& cycle, int message) {
   auto& s = lg.state;
-  if (s.mode == Mode::CW) SendMessage(lg, lg.messages.Message(message));
+  if (s.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
   if (!ValidateCall(lg)) return;
   if (EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
   if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {

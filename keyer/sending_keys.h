@@ -13,11 +13,9 @@ namespace olm {
 void FunctionKey(Logger& lg, EntryCycle& cycle, int k);
 // Backslash: ask for a repeat; the state goes back to what was asked for.
 void AskRepeat(Logger& lg, EntryCycle& cycle);
-// '*': half-baud sending on or off, shown on the dialogs' line.
-void HalfBaudToggle(Logger& lg);
 // Ins: the exchange (or worked-before to a dupe), then on to the exchange field.
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle);
 // '+' (message 11) and '-' (message 12): send, complete the entry, log.
-void SendAndLog(Logger& lg, int message);
+void SendAndLog(Logger& lg, EntryCycle& cycle, int message);
 
 }  // namespace olm

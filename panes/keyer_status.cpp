@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "screen/pane.h"
+
 namespace olm {
 
 namespace {
 
-constexpr int kLightGrey = 7, kWhite = 15;
+constexpr int kCyan = 3, kLightGrey = 7, kWhite = 15;
 constexpr int kSlowestStep = 22;
 
 // The status areas' background, and their text colour, which also marks the
@@ -79,6 +81,22 @@ void ShowKeyboardSenderLabel(Logger& lg, bool on) {
   crt.Window(55, 22, 72, 22);
   crt.TextBackground(StatusBackground(lg));
   WriteAt(crt, 1, 1, on ? " KeyBoard sender:" : " FuncKeys sender:", on ? kWhite : StatusText(lg));
+}
+
+void ShowAutoCq(Logger& lg, bool running) {
+  Crt& crt = lg.crt;
+  KeepColours keep(crt);
+  crt.Window(59, 24, 63, 24);
+  crt.TextBackground(0);
+  WriteAt(crt, 1, 1, "AUTO", running ? kWhite : kCyan);
+}
+
+void ToggleHalfBaud(Logger& lg) {
+  Crt& crt = lg.crt;
+  KeepColours keep(crt);
+  lg.state.halfBaud = !lg.state.halfBaud;
+  OpenPane(crt, 56, 21, 79, 21, 0, 3);
+  if (lg.state.halfBaud) crt.Write("Half-baud sending");
 }
 
 void ChangeSpeed(Logger& lg, Step step) {

@@ -15,6 +15,10 @@ void ShowSendingStyle(Logger& lg, std::uint8_t style);
 // The CQ / Search switch alone, as it changes.
 void ShowRunMode(Logger& lg);
 void ShowKeyboardSenderLabel(Logger& lg, bool on);
+// The key bar's AUTO label: bright while the repeated CQ runs.
+void ShowAutoCq(Logger& lg, bool running);
+// '*': half-baud sending on or off, shown on the dialogs' line.
+void ToggleHalfBaud(Logger& lg);
 // Up one step faster, down one step slower, none only shown again.
 void ChangeSpeed(Logger& lg, Step step);
 

@@ -1,7 +1,8 @@
 // The fake platform of the tests, the fuzz targets and the benchmarks: a
 // screen, a key script, a virtual clock that serves for the delays too, a
-// recording speaker, a seeded random generator and a null keyer port. The
-// files and the memory differ from use to use and are handed in.
+// recording speaker, a seeded random generator and a keyer port that records
+// the patterns once it is opened. The files and the memory differ from use to
+// use and are handed in.
 #pragma once
 
 #include "platform/crt.h"
@@ -10,6 +11,7 @@
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/recording_keyer_port.h"
 
 namespace olm::test {
 
@@ -23,7 +25,7 @@ struct TestPlatform {
   FakeKeyboard keyboard{time};
   FakeSpeaker speaker{time};
   FakeRandom random;
-  NullKeyerPort keyerPort;
+  RecordingKeyerPort keyerPort{time};
 };
 
 }  // namespace olm::test
