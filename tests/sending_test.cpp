@@ -1,0 +1,267 @@
+// The messages on the air through the main loop: what each key keys on the
+// recorded key and PTT lines, with its marks and speeds, the PTT rule, keys
+// pressed while sending, Enter in both styles, AUTO-CQ and the keyboard
+// sender.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keyer/morse_table.h"
+#include "tests/support/keyed_text.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+using test::KeyedText;
+
+constexpr std::uint8_t kIdle = 0, kPtt = 2, kKeyDown = 3;
+
+struct OnAir : test::Scenario {
+  explicit OnAir(std::uint8_t style = kGoldStyle) {
+    auto& s = logger().state;
+    s.loggingMode = LoggingMode::OPERATING;
+    s.mode = Mode::CW;
+    s.ownCall = "DL1ABC";
+    s.sentNumber = 0;  // the first entry steps it to 001
+    s.keyer.sendingStyle = style;
+    logger().morse = StandardMorseTable();
+    test::StartWorkingLog(logger());
+    keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
+  }
+  ProgramState& state() { return logger().state; }
+  void SetMessage(int k, std::string text) { logger().messages.messages[k] = std::move(text); }
+  // The keys, then time enough for what they send.
+  test::Outcome Run(std::string_view keys) {
+    Keys(std::string(keys) + "{Wait 20000}");
+    return RunMainLoop();
+  }
+  int Unit(int step) { return logger().speeds.unitDelay[step]; }
+  std::string Keyed() { return KeyedText(keyerPort.Writes(), Unit(14)); }
+  std::vector<test::KeyDown> Downs() { return test::KeyDowns(keyerPort.Writes()); }
+  // How often PTT went off after the port opened.
+  int PttDrops() {
+    int drops = 0;
+    const auto& w = keyerPort.Writes();
+    for (std::size_t i = 1; i < w.size(); ++i)
+      if (w[i].pattern == kIdle && w[i - 1].pattern != kIdle) ++drops;
+    return drops;
+  }
+};
+
+TEST(SendMessage, KeysTheMessageWithPttAroundIt) {
+  OnAir s;
+  s.SetMessage(1, "CQ TEST $");
+  s.Run("{F1}");
+  EXPECT_EQ(s.Keyed(), "CQ TEST DL1ABC");
+  const auto& w = s.keyerPort.Writes();
+  ASSERT_GE(w.size(), 3u);
+  // PTT first, the first element after the PTT delay, idle at the end.
+  EXPECT_EQ(w[1].pattern, kPtt);
+  EXPECT_EQ(w[2].pattern, kKeyDown);
+  EXPECT_EQ(w[2].atUs - w[1].atUs, 40 * 1000);
+  EXPECT_EQ(w.back().pattern, kIdle);
+  EXPECT_EQ(s.state().exchangeState, ExchangeState::CQ_SENT);
+}
+
+TEST(SendMessage, ElementsAndGapsFollowTheSpeedTable) {
+  OnAir s;
+  s.SetMessage(3, "TU");
+  s.Run("{F3}");
+  auto d = s.Downs();
+  ASSERT_EQ(d.size(), 4u);  // T: dah; U: dit dit dah
+  const std::int64_t unit = s.Unit(14) * 1000;
+  EXPECT_EQ(d[0].lengthUs, 3 * unit);
+  EXPECT_EQ(d[1].atUs - (d[0].atUs + d[0].lengthUs), 3 * unit);  // the character gap
+  EXPECT_EQ(d[1].lengthUs, unit);
+  EXPECT_EQ(d[2].atUs - (d[1].atUs + d[1].lengthUs), unit);  // the element gap
+}
+
+TEST(SendMessage, MarksExpandIntoWhatTheyStandFor) {
+  struct Case {
+    const char* message;
+    const char* call;  // typed in the call field
+    int sentNumber;
+    const char* lastSent;  // the number sent to the contact logged last
+    const char* lastCall;
+    const char* keyed;
+  };
+  const Case cases[] = {
+      {"5NN #", "OK1AB", 109, "", "", "5NN 1TN"},  // 0 and 9 as T and N
+      {"5NN #", "", 109, "087", "", "5NN T87"},    // empty entry: the last number
+      {"@ TU", "OK1AB", 1, "", "", "OK1AB TU"},
+      {"@ TU", "", 1, "", "I2XYZ", "I2XYZ TU"},  // empty call: the last call
+      {"@TU", "", 1, "", "", "TU"},              // nothing to send for "@"
+      {"tu $", "", 1, "", "", "DL1ABC"},         // lower case keys nothing
+  };
+  for (const auto& c : cases) {
+    OnAir s;
+    s.state().keyer.zeroSentAs = 'T';
+    s.state().keyer.nineSentAs = 'N';
+    s.state().sentNumber = static_cast<std::uint16_t>(c.sentNumber - 1);
+    s.state().lastSentNumber = c.lastSent;
+    s.state().lastCall = c.lastCall;
+    s.SetMessage(5, c.message);
+    s.Run(std::string(c.call) + "{F5}");
+    EXPECT_EQ(s.Keyed(), c.keyed) << c.message << " call=" << c.call;
+  }
+}
+
+TEST(SendMessage, SpeedMarksAndHalfBaud) {
+  // The unit of the first key-down after the words before it.
+  struct Case {
+    const char* message;
+    bool halfBaud;
+    std::size_t element;  // index of the key-down looked at
+    int step;             // the speed step it must go at
+  };
+  const Case cases[] = {
+      {"+5NN TU", false, 0, 8},   // "+" six steps faster
+      {"+5NN TU", false, 9, 14},  // the blank brings the base speed back: T of TU
+      {"-E", false, 0, 20},
+      {"TU TEST", true, 0, 14},  // half-baud: the first word at the operator's speed
+      {"TU TEST", true, 4, 8},   // the later word six steps faster: T of TEST
+      {"TU $", true, 4, 14},     // an own call after a blank at the operator's speed
+  };
+  for (const auto& c : cases) {
+    OnAir s;
+    s.state().halfBaud = c.halfBaud;
+    s.SetMessage(3, c.message);
+    s.Run("{F3}");
+    auto d = s.Downs();
+    ASSERT_GT(d.size(), c.element) << c.message;
+    std::int64_t unit = s.Unit(c.step) * 1000;
+    EXPECT_TRUE(d[c.element].lengthUs == unit || d[c.element].lengthUs == 3 * unit)
+        << c.message << " element " << c.element << " lasted " << d[c.element].lengthUs;
+  }
+}
+
+TEST(SendMessage, AnEmptyMessageLeavesPttAlone) {
+  OnAir s;
+  s.Run("{F3}");
+  EXPECT_EQ(s.keyerPort.Writes().size(), 1u);  // the idle of the opening only
+}
+
+TEST(KeysWhileSending, AFunctionKeyIsSentNextWithPttHeld) {
+  OnAir s;
+  s.SetMessage(1, "TEST");
+  s.Run("{F1}{Wait 100}{F1}");
+  EXPECT_EQ(s.Keyed(), "TEST TEST");
+  EXPECT_EQ(s.PttDrops(), 1);  // only after the second
+}
+
+TEST(KeysWhileSending, EnterKeepsPttOnInBlueAndLetsItDropInGold) {
+  for (std::uint8_t style : {kGoldStyle, kBlueStyle}) {
+    OnAir s(style);
+    s.SetMessage(3, "TU");
+    s.SetMessage(4, "DE");
+    s.Run("{F3}{Wait 50}{Enter}");
+    if (style == kGoldStyle) {
+      EXPECT_EQ(s.Keyed(), "TU");
+      EXPECT_EQ(s.PttDrops(), 1);
+    } else {
+      // Enter on an empty search entry sends message 4 right after.
+      EXPECT_EQ(s.Keyed(), "TU DE");
+      EXPECT_EQ(s.PttDrops(), 1);
+    }
+  }
+}
+
+TEST(KeysWhileSending, EscStopsAfterTheElementOnAir) {
+  OnAir s;
+  s.SetMessage(3, "TEST");
+  s.Run("{F3}{Wait 60}{Esc}");
+  // T's dah is finished; nothing more is keyed.
+  ASSERT_EQ(s.Downs().size(), 1u);
+  EXPECT_EQ(s.Downs()[0].lengthUs, 3 * s.Unit(14) * 1000);
+  EXPECT_EQ(s.keyerPort.Current(), kIdle);
+}
+
+TEST(KeysWhileSending, UpMakesTheNextUnitsFaster) {
+  OnAir s;
+  s.SetMessage(3, "EEEEEEEE");
+  s.Run("{F3}{Wait 100}{Up}");
+  auto d = s.Downs();
+  ASSERT_EQ(d.size(), 8u);
+  EXPECT_EQ(d.front().lengthUs, s.Unit(14) * 1000);
+  EXPECT_EQ(d.back().lengthUs, s.Unit(13) * 1000);
+  EXPECT_EQ(s.state().keyer.speedStep, 13);
+}
+
+TEST(KeysWhileSending, TypingEditsTheCallWhileItIsSent) {
+  OnAir s;
+  s.SetMessage(3, "TU");
+  s.Run("{F3}{Wait 10}OK1AB");
+  EXPECT_EQ(s.state().callText, "OK1AB");
+  EXPECT_EQ(s.Keyed(), "TU");
+}
+
+TEST(KeysWhileSending, PlusQueuedDuringAMessageSendsItsMessageAndLogs) {
+  OnAir s;
+  s.SetMessage(3, "R");
+  s.SetMessage(11, "TU");
+  s.Run("OK1AB 001{F3}{Wait 30}+");
+  EXPECT_EQ(s.Keyed(), "R TU");
+  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.PttDrops(), 1);
+}
+
+TEST(Enter, GoldLogsACompleteEntryAndSendsNothing) {
+  OnAir s;
+  s.SetMessage(11, "TU");
+  s.Run("OK1AB 001{Enter}");
+  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.Keyed(), "");
+}
+
+TEST(Enter, ABlueCqContactRunsOnEnterAlone) {
+  OnAir s(kBlueStyle);
+  s.state().runMode = kRunCq;
+  s.SetMessage(1, "CQ TEST $");
+  s.SetMessage(2, "@ 5NN #");
+  s.SetMessage(5, "@");
+  s.SetMessage(11, "TU $");
+  s.logger().messages.messages[15] = "@ @ 5NN #";
+  s.Run("{Enter}{Wait 8000}OK1AB{Enter}{Wait 8000}001{Enter}");
+  EXPECT_EQ(s.Keyed(), "CQ TEST DL1ABC OK1AB OK1AB 5NN TT1 TU DL1ABC");
+  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+}
+
+TEST(Enter, ABlueSearchContactRunsOnEnterAlone) {
+  OnAir s(kBlueStyle);
+  s.SetMessage(2, "5NN #");
+  s.SetMessage(4, "$");
+  s.Run("OK1AB{Enter}{Wait 8000}001{Enter}");
+  EXPECT_EQ(s.Keyed(), "DL1ABC 5NN TT1");
+  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.state().runMode, kRunSearch);
+}
+
+TEST(AutoCq, RepeatsUntilACallIsTyped) {
+  OnAir s;
+  s.SetMessage(10, "TEST");
+  s.state().autoCqPauseUnits = 10;  // one second between the CQs
+  s.Run("{F10}{Wait 3500}O");
+  EXPECT_EQ(s.Keyed(), "TEST TEST");
+  EXPECT_EQ(s.state().callText, "O");
+  EXPECT_FALSE(s.state().autoCqActive);
+  EXPECT_EQ(s.keyerPort.Current(), kIdle);
+}
+
+TEST(AutoCq, DoesNotStartWithoutMessage10) {
+  OnAir s;
+  s.Run("{F10}");
+  EXPECT_EQ(s.keyerPort.Writes().size(), 1u);
+  EXPECT_FALSE(s.state().autoCqActive);
+}
+
+TEST(KeyboardSender, KeysWhatIsTypedWithPttHeldUntilItEnds) {
+  OnAir s;
+  s.Run("{Alt+K}TE{Wait 1000}ST{Alt+K}");
+  EXPECT_EQ(s.Keyed(), "TE ST");
+  EXPECT_EQ(s.PttDrops(), 1);  // on leaving
+  EXPECT_EQ(s.Text(55, 22, 17), " FuncKeys sender:");
+}
+
+}  // namespace
+}  // namespace olm
