@@ -3,6 +3,8 @@
 #include <array>
 #include <iterator>
 
+#include "base/band_edges.h"
+
 namespace olm {
 
 namespace {
@@ -70,6 +72,12 @@ std::string_view BandForFrequency(std::string_view field) {
 }
 
 std::string_view BandForKilohertz(std::uint32_t kilohertz) {
+  // Any frequency inside a contest band is that band (3950 kHz or 2000 kHz
+  // too, which the leading digits would miss).
+  static constexpr std::array<std::string_view, 6> kContestBands = {"160m", "80m", "40m",
+                                                                    "20m",  "15m", "10m"};
+  if (int band = BandOfKilohertz(kilohertz); band > 0)
+    return kContestBands[static_cast<std::size_t>(band - 1)];
   if (kilohertz < 1000 || kilohertz >= kTopOfTableKhz) return {};
   // Four or five digits: the first two of them.
   bool fiveDigits = kilohertz >= 10000;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/text.h"
+
 namespace olm {
 
 namespace {
@@ -11,6 +13,14 @@ constexpr std::array<std::string_view, 6> kFrequencies = {" 1800", " 3500", " 70
                                                           "14000", "21000", "28000"};
 constexpr std::array<std::string_view, 6> kLabels = {"1.8", "3.5", "7", "14", "21", "28"};
 constexpr std::array<std::string_view, 3> kModes = {"CW", "SB", "RY"};
+
+// CW, phone and RTTY segment starts of each band.
+constexpr std::array<std::array<long long, 3>, 6> kSegmentStarts = {{{1800, 1840, 1838},
+                                                                     {3500, 3600, 3580},
+                                                                     {7000, 7050, 7040},
+                                                                     {14000, 14150, 14080},
+                                                                     {21000, 21200, 21080},
+                                                                     {28000, 28300, 28080}}};
 
 template <std::size_t N>
 std::string_view Pick(const std::array<std::string_view, N>& table, int index) {
@@ -31,6 +41,17 @@ std::string_view BandLabel(int band) {
 }
 std::string_view ModeText(int mode) {
   return Pick(kModes, mode);
+}
+
+std::string FrequencyText(int band, long long kilohertz) {
+  if (kilohertz > 0 && BandOfKilohertz(kilohertz) == band) return RightAligned(kilohertz, 5);
+  return std::string(BandFrequencyText(band));
+}
+
+long long SegmentStartKilohertz(int band, int mode) {
+  if (band < 1 || band > 6) band = 1;
+  if (mode < 1 || mode > 3) mode = 1;
+  return kSegmentStarts[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(mode - 1)];
 }
 
 }  // namespace olm

@@ -1,7 +1,10 @@
 // Bands 1..6 (160, 80, 40, 20, 15, 10 m) and modes 1..3 (CW, SSB, RTTY) as text.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "base/band_edges.h"
 
 namespace olm {
 
@@ -13,5 +16,12 @@ std::string_view BandFrequencyText(int band);
 std::string_view BandLabel(int band);
 // "CW", "SB", "RY".
 std::string_view ModeText(int mode);
+
+// The frequency column of a contact on `band`: the radio's frequency in kHz
+// right-aligned in 5 when it lies in that band, else the band's fixed one.
+std::string FrequencyText(int band, long long kilohertz);
+// Where tuning to a band lands when it was not used yet: the start of its CW,
+// phone or RTTY segment for mode 1, 2 or 3.
+long long SegmentStartKilohertz(int band, int mode);
 
 }  // namespace olm

@@ -82,7 +82,7 @@ struct ProgramState {
   std::uint16_t hourlyRate = 0;
   std::int32_t dayOffsetHours = 0;
   FixedText<10> previousContactDate{"0"};
-  FixedText<47> undoLine;
+  FixedText<52> undoLine;  // a deleted contact as stored, unscored
 
   // Display.
   std::uint8_t colourSchemeNumber = 1;

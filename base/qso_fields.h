@@ -14,6 +14,7 @@ struct QsoFields {
   std::string hour, minute;
   std::string sent, call, received;
   std::string points, dxccMult, provinceMult;
+  int kilohertz = 0;  // the radio's frequency, 0 when it was not read
 };
 
 }  // namespace olm

@@ -15,7 +15,7 @@ struct Column {
   Field field;
   std::size_t width;
 };
-constexpr std::array<Column, 11> kColumns{{{&StoredContact::date, 10},
+constexpr std::array<Column, 12> kColumns{{{&StoredContact::date, 10},
                                            {&StoredContact::bandLabel, 3},
                                            {&StoredContact::modeText, 2},
                                            {&StoredContact::hour, 2},
@@ -25,7 +25,8 @@ constexpr std::array<Column, 11> kColumns{{{&StoredContact::date, 10},
                                            {&StoredContact::received, 4},
                                            {&StoredContact::points, 2},
                                            {&StoredContact::dxccMult, 4},
-                                           {&StoredContact::provinceMult, 2}}};
+                                           {&StoredContact::provinceMult, 2},
+                                           {&StoredContact::frequency, 5}}};
 
 }  // namespace
 
@@ -57,7 +58,8 @@ StoredContact StoredContactOf(const QsoFields& q) {
                        q.received,
                        q.points,
                        q.dxccMult,
-                       q.provinceMult};
+                       q.provinceMult,
+                       q.kilohertz > 0 ? RightAligned(q.kilohertz, 5) : std::string()};
 }
 
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q) {

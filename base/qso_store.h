@@ -1,4 +1,4 @@
-// The contacts of the run in logging order, one 47-character text each.
+// The contacts of the run in logging order, one 52-character text each.
 #pragma once
 
 #include <cstddef>
@@ -12,18 +12,19 @@
 namespace olm {
 
 inline constexpr std::size_t kCompactQsoBlock = 48;  // memory taken per contact
-inline constexpr std::size_t kCompactQsoWidth = 47;
-// A contact put aside by a delete keeps its columns up to its points.
-inline constexpr std::size_t kUnscoredContactWidth = 41;
+inline constexpr std::size_t kCompactQsoWidth = 52;
 
 // One stored contact, column by column: 1-10 date, 11-13 band label, 14-15
 // mode, 16-17 hour, 18-19 minute, 20-31 call, 32-35 sent, 36-39 received,
-// 40-41 points, 42-45 DXCC multiplier, 46-47 province multiplier. The labels
-// are kept as texts: a label edited in the log editor may name no band.
+// 40-41 points, 42-45 DXCC multiplier, 46-47 province multiplier, 48-52 the
+// radio's frequency in kHz (blank when it was not read). The labels are kept
+// as texts: a label edited in the log editor may name no band. The memory
+// taken per contact stays the budget's block: the frequency is not counted.
 struct StoredContact {
   std::string date, bandLabel, modeText, hour, minute;
   std::string call, sent, received;
   std::string points, dxccMult, provinceMult;
+  std::string frequency;
 };
 
 // The columns of a stored text; a short text reads as blanks.

@@ -260,8 +260,8 @@ void Commit(Editor& e, int contact) {
   std::string& stored = entries[static_cast<std::size_t>(contact - 1)];
   // The date stays; the scoring is blank until the rewrite that follows.
   StoredContact c = ReadStoredContact(stored);
-  stored = StoredContactText(
-      {c.date, band, mode, time.substr(0, 2), time.substr(2), call, sent, received, "", "", ""});
+  stored = StoredContactText({c.date, band, mode, time.substr(0, 2), time.substr(2), call, sent,
+                              received, "", "", "", c.frequency});
 }
 
 // The hour value, hour and minute texts and sent exchange of the last contact.
@@ -349,7 +349,10 @@ void DeleteLastContact(Logger& lg) {
   auto& s = lg.state;
   auto& entries = lg.qsos.entries;
   if (entries.empty()) return;
-  s.undoLine = std::string_view(entries.back()).substr(0, kUnscoredContactWidth);
+  // Put aside unscored: the undelete scores it anew.
+  StoredContact undone = ReadStoredContact(entries.back());
+  undone.points = undone.dxccMult = undone.provinceMult = "";
+  s.undoLine = StoredContactText(undone);
   entries.pop_back();
   lg.platform.memory.Release(kCompactQsoBlock);
   lg.crt.TextBackground(lg.Scheme(SchemeEntry::kPaneBackground));

@@ -124,6 +124,7 @@ void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   s.entityIndex = 0;
   s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
   QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
+  fields.kilohertz = q.kilohertz;
   StoreCompactQso(lg.qsos, lg.platform.memory, fields);
   log.WriteLine(FormatQsoLine(lg, fields));
 }

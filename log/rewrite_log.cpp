@@ -40,6 +40,7 @@ std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWr
   q.call = stored.call;
   q.sent = stored.sent;
   q.received = stored.received;
+  q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
   ScoreContact(lg, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(lg, q));
   // The operating time is counted again too, so corrections keep it.

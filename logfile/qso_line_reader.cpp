@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "base/bands.h"
+#include "base/text.h"
 #include "logfile/qso_line_columns.h"
 
 namespace olm {
@@ -31,12 +33,20 @@ int ModeOf(std::string_view field) {
   return 2;
 }
 
-// The frequency's first two characters name the band; a one-digit field
-// takes the blank after it, as a reader of the fields does.
-int BandOfFrequency(std::string_view field) {
+// A frequency in kHz inside a contest band gives that band; otherwise the
+// field's first two characters name it, and a one-digit field takes the
+// blank after it, as a reader of the fields does.
+void TakeFrequency(std::string_view field, ReadQso& q) {
+  if (auto kilohertz = ParseNumber(field)) {
+    if (int band = BandOfKilohertz(*kilohertz); band > 0) {
+      q.band = band;
+      q.kilohertz = static_cast<int>(*kilohertz);
+      return;
+    }
+  }
   std::string text(field.substr(0, 2));
   if (text.size() < 2) text.push_back(' ');
-  return BandFromText(text);
+  q.band = BandFromText(text);
 }
 
 // Every field in the place the logger writes it: the separating blanks are
@@ -59,7 +69,7 @@ ReadQso FromColumns(std::string_view line) {
   ReadQso q;
   std::string_view frequency = line.substr(kFrequency.first - 1, kFrequency.width);
   frequency.remove_prefix(std::min(frequency.find_first_not_of(' '), frequency.size()));
-  q.band = BandOfFrequency(frequency);
+  TakeFrequency(frequency, q);
   q.mode = ModeOf(Columns(line, kMode));
   q.date = Columns(line, kDate);
   q.time = Columns(line, kTime);
@@ -100,7 +110,7 @@ std::optional<ReadQso> FromWords(std::string_view line) {
   std::vector<std::string_view> w = Words(line);
   if (w.size() < 11 || w[0] != "QSO:" || !IsDate(w[3]) || !IsTime(w[4])) return std::nullopt;
   ReadQso q;
-  q.band = BandOfFrequency(w[1]);
+  TakeFrequency(w[1], q);
   q.mode = ModeOf(w[2]);
   q.date = w[3];
   q.time = w[4];

@@ -19,6 +19,7 @@ struct ReadQso {
   std::string sent;      // 4
   std::string call;      // 12
   std::string received;  // 4
+  int kilohertz = 0;     // a frequency inside the band, else 0
 };
 
 // The contact of a line, or nothing when the line is not a whole QSO line

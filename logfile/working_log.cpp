@@ -48,7 +48,7 @@ std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
   std::string_view report = q.mode == Number(Mode::SSB) ? "59" : "599";
   std::string line(kWidth, ' ');
   Put(line, kTag, "QSO:");
-  Put(line, kFrequency, BandFrequencyText(q.band));
+  Put(line, kFrequency, FrequencyText(q.band, q.kilohertz));
   Put(line, kMode, ModeText(q.mode));
   Put(line, kDate, q.date);
   Put(line, kTime, PadRight(q.hour, 2) + PadRight(q.minute, 2));

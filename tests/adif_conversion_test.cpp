@@ -119,6 +119,24 @@ TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
   EXPECT_EQ(third.Get("QSL_RCVD"), "N");
 }
 
+TEST(ConvertLog, TheRadiosFrequenciesGiveTheirBands) {
+  Conversion s;
+  std::string log = kHeader;
+  for (std::string_view frequency : {" 1999", " 3950", " 7012", "14025", "21449", "29650"})
+    log += Qso(1).replace(5, 5, frequency) + "\r\n";
+  s.WriteFile("IK2ABC.log", log);
+  ASSERT_EQ(s.Convert(), 6);
+  AdifFile file = s.Output();
+  ASSERT_EQ(file.records.size(), 6u);
+  const std::pair<const char*, const char*> expected[] = {{"1.999", "160m"}, {"3.950", "80m"},
+                                                          {"7.012", "40m"},  {"14.025", "20m"},
+                                                          {"21.449", "15m"}, {"29.650", "10m"}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(file.records[i].Get("FREQ"), expected[i].first);
+    EXPECT_EQ(file.records[i].Get("BAND"), expected[i].second);
+  }
+}
+
 TEST(ConvertLog, ShowsTheNumberOfEachContactAsItIsWritten) {
   Conversion s;
   s.WriteFile("IK2ABC.log", std::string(kHeader) + Qso(1) + "\r\n" + Qso(2) + "\r\n" + Qso(3));

@@ -235,6 +235,13 @@ TEST(BandForFrequency, KilohertzOfEachBandAndNothingElse) {
       {"24890", "12m"},
       {"28000", "10m"},
       {"29600", "10m"},
+      // Anywhere inside a contest band, to its edges.
+      {"2000", "160m"},
+      {"3950", "80m"},
+      {"4000", "80m"},
+      {"7300", "40m"},
+      {"21450", "15m"},
+      {"29700", "10m"},
       {"014025", "20m"},
       // Higher bands, designators and what is no number.
       {"50100", ""},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "log/log_editor.h"
 #include "logfile/working_log.h"
 #include "platform/program_end.h"
 #include "tests/support/log_fixture.h"
@@ -114,6 +115,37 @@ TEST(LoadLog, FrequencyFieldsNameTheirBands) {
   for (const auto& c : cases) EXPECT_EQ(BandFromText(c.text), c.band) << c.text;
 }
 
+TEST(LoadLog, TheRadiosFrequenciesNameTheirBandsAndSurviveEveryRewrite) {
+  Scenario s;
+  s.WriteFile("DL1ABC.log",
+              LogFile({QsoLine(" 7012", "CW", "2004-05-01", "1200", "001", "F5ABC", "001"),
+                       QsoLine("14025", "CW", "2004-05-01", "1201", "002", "F6ABC", "002"),
+                       QsoLine(" 3950", "SB", "2004-05-01", "1202", "003", "F8ABC", "003"),
+                       QsoLine("14000", "CW", "2004-05-01", "1203", "004", "G4ABC", "004"),
+                       QsoLine("29650", "SB", "2004-05-01", "1204", "005", "K1ABC", "005")}));
+  Logger& lg = s.logger();
+  LoadLogOf(s, lg, "DL1ABC");
+  ASSERT_EQ(lg.qsos.QsoCount(), 5);
+  std::string bands;
+  for (int i = 1; i <= 5; ++i) bands += lg.qsos.Contact(i).substr(10, 3) + "|";
+  EXPECT_EQ(bands, "7  |14 |3.5|14 |28 |");
+  EXPECT_EQ(lg.score.perBand[3][1] + lg.score.perBand[4][1] + lg.score.perBand[2][2] +
+                lg.score.perBand[6][2],
+            5);
+  auto frequencies = [&] {
+    std::string text;
+    for (const std::string& line : test::QsoLinesOf(s.ReadFile("DL1ABC.log")))
+      text += line.substr(5, 5) + "|";
+    return text;
+  };
+  const std::string all = " 7012|14025| 3950|14000|29650|";
+  EXPECT_EQ(frequencies(), all);  // the load rewrote the log
+  DeleteLastContact(lg);
+  EXPECT_EQ(frequencies(), " 7012|14025| 3950|14000|");
+  UndeleteLastContact(lg);
+  EXPECT_EQ(frequencies(), all);
+}
+
 TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
   const std::string shortLine = "QSO: 14000 CW 2004-05-01 1200 DL1ABC  599 001";
   const std::string indented = "   QSO: not at the start of the line, but long enough....";
@@ -128,7 +160,7 @@ TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
   Logger& lg = s.logger();
   LoadLogOf(s, lg, "DL1ABC");
   ASSERT_EQ(lg.qsos.QsoCount(), 1);
-  EXPECT_EQ(lg.qsos.Contact(1).substr(10, 5), "1.8RY");  // 3650 names no band: band 1
+  EXPECT_EQ(lg.qsos.Contact(1).substr(10, 5), "3.5RY");
   EXPECT_EQ(s.ReadFile("DL1ABC.bad"), "kept by an earlier start\r\n" + shortLine + "\r\n" +
                                           indented + "\r\n" + runTogether + "\r\n");
   EXPECT_EQ(s.Text(4, 21, 33), "3 lines not read: see DL1ABC.bad ");

@@ -7,6 +7,7 @@
 #include "panes/main_screen.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
+#include "tests/support/log_fixture.h"
 
 namespace olm::test {
 
@@ -55,10 +56,7 @@ std::vector<std::string> Contest::LogLines() const {
 }
 
 std::vector<std::string> Contest::QsoLines() const {
-  std::vector<std::string> out;
-  for (const auto& line : LogLines())
-    if (line.rfind("QSO:", 0) == 0) out.push_back(line);
-  return out;
+  return QsoLinesOf(ReadFile(logName_));
 }
 
 }  // namespace olm::test

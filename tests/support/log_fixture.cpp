@@ -53,11 +53,20 @@ int ContactsAfterRestart(const Scenario& s, const std::string& call) {
   return lg.qsos.QsoCount();
 }
 
+std::vector<std::string> QsoLinesOf(const std::string& fileText) {
+  std::vector<std::string> lines;
+  std::istringstream in(fileText);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("QSO:", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
 std::vector<std::string> CallsIn(const std::string& fileText) {
   std::vector<std::string> calls;
-  std::istringstream in(fileText);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("QSO:", 0) == 0 && line.size() > 67) {
+  for (const std::string& line : QsoLinesOf(fileText))
+    if (line.size() > 67) {
       std::string call = line.substr(55, 12);
       calls.push_back(call.substr(0, call.find(' ')));
     }

@@ -28,6 +28,8 @@ void LoadLogOf(Scenario& s, Logger& lg, const std::string& call);
 // contacts it loads from the log of `call`.
 int ContactsAfterRestart(const Scenario& s, const std::string& call = "DL1ABC");
 
+// The QSO lines of a file's text, without their line ends.
+std::vector<std::string> QsoLinesOf(const std::string& fileText);
 // The calls of the QSO lines of a file's text.
 std::vector<std::string> CallsIn(const std::string& fileText);
 
