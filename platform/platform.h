@@ -8,6 +8,7 @@
 #include "platform/keyer_port.h"
 #include "platform/memory.h"
 #include "platform/random.h"
+#include "platform/rig_control.h"
 #include "platform/speaker.h"
 
 namespace olm {
@@ -22,6 +23,7 @@ struct Platform {
   Memory& memory;
   Random& random;
   KeyerPort& keyerPort;
+  RigControl& rig;
 };
 
 }  // namespace olm

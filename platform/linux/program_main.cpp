@@ -7,6 +7,8 @@
 
 #include "platform/linux/alsa_speaker.h"
 #include "platform/linux/disk_files.h"
+#include "platform/linux/hamlib_rig.h"
+#include "platform/linux/polled_rig.h"
 #include "platform/linux/system_clock.h"
 #include "platform/linux/system_random.h"
 #include "platform/linux/terminal.h"
@@ -29,7 +31,9 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
   NullKeyerPort keyerPort;
-  Platform platform{crt, *terminal, clock, *terminal, speaker, files, memory, random, keyerPort};
+  PolledRig rig(MakeHamlibRig);
+  Platform platform{crt,   *terminal, clock,  *terminal, speaker,
+                    files, memory,    random, keyerPort, rig};
   auto restore = [&] {
     keyerPort.Close();
     speaker.NoSound();

@@ -12,12 +12,13 @@
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_keyer_port.h"
+#include "tests/support/scripted_rig.h"
 
 namespace olm::test {
 
 struct TestPlatform {
   Platform PlatformWith(Files& files, Memory& memory) {
-    return Platform{crt, keyboard, time, time, speaker, files, memory, random, keyerPort};
+    return Platform{crt, keyboard, time, time, speaker, files, memory, random, keyerPort, rig};
   }
 
   Crt crt;
@@ -26,6 +27,7 @@ struct TestPlatform {
   FakeSpeaker speaker{time};
   FakeRandom random;
   RecordingKeyerPort keyerPort{time};
+  ScriptedRig rig{time};
 };
 
 }  // namespace olm::test

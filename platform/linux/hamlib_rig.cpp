@@ -1,0 +1,138 @@
+#include "platform/linux/hamlib_rig.h"
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+
+namespace olm {
+
+namespace {
+
+// The few types and values of Hamlib 4's <hamlib/rig.h> used, which need not
+// be installed.
+struct HamlibRigHandle;  // RIG, opaque
+using RigModelNumber = std::uint32_t;
+using Vfo = unsigned int;
+using ModeBits = std::uint64_t;
+using Token = long;
+constexpr Vfo kCurrentVfo = 1u << 29;
+constexpr ModeBits kModeCw = 1ull << 1, kModeUsb = 1ull << 2, kModeLsb = 1ull << 3,
+                   kModeRtty = 1ull << 4, kModeCwReverse = 1ull << 7, kModeRttyReverse = 1ull << 8;
+constexpr int kDebugNone = 0;
+using DebugCallback = int (*)(int, void*, const char*, va_list);
+
+// Hamlib writes its traces to stderr, under the full-screen terminal.
+int DiscardTrace(int, void*, const char*, va_list) {
+  return 0;
+}
+
+struct Hamlib {
+  void (*setDebug)(int) = nullptr;
+  DebugCallback (*setDebugCallback)(DebugCallback, void*) = nullptr;
+  HamlibRigHandle* (*init)(RigModelNumber) = nullptr;
+  Token (*tokenLookup)(HamlibRigHandle*, const char*) = nullptr;
+  int (*setConf)(HamlibRigHandle*, Token, const char*) = nullptr;
+  int (*open)(HamlibRigHandle*) = nullptr;
+  int (*getFreq)(HamlibRigHandle*, Vfo, double*) = nullptr;
+  int (*getMode)(HamlibRigHandle*, Vfo, ModeBits*, long*) = nullptr;
+  int (*setFreq)(HamlibRigHandle*, Vfo, double) = nullptr;
+  int (*close)(HamlibRigHandle*) = nullptr;
+  int (*cleanup)(HamlibRigHandle*) = nullptr;
+
+  // Empty when every function was found.
+  std::string Load() {
+    // Hamlib stays loaded: its backends keep state that unloading would leak.
+    void* library = dlopen("libhamlib.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return "no Hamlib";
+    auto find = [library](const char* name, auto& function) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      return function != nullptr;
+    };
+    if (!find("rig_set_debug", setDebug) || !find("rig_init", init) ||
+        !find("rig_token_lookup", tokenLookup) || !find("rig_set_conf", setConf) ||
+        !find("rig_open", open) || !find("rig_get_freq", getFreq) ||
+        !find("rig_get_mode", getMode) || !find("rig_set_freq", setFreq) ||
+        !find("rig_close", close) || !find("rig_cleanup", cleanup))
+      return "old Hamlib";
+    setDebug(kDebugNone);
+    if (find("rig_set_debug_callback", setDebugCallback)) setDebugCallback(DiscardTrace, nullptr);
+    return {};
+  }
+};
+
+RigMode ModeOf(ModeBits mode) {
+  if (mode & (kModeCw | kModeCwReverse)) return RigMode::kCw;
+  if (mode & (kModeUsb | kModeLsb)) return RigMode::kSsb;
+  if (mode & (kModeRtty | kModeRttyReverse)) return RigMode::kRtty;
+  return RigMode::kOther;
+}
+
+class HamlibRig : public Rig {
+ public:
+  explicit HamlibRig(RigDescription description) : description_(std::move(description)) {}
+  ~HamlibRig() override { Close(); }
+
+  std::string Open() override {
+    if (!loaded_) {
+      if (std::string why = hamlib_.Load(); !why.empty()) return why;
+      loaded_ = true;
+    }
+    Close();
+    rig_ = hamlib_.init(static_cast<RigModelNumber>(description_.model));
+    if (rig_ == nullptr) return "unknown model";
+    if (!description_.device.empty()) Set("rig_pathname", description_.device);
+    if (description_.serialSpeed > 0) Set("serial_speed", std::to_string(description_.serialSpeed));
+    if (hamlib_.open(rig_) != 0) {
+      Close();
+      return "no answer";
+    }
+    opened_ = true;
+    return {};
+  }
+
+  std::optional<RigReading> Read() override {
+    if (!opened_) return std::nullopt;
+    double hertz = 0;
+    ModeBits mode = 0;
+    long width = 0;
+    if (hamlib_.getFreq(rig_, kCurrentVfo, &hertz) != 0) return std::nullopt;
+    if (hamlib_.getMode(rig_, kCurrentVfo, &mode, &width) != 0) return std::nullopt;
+    return RigReading{std::llround(hertz), ModeOf(mode)};
+  }
+
+  bool Tune(long long hertz) override {
+    return opened_ && hamlib_.setFreq(rig_, kCurrentVfo, static_cast<double>(hertz)) == 0;
+  }
+
+  void Close() override {
+    if (rig_ == nullptr) return;
+    if (opened_) hamlib_.close(rig_);
+    hamlib_.cleanup(rig_);
+    rig_ = nullptr;
+    opened_ = false;
+  }
+
+ private:
+  void Set(const char* name, const std::string& value) {
+    Token token = hamlib_.tokenLookup(rig_, name);
+    if (token != 0) hamlib_.setConf(rig_, token, value.c_str());
+  }
+
+  RigDescription description_;
+  Hamlib hamlib_;
+  bool loaded_ = false;
+  HamlibRigHandle* rig_ = nullptr;
+  bool opened_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Rig> MakeHamlibRig(const RigDescription& description) {
+  return std::make_unique<HamlibRig>(description);
+}
+
+}  // namespace olm

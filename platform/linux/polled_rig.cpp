@@ -1,0 +1,71 @@
+#include "platform/linux/polled_rig.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+namespace olm {
+
+PolledRig::PolledRig(RigFactory factory, RigTiming timing)
+    : shared_(std::make_shared<Shared>(std::move(factory), timing)) {}
+
+PolledRig::~PolledRig() {
+  if (!thread_.joinable()) return;
+  shared_->mailbox.Stop();
+  if (done_.wait_for(shared_->timing.endWait) == std::future_status::ready) {
+    thread_.join();
+  } else {
+    thread_.detach();  // the program ends without waiting for the radio
+  }
+}
+
+void PolledRig::Connect(const RigDescription& rig) {
+  if (thread_.joinable()) return;
+  std::promise<void> done;
+  done_ = done.get_future();
+  // Signals belong to the main thread's waits.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  thread_ = std::thread(Run, shared_, rig, std::move(done));
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void PolledRig::Tune(long long hertz) {
+  if (thread_.joinable()) shared_->mailbox.RequestTune(hertz);
+}
+
+void PolledRig::Run(std::shared_ptr<Shared> shared, RigDescription description,
+                    std::promise<void> done) {
+  RigMailbox& mailbox = shared->mailbox;
+  const RigTiming& timing = shared->timing;
+  std::unique_ptr<Rig> rig = shared->factory(description);
+  bool open = false;
+  auto next = std::chrono::steady_clock::now();
+  while (mailbox.WaitUntil(next)) {
+    std::optional<long long> tune = mailbox.TakeTune();
+    if (!open) {
+      if (std::string why = rig->Open(); !why.empty()) {
+        mailbox.Post({false, {}, why});
+        next = std::chrono::steady_clock::now() + timing.retryEvery;
+        continue;
+      }
+      open = true;
+    }
+    if (tune) rig->Tune(*tune);
+    std::optional<RigReading> reading = rig->Read();
+    if (!reading) {
+      rig->Close();
+      open = false;
+      mailbox.Post({false, {}, "no answer"});
+      next = std::chrono::steady_clock::now() + timing.retryEvery;
+      continue;
+    }
+    mailbox.Post({true, *reading, ""});
+    next = std::chrono::steady_clock::now() + timing.readEvery;
+  }
+  if (open) rig->Close();
+  rig.reset();
+  done.set_value();
+}
+
+}  // namespace olm

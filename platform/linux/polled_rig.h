@@ -1,0 +1,55 @@
+// The radio read in a thread of its own a few times a second; the main loop
+// takes the latest state from a mailbox and never waits on the radio. A radio
+// that does not answer is closed and opened again every retry period.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "platform/rig.h"
+#include "platform/rig_control.h"
+#include "platform/rig_mailbox.h"
+
+namespace olm {
+
+using RigFactory = std::function<std::unique_ptr<Rig>(const RigDescription&)>;
+
+struct RigTiming {
+  std::chrono::milliseconds readEvery{200};
+  std::chrono::milliseconds retryEvery{1000};
+  // How long the end waits for a radio busy in a call before leaving it.
+  std::chrono::milliseconds endWait{300};
+};
+
+class PolledRig : public RigControl {
+ public:
+  explicit PolledRig(RigFactory factory, RigTiming timing = {});
+  ~PolledRig() override;
+  PolledRig(const PolledRig&) = delete;
+  PolledRig& operator=(const PolledRig&) = delete;
+
+  void Connect(const RigDescription& rig) override;
+  bool Connected() const override { return thread_.joinable(); }
+  std::optional<RigStatus> TakeStatus() override { return shared_->mailbox.Take(); }
+  void Tune(long long hertz) override;
+
+ private:
+  // Shared with the thread, which may outlive this object when the radio
+  // hangs in a call at the end.
+  struct Shared {
+    Shared(RigFactory f, RigTiming t) : factory(std::move(f)), timing(t) {}
+    RigFactory factory;
+    RigTiming timing;
+    RigMailbox mailbox;
+  };
+  static void Run(std::shared_ptr<Shared> shared, RigDescription rig, std::promise<void> done);
+
+  std::shared_ptr<Shared> shared_;
+  std::thread thread_;
+  std::future<void> done_;
+};
+
+}  // namespace olm

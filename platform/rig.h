@@ -1,0 +1,30 @@
+// A radio under CAT control, as the rig's own thread sees it: every call may
+// wait on the radio, so nothing on the main loop's path calls one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace olm {
+
+// What the radio's mode means to the logger; every other mode is kOther.
+enum class RigMode { kCw, kSsb, kRtty, kOther };
+
+struct RigReading {
+  long long hertz = 0;
+  RigMode mode = RigMode::kOther;
+  bool operator==(const RigReading&) const = default;
+};
+
+class Rig {
+ public:
+  virtual ~Rig() = default;
+  // Opens the radio; empty when it is open, else a short reason.
+  virtual std::string Open() = 0;
+  // Nothing when the radio did not answer.
+  virtual std::optional<RigReading> Read() = 0;
+  virtual bool Tune(long long hertz) = 0;
+  virtual void Close() = 0;
+};
+
+}  // namespace olm

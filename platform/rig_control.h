@@ -1,0 +1,40 @@
+// The radio as the main loop sees it: the latest state the rig's thread read,
+// taken without waiting, and tuning asked for without waiting.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/rig.h"
+#include "platform/rig_description.h"
+
+namespace olm {
+
+struct RigStatus {
+  bool answering = false;
+  RigReading reading;   // while answering
+  std::string problem;  // while not: a short reason ("no answer")
+  bool operator==(const RigStatus&) const = default;
+};
+
+class RigControl {
+ public:
+  virtual ~RigControl() = default;
+  // Begins reading the radio; opening it and every wait on it happen elsewhere.
+  virtual void Connect(const RigDescription& rig) = 0;
+  virtual bool Connected() const = 0;
+  // The radio's state when it changed since the last call.
+  virtual std::optional<RigStatus> TakeStatus() = 0;
+  virtual void Tune(long long hertz) = 0;
+};
+
+// No radio: nothing is read and nothing tuned.
+class NoRig : public RigControl {
+ public:
+  void Connect(const RigDescription&) override {}
+  bool Connected() const override { return false; }
+  std::optional<RigStatus> TakeStatus() override { return std::nullopt; }
+  void Tune(long long) override {}
+};
+
+}  // namespace olm

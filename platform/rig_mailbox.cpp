@@ -1,0 +1,48 @@
+#include "platform/rig_mailbox.h"
+
+#include <utility>
+
+namespace olm {
+
+void RigMailbox::Post(const RigStatus& status) {
+  std::lock_guard lock(mutex_);
+  if (posted_ == status) return;
+  posted_ = status;
+  changed_ = true;
+}
+
+bool RigMailbox::WaitUntil(std::chrono::steady_clock::time_point until) {
+  std::unique_lock lock(mutex_);
+  wake_.wait_until(lock, until, [this] { return stopped_ || tune_.has_value(); });
+  return !stopped_;
+}
+
+std::optional<long long> RigMailbox::TakeTune() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(tune_, std::nullopt);
+}
+
+std::optional<RigStatus> RigMailbox::Take() {
+  std::lock_guard lock(mutex_);
+  if (!changed_) return std::nullopt;
+  changed_ = false;
+  return posted_;
+}
+
+void RigMailbox::RequestTune(long long hertz) {
+  {
+    std::lock_guard lock(mutex_);
+    tune_ = hertz;
+  }
+  wake_.notify_one();
+}
+
+void RigMailbox::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  wake_.notify_one();
+}
+
+}  // namespace olm

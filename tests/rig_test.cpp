@@ -1,0 +1,179 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/linux/hamlib_rig.h"
+#include "platform/linux/polled_rig.h"
+#include "platform/rig_description.h"
+
+namespace olm {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RigDescription, BothFormsOfTheRigLineAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<RigDescription> rig;
+  } cases[] = {
+      {"1035 /dev/ttyUSB1 19200", RigDescription{1035, "/dev/ttyUSB1", 19200}},
+      {"  3073\t/dev/ttyACM0 ", RigDescription{3073, "/dev/ttyACM0", 0}},
+      {"1", RigDescription{1, "", 0}},
+      {"rigctld localhost:4532", RigDescription{2, "localhost:4532", 0}},
+      {"RigCtlD 192.168.1.5:4000", RigDescription{2, "192.168.1.5:4000", 0}},
+      {"rigctld", RigDescription{2, "localhost:4532", 0}},
+      {"", std::nullopt},
+      {"IC-7300 /dev/ttyUSB0", std::nullopt},
+      {"0 /dev/ttyUSB0", std::nullopt},
+      {"1035 /dev/ttyUSB1 fast", std::nullopt},
+      {"1035 /dev/ttyUSB1 19200 8N1", std::nullopt},
+      {"rigctld localhost 4532", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRigDescription(c.text), c.rig) << c.text;
+}
+
+// A radio of the test: it answers while `answering`, and a call on it may be
+// made slow.
+struct FakeRadio {
+  std::mutex mutex;
+  bool answering = true;
+  RigReading reading{14025000, RigMode::kCw};
+  std::vector<long long> tunes;
+  int opens = 0;
+};
+
+class FakeRig : public Rig {
+ public:
+  explicit FakeRig(FakeRadio& radio) : radio_(radio) {}
+  std::string Open() override {
+    std::lock_guard lock(radio_.mutex);
+    ++radio_.opens;
+    return radio_.answering ? "" : "no answer";
+  }
+  std::optional<RigReading> Read() override {
+    std::lock_guard lock(radio_.mutex);
+    if (!radio_.answering) return std::nullopt;
+    return radio_.reading;
+  }
+  bool Tune(long long hertz) override {
+    std::lock_guard lock(radio_.mutex);
+    radio_.tunes.push_back(hertz);
+    radio_.reading.hertz = hertz;
+    return true;
+  }
+  void Close() override {}
+
+ private:
+  FakeRadio& radio_;
+};
+
+// The first state the main loop takes that satisfies `wanted`, within a few
+// seconds.
+std::optional<RigStatus> AwaitStatus(RigControl& rig,
+                                     std::function<bool(const RigStatus&)> wanted) {
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < until) {
+    if (auto status = rig.TakeStatus(); status && wanted(*status)) return status;
+    std::this_thread::sleep_for(2ms);
+  }
+  return std::nullopt;
+}
+
+constexpr RigTiming kQuick{5ms, 20ms, 300ms};
+
+TEST(PolledRig, HandsOnReadingsAndTunesTheRadio) {
+  FakeRadio radio;
+  PolledRig rig([&](const RigDescription&) { return std::make_unique<FakeRig>(radio); }, kQuick);
+  EXPECT_FALSE(rig.Connected());
+  EXPECT_EQ(rig.TakeStatus(), std::nullopt);
+  rig.Connect({1, "", 0});
+  EXPECT_TRUE(rig.Connected());
+  auto first = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->reading, (RigReading{14025000, RigMode::kCw}));
+  // Only a change is handed on.
+  std::this_thread::sleep_for(30ms);
+  EXPECT_EQ(rig.TakeStatus(), std::nullopt);
+  rig.Tune(7012000);
+  EXPECT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 7012000; }));
+  std::lock_guard lock(radio.mutex);
+  EXPECT_EQ(radio.tunes, std::vector<long long>{7012000});
+}
+
+TEST(PolledRig, ARadioThatStopsAnsweringIsReportedAndReadAgainWhenItAnswers) {
+  FakeRadio radio;
+  PolledRig rig([&](const RigDescription&) { return std::make_unique<FakeRig>(radio); }, kQuick);
+  rig.Connect({1, "", 0});
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
+  {
+    std::lock_guard lock(radio.mutex);
+    radio.answering = false;
+  }
+  auto lost = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->problem, "no answer");
+  {
+    std::lock_guard lock(radio.mutex);
+    radio.answering = true;
+    radio.reading = {3525000, RigMode::kRtty};
+  }
+  auto back = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->reading, (RigReading{3525000, RigMode::kRtty}));
+  std::lock_guard lock(radio.mutex);
+  EXPECT_GE(radio.opens, 2);  // opened again after the loss
+}
+
+TEST(PolledRig, TheEndDoesNotWaitForARadioHangingInACall) {
+  FakeRadio radio;
+  struct HangingRig : FakeRig {
+    using FakeRig::FakeRig;
+    std::optional<RigReading> Read() override {
+      std::this_thread::sleep_for(2s);
+      return std::nullopt;
+    }
+  };
+  auto start = std::chrono::steady_clock::now();
+  {
+    PolledRig rig([&](const RigDescription&) { return std::make_unique<HangingRig>(radio); },
+                  kQuick);
+    rig.Connect({1, "", 0});
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+}
+
+bool HamlibInstalled() {
+  void* library = dlopen("libhamlib.so.4", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return false;
+  dlclose(library);
+  return true;
+}
+
+TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {
+  if (!HamlibInstalled()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
+  PolledRig rig(MakeHamlibRig, kQuick);
+  rig.Connect({1, "", 0});
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
+  rig.Tune(21012000);
+  auto tuned = AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 21012000; });
+  ASSERT_TRUE(tuned);
+  EXPECT_TRUE(tuned->answering);
+}
+
+TEST(HamlibRig, ANetworkRadioWithoutItsDaemonDoesNotAnswer) {
+  if (!HamlibInstalled()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
+  PolledRig rig(MakeHamlibRig, kQuick);
+  rig.Connect({kRigctldModel, "127.0.0.1:1", 0});  // nothing listens on port 1
+  auto status = AwaitStatus(rig, [](const RigStatus&) { return true; });
+  ASSERT_TRUE(status);
+  EXPECT_FALSE(status->answering);
+  EXPECT_EQ(status->problem, "no answer");
+}
+
+}  // namespace
+}  // namespace olm

@@ -1,0 +1,44 @@
+// The radio of the scenario tests: its states at moments of the virtual
+// clock, taken by the main loop as the clock passes them, and the tunings
+// asked of it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/rig_control.h"
+#include "tests/support/fake_platform.h"
+
+namespace olm::test {
+
+class ScriptedRig : public RigControl {
+ public:
+  explicit ScriptedRig(FakeTime& time) : time_(time) {}
+
+  // From `monotonicMs` on the radio is in `status`; times in order.
+  ScriptedRig& At(std::int64_t monotonicMs, RigStatus status);
+  // A radio that answers at a frequency in a mode.
+  static RigStatus Reading(long long hertz, RigMode mode) { return {true, {hertz, mode}, ""}; }
+  static RigStatus NoAnswer() { return {false, {}, "no answer"}; }
+
+  void Connect(const RigDescription& rig) override { connected_ = rig; }
+  bool Connected() const override { return connected_.has_value(); }
+  std::optional<RigStatus> TakeStatus() override;
+  void Tune(long long hertz) override { tunes.push_back(hertz); }
+
+  const std::optional<RigDescription>& ConnectedTo() const { return connected_; }
+  std::vector<long long> tunes;
+
+ private:
+  struct Step {
+    std::int64_t at;
+    RigStatus status;
+  };
+  FakeTime& time_;
+  std::vector<Step> steps_;
+  std::size_t taken_ = 0;  // steps handed on
+  std::optional<RigDescription> connected_;
+};
+
+}  // namespace olm::test
