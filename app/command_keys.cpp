@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/exit.h"
+#include "app/radio.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
 #include "entry/key_handlers.h"
@@ -231,7 +232,10 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       SwitchFieldOrLog(lg);
       break;
     default:
-      if (BandOrModeKey(lg, scan, s.loggingMode != LoggingMode::CW_PLAY)) break;
+      if (BandOrModeKey(lg, scan, s.loggingMode != LoggingMode::CW_PLAY)) {
+        if (IsBandKey(scan)) TuneRadioToBand(lg);
+        break;
+      }
       if (scan >= key::kF1 && scan <= key::kF10 && Cw(lg))
         FunctionKey(lg, cycle, scan - key::kF1 + 1);
       break;

@@ -4,7 +4,10 @@
 #include "base/entry_line.h"
 #include "log/log_editor.h"
 
+#include <algorithm>
+
 #include "app/command_keys.h"
+#include "app/radio.h"
 #include "base/entry_completeness.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
@@ -15,6 +18,7 @@
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
 #include "panes/check_pane.h"
+#include "panes/radio_pane.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/score_pane.h"
@@ -36,6 +40,16 @@ std::int64_t NextClockChange(Logger& lg) {
   std::int64_t monotonic = clock.MonotonicMs();
   if (now.second != lg.state.lastShownSecond) return monotonic;  // it changed since the tick
   return monotonic + 1000 - now.hundredths * 10 + 1;
+}
+
+// While a radio is read, its state is taken a few times a second too.
+constexpr std::int64_t kRadioWakeMs = 100;
+
+std::int64_t NextWake(Logger& lg) {
+  std::int64_t next = NextClockChange(lg);
+  if (lg.platform.rig.Connected())
+    next = std::min(next, lg.platform.clock.MonotonicMs() + kRadioWakeMs);
+  return next;
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   s.dupeFlag = false;
   cycle.sentCount = 0;
   ShowScorePane(lg);
+  ShowRadio(lg);  // again after a window that covered the whole screen
   if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
     s.callText = "";
     s.exchangeText = "";
@@ -105,8 +120,9 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState != ExchangeState::IDLE)
       PlaySimulatorTurn(lg, cycle);
     do {
+      if (FollowRadio(lg)) return;
       ClockTick(lg);
-    } while (!keys.WaitForKey(NextClockChange(lg)));
+    } while (!keys.WaitForKey(NextWake(lg)));
     s.stopRequested = false;
   } else {
     // Nothing is on the air here; a stop left from start-up must not keep '+'

@@ -4,6 +4,7 @@
 
 #include "app/main_loop.h"
 #include "app/memory_check.h"
+#include "app/radio.h"
 #include "base/entry_cycle.h"
 #include "clock/contest_date.h"
 #include "entry/key_handlers.h"
@@ -51,6 +52,7 @@ void StartUp(Logger& lg) {
   if (lg.state.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(lg);
   DrawMainScreen(lg);
   if (lg.state.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(lg);
+  ConnectRadio(lg);
 }
 
 }  // namespace olm

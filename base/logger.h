@@ -12,6 +12,7 @@
 #include "base/program_state.h"
 #include "base/province_table.h"
 #include "base/qso_store.h"
+#include "base/radio_state.h"
 #include "base/score_counters.h"
 #include "platform/platform.h"
 
@@ -41,6 +42,7 @@ struct Logger {
   MessageSet messages;
   MorseTable morse;
   SpeedTable speeds;
+  RadioState radio;
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.scheme, entry); }
   // Background and text colour of one area of the screen.

@@ -39,6 +39,7 @@ QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string
   q.sent = paddedSent;
   q.call = s.callText.Str();
   q.received = s.exchangeText.Str();
+  q.kilohertz = lg.radio.Kilohertz();
   ScoreContact(lg, q, provinceKey, s.bandModeSlot, DupePoints::kNotScored);
   s.exchangeText = q.received;
   return q;

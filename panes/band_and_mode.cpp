@@ -51,6 +51,10 @@ void StepMode(Logger& lg, Step step) {
   ShowMode(lg);
 }
 
+bool IsBandKey(std::uint8_t scan) {
+  return scan == key::kAltV || scan == key::kAltF1 || scan == key::kAltB || scan == key::kAltF2;
+}
+
 bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
   switch (scan) {
     case key::kAltV:

@@ -1,0 +1,19 @@
+// The radio and the entry line: the band and the mode follow the radio as the
+// band and mode keys would move them, and the band keys tune it.
+#pragma once
+
+#include "base/logger.h"
+
+namespace olm {
+
+// Begins reading the radio of the "RIG =" line of Devices.txt, in OPERATING
+// only: a paper log typed in and the practice keep to the keys.
+void ConnectRadio(Logger& lg);
+// Between keys: takes the radio's latest state, shows it and follows it;
+// true when the band or the mode changed, which leaves the result REFRESH.
+[[nodiscard]] bool FollowRadio(Logger& lg);
+// After a band key: the radio goes to the band, to the frequency last read
+// there, else to the start of the band's segment for the mode.
+void TuneRadioToBand(Logger& lg);
+
+}  // namespace olm

@@ -1,0 +1,52 @@
+#include "panes/radio_pane.h"
+
+#include <string>
+
+#include "base/bands.h"
+#include "base/text.h"
+
+namespace olm {
+
+namespace {
+
+constexpr char kSign = '\xFE';  // a small square
+constexpr int kReadColour = 10, kNotReadColour = 12, kWaitingColour = 14;
+
+// " 7012.50", "14025.30": kHz with two decimals.
+std::string FrequencyOnScreen(long long hertz) {
+  return RightAligned(hertz / 1000, 5) + "." + ZeroPadded(hertz % 1000 / 10, 2);
+}
+
+std::string_view ModeOnScreen(RigMode mode) {
+  std::optional<Mode> logged = LoggerMode(mode);
+  return logged ? ModeText(Number(*logged)) : "--";
+}
+
+}  // namespace
+
+void ShowRadio(Logger& lg) {
+  const RadioState& r = lg.radio;
+  if (!r.named) return;
+  Crt& crt = lg.crt;
+  std::string text(1, kSign);
+  int colour = kWaitingColour;
+  if (!r.heard) {
+    text += " rig ...";
+  } else if (r.status.answering) {
+    text += " " + FrequencyOnScreen(r.status.reading.hertz) + " " +
+            std::string(ModeOnScreen(r.status.reading.mode));
+    colour = kReadColour;
+  } else {
+    text += " " + r.status.problem;
+    colour = kNotReadColour;
+  }
+  // One column more than written, so the last character does not scroll the row.
+  crt.Window(1, 1, kRadioPaneWidth + 1, 1);
+  crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
+  crt.TextColor(colour);
+  crt.GotoXY(1, 1);
+  crt.Write(PadRight(text, kRadioPaneWidth));
+  lg.EntryColours();
+}
+
+}  // namespace olm

@@ -1,0 +1,138 @@
+// The whole main loop with a radio named: the band and the mode follow it,
+// contacts carry its frequency, the band keys tune it, and a radio that stops
+// answering leaves the logger on the bands' fixed frequencies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/radio.h"
+#include "tests/support/contest.h"
+
+namespace olm {
+namespace {
+
+using test::Contest;
+using test::ContestOptions;
+using test::ScriptedRig;
+
+constexpr char kSign = '\xFE';
+
+// A contest whose Devices.txt names a radio, connected as the start-up does.
+struct RadioContest : Contest {
+  explicit RadioContest(ContestOptions options = {}) : Contest(options) {
+    WriteFile("Devices.txt", "COM1 = /dev/ttyUSB0\r\nRIG = 1035 /dev/ttyUSB1 19200\r\n");
+  }
+  void Connect() { ConnectRadio(logger()); }
+  // Frequency and mode columns of the QSO lines: " 7012 CW|14025 SB|".
+  std::string Frequencies() const {
+    std::string text;
+    for (const auto& line : QsoLines()) text += line.substr(5, 8) + "|";
+    return text;
+  }
+  std::string EntryBandAndMode() const { return Text(4, 21, 6); }
+};
+
+TEST(Radio, TheBandAndModeFollowTheRadioAndContactsCarryItsFrequency) {
+  RadioContest c;
+  c.rig.At(0, ScriptedRig::Reading(14025300, RigMode::kCw))
+      .At(10000, ScriptedRig::Reading(7012490, RigMode::kCw))
+      .At(20000, ScriptedRig::Reading(3650000, RigMode::kSsb))
+      .At(30000, ScriptedRig::Reading(28450000, RigMode::kRtty));
+  c.Connect();
+  ASSERT_TRUE(c.rig.ConnectedTo());
+  EXPECT_EQ(*c.rig.ConnectedTo(), (RigDescription{1035, "/dev/ttyUSB1", 19200}));
+  c.Run("F5ABC{Tab}7+{Wait 10000}DL2ABC{Tab}8+{Wait 10000}G4ABC{Tab}9+{Wait 10000}K1ABC{Tab}10+");
+  EXPECT_EQ(c.Frequencies(), "14025 CW| 7012 CW| 3650 SB|28450 RY|");
+  EXPECT_EQ(c.EntryBandAndMode(), "28  RY");
+  EXPECT_EQ(c.Text(1, 1, 17), std::string(1, kSign) + " 28450.00 RY    ");
+  EXPECT_EQ(c.Foreground(3, 1), 10);
+  // Each contact scored on the band and mode the radio was on.
+  const auto& perBand = c.logger().score.perBand;
+  EXPECT_EQ(perBand[4][1] + perBand[3][1] + perBand[2][2] + perBand[6][3], 4);
+}
+
+TEST(Radio, ABandChangeRedrawsWhatFollowsTheBandAndKeepsTheEntry) {
+  RadioContest c;
+  c.rig.At(0, ScriptedRig::Reading(14025000, RigMode::kCw))
+      .At(5000, ScriptedRig::Reading(21030000, RigMode::kCw));
+  c.Connect();
+  c.Run("F5A{Wait 6000}");
+  EXPECT_EQ(c.EntryBandAndMode(), "21  CW");
+  EXPECT_NE(c.Text(54, 2, 27).find("on 21"), std::string::npos) << c.Dump();
+  EXPECT_EQ(c.Text(20, 21, 3), "F5A");  // the call typed so far stays
+  EXPECT_EQ(c.logger().state.bandModeSlot, DupeSlot(5, 1));
+}
+
+TEST(Radio, OtherModesAndFrequenciesOutsideTheBandsChangeNothing) {
+  RadioContest c;
+  c.rig.At(0, ScriptedRig::Reading(14025000, RigMode::kCw))
+      .At(5000, ScriptedRig::Reading(10120000, RigMode::kCw))       // 30 m
+      .At(10000, ScriptedRig::Reading(14030000, RigMode::kOther));  // FM or AM
+  c.Connect();
+  c.Run("{Wait 6000}F5ABC{Tab}7+{Wait 5000}DL2ABC{Tab}8+");
+  // Off the bands the contact takes the entry line's band and its fixed
+  // frequency; in another mode the mode stays.
+  EXPECT_EQ(c.Frequencies(), "14000 CW|14030 CW|");
+  EXPECT_EQ(c.Text(1, 1, 17), std::string(1, kSign) + " 14030.00 --    ");
+}
+
+TEST(Radio, ARadioThatStopsAnsweringIsShownAndTheFixedFrequencyIsLogged) {
+  RadioContest c;
+  c.rig.At(0, ScriptedRig::Reading(7025000, RigMode::kCw))
+      .At(5000, ScriptedRig::NoAnswer())
+      .At(20000, ScriptedRig::Reading(7031000, RigMode::kCw));
+  c.Connect();
+  test::Outcome first = c.Run("{Wait 6000}F5ABC{Tab}7+");
+  EXPECT_EQ(first.kind, test::Outcome::kScriptUsedUp);
+  EXPECT_EQ(c.Text(1, 1, 17), std::string(1, kSign) + " no answer      ");
+  EXPECT_EQ(c.Foreground(3, 1), 12);
+  EXPECT_EQ(c.EntryBandAndMode(), "7   CW");  // the band stays where the radio was
+  c.Run("{Wait 15000}DL2ABC{Tab}8+");
+  EXPECT_EQ(c.Frequencies(), " 7000 CW| 7031 CW|");
+  EXPECT_EQ(c.Foreground(3, 1), 10);
+}
+
+TEST(Radio, TheBandKeysTuneTheRadio) {
+  RadioContest c;
+  c.rig
+      .At(0, ScriptedRig::Reading(14025300, RigMode::kCw))
+      // The knob still turning on 20 m, before the tuning took effect.
+      .At(1000, ScriptedRig::Reading(14025500, RigMode::kCw))
+      .At(1500, ScriptedRig::Reading(21000000, RigMode::kCw));
+  c.Connect();
+  c.Run("{Wait 500}{Alt+B}{Wait 2000}{Alt+V}{Alt+M}{Alt+B}{Alt+B}");
+  // 15 m unused: its CW start; back on 20 m: the last frequency read there;
+  // 28 MHz in SSB: the phone segment.
+  EXPECT_EQ(c.rig.tunes, (std::vector<long long>{21000000, 14025500, 21000000, 28300000}));
+  EXPECT_EQ(c.EntryBandAndMode(), "28  SB");
+}
+
+TEST(Radio, WithoutARigLineOrOutsideOperatingNothingIsRead) {
+  Contest plain;
+  ConnectRadio(plain.logger());
+  EXPECT_FALSE(plain.rig.Connected());
+  plain.Run("F5ABC{Tab}7+{Alt+B}");
+  EXPECT_EQ(plain.Text(1, 1, 17), std::string(17, ' '));
+  EXPECT_TRUE(plain.rig.tunes.empty());
+
+  RadioContest writelog(ContestOptions{.loggingMode = LoggingMode::WRITELOG});
+  writelog.Connect();
+  EXPECT_FALSE(writelog.rig.Connected());
+
+  RadioContest bad;
+  bad.WriteFile("Devices.txt", "RIG = IC-7300\r\n");
+  bad.Connect();
+  EXPECT_FALSE(bad.rig.Connected());
+  EXPECT_EQ(bad.Text(1, 1, 17), std::string(1, kSign) + " bad RIG line   ");
+}
+
+TEST(Radio, TheLogEditorKeepsTheFrequencyUntilTheBandIsEdited) {
+  RadioContest c;
+  c.rig.At(0, ScriptedRig::Reading(7012000, RigMode::kCw));
+  c.Connect();
+  c.Run("F5ABC{Tab}7+DL2ABC{Tab}8+{Alt+E}{End}{Backspace}9{Up}{Home}14{Enter}");
+  EXPECT_EQ(c.Frequencies(), "14000 CW| 7012 CW|");
+}
+
+}  // namespace
+}  // namespace olm
