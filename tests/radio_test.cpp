@@ -6,7 +6,10 @@
 #include <string>
 
 #include "app/radio.h"
+#include "platform/linux/hamlib_rig.h"
+#include "platform/linux/polled_rig.h"
 #include "tests/support/contest.h"
+#include "tests/support/rigctld.h"
 
 namespace olm {
 namespace {
@@ -132,6 +135,48 @@ TEST(Radio, TheLogEditorKeepsTheFrequencyUntilTheBandIsEdited) {
   c.Connect();
   c.Run("F5ABC{Tab}7+DL2ABC{Tab}8+{Alt+E}{End}{Backspace}9{Up}{Home}14{Enter}");
   EXPECT_EQ(c.Frequencies(), "14000 CW| 7012 CW|");
+}
+
+// Hamlib's dummy radio behind rigctld, read through Hamlib in real time; each
+// state read is handed to the contest's radio at the virtual moment the
+// script has reached, and the tunings the contest asks for go back to it.
+TEST(RadioThroughHamlib, AContestWhileTheRadioMovesAcrossBandsAndModes) {
+  if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
+  test::Rigctld daemon;
+  RadioContest c;
+  c.WriteFile("Devices.txt", "RIG = rigctld " + daemon.Address() + "\r\n");
+  c.Connect();
+  ASSERT_TRUE(c.rig.ConnectedTo());
+  PolledRig radio(MakeHamlibRig, RigTiming{std::chrono::milliseconds(5)});
+  radio.Connect(*c.rig.ConnectedTo());
+  auto move = [&](const std::string& commands, RigReading reached) {
+    daemon.Command(commands);
+    auto status =
+        test::AwaitStatus(radio, [&](const RigStatus& s) { return s.reading == reached; });
+    ASSERT_TRUE(status) << commands;
+    c.rig.At(c.time.MonotonicMs(), *status);
+  };
+  move("F 14025000 M CW 0", {14025000, RigMode::kCw});
+  c.Run("F5ABC{Tab}7+");
+  move("F 7012000", {7012000, RigMode::kCw});
+  c.Run("DL2ABC{Tab}8+");
+  move("F 3750000 M LSB 0", {3750000, RigMode::kSsb});
+  c.Run("G4ABC{Tab}9+");
+  EXPECT_EQ(c.EntryBandAndMode(), "3.5 SB");
+  move("F 21080000 M RTTY 0", {21080000, RigMode::kRtty});
+  c.Run("K1ABC{Tab}10+{Alt+B}");
+  EXPECT_EQ(c.Frequencies(), "14025 CW| 7012 CW| 3750 SB|21080 RY|");
+  EXPECT_EQ(c.EntryBandAndMode(), "28  RY");
+  EXPECT_EQ(c.Text(1, 1, 17), std::string(1, kSign) + " 21080.00 RY    ");
+  // The score pane: one contact in each of the four bands' mode columns.
+  EXPECT_EQ(c.Text(14, 7, 23), "7     0:00    1   0   0") << c.Dump();
+  EXPECT_EQ(c.Text(14, 6, 23), "3.5   0:00    0   1   0");
+  EXPECT_EQ(c.Text(14, 9, 23), "21    0:00    0   0   1");
+  ASSERT_EQ(c.rig.tunes, std::vector<long long>{28080000});
+  radio.Tune(c.rig.tunes.back());
+  EXPECT_TRUE(
+      test::AwaitStatus(radio, [](const RigStatus& s) { return s.reading.hertz == 28080000; }));
+  EXPECT_EQ(daemon.Command("f"), "28080000\n");
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/rig_description.h"
+#include "tests/support/rigctld.h"
+#include "tests/support/scripted_rig.h"
 
 namespace olm {
 namespace {
 
 using namespace std::chrono_literals;
+using test::AwaitStatus;
 
 TEST(RigDescription, BothFormsOfTheRigLineAndNothingElse) {
   struct Case {
@@ -70,18 +73,6 @@ class FakeRig : public Rig {
  private:
   FakeRadio& radio_;
 };
-
-// The first state the main loop takes that satisfies `wanted`, within a few
-// seconds.
-std::optional<RigStatus> AwaitStatus(RigControl& rig,
-                                     std::function<bool(const RigStatus&)> wanted) {
-  auto until = std::chrono::steady_clock::now() + 5s;
-  while (std::chrono::steady_clock::now() < until) {
-    if (auto status = rig.TakeStatus(); status && wanted(*status)) return status;
-    std::this_thread::sleep_for(2ms);
-  }
-  return std::nullopt;
-}
 
 constexpr RigTiming kQuick{5ms, 20ms, 300ms};
 
@@ -152,6 +143,28 @@ bool HamlibInstalled() {
   if (library == nullptr) return false;
   dlclose(library);
   return true;
+}
+
+TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
+  if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
+  auto daemon = std::make_unique<test::Rigctld>();
+  daemon->Command("F 3525000 M CW 0");
+  PolledRig rig(MakeHamlibRig, kQuick);
+  rig.Connect(*ParseRigDescription("rigctld " + daemon->Address()));
+  auto read = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->reading, (RigReading{3525000, RigMode::kCw}));
+  daemon->Command("F 14250000 M USB 0");
+  EXPECT_TRUE(AwaitStatus(rig, [](const RigStatus& s) {
+    return s.reading == RigReading{14250000, RigMode::kSsb};
+  }));
+  rig.Tune(14012000);
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 14012000; }));
+  EXPECT_EQ(daemon->Command("f"), "14012000\n");
+  daemon.reset();
+  auto lost = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->problem, "no answer");
 }
 
 TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {

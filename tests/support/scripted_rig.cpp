@@ -1,5 +1,8 @@
 #include "tests/support/scripted_rig.h"
 
+#include <chrono>
+#include <thread>
+
 namespace olm::test {
 
 ScriptedRig& ScriptedRig::At(std::int64_t monotonicMs, RigStatus status) {
@@ -14,6 +17,16 @@ std::optional<RigStatus> ScriptedRig::TakeStatus() {
   if (due == taken_) return std::nullopt;
   taken_ = due;
   return steps_[due - 1].status;
+}
+
+std::optional<RigStatus> AwaitStatus(RigControl& rig,
+                                     const std::function<bool(const RigStatus&)>& wanted) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < until) {
+    if (auto status = rig.TakeStatus(); status && wanted(*status)) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return std::nullopt;
 }
 
 }  // namespace olm::test

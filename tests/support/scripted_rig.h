@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,5 +41,10 @@ class ScriptedRig : public RigControl {
   std::size_t taken_ = 0;  // steps handed on
   std::optional<RigDescription> connected_;
 };
+
+// The first state a radio read in real time gives that satisfies `wanted`,
+// within a few seconds.
+std::optional<RigStatus> AwaitStatus(RigControl& rig,
+                                     const std::function<bool(const RigStatus&)>& wanted);
 
 }  // namespace olm::test
