@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The logger reads a radio through Hamlib: Hamlib's dummy radio behind a
+# rigctld this test starts (and ends), moved with rigctl as an operator turns
+# its knobs. The band, the mode and the logged frequency follow it, Alt+B
+# tunes it, and a rigctld that goes away is reported and read again when it
+# is back. Skipped (exit 77) where rigctld is not installed.
+set -euo pipefail
+logger=$(realpath "$1")
+command -v rigctld >/dev/null && command -v rigctl >/dev/null || {
+  echo "SKIP: rigctld is not installed"
+  exit 77
+}
+source "$(dirname "$0")/tmux_helpers.bash"
+
+port=$((20000 + RANDOM % 30000))
+daemon=""
+start_rigctld() {
+  rigctld -m 1 -T 127.0.0.1 -t "$port" >/dev/null 2>&1 &
+  daemon=$!
+  for _ in $(seq 50); do
+    rigctl -m 2 -r "127.0.0.1:$port" f >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "rigctld does not answer on port $port"
+}
+stop_rigctld() {
+  [ -n "$daemon" ] || return 0
+  kill "$daemon" 2>/dev/null || true
+  wait "$daemon" 2>/dev/null || true
+  daemon=""
+}
+radio() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
+trap 'stop_rigctld; cleanup' EXIT
+
+start_rigctld
+radio F 7012000 M CW 0
+printf 'RIG = rigctld 127.0.0.1:%s\r\n' "$port" >"$work/Devices.txt"
+
+start_shell
+t send-keys -t e2e "$logger; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+t send-keys -t e2e Space
+wait_for 'CALLSIGN:'
+t send-keys -t e2e 'dl1abc' Enter
+wait_for 'DL1ABC log is not found'
+t send-keys -t e2e Enter
+wait_for 'SOAB-RTTY'
+t send-keys -t e2e Enter
+wait_for 'NAME:'
+t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+wait_for 'OPERATING'
+t send-keys -t e2e Enter
+wait_for 'COM4'
+t send-keys -t e2e Enter
+wait_for 'SENT NR:'
+t send-keys -t e2e Enter
+
+# The radio on the top row, the entry line on its band and mode.
+wait_for '■  7012.00 CW'
+entry() { screen | sed -n 21p; }
+entry | grep -q '║ 7   CW' || fail "the entry line is not on 7 MHz CW"
+log_lines() { find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep 'QSO:' {} + 2>/dev/null || true; }
+await_log() {  # pattern
+  for _ in $(seq 50); do
+    log_lines | grep -q -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the log has no line matching: $1"
+}
+t send-keys -t e2e 'F5ABC' Tab '007' '+'
+await_log '^QSO:  7012 CW .*F5ABC'
+
+# The knobs turned: 20 m, USB.
+radio F 14025000 M USB 0
+wait_for '■ 14025.00 SB'
+wait_for '║ 14  SB'
+t send-keys -t e2e 'DL2ABC' Tab '008' '+'
+await_log '^QSO: 14025 SB .*DL2ABC'
+
+# Alt+B: 15 m, never read there, so the start of its phone segment.
+t send-keys -t e2e M-b
+wait_for '■ 21200.00 SB'
+[ "$(radio f)" = "21200000" ] || fail "Alt+B did not tune the radio"
+entry | grep -q '║ 21  SB' || fail "the entry line is not on 21 MHz"
+
+# rigctld goes away: a notice, and the band's fixed frequency is logged.
+stop_rigctld
+wait_for '■ no answer'
+t send-keys -t e2e 'G4ABC' Tab '009' '+'
+await_log '^QSO: 21000 SB .*G4ABC'
+
+# Back again (its dummy radio starts out on 145 MHz FM): read again, and the
+# entry line stays on its band.
+start_rigctld
+wait_for '■ 145000.00 --'
+entry | grep -q '║ 21  SB' || fail "a frequency off the bands moved the entry line"
+
+t send-keys -t e2e M-x
+wait_for 'Do you really want to EXIT?'
+t send-keys -t e2e Y
+wait_for 'EXIT=0' 15
+echo PASS
