@@ -1,5 +1,6 @@
-// A radio under CAT control, as the rig's own thread sees it: every call may
-// wait on the radio, so nothing on the main loop's path calls one.
+// A radio under CAT control, as the rig's own thread sees it: made on the main
+// thread, then used by the rig's thread alone. Every call may wait on the
+// radio, so nothing on the main loop's path calls one.
 #pragma once
 
 #include <optional>

@@ -3,7 +3,10 @@
 # when any is missing. Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file)
+# Hamlib (the library, rigctld and rigctl) is for the rig control and its
+# tests; the logger loads it at run time and runs without it.
+packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file
+  libhamlib-dev libhamlib-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -73,7 +74,13 @@ RigMode ModeOf(ModeBits mode) {
 
 class HamlibRig : public Rig {
  public:
-  explicit HamlibRig(RigDescription description) : description_(std::move(description)) {}
+  explicit HamlibRig(RigDescription description) : description_(std::move(description)) {
+    // Hamlib switches LC_NUMERIC to "C" around its calls and back by a name
+    // that the switch itself frees, from the rig's thread. With "C" set here,
+    // on the main thread, its switch changes nothing; the program formats
+    // its numbers itself, so nothing else notices.
+    std::setlocale(LC_NUMERIC, "C");
+  }
   ~HamlibRig() override { Close(); }
 
   std::string Open() override {

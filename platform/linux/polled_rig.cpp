@@ -22,11 +22,12 @@ void PolledRig::Connect(const RigDescription& rig) {
   if (thread_.joinable()) return;
   std::promise<void> done;
   done_ = done.get_future();
+  std::unique_ptr<Rig> radio = shared_->factory(rig);
   // Signals belong to the main thread's waits.
   sigset_t all, previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
-  thread_ = std::thread(Run, shared_, rig, std::move(done));
+  thread_ = std::thread(Run, shared_, std::move(radio), std::move(done));
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
@@ -34,11 +35,10 @@ void PolledRig::Tune(long long hertz) {
   if (thread_.joinable()) shared_->mailbox.RequestTune(hertz);
 }
 
-void PolledRig::Run(std::shared_ptr<Shared> shared, RigDescription description,
+void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
                     std::promise<void> done) {
   RigMailbox& mailbox = shared->mailbox;
   const RigTiming& timing = shared->timing;
-  std::unique_ptr<Rig> rig = shared->factory(description);
   bool open = false;
   auto next = std::chrono::steady_clock::now();
   while (mailbox.WaitUntil(next)) {

@@ -45,7 +45,8 @@ class PolledRig : public RigControl {
     RigTiming timing;
     RigMailbox mailbox;
   };
-  static void Run(std::shared_ptr<Shared> shared, RigDescription rig, std::promise<void> done);
+  static void Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
+                  std::promise<void> done);
 
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
