@@ -42,6 +42,7 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
   bool open = false;
   auto next = std::chrono::steady_clock::now();
   while (mailbox.WaitUntil(next)) {
+    // A tuning asked for while the radio does not answer is dropped.
     std::optional<long long> tune = mailbox.TakeTune();
     if (!open) {
       if (std::string why = rig->Open(); !why.empty()) {
