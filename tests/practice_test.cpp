@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keyer/morse.h"
+#include "keyer/morse_sender.h"
 #include "keyer/morse_table.h"
 #include "tests/support/contest.h"
 #include "tests/support/scenario.h"
@@ -18,7 +19,6 @@ using test::FakeSpeaker;
 using test::Outcome;
 using test::Scenario;
 
-constexpr int kSidetoneHz = 588;
 constexpr std::uint8_t kKeyDown = 3;  // DTR and RTS of a serial port
 
 // What a station keyed at `hertz`, read back from the speaker with a unit of
@@ -55,7 +55,8 @@ std::string Heard(const FakeSpeaker& speaker, int hertz, std::int64_t unitMs) {
   return pattern.empty() ? text : text + character(pattern);
 }
 
-// The unit of a speed step, in milliseconds, as the set-up leaves it.
+// The unit of a speed step in milliseconds, the speed table's first value:
+// the set-up leaves the table as it starts.
 std::int64_t Unit(int step) {
   return SpeedTable{}.unitDelay[static_cast<std::size_t>(step)];
 }
@@ -70,8 +71,7 @@ std::vector<int> Pitches(const FakeSpeaker& speaker) {
 }
 
 // The logger started from nothing in CW practice, its stations database
-// holding two calls, with short messages; the set-up ends with the speed
-// check, which sets the unit of 22 WPM to 48 ms and of 30 WPM to 35 ms.
+// holding two calls, with short messages and a serial keyer port.
 struct PracticeRun : Scenario {
   PracticeRun() {
     WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 OE, Austria\r\n1 I, Italy\r\n");
@@ -204,12 +204,15 @@ TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
     std::string keys;  // pressed in the gap after the first character's last element
     std::string heard, callText;
     int speedStep;
+    bool soundOn = true;
   };
   const Case cases[] = {
       {"{Esc}", "D", "", 14},  // the reply stops before its next character
-      {"DL", "DL1XYZ", "DL", 14},      {"{Up}{Up}{Down}", "DL1XYZ", "", 14},
+      {"DL", "DL1XYZ", "DL", 14},
+      {"{Up}{Up}{Down}", "DL1XYZ", "", 14},
       {"{Alt+F10}", "DL1XYZ", "", 13},  // the operator's speed, not the station's
       {"{Alt+F9}", "DL1XYZ", "", 15},
+      {"{Ctrl+S}", "DL1XYZ", "", 14, false},  // the station is heard without the sidetone
   };
   for (const Case& c : cases) {
     PracticeLoop s;
@@ -220,6 +223,7 @@ TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
     EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), c.heard) << c.keys;
     EXPECT_EQ(s.state().callText, c.callText) << c.keys;
     EXPECT_EQ(s.state().keyer.speedStep, c.speedStep) << c.keys;
+    EXPECT_EQ(s.state().soundOn, c.soundOn) << c.keys;
     // The reply comes after the turn-around of the PTT delay.
     ASSERT_FALSE(s.speaker.Events().empty());
     EXPECT_EQ(s.speaker.Events().front().atMs, s.state().pttDelayUnits) << c.keys;
