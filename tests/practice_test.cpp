@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "keyer/morse_sender.h"
 #include "keyer/morse_table.h"
 #include "tests/support/contest.h"
+#include "tests/support/keyed_text.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
@@ -21,38 +23,32 @@ using test::Scenario;
 
 constexpr std::uint8_t kKeyDown = 3;  // DTR and RTS of a serial port
 
-// What a station keyed at `hertz`, read back from the speaker with a unit of
-// `unitMs`: elements of 1 or 3 units, gaps of 1 unit inside a character, 3
-// between characters and 5 for a blank. A longer gap ends a transmission
-// ("|"); an element or gap of any other length shows as "!".
-std::string Heard(const FakeSpeaker& speaker, int hertz, std::int64_t unitMs) {
-  static const MorseTable table = StandardMorseTable();
-  auto character = [&](const std::string& pattern) {
-    for (int code = MorseTable::kFirstCode; code <= MorseTable::kLastCode; ++code)
-      if (!pattern.empty() && table.Pattern(code) == pattern) return std::string(1, char(code));
-    return std::string("!");
-  };
+// The speaker's tones at `hertz`, as key-downs.
+std::vector<test::KeyDown> Tones(const FakeSpeaker& speaker, int hertz) {
+  std::vector<test::KeyDown> downs;
   const auto& events = speaker.Events();
-  std::string text, pattern;
-  std::int64_t lastEnd = -1;
-  for (std::size_t i = 0; i + 1 < events.size(); ++i) {
-    if (events[i].hertz != hertz) continue;
-    std::int64_t start = events[i].atMs, length = events[i + 1].atMs - start;
-    if (lastEnd >= 0 && start - lastEnd != unitMs) {
-      text += character(pattern);
-      pattern.clear();
-      std::int64_t gap = start - lastEnd;
-      if (gap == 5 * unitMs)
-        text += ' ';
-      else if (gap > 5 * unitMs)
-        text += '|';
-      else if (gap != 3 * unitMs)
-        text += '!';
-    }
-    pattern += length == unitMs ? '1' : length == 3 * unitMs ? '3' : '!';
-    lastEnd = events[i + 1].atMs;
-  }
-  return pattern.empty() ? text : text + character(pattern);
+  for (std::size_t i = 0; i + 1 < events.size(); ++i)
+    if (events[i].hertz == hertz)
+      downs.push_back({events[i].atMs * 1000, (events[i + 1].atMs - events[i].atMs) * 1000});
+  return downs;
+}
+
+// What a station keyed at `hertz`, copied at a unit of `unitMs`.
+std::string Heard(const FakeSpeaker& speaker, int hertz, std::int64_t unitMs) {
+  return test::MorseText(Tones(speaker, hertz), unitMs * 1000);
+}
+
+// How long the tones at `hertz` last, each length once: a clean keying at a
+// unit of u has u and 3u alone.
+std::set<std::int64_t> ToneLengthsMs(const FakeSpeaker& speaker, int hertz) {
+  std::set<std::int64_t> lengths;
+  for (const auto& tone : Tones(speaker, hertz)) lengths.insert(tone.lengthUs / 1000);
+  return lengths;
+}
+
+// The unit, then the dah.
+std::set<std::int64_t> Elements(std::int64_t unitMs) {
+  return {unitMs, 3 * unitMs};
 }
 
 // The unit of a speed step in milliseconds, the speed table's first value:
@@ -127,8 +123,9 @@ TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListed) {
   s.Keys("{F1}{Wait 20000}DL1XY{Ins}{Wait 20000}1TT+{Wait 20000}");
   EXPECT_EQ(s.RunProgram().kind, Outcome::kScriptUsedUp) << s.Dump();
 
-  EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), "DL1XYZ|5NN 1TT");
-  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "CQ DL1ABC|DL1XY DL1XY 5NN TT1|TU");
+  EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), "DL1XYZ 5NN 1TT");
+  EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(10)));
+  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "CQ DL1ABC DL1XY DL1XY 5NN TT1 TU");
   EXPECT_EQ(Pitches(s.speaker), (std::vector<int>{kSidetoneHz, 450}));
   // The station is heard, never keyed on the radio.
   ASSERT_TRUE(s.keyerPort.IsOpen());
@@ -151,8 +148,9 @@ TEST(PracticeContact, ACalledStationAnswersWithItsReportAndLeavesAtOnceAfterTheE
   s.Keys("IK2XYZ{F4}{Wait 20000}{Tab}MI-{Wait 20000}");
   EXPECT_EQ(s.RunProgram().kind, Outcome::kScriptUsedUp) << s.Dump();
 
-  EXPECT_EQ(Heard(s.speaker, 599, Unit(12)), "DL1ABC 5NN CR|TU TEST IK2XYZ");
-  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "DL1ABC|TU");
+  EXPECT_EQ(Heard(s.speaker, 599, Unit(12)), "DL1ABC 5NN CR TU TEST IK2XYZ");
+  EXPECT_EQ(ToneLengthsMs(s.speaker, 599), Elements(Unit(12)));
+  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "DL1ABC TU");
   EXPECT_EQ(s.Mistakes(),
             kMistakesHeader + "14  CW 12:00 IK2XYZ       001 MI     IK2XYZ sent CR  \r\n");
 }
@@ -196,6 +194,7 @@ TEST(PracticeCaller, ItsBaseSpeedFollowsCtrlF9AndCtrlF10) {
     s.Run(c.keys + "{F1}{Wait 20000}");
     EXPECT_EQ(s.cycle.caller.callerSpeedStep, c.step) << c.keys;
     EXPECT_EQ(Heard(s.speaker, 450, Unit(c.step)), "DL1XYZ") << c.keys;
+    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(c.step))) << c.keys;
   }
 }
 
@@ -221,6 +220,7 @@ TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
     s.DrawCaller(4);
     s.Run("{Wait 180}" + c.keys + "{Wait 20000}");
     EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), c.heard) << c.keys;
+    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(10))) << c.keys;
     EXPECT_EQ(s.state().callText, c.callText) << c.keys;
     EXPECT_EQ(s.state().keyer.speedStep, c.speedStep) << c.keys;
     EXPECT_EQ(s.state().soundOn, c.soundOn) << c.keys;

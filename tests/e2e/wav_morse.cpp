@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "keyer/morse_table.h"
+#include "tests/support/keyed_text.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ std::vector<Run> Runs(const Samples& s) {
   return runs;
 }
 
-// One transmission: tones and the gaps between them.
-void Print(const std::vector<Run>& part, const olm::MorseTable& table) {
+// One transmission: tones and the gaps between them, from its first tone.
+void Print(const std::vector<Run>& part) {
   int shortest = part.front().ms;
   for (const Run& r : part) shortest = std::min(shortest, r.ms);
   // Dits and the gaps inside a character are one unit: the runs near the
@@ -97,33 +97,19 @@ void Print(const std::vector<Run>& part, const olm::MorseTable& table) {
   double total = 0;
   int count = 0;
   long crossings = 0, toneMs = 0;
+  std::vector<olm::test::KeyDown> downs;
+  std::int64_t atMs = 0;
   for (const Run& r : part) {
     if (r.ms * 10 <= shortest * 16) total += r.ms, ++count;
-    if (r.on) crossings += r.crossings, toneMs += r.ms;
-  }
-  const double unit = total / count;
-  std::string text, pattern;
-  auto flush = [&] {
-    char c = '!';
-    for (int code = olm::MorseTable::kFirstCode; code <= olm::MorseTable::kLastCode; ++code)
-      if (table.Pattern(code) == pattern) {
-        c = static_cast<char>(code);
-        break;
-      }
-    text += c;
-    pattern.clear();
-  };
-  for (const Run& r : part) {
     if (r.on) {
-      pattern += r.ms < 2 * unit ? '1' : '3';
-    } else if (r.ms >= 2 * unit) {
-      flush();
-      if (r.ms >= 4 * unit) text += ' ';
+      crossings += r.crossings, toneMs += r.ms;
+      downs.push_back({atMs * 1000, std::int64_t{r.ms} * 1000});
     }
+    atMs += r.ms;
   }
-  flush();
-  std::printf("%ld %ld %s\n", std::lround(crossings * 1000.0 / 2 / toneMs), std::lround(unit),
-              text.c_str());
+  const double unitMs = total / count;
+  std::printf("%ld %ld %s\n", std::lround(crossings * 1000.0 / 2 / toneMs), std::lround(unitMs),
+              olm::test::MorseText(downs, std::llround(unitMs * 1000)).c_str());
 }
 
 }  // namespace
@@ -134,11 +120,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wav_morse FILE.wav (16-bit PCM)\n");
     return 2;
   }
-  const olm::MorseTable table = olm::StandardMorseTable();
   std::vector<Run> part;
   for (const Run& r : Runs(samples)) {
     if (!r.on && r.ms >= kBreakMs) {
-      if (!part.empty()) Print(part, table);
+      if (!part.empty()) Print(part);
       part.clear();
     } else if (r.on || !part.empty()) {
       part.push_back(r);
