@@ -17,6 +17,7 @@
 #include "entry/time_entry.h"
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
+#include "keyer/practice_turn.h"
 #include "panes/check_pane.h"
 #include "panes/radio_pane.h"
 #include "panes/rate_and_serial.h"
@@ -25,7 +26,6 @@
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "simulator/mistakes_list.h"
-#include "simulator/simulator.h"
 
 namespace olm {
 

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lg->state.sentExchange = "001";
   ReadSettingsFile(*lg);
   const auto& s = lg->state;
-  Check(s.band >= 1 && s.band <= 6 && s.mode >= 1 && s.mode <= 3);
-  Check(s.loggingMode >= 1 && s.loggingMode <= 3);
+  Check(s.band >= 1 && s.band <= 6 && Number(s.mode) >= 1 && Number(s.mode) <= 3);
+  Check(Number(s.loggingMode) >= 1 && Number(s.loggingMode) <= 3);
   Check(s.cwPort >= 1 && s.cwPort <= 7 && s.category >= 1 && s.category <= 7);
   Check(s.keyer.speedStep >= 1 && s.keyer.speedStep <= 22 && s.keyer.pttDelayMs <= 999);
   Check(s.keyer.timingCalibration >= 1 && s.keyer.timingCalibration <= 250);

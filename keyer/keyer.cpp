@@ -54,8 +54,11 @@ void Keyer::SendCharacterUnpolled(int code) {
 }
 
 bool HandleKeyWhileSending(Logger& lg) {
+  return ActOnKeyWhileSending(lg, ReadPcKey(lg.platform.keyboard));
+}
+
+bool ActOnKeyWhileSending(Logger& lg, key::PcKey k) {
   auto& s = lg.state;
-  key::PcKey k = ReadPcKey(lg.platform.keyboard);
   bool speedChanged = false;
   if (!k.extended) {
     std::uint8_t code = k.code;

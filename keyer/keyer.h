@@ -7,6 +7,7 @@
 
 #include "base/logger.h"
 #include "keyer/morse_sender.h"
+#include "platform/pc_keys.h"
 
 namespace olm {
 
@@ -41,5 +42,7 @@ class Keyer {
 // edits the entry, queues a command, stops or changes speed. True when it
 // changed the speed.
 bool HandleKeyWhileSending(Logger& lg);
+// The same for a key already read.
+bool ActOnKeyWhileSending(Logger& lg, key::PcKey k);
 
 }  // namespace olm

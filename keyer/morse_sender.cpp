@@ -5,12 +5,13 @@
 namespace olm {
 
 MorseSender::MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
-                         std::function<void()> betweenUnits)
+                         std::function<void()> betweenUnits, int toneHz)
     : clock_(clock),
       delay_(delay),
       speaker_(speaker),
       port_(port),
       betweenUnits_(std::move(betweenUnits)),
+      toneHz_(toneHz),
       dueUs_(clock.MonotonicUs()),
       wokeUs_(dueUs_) {}
 
@@ -42,7 +43,7 @@ void MorseSender::Ptt(bool on) {
 
 void MorseSender::KeyDown(bool sidetone) {
   Edge(patterns_.keyDown);
-  if (sidetone) speaker_.Sound(kSidetoneHz);
+  if (sidetone) speaker_.Sound(toneHz_);
 }
 
 void MorseSender::KeyUp() {

@@ -33,9 +33,10 @@ class MorseSender {
   // Work that runs past a due time by more than this moves the schedule.
   static constexpr std::int64_t kLateToleranceUs = 1000;
 
-  // port: null for no keyer lines (the sidetone and the timing stay).
+  // port: null for no keyer lines (the tone and the timing stay); toneHz:
+  // the pitch of the tone that follows the key.
   MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
-              std::function<void()> betweenUnits);
+              std::function<void()> betweenUnits, int toneHz = kSidetoneHz);
 
   void SetPatterns(const KeyerPatterns& patterns) { patterns_ = patterns; }
   const KeyerPatterns& Patterns() const { return patterns_; }
@@ -44,9 +45,9 @@ class MorseSender {
   void BeginMessage();
   // PTT on (key up) or off (the idle pattern).
   void Ptt(bool on);
-  // Key down, with the sidetone when asked.
+  // Key down, with the tone when asked.
   void KeyDown(bool sidetone);
-  // Key up with PTT held; the sidetone stops.
+  // Key up with PTT held; the tone stops.
   void KeyUp();
   // Waits until the schedule is `milliseconds` further on; with `poll` the
   // between-units callback runs shortly before. An exception from the wait or
@@ -65,6 +66,7 @@ class MorseSender {
   Speaker& speaker_;
   KeyerPort* port_;
   std::function<void()> betweenUnits_;
+  int toneHz_;
   KeyerPatterns patterns_;
   std::int64_t dueUs_ = 0;
   std::int64_t wokeUs_ = 0;  // when a sleep last ended

@@ -36,21 +36,7 @@ mv "$dest/DXCC.lst.away" "$dest/usr/share/olm-logger/DXCC.lst"
 # With it, a first start goes through the set-up to the main screen.
 t send-keys -t e2e "clear; $installed; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-t send-keys -t e2e Space
-wait_for 'CALLSIGN:'
-screen | grep -q 'IS NOT FOUND' && fail "the installed data is not found"
-t send-keys -t e2e 'dl1abc' Enter
-wait_for 'DL1ABC log is not found'
-t send-keys -t e2e Enter
-wait_for 'SOAB-RTTY'
-t send-keys -t e2e Enter
-wait_for 'NAME:'
-t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
-wait_for 'OPERATING'
-t send-keys -t e2e Enter
-wait_for 'COM4'
-t send-keys -t e2e Enter
-wait_for 'SENT NR:'
+first_setup
 t send-keys -t e2e Enter
 wait_for 'Alt+H = HELP'
 # A contact resolves through the installed list: KH9AE is a new multiplier
@@ -62,9 +48,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 log_line | grep -q ' KH9 ' || fail "KH9AE is not logged as Wake Island: $(log_line)"
-t send-keys -t e2e M-x
-wait_for 'Do you really want to EXIT?'
-t send-keys -t e2e Y
-wait_for 'EXIT=0' 15
+exit_logger
 [ -z "$(find "$work" -maxdepth 1 -iname 'DXCC.lst')" ] || fail "the data was copied into the folder"
 echo PASS

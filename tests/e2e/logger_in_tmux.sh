@@ -70,10 +70,7 @@ done
 log_has 'QSO:.*F5ABC' || fail "the contact is not in the log"
 
 # Alt+X asks, Y ends: the shell is back with its screen.
-t send-keys -t e2e M-x
-wait_for 'Do you really want to EXIT?'
-t send-keys -t e2e Y
-wait_for 'EXIT=0' 15
+exit_logger
 screen | grep -q 'READY>' || fail "no shell prompt after the exit"
 [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
 [ -f "$work/OLM.ini" ] || fail "no settings file after the exit"
@@ -90,8 +87,5 @@ screen | grep -q 'NAME: Hans Muster' || fail "the name is not taken back"
 screen | grep -q 'SENT NR:  002' || fail "the next serial is not 002"
 t send-keys -t e2e Enter
 wait_for 'Alt+H = HELP'
-t send-keys -t e2e M-x
-wait_for 'Do you really want to EXIT?'
-t send-keys -t e2e Y
-wait_for 'EXIT=0' 15
+exit_logger
 echo "PASS"

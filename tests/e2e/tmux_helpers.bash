@@ -32,3 +32,32 @@ start_shell() {
   t resize-window -t e2e -x 80 -y 25 2>/dev/null || true
   wait_for 'READY>'
 }
+
+# A first start of DL1ABC from the memory window to the screen of the sent
+# number; the keys given move to the logging mode and the keyer port chosen
+# (none: the defaults).
+first_setup() {  # [logging mode keys] [port keys]
+  t send-keys -t e2e Space
+  wait_for 'CALLSIGN:'
+  screen | grep -q 'IS NOT FOUND' && fail "the data is not found"
+  t send-keys -t e2e 'dl1abc' Enter
+  wait_for 'DL1ABC log is not found'
+  t send-keys -t e2e Enter
+  wait_for 'SOAB-RTTY'
+  t send-keys -t e2e Enter
+  wait_for 'NAME:'
+  t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+  wait_for 'OPERATING'
+  t send-keys -t e2e ${1:-} Enter
+  wait_for 'COM4'
+  t send-keys -t e2e ${2:-} Enter
+  wait_for 'SENT NR:'
+}
+
+# Alt+X, confirmed: the program ends with exit code 0.
+exit_logger() {
+  t send-keys -t e2e M-x
+  wait_for 'Do you really want to EXIT?'
+  t send-keys -t e2e Y
+  wait_for 'EXIT=0' 15
+}

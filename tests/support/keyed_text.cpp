@@ -21,6 +21,10 @@ std::vector<KeyDown> KeyDowns(const std::vector<RecordingKeyerPort::Written>& wr
 
 std::string KeyedText(const std::vector<RecordingKeyerPort::Written>& writes, int unitMs,
                       std::uint8_t keyDownPattern) {
+  return MorseText(KeyDowns(writes, keyDownPattern), std::int64_t{unitMs} * 1000);
+}
+
+std::string MorseText(const std::vector<KeyDown>& downs, std::int64_t unitUs) {
   static const std::map<std::string, char> kCharacters = [] {
     std::map<std::string, char> m;
     MorseTable table = StandardMorseTable();
@@ -29,7 +33,6 @@ std::string KeyedText(const std::vector<RecordingKeyerPort::Written>& writes, in
     m["11131"] = '"';
     return m;
   }();
-  const std::int64_t unitUs = std::int64_t{unitMs} * 1000;
   std::string text, pattern;
   auto endCharacter = [&] {
     if (pattern.empty()) return;
@@ -37,7 +40,6 @@ std::string KeyedText(const std::vector<RecordingKeyerPort::Written>& writes, in
     text += found == kCharacters.end() ? '*' : found->second;
     pattern.clear();
   };
-  std::vector<KeyDown> downs = KeyDowns(writes, keyDownPattern);
   for (std::size_t i = 0; i < downs.size(); ++i) {
     if (i > 0) {
       std::int64_t gap = downs[i].atUs - (downs[i - 1].atUs + downs[i - 1].lengthUs);

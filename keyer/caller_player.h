@@ -1,0 +1,35 @@
+// A simulated station keying its reply: on the speaker alone, at the
+// station's pitch and speed, on the keyer's schedule of units, with the keys
+// handled between the units.
+#pragma once
+
+#include "base/logger.h"
+#include "base/simulated_caller.h"
+#include "keyer/morse_sender.h"
+
+namespace olm {
+
+class CallerPlayer {
+ public:
+  // The time origin of the reply is now.
+  CallerPlayer(Logger& lg, const SimulatedCaller& caller);
+  CallerPlayer(const CallerPlayer&) = delete;
+  CallerPlayer& operator=(const CallerPlayer&) = delete;
+
+  // Waits on the reply's schedule without looking at the keys.
+  void Wait(int milliseconds) { sender_.Wait(milliseconds, false); }
+  // One character at the station's speed step, heard whatever the sidetone
+  // switch says; a waiting key is handled after every unit.
+  void PlayCallerCharacter(int code);
+
+ private:
+  Logger& lg_;
+  const SimulatedCaller& caller_;
+  MorseSender sender_;
+};
+
+// One key pressed during a reply: as during sending, except that Up and Down
+// leave the speed alone.
+void HandleKeyWhilePlaying(Logger& lg);
+
+}  // namespace olm

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# CW practice heard through the sound system: a HOME whose .asoundrc sends
+# ALSA's default output to a WAV file (the file plugin, with the null device
+# behind it, so no sound card is needed). With the sidetone off only the
+# simulated station sounds after a first TU; its answers to a CQ and to the exchange are read
+# back from the tones of the file and checked against the reply table.
+# Skips (77) where ALSA is not there to write the file.
+set -euo pipefail
+logger=$(realpath "$1")
+decoder=$(realpath "$3")
+source "$(dirname "$0")/tmux_helpers.bash"
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+home="$work/home"
+wav="$work/capture.wav"
+mkdir -p "$home"
+cat >"$home/.asoundrc" <<EOF
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$wav"
+  format "wav"
+}
+EOF
+# One station in the database, so the caller's call is known; short messages.
+printf 'DL1XYZ\r\n' >"$work/OLM.DTA"
+printf 'F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\n' >"$work/Texts.lst"
+
+start_shell
+t send-keys -t e2e "env HOME='$home' '$logger'; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+
+# A first start in CW_PLAY without a keyer port.
+first_setup Up Up
+t send-keys -t e2e Enter
+for _ in $(seq 50); do
+  screen | grep -q 'checking CW speed' && t send-keys -t e2e n
+  screen | grep -q 'Alt+H = HELP' && break
+  sleep 0.2
+done
+wait_for 'Alt+H = HELP'
+screen | grep -q 'CW  PLAY' || fail "not in CW practice"
+
+# The station's finished transmissions so far, one a line.
+heard() { "$decoder" "$wav" 2>/dev/null || true; }
+wait_heard() {  # count [seconds]
+  local deadline=$((SECONDS + ${2:-20}))
+  while [ $SECONDS -lt $deadline ]; do
+    [ "$(heard | wc -l)" -ge "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# F3 sends TU with the sidetone, which makes ALSA write the file: no file
+# means no ALSA here.
+t send-keys -t e2e F3
+for _ in $(seq 50); do
+  [ -s "$wav" ] && break
+  sleep 0.1
+done
+[ -s "$wav" ] || skip "ALSA wrote no capture file (libasound.so.2 or its configuration is missing)"
+wait_heard 1 10 || fail "the sidetone is not in the capture"
+[[ "$(heard | sed -n 1p)" =~ ^(58[3-9]|59[0-3])\ [0-9]+\ TU$ ]] || fail "the sidetone is not TU at 588 Hz: $(heard)"
+
+# Then the sidetone off (Ctrl+S), and the callers two steps slower (Ctrl+F9
+# by the Ctrl+F prefix).
+t send-keys -t e2e C-s C-f c 9 C-f c 9
+
+# A CQ; once in 15 times nobody answers, so it is sent again until somebody
+# does.
+for attempt in 1 2 3 4; do
+  t send-keys -t e2e F1
+  wait_heard 2 15 && break
+  [ "$attempt" -lt 4 ] || fail "nobody answered four CQs; heard: $(heard)"
+done
+first=$(heard | sed -n 2p)
+echo "heard: $first"
+[[ "$first" =~ ^([0-9]+)\ ([0-9]+)\ (DE\ )?DL1XYZ$ ]] || fail "the answer to a CQ is not in the reply table: $first"
+pitch=${BASH_REMATCH[1]}
+unit=${BASH_REMATCH[2]}
+[ "$pitch" -ge 395 ] && [ "$pitch" -le 705 ] || fail "the caller's pitch $pitch Hz is out of 400..699"
+# Two steps slower than the base of 22 WPM, up to 9 steps faster: 16 to 34 WPM.
+[ "$unit" -ge 20 ] && [ "$unit" -le 52 ] || fail "the caller's unit of $unit ms is no speed of its steps"
+
+# Its call and the exchange (Ins): it gives its report and number, or asks again.
+t send-keys -t e2e 'DL1XYZ' IC
+wait_heard 3 20 || fail "no answer to the exchange; heard: $(heard)"
+second=$(heard | sed -n 3p)
+echo "heard: $second"
+[[ "$second" =~ ^([0-9]+)\ ([0-9]+)\ (.*)$ ]] || fail "unreadable: $second"
+reply=${BASH_REMATCH[3]}
+[ $((BASH_REMATCH[1] - pitch)) -ge -5 ] && [ $((BASH_REMATCH[1] - pitch)) -le 5 ] ||
+  fail "the caller changed its pitch: $first / $second"
+[ $((BASH_REMATCH[2] - unit)) -ge -3 ] && [ $((BASH_REMATCH[2] - unit)) -le 3 ] ||
+  fail "the caller changed its speed: $first / $second"
+[[ "$reply" =~ ^((NR|UR|TU|CFM)\ )?5NN\ ([0-9TO]{3})$ || "$reply" == "?" || "$reply" == "NR ?" ]] ||
+  fail "the answer to the exchange is not in the reply table: $reply"
+
+exit_logger
+echo "PASS"

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keyer/morse.h"
+#include "keyer/morse_sender.h"
+#include "keyer/morse_table.h"
+#include "tests/support/contest.h"
+#include "tests/support/keyed_text.h"
+#include "tests/support/scenario.h"
+
+namespace olm {
+namespace {
+
+using test::Contest;
+using test::FakeSpeaker;
+using test::Outcome;
+using test::Scenario;
+
+constexpr std::uint8_t kKeyDown = 3;  // DTR and RTS of a serial port
+
+// The speaker's tones at `hertz`, as key-downs.
+std::vector<test::KeyDown> Tones(const FakeSpeaker& speaker, int hertz) {
+  std::vector<test::KeyDown> downs;
+  const auto& events = speaker.Events();
+  for (std::size_t i = 0; i + 1 < events.size(); ++i)
+    if (events[i].hertz == hertz)
+      downs.push_back({events[i].atMs * 1000, (events[i + 1].atMs - events[i].atMs) * 1000});
+  return downs;
+}
+
+// What a station keyed at `hertz`, copied at a unit of `unitMs`.
+std::string Heard(const FakeSpeaker& speaker, int hertz, std::int64_t unitMs) {
+  return test::MorseText(Tones(speaker, hertz), unitMs * 1000);
+}
+
+// How long the tones at `hertz` last, each length once: a clean keying at a
+// unit of u has u and 3u alone.
+std::set<std::int64_t> ToneLengthsMs(const FakeSpeaker& speaker, int hertz) {
+  std::set<std::int64_t> lengths;
+  for (const auto& tone : Tones(speaker, hertz)) lengths.insert(tone.lengthUs / 1000);
+  return lengths;
+}
+
+// The unit, then the dah.
+std::set<std::int64_t> Elements(std::int64_t unitMs) {
+  return {unitMs, 3 * unitMs};
+}
+
+// The unit of a speed step in milliseconds, the speed table's first value:
+// the set-up leaves the table as it starts.
+std::int64_t Unit(int step) {
+  return SpeedTable{}.unitDelay[static_cast<std::size_t>(step)];
+}
+
+// Every pitch the speaker played, once each, in order.
+std::vector<int> Pitches(const FakeSpeaker& speaker) {
+  std::vector<int> pitches;
+  for (const auto& event : speaker.Events())
+    if (event.hertz != 0 && std::find(pitches.begin(), pitches.end(), event.hertz) == pitches.end())
+      pitches.push_back(event.hertz);
+  return pitches;
+}
+
+// The logger started from nothing in CW practice, its stations database
+// holding two calls, with short messages and a serial keyer port.
+struct PracticeRun : Scenario {
+  PracticeRun() {
+    WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 OE, Austria\r\n1 I, Italy\r\n");
+    WriteFile("OLM.DTA", "OE3ABC\r\nDL1XYZ\r\n");
+    WriteFile("Texts.lst",
+              "F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\nF6:  CL?\r\n"
+              "F7:  NR?\r\nF8:  QSO B4\r\nF9:  TEST $\r\nF10: CQ $\r\n + : TU\r\n - : TU\r\n"
+              " \\ : ?\r\n ~ : 5NN #\r\n");
+    keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    Keys(
+        " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
+        "{Up}{Enter}{Enter}{Enter}");
+  }
+  // The draws of the random generator, in the order the practice takes them.
+  void Draws(std::initializer_list<int> draws) {
+    for (int d : draws) random.Queue(d);
+  }
+  // Draws of turns that have nothing to answer.
+  void Silent(int turns) {
+    for (int i = 0; i < turns; ++i) random.Queue(0);
+  }
+  int KeyDowns() const {
+    int n = 0;
+    for (const auto& w : keyerPort.Writes()) n += w.pattern == kKeyDown;
+    return n;
+  }
+  int ToneCount(int hertz) const {
+    int n = 0;
+    for (const auto& tone : speaker.Tones()) n += tone.first == hertz;
+    return n;
+  }
+  std::string Mistakes() const { return ReadFile("DL1ABC.ubn"); }
+};
+
+const std::string kMistakesHeader =
+    "Contest: OLM INTERNATIONAL DX CONTEST\r\n"
+    "         DL1ABC mistakes list\r\n"
+    "\r\n"
+    "BAND MODE UT STATION     SENT RCVD   Mistakes\r\n"
+    "\r\n";
+
+TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListed) {
+  PracticeRun s;
+  // Somebody answers: DL1XYZ, number 100 with cut T, 450 Hz, four steps above
+  // the base speed; it sends its call alone. A turn comes before every key,
+  // with nothing to answer while the call is typed; then "5NN" and the
+  // number, and again nothing while it is copied. Nobody answers the next CQ.
+  s.Draws({0, 0, 99, 0, 50, 4, 5});
+  s.Silent(5);
+  s.Draws({4});
+  s.Silent(3);
+  s.Draws({10});
+  s.Keys("{F1}{Wait 20000}DL1XY{Ins}{Wait 20000}1TT+{Wait 20000}");
+  EXPECT_EQ(s.RunProgram().kind, Outcome::kScriptUsedUp) << s.Dump();
+
+  EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), "DL1XYZ 5NN 1TT");
+  EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(10)));
+  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "CQ DL1ABC DL1XY DL1XY 5NN TT1 TU");
+  EXPECT_EQ(Pitches(s.speaker), (std::vector<int>{kSidetoneHz, 450}));
+  // The station is heard, never keyed on the radio.
+  ASSERT_TRUE(s.keyerPort.IsOpen());
+  EXPECT_EQ(s.KeyDowns(), s.ToneCount(kSidetoneHz));
+  // The logged exchange is compared with the number the station holds, not
+  // with the cut one it keyed.
+  EXPECT_EQ(s.Mistakes(), kMistakesHeader +
+                              "14  CW 12:00 DL1XY        001 1TT    DL1XYZ sent 100 \r\n"
+                              "14  CW 12:00 DL1XY        001 1TT    Station: DL1XYZ      \r\n");
+}
+
+TEST(PracticeContact, ACalledStationAnswersWithItsReportAndLeavesAtOnceAfterTheExchange) {
+  PracticeRun s;
+  // Somebody answers as the typed call, with province CR of area 2, 599 Hz,
+  // two steps above the base speed; the report, and nothing while the
+  // exchange is typed; after "-" at once the closing.
+  s.Draws({0, 3, 4, 199, 2, 1});
+  s.Silent(3);
+  s.Draws({7});
+  s.Keys("IK2XYZ{F4}{Wait 20000}{Tab}MI-{Wait 20000}");
+  EXPECT_EQ(s.RunProgram().kind, Outcome::kScriptUsedUp) << s.Dump();
+
+  EXPECT_EQ(Heard(s.speaker, 599, Unit(12)), "DL1ABC 5NN CR TU TEST IK2XYZ");
+  EXPECT_EQ(ToneLengthsMs(s.speaker, 599), Elements(Unit(12)));
+  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "DL1ABC TU");
+  EXPECT_EQ(s.Mistakes(),
+            kMistakesHeader + "14  CW 12:00 IK2XYZ       001 MI     IK2XYZ sent CR  \r\n");
+}
+
+// The main loop in CW practice, with the stations given in the table and no
+// messages (a message key only changes the state of the exchange).
+struct PracticeLoop : Contest {
+  explicit PracticeLoop(std::initializer_list<std::string_view> stations = {"DL1XYZ"})
+      : Contest({.loggingMode = LoggingMode::CW_PLAY}) {
+    BuildMorseTable(logger());
+    for (std::string_view call : stations) {
+      DupeEntry entry{};
+      entry.text.fill(' ');
+      call.copy(entry.text.data(), call.size());
+      entry.At(15) = '*';
+      logger().dupes.entries.push_back(entry);
+    }
+  }
+  void Draws(std::initializer_list<int> draws) {
+    for (int d : draws) random.Queue(d);
+  }
+  // DL1XYZ on the table calls, at 450 Hz and `faster` steps above the base
+  // speed, sending its call alone.
+  void DrawCaller(int faster) { Draws({0, 0, 6, 4, 50, faster, 5}); }
+};
+
+TEST(PracticeCaller, ItsBaseSpeedFollowsCtrlF9AndCtrlF10) {
+  struct Case {
+    std::string keys;
+    int faster, step;
+  };
+  const Case cases[] = {
+      {"{Ctrl+F10}{Ctrl+F10}{Ctrl+F10}{Ctrl+F10}{Ctrl+F10}", 9, 1},  // from 14 to 10: 48 WPM
+      {std::string(), 0, 14},
+      {"{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}{Ctrl+F9}", 0,
+       22},  // from 14 to 22: 6 WPM
+  };
+  for (const Case& c : cases) {
+    PracticeLoop s;
+    s.DrawCaller(c.faster);
+    s.Run(c.keys + "{F1}{Wait 20000}");
+    EXPECT_EQ(s.cycle.caller.callerSpeedStep, c.step) << c.keys;
+    EXPECT_EQ(Heard(s.speaker, 450, Unit(c.step)), "DL1XYZ") << c.keys;
+    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(c.step))) << c.keys;
+  }
+}
+
+TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
+  struct Case {
+    std::string keys;  // pressed in the gap after the first character's last element
+    std::string heard, callText;
+    int speedStep;
+    bool soundOn = true;
+  };
+  const Case cases[] = {
+      {"{Esc}", "D", "", 14},  // the reply stops before its next character
+      {"DL", "DL1XYZ", "DL", 14},
+      {"{Up}{Up}{Down}", "DL1XYZ", "", 14},
+      {"{Alt+F10}", "DL1XYZ", "", 13},  // the operator's speed, not the station's
+      {"{Alt+F9}", "DL1XYZ", "", 15},
+      {"{Ctrl+S}", "DL1XYZ", "", 14, false},  // the station is heard without the sidetone
+  };
+  for (const Case& c : cases) {
+    PracticeLoop s;
+    // As after a logged contact: the next entry begins with a caller.
+    s.state().exchangeState = ExchangeState::CONTACT_CLOSED;
+    s.DrawCaller(4);
+    s.Run("{Wait 180}" + c.keys + "{Wait 20000}");
+    EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), c.heard) << c.keys;
+    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(10))) << c.keys;
+    EXPECT_EQ(s.state().callText, c.callText) << c.keys;
+    EXPECT_EQ(s.state().keyer.speedStep, c.speedStep) << c.keys;
+    EXPECT_EQ(s.state().soundOn, c.soundOn) << c.keys;
+    // The reply comes after the turn-around of the PTT delay.
+    ASSERT_FALSE(s.speaker.Events().empty());
+    EXPECT_EQ(s.speaker.Events().front().atMs, s.state().pttDelayUnits) << c.keys;
+  }
+}
+
+TEST(PracticeCaller, NobodyAnswersWithAnEmptyTableAndNoCallTyped) {
+  PracticeLoop s({});
+  s.Draws({0});  // somebody would answer
+  s.Run("{F1}{Wait 20000}");
+  EXPECT_TRUE(s.speaker.Events().empty());
+  EXPECT_EQ(s.state().exchangeState, ExchangeState::CQ_SENT);
+  EXPECT_TRUE(s.cycle.caller.callerCheckCall.Empty());
+
+  PracticeLoop typed({});
+  typed.Draws({0});
+  typed.Run("DL1XYZ{F1}{Wait 20000}");  // the typed call is the station that answers
+  EXPECT_EQ(typed.cycle.caller.callerCheckCall, "DL1XYZ");
+  EXPECT_EQ(typed.state().exchangeState, ExchangeState::CALL_RECEIVED);
+}
+
+}  // namespace
+}  // namespace olm
