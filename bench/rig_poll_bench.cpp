@@ -1,5 +1,5 @@
 // The main loop while a slow radio is read: Hamlib's dummy radio behind a
-// rigctld whose every answer a proxy holds back 150 ms, its knob turned to
+// rigctld whose every answer a relay holds back 150 ms, its knob turned to
 // another band every 250 ms. The main loop's side runs as between keys: take
 // the radio's state (FollowRadio, with the redraws of a band or mode change)
 // every millisecond, and a band key's tuning every 3 s. Counters: the
@@ -7,17 +7,11 @@
 // calls (`seam_max_us`, `seam_p99_us`: what the radio could stall), the
 // longest FollowRadio with its redraws (`follow_max_us`), and how many states
 // it took and band changes it made.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,77 +26,6 @@ namespace olm {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A TCP relay in front of rigctld that holds back everything rigctld says.
-class SlowProxy {
- public:
-  SlowProxy(int targetPort, std::chrono::milliseconds delay) : target_(targetPort), delay_(delay) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t size = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-    listen(listener_, 4);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    acceptor_ = std::thread([this] { Accept(); });
-  }
-  ~SlowProxy() {
-    stop_ = true;
-    shutdown(listener_, SHUT_RDWR);
-    acceptor_.join();
-    {
-      std::lock_guard lock(mutex_);
-      for (int s : sockets_) shutdown(s, SHUT_RDWR);
-    }
-    for (auto& t : pipes_) t.join();
-    for (int s : sockets_) close(s);
-    close(listener_);
-  }
-  int Port() const { return port_; }
-
- private:
-  static sockaddr_in Loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-  }
-  void Accept() {
-    while (!stop_) {
-      int client = accept(listener_, nullptr, nullptr);
-      if (client < 0) return;
-      int server = socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in address = Loopback(target_);
-      connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
-      std::lock_guard lock(mutex_);
-      sockets_.push_back(client);
-      sockets_.push_back(server);
-      pipes_.emplace_back(Pipe, client, server, std::chrono::milliseconds(0));
-      pipes_.emplace_back(Pipe, server, client, delay_);
-    }
-  }
-  static void Pipe(int from, int to, std::chrono::milliseconds delay) {
-    char buffer[4096];
-    for (;;) {
-      ssize_t n = read(from, buffer, sizeof buffer);
-      if (n <= 0) break;
-      std::this_thread::sleep_for(delay);
-      if (write(to, buffer, static_cast<std::size_t>(n)) != n) break;
-    }
-    shutdown(to, SHUT_RDWR);
-  }
-
-  int target_;
-  std::chrono::milliseconds delay_;
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread acceptor_;
-  std::mutex mutex_;
-  std::vector<int> sockets_;
-  std::vector<std::thread> pipes_;
-};
 
 // The radio's calls, timed.
 class TimedRig : public RigControl {
@@ -137,9 +60,8 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
     state.SkipWithError("rigctld is not installed");
     return;
   }
-  test::Rigctld daemon;
+  test::Rigctld daemon(std::chrono::milliseconds(150));
   daemon.Command("F 14025000 M CW 0");
-  SlowProxy proxy(daemon.Port(), std::chrono::milliseconds(150));
   PolledRig polled(MakeHamlibRig);
   TimedRig rig(polled);
 
@@ -150,9 +72,9 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
   Logger lg(platform);
   lg.state.loggingMode = LoggingMode::OPERATING;
   lg.radio.named = true;
-  rig.Connect({kRigctldModel, "127.0.0.1:" + std::to_string(proxy.Port()), 0});
+  rig.Connect({kRigctldModel, daemon.Address(), 0});
 
-  // The knob, turned on rigctld itself, past the slow proxy.
+  // The knob, turned on rigctld itself, past the slow relay.
   std::atomic<bool> turning{true};
   std::thread knob([&] {
     const char* moves[] = {"F 7012000 M CW 0", "F 21030000 M USB 0", "F 3525000 M RTTY 0",

@@ -39,20 +39,7 @@ printf 'RIG = rigctld 127.0.0.1:%s\r\n' "$port" >"$work/Devices.txt"
 start_shell
 t send-keys -t e2e "$logger; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-t send-keys -t e2e Space
-wait_for 'CALLSIGN:'
-t send-keys -t e2e 'dl1abc' Enter
-wait_for 'DL1ABC log is not found'
-t send-keys -t e2e Enter
-wait_for 'SOAB-RTTY'
-t send-keys -t e2e Enter
-wait_for 'NAME:'
-t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
-wait_for 'OPERATING'
-t send-keys -t e2e Enter
-wait_for 'COM4'
-t send-keys -t e2e Enter
-wait_for 'SENT NR:'
+first_setup
 t send-keys -t e2e Enter
 
 # The radio on the top row, the entry line on its band and mode.
@@ -95,8 +82,5 @@ start_rigctld
 wait_for '■ 145000.00 --'
 entry | grep -q '║ 21  SB' || fail "a frequency off the bands moved the entry line"
 
-t send-keys -t e2e M-x
-wait_for 'Do you really want to EXIT?'
-t send-keys -t e2e Y
-wait_for 'EXIT=0' 15
+exit_logger
 echo PASS

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace olm::test {
 
@@ -51,6 +54,70 @@ bool Listens(int port) {
 
 }  // namespace
 
+// A TCP relay in front of rigctld that holds back everything rigctld says.
+class Rigctld::SlowRelay {
+ public:
+  SlowRelay(int targetPort, std::chrono::milliseconds delay) : target_(targetPort), delay_(delay) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Local(0);
+    socklen_t size = sizeof address;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+    listen(listener_, 4);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { Accept(); });
+  }
+  ~SlowRelay() {
+    stop_ = true;
+    shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    {
+      std::lock_guard lock(mutex_);
+      for (int s : sockets_) shutdown(s, SHUT_RDWR);
+    }
+    for (auto& t : pipes_) t.join();
+    for (int s : sockets_) close(s);
+    close(listener_);
+  }
+  int Port() const { return port_; }
+
+ private:
+  void Accept() {
+    while (!stop_) {
+      int client = accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      int server = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address = Local(target_);
+      connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+      std::lock_guard lock(mutex_);
+      sockets_.push_back(client);
+      sockets_.push_back(server);
+      pipes_.emplace_back(Pipe, client, server, std::chrono::milliseconds(0));
+      pipes_.emplace_back(Pipe, server, client, delay_);
+    }
+  }
+  static void Pipe(int from, int to, std::chrono::milliseconds delay) {
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = read(from, buffer, sizeof buffer);
+      if (n <= 0) break;
+      std::this_thread::sleep_for(delay);
+      if (write(to, buffer, static_cast<std::size_t>(n)) != n) break;
+    }
+    shutdown(to, SHUT_RDWR);
+  }
+
+  int target_;
+  std::chrono::milliseconds delay_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread acceptor_;
+  std::mutex mutex_;
+  std::vector<int> sockets_;
+  std::vector<std::thread> pipes_;
+};
+
 bool Rigctld::Installed() {
   void* library = dlopen("libhamlib.so.4", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return false;
@@ -58,7 +125,7 @@ bool Rigctld::Installed() {
   return OnPath("rigctld") && OnPath("rigctl");
 }
 
-Rigctld::Rigctld() : port_(FreePort()) {
+Rigctld::Rigctld(std::chrono::milliseconds answerDelay) : port_(FreePort()) {
   std::string port = std::to_string(port_);
   pid_ = fork();
   if (pid_ == 0) {
@@ -77,15 +144,22 @@ Rigctld::Rigctld() : port_(FreePort()) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (answerDelay.count() > 0) relay_ = std::make_unique<SlowRelay>(port_, answerDelay);
 }
 
 Rigctld::~Rigctld() {
+  relay_.reset();
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
 }
 
+std::string Rigctld::Address() const {
+  return "127.0.0.1:" + std::to_string(relay_ ? relay_->Port() : port_);
+}
+
 std::string Rigctld::Command(const std::string& commands) const {
-  std::string line = "rigctl -m 2 -r " + Address() + " " + commands + " 2>/dev/null";
+  std::string line =
+      "rigctl -m 2 -r 127.0.0.1:" + std::to_string(port_) + " " + commands + " 2>/dev/null";
   std::string out;
   if (FILE* pipe = popen(line.c_str(), "r")) {
     char buffer[256];

@@ -1,9 +1,12 @@
 // Hamlib's rigctld serving its dummy radio (model 1) on a free local port,
 // for the tests and benchmarks that read a radio through Hamlib; ended with
-// the object. rigctl moves the radio as its knobs would.
+// the object. rigctl moves the radio as its knobs would. A slow radio is a
+// rigctld behind a relay that holds back each of its answers.
 #pragma once
 
 #include <sys/types.h>
+#include <chrono>
+#include <memory>
 #include <string>
 
 namespace olm::test {
@@ -13,19 +16,23 @@ class Rigctld {
   // rigctld and rigctl on the PATH and the library loadable.
   static bool Installed();
 
-  Rigctld();  // throws when it does not listen within a few seconds
+  // Throws when it does not listen within a few seconds.
+  explicit Rigctld(std::chrono::milliseconds answerDelay = {});
   ~Rigctld();
   Rigctld(const Rigctld&) = delete;
   Rigctld& operator=(const Rigctld&) = delete;
 
-  int Port() const { return port_; }
-  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-  // rigctl's output for its commands ("F 7012000 M CW 0", "f").
+  // Where a reader reaches the radio: rigctld itself, or the slow relay.
+  std::string Address() const;
+  // rigctl's output for its commands ("F 7012000 M CW 0", "f"), given to
+  // rigctld itself.
   std::string Command(const std::string& commands) const;
 
  private:
+  class SlowRelay;
   int port_ = 0;
   pid_t pid_ = -1;
+  std::unique_ptr<SlowRelay> relay_;
 };
 
 }  // namespace olm::test
