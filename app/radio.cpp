@@ -35,9 +35,14 @@ void ConnectRadio(Logger& lg) {
 bool FollowRadio(Logger& lg) {
   RigControl& rig = lg.platform.rig;
   if (!rig.Connected()) return false;
-  std::optional<RigStatus> status = rig.TakeStatus();
-  if (!status) return false;
   RadioState& r = lg.radio;
+  std::int64_t now = lg.platform.clock.MonotonicMs();
+  std::optional<RigStatus> status = rig.TakeStatus();
+  if (!status) {
+    // A tuning the radio did not follow: its unchanged state counts again.
+    if (r.tuningBand == 0 || now < r.tuningUntilMs || !r.heard) return false;
+    status = r.status;
+  }
   r.heard = true;
   r.status = *status;
   ShowRadio(lg);
@@ -45,7 +50,7 @@ bool FollowRadio(Logger& lg) {
   int band = BandOfKilohertz(r.Kilohertz());
   if (band > 0) r.lastHertz[static_cast<std::size_t>(band)] = status->reading.hertz;
   if (r.tuningBand != 0) {
-    if (band != r.tuningBand && lg.platform.clock.MonotonicMs() < r.tuningUntilMs) return false;
+    if (band != r.tuningBand && now < r.tuningUntilMs) return false;
     r.tuningBand = 0;
   }
   auto& s = lg.state;

@@ -110,6 +110,16 @@ TEST(Radio, TheBandKeysTuneTheRadio) {
   EXPECT_EQ(c.EntryBandAndMode(), "28  SB");
 }
 
+TEST(Radio, ARadioThatDoesNotFollowATuningTakesTheBandBack) {
+  RadioContest c;
+  c.rig.At(0, ScriptedRig::Reading(14025000, RigMode::kCw));
+  c.Connect();
+  c.Run("{Wait 500}{Alt+B}{Wait 1000}");
+  EXPECT_EQ(c.EntryBandAndMode(), "21  CW");  // waiting for the radio to get there
+  c.Run("{Wait 2000}");
+  EXPECT_EQ(c.EntryBandAndMode(), "14  CW");
+}
+
 TEST(Radio, WithoutARigLineOrOutsideOperatingNothingIsRead) {
   Contest plain;
   ConnectRadio(plain.logger());
