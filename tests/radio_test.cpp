@@ -35,6 +35,23 @@ struct RadioContest : Contest {
   std::string EntryBandAndMode() const { return Text(4, 21, 6); }
 };
 
+TEST(Radio, TheWholeProgramConnectsTheRadioOfDevicesTxt) {
+  test::Scenario s;
+  s.WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 F, France\r\n");
+  s.WriteFile("Texts.lst", "F1:  CQ TEST $\r\n");
+  s.WriteFile("Devices.txt", "RIG = rigctld\r\n");
+  s.rig.At(0, ScriptedRig::Reading(7012000, RigMode::kCw));
+  s.Keys(
+      " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
+      "{Enter}{Enter}{Enter}F5ABC{Tab}7+");
+  EXPECT_EQ(s.RunProgram().kind, test::Outcome::kScriptUsedUp) << s.Dump();
+  ASSERT_TRUE(s.rig.ConnectedTo());
+  EXPECT_EQ(*s.rig.ConnectedTo(), (RigDescription{kRigctldModel, "localhost:4532", 0}));
+  EXPECT_EQ(s.Text(1, 1, 13), std::string(1, kSign) + "  7012.00 CW");
+  EXPECT_EQ(s.Text(4, 21, 6), "7   CW");
+  EXPECT_NE(s.ReadFile("DL1ABC.log").find("QSO:  7012 CW "), std::string::npos);
+}
+
 TEST(Radio, TheBandAndModeFollowTheRadioAndContactsCarryItsFrequency) {
   RadioContest c;
   c.rig.At(0, ScriptedRig::Reading(14025300, RigMode::kCw))
