@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -138,13 +137,6 @@ TEST(PolledRig, TheEndDoesNotWaitForARadioHangingInACall) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
 }
 
-bool HamlibInstalled() {
-  void* library = dlopen("libhamlib.so.4", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return false;
-  dlclose(library);
-  return true;
-}
-
 TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
   if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
   auto daemon = std::make_unique<test::Rigctld>();
@@ -168,7 +160,7 @@ TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
 }
 
 TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {
-  if (!HamlibInstalled()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
+  if (!test::HamlibLoadable()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
   PolledRig rig(MakeHamlibRig, kQuick);
   rig.Connect({1, "", 0});
   ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
@@ -179,7 +171,7 @@ TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {
 }
 
 TEST(HamlibRig, ANetworkRadioWithoutItsDaemonDoesNotAnswer) {
-  if (!HamlibInstalled()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
+  if (!test::HamlibLoadable()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
   PolledRig rig(MakeHamlibRig, kQuick);
   rig.Connect({kRigctldModel, "127.0.0.1:1", 0});  // nothing listens on port 1
   auto status = AwaitStatus(rig, [](const RigStatus&) { return true; });

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -118,19 +119,25 @@ class Rigctld::SlowRelay {
   std::vector<std::thread> pipes_;
 };
 
-bool Rigctld::Installed() {
+bool HamlibLoadable() {
   void* library = dlopen("libhamlib.so.4", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return false;
   dlclose(library);
-  return OnPath("rigctld") && OnPath("rigctl");
+  return true;
+}
+
+bool Rigctld::Installed() {
+  return HamlibLoadable() && OnPath("rigctld") && OnPath("rigctl");
 }
 
 Rigctld::Rigctld(std::chrono::milliseconds answerDelay) : port_(FreePort()) {
   std::string port = std::to_string(port_);
   pid_ = fork();
   if (pid_ == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    // Only what is safe after a fork of a process with threads.
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
     execlp("rigctld", "rigctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(),
            static_cast<char*>(nullptr));
     _exit(127);

@@ -11,6 +11,9 @@
 
 namespace olm::test {
 
+// Whether the logger would find Hamlib.
+bool HamlibLoadable();
+
 class Rigctld {
  public:
   // rigctld and rigctl on the PATH and the library loadable.
