@@ -123,7 +123,7 @@ TEST(PolledRig, TheEndDoesNotWaitForARadioHangingInACall) {
   struct HangingRig : FakeRig {
     using FakeRig::FakeRig;
     std::optional<RigReading> Read() override {
-      std::this_thread::sleep_for(2s);
+      std::this_thread::sleep_for(10s);
       return std::nullopt;
     }
   };
@@ -134,7 +134,7 @@ TEST(PolledRig, TheEndDoesNotWaitForARadioHangingInACall) {
     rig.Connect({1, "", 0});
     std::this_thread::sleep_for(50ms);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
 TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {

@@ -12,16 +12,17 @@ command -v rigctld >/dev/null && command -v rigctl >/dev/null || {
 }
 source "$(dirname "$0")/tmux_helpers.bash"
 
-port=$((20000 + RANDOM % 30000))
 daemon=""
-start_rigctld() {
+start_rigctld() {  # on $port; false when it does not answer there
   rigctld -m 1 -T 127.0.0.1 -t "$port" >/dev/null 2>&1 &
   daemon=$!
   for _ in $(seq 50); do
     rigctl -m 2 -r "127.0.0.1:$port" f >/dev/null 2>&1 && return 0
+    kill -0 "$daemon" 2>/dev/null || break
     sleep 0.1
   done
-  fail "rigctld does not answer on port $port"
+  stop_rigctld
+  return 1
 }
 stop_rigctld() {
   [ -n "$daemon" ] || return 0
@@ -32,7 +33,11 @@ stop_rigctld() {
 radio() { rigctl -m 2 -r "127.0.0.1:$port" "$@"; }
 trap 'stop_rigctld; cleanup' EXIT
 
-start_rigctld
+for _ in 1 2 3 4 5; do  # a port somebody else holds is tried no further
+  port=$((20000 + RANDOM % 30000))
+  start_rigctld && break
+done
+[ -n "$daemon" ] || fail "rigctld does not start"
 radio F 7012000 M CW 0
 printf 'RIG = rigctld 127.0.0.1:%s\r\n' "$port" >"$work/Devices.txt"
 
@@ -78,7 +83,7 @@ await_log '^QSO: 21000 SB .*G4ABC'
 
 # Back again (its dummy radio starts out on 145 MHz FM): read again, and the
 # entry line stays on its band.
-start_rigctld
+start_rigctld || fail "rigctld does not start again on port $port"
 wait_for '■ 145000.00 --'
 entry | grep -q '║ 21  SB' || fail "a frequency off the bands moved the entry line"
 
