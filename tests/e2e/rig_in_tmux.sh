@@ -49,6 +49,8 @@ t send-keys -t e2e Enter
 
 # The radio on the top row, the entry line on its band and mode.
 wait_for '■  7012.00 CW'
+sign_colour() { t capture-pane -e -p -t e2e | sed -n '1s/■.*//p'; }  # the codes before the sign
+sign_colour | grep -Eq '(92|38;5;10)m' || fail "the radio's frequency is not green"
 entry() { screen | sed -n 21p; }
 entry | grep -q '║ 7   CW' || fail "the entry line is not on 7 MHz CW"
 log_lines() { find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep 'QSO:' {} + 2>/dev/null || true; }
@@ -78,6 +80,7 @@ entry | grep -q '║ 21  SB' || fail "the entry line is not on 21 MHz"
 # rigctld goes away: a notice, and the band's fixed frequency is logged.
 stop_rigctld
 wait_for '■ no answer'
+sign_colour | grep -Eq '(91|38;5;9)m' || fail "the notice is not red"
 t send-keys -t e2e 'G4ABC' Tab '009' '+'
 await_log '^QSO: 21000 SB .*G4ABC'
 
