@@ -33,9 +33,6 @@ std::string_view Pick(const std::array<std::string_view, N>& table, int index) {
 std::string_view BandText(int band) {
   return Pick(kBandTexts, band);
 }
-std::string_view BandFrequencyText(int band) {
-  return Pick(kFrequencies, band);
-}
 std::string_view BandLabel(int band) {
   return Pick(kLabels, band);
 }
@@ -45,7 +42,7 @@ std::string_view ModeText(int mode) {
 
 std::string FrequencyText(int band, long long kilohertz) {
   if (kilohertz > 0 && BandOfKilohertz(kilohertz) == band) return RightAligned(kilohertz, 5);
-  return std::string(BandFrequencyText(band));
+  return std::string(Pick(kFrequencies, band));
 }
 
 long long SegmentStartKilohertz(int band, int mode) {

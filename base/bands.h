@@ -10,15 +10,14 @@ namespace olm {
 
 // "1.8", "3.5", "7  ", "14 ", "21 ", "28 ": screen, contact store, reports.
 std::string_view BandText(int band);
-// " 1800" .. "28000": the frequency column of the working log.
-std::string_view BandFrequencyText(int band);
 // "1.8", "3.5", "7", "14", "21", "28": the short labels of the panes.
 std::string_view BandLabel(int band);
 // "CW", "SB", "RY".
 std::string_view ModeText(int mode);
 
 // The frequency column of a contact on `band`: the radio's frequency in kHz
-// right-aligned in 5 when it lies in that band, else the band's fixed one.
+// right-aligned in 5 when it lies in that band, else the band's fixed one
+// (" 1800" .. "28000").
 std::string FrequencyText(int band, long long kilohertz);
 // Where tuning to a band lands when it was not used yet: the start of its CW,
 // phone or RTTY segment for mode 1, 2 or 3.
