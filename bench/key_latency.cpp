@@ -4,8 +4,9 @@
 // its byte reaching the program to the first write of the screen update (the
 // probe library notes both), and from outside, from the write of the byte to
 // the first output of the update, pseudo-terminal included. Then counts how
-// often the idle main screen wakes up.
-// Usage: key_latency [build/logger] [keys] [idle seconds]
+// often the idle main screen wakes up. With a fourth argument the folder's
+// Devices.txt names that radio ("rigctld localhost:4532"), read all along.
+// Usage: key_latency [build/logger] [keys] [idle seconds] [RIG line]
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
   std::string folder = std::filesystem::temp_directory_path() / "olm-key-latency-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return 1;
   std::string probe = folder + ".probe";
+  if (argc > 4) std::ofstream(folder + "/Devices.txt") << "RIG = " << argv[4] << "\r\n";
   int status = 0;
   std::mt19937 random(std::random_device{}());
   try {
