@@ -15,6 +15,8 @@ constexpr int kBlue = 1, kRed = 4, kLightRed = 12, kWhite = 15;
 constexpr int kLeft = 6, kRight = 75, kTextWidth = kRight - kLeft + 1 - 4;
 // A file that is no device list at all need not fill the screen.
 constexpr std::size_t kProblemsShown = 5;
+constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sounded.";
+constexpr std::string_view kPrompt = "Any key to continue or \"Alt+X\" to EXIT";
 
 std::string ProblemLine(const DeviceLineProblem& problem) {
   std::string where(kDeviceFileName);
@@ -50,6 +52,7 @@ void ShowWindow(Logger& lg, const std::vector<std::string>& lines) {
 
 void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortStatus& status,
                          const std::vector<DeviceLineProblem>& problems) {
+  lg.state.keyerLinesDriven = status.open;
   const std::string port = "CW KEYER: " + std::string(portName);
   const std::string opened = port + " = " + status.text;
   // Under the set-up it completes, as far as the row holds.
@@ -62,7 +65,7 @@ void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortS
   } else {
     lines.push_back(port + " could not be opened:");
     lines.push_back(status.text);
-    lines.push_back("The radio is NOT keyed: CW is only sounded.");
+    lines.emplace_back(kNotKeyed);
     lines.push_back("Check the device, Devices.txt and the dialout or lp group.");
   }
   for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
@@ -70,9 +73,19 @@ void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortS
   if (problems.size() > kProblemsShown)
     lines.push_back("... and " + std::to_string(problems.size() - kProblemsShown) +
                     " more lines that could not be read.");
-  lines.push_back("");
-  lines.push_back("Any key to continue or \"Alt+X\" to EXIT");
+  lines.emplace_back();
+  lines.emplace_back(kPrompt);
   ShowWindow(lg, lines);
+}
+
+void ReportLostKeyerLines(Logger& lg) {
+  auto& s = lg.state;
+  if (!s.keyerLinesDriven) return;
+  KeyerPortStatus status = lg.platform.keyerPort.Status();
+  if (status.open) return;
+  s.keyerLinesDriven = false;
+  ShowWindow(lg, {"CW KEYER: the keyer port stopped keying:", status.text, std::string(kNotKeyed),
+                  "", std::string(kPrompt)});
 }
 
 }  // namespace olm

@@ -1,6 +1,6 @@
-// What the operator is told once at start-up about the keyer port: the device
-// that keys the radio, or why none does, and the lines of Devices.txt that
-// could not be read.
+// What the operator is told about the keyer port: at start-up the device that
+// keys the radio, or why none does, and the lines of Devices.txt that could
+// not be read; later, that the device stopped keying.
 #pragma once
 
 #include <string_view>
@@ -18,5 +18,9 @@ namespace olm {
 // the screen back.
 void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortStatus& status,
                          const std::vector<DeviceLineProblem>& problems);
+
+// A device that stopped taking the patterns (a USB adapter pulled out) is
+// told once, in the same window, after the message it failed in.
+void ReportLostKeyerLines(Logger& lg);
 
 }  // namespace olm

@@ -10,7 +10,9 @@
 #include "base/entry_cycle.h"
 #include "keyer/messages.h"
 #include "keyer/morse.h"
+#include "panes/main_screen.h"
 #include "platform/program_end.h"
+#include "tests/support/contest.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
@@ -160,6 +162,38 @@ TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
   EXPECT_NE(shown.find("Devices.txt line 5: "), std::string::npos) << shown;
   EXPECT_EQ(shown.find("Devices.txt line 6: "), std::string::npos) << shown;
   EXPECT_NE(shown.find("... and 3 more lines that could not be read."), std::string::npos);
+}
+
+// A contest keying COM1, whose device fails at the next write, as an adapter
+// pulled out does.
+struct PulledOut : test::Contest {
+  explicit PulledOut(const char* message1) {
+    Logger& lg = logger();
+    BuildMorseTable(lg);
+    lg.messages.messages[1] = message1;
+    lg.state.cwPort = 1;
+    OpenPort(*this);
+    DrawMainScreen(lg);
+    keyerPort.FailWriting("Input/output error");
+  }
+};
+
+TEST(ReportLostKeyerLines, ADeviceThatStopsKeyingIsToldOnceAfterTheMessage) {
+  PulledOut c("CQ TEST $");
+  ASSERT_TRUE(c.state().keyerLinesDriven);
+  EXPECT_EQ(c.Run("{F1}{Wait 9000}").kind, Outcome::kScriptUsedUp);  // at the window
+  ExpectShown(c, {"CW KEYER: the keyer port stopped keying:",
+                  "/dev/ttyS0: cannot set the lines: Input/output error",
+                  "The radio is NOT keyed: CW is only sounded."});
+  EXPECT_FALSE(c.state().keyerLinesDriven);
+
+  // Once: the next message is sounded without another window.
+  PulledOut again("E");
+  EXPECT_EQ(again.Run("{F1}{Wait 3000} {F1}{Wait 3000}").kind, Outcome::kScriptUsedUp);
+  EXPECT_EQ(again.Dump().find("stopped keying"), std::string::npos) << again.Dump();
+  int sounded = 0;
+  for (const auto& tone : again.speaker.Tones()) sounded += tone.first == 588;
+  EXPECT_EQ(sounded, 2);  // both messages
 }
 
 Outcome CheckSpeed(Scenario& s) {
