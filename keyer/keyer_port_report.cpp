@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "screen/pane.h"
 #include "screen/sound.h"
@@ -28,9 +29,18 @@ int RowsOf(const std::string& line) {
   return std::max<int>(1, (static_cast<int>(line.size()) + kTextWidth - 1) / kTextWidth);
 }
 
-void ShowWindow(Logger& lg, const std::vector<std::string>& lines) {
+// Two rows at most for a line, so that the window always fits the screen.
+std::vector<std::string> Fitted(std::vector<std::string> lines) {
+  constexpr std::size_t kMost = 2 * kTextWidth;
+  for (std::string& line : lines)
+    if (line.size() > kMost) line = line.substr(0, kMost - 3) + "...";
+  return lines;
+}
+
+void ShowWindow(Logger& lg, std::vector<std::string> given) {
   Crt& crt = lg.crt;
   const Crt::Cells behind = crt.Screen();
+  const std::vector<std::string> lines = Fitted(std::move(given));
   int rows = 0;
   for (const std::string& line : lines) rows += RowsOf(line);
   const int top = std::max(2, (Crt::kRows - rows - 2) / 2);
@@ -75,7 +85,7 @@ void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortS
                     " more lines that could not be read.");
   lines.emplace_back();
   lines.emplace_back(kPrompt);
-  ShowWindow(lg, lines);
+  ShowWindow(lg, std::move(lines));
 }
 
 void ReportLostKeyerLines(Logger& lg) {

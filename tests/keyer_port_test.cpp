@@ -155,13 +155,14 @@ TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
   // A file that is no device list is not shown whole.
   Scenario junk;
   std::string lines;
-  for (int i = 0; i < 8; ++i) lines += "junk\n";
+  for (int i = 0; i < 8; ++i) lines += std::string(200, 'x') + "\n";
   junk.WriteFile("Devices.txt", lines);
   OpenPort(junk);
   const std::string shown = junk.Dump();
   EXPECT_NE(shown.find("Devices.txt line 5: "), std::string::npos) << shown;
   EXPECT_EQ(shown.find("Devices.txt line 6: "), std::string::npos) << shown;
   EXPECT_NE(shown.find("... and 3 more lines that could not be read."), std::string::npos);
+  EXPECT_NE(shown.find("Any key to continue"), std::string::npos);  // it fits the screen
 }
 
 // A contest keying COM1, whose device fails at the next write, as an adapter
