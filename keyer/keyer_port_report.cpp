@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "screen/pane.h"
 #include "screen/sound.h"
@@ -12,8 +11,10 @@ namespace olm {
 namespace {
 
 constexpr int kBlue = 1, kRed = 4, kLightRed = 12, kWhite = 15;
-// The window's columns, and the text's width inside its frame.
-constexpr int kLeft = 6, kRight = 75, kTextWidth = kRight - kLeft + 1 - 4;
+// The window's columns; its frame stands a column in from each side (a frame
+// in the last column would wrap and scroll), the text two more.
+constexpr int kLeft = 3, kRight = 78;
+constexpr std::size_t kTextWidth = kRight - kLeft + 1 - 6;
 // A file that is no device list at all need not fill the screen.
 constexpr std::size_t kProblemsShown = 5;
 constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sounded.";
@@ -25,34 +26,43 @@ std::string ProblemLine(const DeviceLineProblem& problem) {
   return where + ": " + problem.text;
 }
 
-int RowsOf(const std::string& line) {
-  return std::max<int>(1, (static_cast<int>(line.size()) + kTextWidth - 1) / kTextWidth);
+// The rows of the window: a line breaks at its last blank that fits, and
+// takes two rows at most, so that the window always fits the screen.
+std::vector<std::string> Rows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (std::string_view line : lines) {
+    for (int part = 1; part <= 2; ++part) {
+      if (line.size() <= kTextWidth) {
+        rows.emplace_back(line);
+        break;
+      }
+      std::size_t cut = line.rfind(' ', kTextWidth);
+      if (cut == std::string_view::npos || cut == 0) cut = kTextWidth;
+      if (part == 2) {
+        rows.push_back(std::string(line.substr(0, kTextWidth - 3)) + "...");
+        break;
+      }
+      rows.emplace_back(line.substr(0, cut));
+      line.remove_prefix(cut);
+      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    }
+  }
+  return rows;
 }
 
-// Two rows at most for a line, so that the window always fits the screen.
-std::vector<std::string> Fitted(std::vector<std::string> lines) {
-  constexpr std::size_t kMost = 2 * kTextWidth;
-  for (std::string& line : lines)
-    if (line.size() > kMost) line = line.substr(0, kMost - 3) + "...";
-  return lines;
-}
-
-void ShowWindow(Logger& lg, std::vector<std::string> given) {
+void ShowWindow(Logger& lg, const std::vector<std::string>& lines) {
   Crt& crt = lg.crt;
   const Crt::Cells behind = crt.Screen();
-  const std::vector<std::string> lines = Fitted(std::move(given));
-  int rows = 0;
-  for (const std::string& line : lines) rows += RowsOf(line);
-  const int top = std::max(2, (Crt::kRows - rows - 2) / 2);
-  const int bottom = top + rows + 1;
+  const std::vector<std::string> rows = Rows(lines);
+  const int count = static_cast<int>(rows.size());
+  const int top = std::max(2, (Crt::kRows - count - 2) / 2);
+  const int bottom = top + count + 1;
   OpenPane(crt, kLeft, top, kRight, bottom, kRed, kWhite);
-  DrawFrame(crt, 1, 1, kRight - kLeft + 1, rows + 2, kWhite);
-  crt.Window(kLeft + 2, top + 1, kRight - 2, bottom - 1);
-  int row = 1;
-  for (const std::string& line : lines) {
+  DrawFrame(crt, 2, 1, kRight - kLeft, count + 2, kWhite);
+  crt.Window(kLeft + 3, top + 1, kRight - 3, bottom - 1);
+  for (int row = 1; row <= count; ++row) {
     crt.GotoXY(1, row);
-    crt.Write(line);
-    row += RowsOf(line);
+    crt.Write(rows[static_cast<std::size_t>(row - 1)]);
   }
   PlayAlert(lg.platform, true);
   crt.Restore(behind);
@@ -85,7 +95,7 @@ void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortS
                     " more lines that could not be read.");
   lines.emplace_back();
   lines.emplace_back(kPrompt);
-  ShowWindow(lg, std::move(lines));
+  ShowWindow(lg, lines);
 }
 
 void ReportLostKeyerLines(Logger& lg) {

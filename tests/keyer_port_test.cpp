@@ -27,10 +27,19 @@ std::vector<std::uint8_t> Patterns(const test::RecordingKeyerPort& port) {
   return patterns;
 }
 
+// The lines, in order, each on its own row of a framed window.
 void ExpectShown(const Scenario& s, std::initializer_list<const char*> lines) {
-  const std::string screen = s.Dump();
-  for (const char* line : lines)
-    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+  constexpr int kText = 6;  // the text's first column; the frame's is two left
+  int row = 0;
+  for (int y = 1; y <= Crt::kRows && row == 0; ++y)
+    if (s.crt.At(kText - 2, y).ch == 201) row = y + 1;  // the frame's top left corner
+  ASSERT_NE(row, 0) << s.Dump();
+  for (const char* line : lines) {
+    std::string text(line);
+    while (row <= Crt::kRows && s.Text(kText, row, static_cast<int>(text.size())) != text) ++row;
+    EXPECT_LE(row, Crt::kRows) << line << "\n" << s.Dump();
+    EXPECT_EQ(s.crt.At(kText - 2, row).ch, 186) << line;  // inside the frame
+  }
 }
 
 Outcome OpenPort(Scenario& s) {
