@@ -79,6 +79,7 @@ void OpenKeyerPort(Logger& lg) {
   KeyerPort& port = lg.platform.keyerPort;
   // Until a device takes them, the patterns of no port; nothing is written.
   UsePatterns(s, KeyerPatterns{});
+  s.keyerLinesDriven = false;
   port.Close();
   if (s.cwPort < 1 || s.cwPort > kDevicePortCount) return;
   const int number = s.cwPort;

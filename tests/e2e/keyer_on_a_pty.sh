@@ -135,8 +135,8 @@ wait_for 'READY>'
 sleep 0.2
 cmp -s "$work/modes.before" "$work/modes.after" || fail "the terminal modes are not given back"
 
-# A termination signal and a crash while F1 keys: the lines go idle at once.
-for signal in TERM SEGV; do
+# Termination signals and a crash while F1 keys: the lines go idle at once.
+for signal in TERM INT SEGV; do
   t send-keys -t e2e "clear; $run; echo EXIT=\$?" Enter
   wait_for 'kB of free memory'
   t send-keys -t e2e Space
