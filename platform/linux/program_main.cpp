@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/linux/alsa_speaker.h"
+#include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/system_clock.h"
 #include "platform/linux/system_random.h"
@@ -28,15 +29,11 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
-  NullKeyerPort keyerPort;
+  DeviceKeyerPort keyerPort;
   Platform platform{crt, *terminal, clock, *terminal, speaker, files, memory, random, keyerPort};
-  auto restore = [&] {
-    keyerPort.Close();
-    speaker.NoSound();
-    terminal->Restore();
-  };
+  auto restore = [&] { terminal->Restore(); };
   try {
-    run(platform);
+    RunReleasingOutputs(platform, run);
   } catch (const ProgramEnd& end) {
     restore();
     return end.exitCode;
