@@ -46,6 +46,8 @@ void ConfirmExit(Logger& lg) {
     if (answer == 0) keys.ReadKey();
     return;
   }
+  // Nothing is sent from here on: PTT, held by the keyboard sender, drops now.
+  lg.platform.keyerPort.Close();
   Farewell(lg);
   OpenPane(crt, 1, 21, 80, 21, 0, 7);
   crt.GotoXY(31, 1);

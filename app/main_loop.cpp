@@ -15,6 +15,7 @@
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
 #include "entry/time_entry.h"
+#include "keyer/keyer_port_report.h"
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
 #include "keyer/practice_turn.h"
@@ -116,6 +117,7 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     s.callChanged = false;
     s.stopRequested = false;
     if (s.mode == Mode::CW) WorkOffPendingCommands(lg, cycle);
+    ReportLostKeyerLines(lg);
     if (s.result != MainLoopResult::STAY) return;
     if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState != ExchangeState::IDLE)
       PlaySimulatorTurn(lg, cycle);

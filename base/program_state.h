@@ -107,6 +107,8 @@ struct ProgramState {
   // The keyer port's three line states, set when the port opens: PTT off and
   // key up, PTT on and key up, PTT on and key down.
   std::uint8_t portIdleBits = 0, portPttBits = 2, portKeyDownBits = 3;
+  // The port opened and has taken every pattern since: a loss is told once.
+  bool keyerLinesDriven = false;
   bool autoCqActive = false;
   // The PTT delay and the AUTO-CQ pause scaled by the timing factor.
   std::uint16_t pttDelayUnits = 40;

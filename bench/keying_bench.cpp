@@ -1,11 +1,14 @@
-// Keying accuracy on the real clock: a message sent by the keying engine at
-// 48 and 22 WPM, once with nothing to do between units and once with 0.3 to
-// 2 ms of work in every unit (redraws, keys). Each key-line edge is compared
-// with the time the speed table gives (the message's origin plus the units
-// before the edge): mean, 99th percentile and largest error in microseconds,
-// and how many edges were more than 1 ms off (`over_1ms`). The elem_ counters
-// compare each element and gap with its table length. cpu_pct is the CPU
-// while sending, work_pct the share of it the simulated work took.
+// Keying accuracy on the real clock: a message sent through SendMessage, as
+// F1 sends it, at 48 and 22 WPM with the recording keyer port, once with no
+// key and no redraw and once with keys arriving (typed into the call field by
+// the program's own key handlers, which redraw the check pane) and the
+// terminal's redraw of 0.3 to 2 ms at most every 50 ms of polling. Each
+// key-line edge is compared with the time the speed table gives (the
+// message's origin plus the units before the edge): mean, 99th percentile and
+// largest error in microseconds, and how many edges were more than 1 ms off
+// (`over_1ms`). The elem_ counters compare each element and gap with its
+// table length. cpu_pct is the CPU while sending, work_pct the share of it
+// the simulated redraws took.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,12 +19,16 @@
 #include <string_view>
 #include <vector>
 
-#include "keyer/morse_character.h"
-#include "keyer/morse_sender.h"
-#include "keyer/morse_table.h"
+#include "base/entry_cycle.h"
+#include "base/logger.h"
+#include "entry/key_handlers.h"
+#include "keyer/messages.h"
+#include "keyer/morse.h"
 #include "keyer/speed_calibration.h"
+#include "platform/linux/disk_files.h"
 #include "platform/linux/system_clock.h"
 #include "platform/speaker.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/recording_keyer_port.h"
 
 namespace olm {
@@ -49,6 +56,45 @@ class SilentSpeaker : public Speaker {
  public:
   void Sound(int) override {}
   void NoSound() override {}
+};
+
+// Busy: a call typed and rubbed out again, a key every 80 to 250 ms, and, as
+// the terminal does when it is polled, a redraw of 0.3 to 2 ms whenever 50 ms
+// have passed since the last. Idle: no key, no redraw.
+class ArrivingKeys : public Keyboard {
+ public:
+  ArrivingKeys(Clock& clock, bool busy) : clock_(clock), busy_(busy) {}
+
+  bool KeyPressed() override {
+    if (!busy_) return false;
+    std::int64_t now = clock_.MonotonicUs();
+    if (now >= nextRedrawUs_) {
+      std::int64_t until = now + redrawUs_(random_);
+      while (clock_.MonotonicUs() < until) {
+      }
+      workUs += clock_.MonotonicUs() - now;
+      nextRedrawUs_ = now + 50000;
+    }
+    if (nextKeyUs_ == 0) nextKeyUs_ = now + keyGapUs_(random_);
+    return now >= nextKeyUs_;
+  }
+  bool WaitForKey(std::int64_t) override { return KeyPressed(); }
+  std::uint8_t ReadKey() override {
+    nextKeyUs_ = clock_.MonotonicUs() + keyGapUs_(random_);
+    constexpr std::string_view kTyped = "DL1AB\b\b\b\b\b";
+    return static_cast<std::uint8_t>(kTyped[typed++ % kTyped.size()]);
+  }
+
+  std::int64_t workUs = 0;
+  std::size_t typed = 0;
+
+ private:
+  Clock& clock_;
+  bool busy_;
+  std::mt19937 random_{12345};
+  std::uniform_int_distribution<int> redrawUs_{300, 2000};
+  std::uniform_int_distribution<int> keyGapUs_{80000, 250000};
+  std::int64_t nextRedrawUs_ = 0, nextKeyUs_ = 0;
 };
 
 // Where the speed table puts every edge of the message, from its origin.
@@ -97,52 +143,45 @@ void BM_KeyingAccuracy(benchmark::State& state) {
   const bool busy = state.range(1) != 0;
   const KeyerTiming timing = CalibrateKeyerTiming(300, 100, 40, 2);
   const int unitMs = timing.speeds.unitDelay[static_cast<std::size_t>(speed)];
-  const MorseTable table = StandardMorseTable();
 
+  Crt crt;
   SystemClock clock;
   SystemDelay delay(clock);
   SilentSpeaker speaker;
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<int> workUs(300, 2000);
-  std::int64_t workDoneUs = 0;
-  auto betweenUnits = [&] {
-    if (!busy) return;
-    std::int64_t until = clock.MonotonicUs() + workUs(random);
-    std::int64_t start = clock.MonotonicUs();
-    while (clock.MonotonicUs() < until) {
-    }
-    workDoneUs += clock.MonotonicUs() - start;
-  };
-  CharacterControl control{[unitMs] { return static_cast<std::uint16_t>(unitMs); },
-                           [] { return false; }, [] { return true; }, nullptr};
-
+  DiskFiles files(".", "");
+  Memory memory(640 * 1024);
+  test::FakeRandom random;
+  NoRig rig;
   std::vector<double> errors;
-  double cpu = 0, wall = 0;
+  double cpu = 0, wall = 0, work = 0, typed = 0;
   for (auto _ : state) {
+    ArrivingKeys keys(clock, busy);
     test::RecordingKeyerPort port(clock);
+    Platform platform{crt, keys, clock, delay, speaker, files, memory, random, port, rig};
+    Logger lg(platform);
+    BuildKeyHandlerTable(lg);
+    BuildMorseTable(lg);
+    lg.speeds = timing.speeds;
+    lg.state.keyer.speedStep = static_cast<std::uint8_t>(speed);
+    lg.state.pttDelayUnits = timing.pttDelayUnits;
+    lg.state.stopRequested = false;
     port.Open(KeyerLines::kSerial, "recording");
-    MorseSender sender(clock, delay, speaker, &port, betweenUnits);
+    EntryCycle cycle;
     double cpuBefore = CpuSeconds();
-    std::int64_t start = clock.MonotonicUs();
-    sender.BeginMessage();
-    std::int64_t origin = sender.DueUs();
-    sender.Ptt(true);
-    sender.Wait(timing.pttDelayUnits, false);
-    for (char c : kMessage) {
-      if (c == ' ')
-        sender.Wait(2 * unitMs, false);
-      else
-        KeyCharacter(sender, table, c, control, true);
-    }
-    sender.Ptt(false);
-    wall += (clock.MonotonicUs() - start) / 1e6;
+    std::int64_t origin = clock.MonotonicUs();
+    SendMessage(lg, cycle, kMessage);
+    wall += (clock.MonotonicUs() - origin) / 1e6;
     cpu += CpuSeconds() - cpuBefore;
-    std::vector<std::int64_t> expected = TableEdgesUs(table, unitMs, timing.pttDelayUnits);
+    work += keys.workUs / 1e6;
+    typed += static_cast<double>(keys.typed);
+    std::vector<std::int64_t> expected = TableEdgesUs(lg.morse, unitMs, timing.pttDelayUnits);
     const auto& writes = port.Writes();  // the first is the lowering at open
     if (writes.size() != expected.size() + 1) {
       state.SkipWithError("the edges do not match the message");
       return;
     }
+    // The message's origin is its PTT edge.
+    origin = writes[1].atUs;
     for (std::size_t i = 0; i < expected.size(); ++i)
       errors.push_back(static_cast<double>(writes[i + 1].atUs - origin - expected[i]));
   }
@@ -151,12 +190,13 @@ void BM_KeyingAccuracy(benchmark::State& state) {
   Report(state, "", errors);
   Report(state, "elem_", elements);
   state.counters["edges"] = static_cast<double>(errors.size());
+  state.counters["keys"] = typed;
   state.counters["over_1ms"] = static_cast<double>(
       std::count_if(errors.begin(), errors.end(), [](double e) { return std::abs(e) > 1000; }));
   state.counters["cpu_pct"] = 100 * cpu / wall;
-  state.counters["work_pct"] = 100 * (workDoneUs / 1e6) / wall;  // the simulated work's share
+  state.counters["work_pct"] = 100 * work / wall;  // the simulated redraws' share
   state.SetLabel(std::to_string(SpeedTable::WordsPerMinute(speed)) + " WPM, " +
-                 (busy ? "busy between units" : "idle"));
+                 (busy ? "keys and redraws" : "idle"));
 }
 BENCHMARK(BM_KeyingAccuracy)
     ->ArgsProduct({{1, 14}, {0, 1}})

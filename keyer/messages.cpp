@@ -281,7 +281,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
           break;
         case key::kPgUp:
         case key::kPgDn:
-          if (s.helpShown) PageHelp(lg, k.code == key::kPgDn, 30);
+          if (s.helpShown) PageHelp(lg, k.code == key::kPgDn, 30, 15);
           break;
         case key::kAltK:
           leave = true;

@@ -1,15 +1,99 @@
 #include "keyer/morse.h"
 
+#include <optional>
+
+#include "keyer/keyer_patterns.h"
+#include "keyer/keyer_port_report.h"
 #include "keyer/morse_table.h"
+#include "keyer/speed_calibration.h"
+#include "platform/device_map.h"
+#include "platform/pc_keys.h"
+#include "platform/program_end.h"
+#include "screen/pane.h"
 
 namespace olm {
+
+namespace {
+
+constexpr std::uint8_t kNoPort = 7;
+constexpr int kRed = 4, kWhite = 15;
+constexpr int kCheckDelayMs = 3000;
+
+void UsePatterns(ProgramState& s, const KeyerPatterns& patterns) {
+  s.portIdleBits = patterns.idle;
+  s.portPttBits = patterns.ptt;
+  s.portKeyDownBits = patterns.keyDown;
+}
+
+// Enter or Y: measure; N: keep the factor. Alt+X ends the program, as on
+// every prompt; other keys are ignored.
+bool AnswerMeasures(Logger& lg) {
+  for (;;) {
+    key::PcKey k = ReadPcKey(lg.platform.keyboard);
+    if (k.extended) {
+      if (k.code == key::kAltX) {
+        ResetScreen(lg.crt);
+        EndProgram(0);
+      }
+      continue;
+    }
+    if (k.code == key::kEnter || k.code == 'Y' || k.code == 'y') return true;
+    if (k.code == 'N' || k.code == 'n') return false;
+  }
+}
+
+}  // namespace
 
 void BuildMorseTable(Logger& lg) {
   lg.morse = StandardMorseTable();
 }
 
-// Not built yet: these do nothing.
-void CheckCwSpeed(Logger&) {}
-void OpenKeyerPort(Logger&) {}
+void CheckCwSpeed(Logger& lg) {
+  auto& s = lg.state;
+  Crt& crt = lg.crt;
+  Platform& p = lg.platform;
+  OpenPane(crt, 4, 22, 38, 23, kRed, kWhite);
+  crt.Write("Do you need checking CW speed?");
+  crt.GotoXY(13, 2);
+  crt.Write("Y/N ?");
+  std::optional<int> measured;
+  if (AnswerMeasures(lg)) {
+    crt.GotoXY(1, 2);
+    crt.Write("Checking CW speed. Wait...");
+    DateTime before = p.clock.Now();
+    p.delay.Sleep(kCheckDelayMs);
+    measured = ElapsedHundredths(before, p.clock.Now());
+  }
+  KeyerTiming timing = CalibrateKeyerTiming(measured, s.keyer.timingCalibration, s.keyer.pttDelayMs,
+                                            s.keyer.autoCqPauseSec);
+  s.keyer.timingCalibration = timing.timingCalibration;
+  s.pttDelayUnits = timing.pttDelayUnits;
+  s.autoCqPauseUnits = timing.autoCqPauseUnits;
+  lg.speeds = timing.speeds;
+  while (p.keyboard.KeyPressed()) p.keyboard.ReadKey();
+}
+
+void OpenKeyerPort(Logger& lg) {
+  auto& s = lg.state;
+  if (s.loggingMode == LoggingMode::WRITELOG) s.cwPort = kNoPort;
+  KeyerPort& port = lg.platform.keyerPort;
+  // Until a device takes them, the patterns of no port; nothing is written.
+  UsePatterns(s, KeyerPatterns{});
+  s.keyerLinesDriven = false;
+  port.Close();
+  if (s.cwPort < 1 || s.cwPort > kDevicePortCount) return;
+  const int number = s.cwPort;
+  const KeyerLines lines = DeviceMap::LinesOf(number);
+  DeviceFile file = ReadDeviceFile(lg.platform.files);
+  KeyerPortStatus status = port.Open(lines, file.map.Device(number));
+  if (status.open) {
+    KeyerPatterns patterns = PatternsFor(lines, port.ReadControl());
+    UsePatterns(s, patterns);
+    port.SetIdlePattern(patterns.idle);
+    port.Write(patterns.idle);
+  }
+  ShowKeyerPortReport(lg, DeviceMap::kPortNames[static_cast<std::size_t>(number)], status,
+                      file.problems);
+}
 
 }  // namespace olm

@@ -1,4 +1,4 @@
-// The Morse table, the keying engine and the start-up speed check.
+// The Morse table, the keyer port and the start-up speed check.
 #pragma once
 
 #include "base/logger.h"
@@ -6,8 +6,12 @@
 namespace olm {
 
 void BuildMorseTable(Logger& lg);
+// Asks whether to measure the delay against the time of day, then sets the
+// timing factor and every delay it scales: the units, the PTT delay and the
+// AUTO-CQ pause.
 void CheckCwSpeed(Logger& lg);
-// Opens the keyer port chosen at set-up with PTT and key up.
+// Opens the keyer port chosen at set-up with PTT and key up, and tells the
+// operator which device keys the radio, or why none does.
 void OpenKeyerPort(Logger& lg);
 
 }  // namespace olm

@@ -104,13 +104,13 @@ void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
   ShowHelp(lg);
 }
 
-void PageHelp(Logger& lg, bool down, int lastOffset) {
+void PageHelp(Logger& lg, bool down, int lastOffset, int middleOffset) {
   auto& s = lg.state;
   if (!s.helpShown) return;
   if (down) {
-    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? 16 : lastOffset);
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? middleOffset : lastOffset);
   } else {
-    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? 16 : 0);
+    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? middleOffset : 0);
   }
   ShowHelp(lg);
 }

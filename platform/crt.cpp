@@ -74,6 +74,11 @@ void Crt::WriteLine(std::string_view text) {
   Write("\r\n");
 }
 
+void Crt::Restore(const Cells& cells) {
+  cells_ = cells;
+  Changed();
+}
+
 std::string Crt::Text(int x, int y, int count) const {
   std::string out;
   for (int i = 0; i < count && x + i <= kColumns; ++i)

@@ -59,6 +59,11 @@ class Crt {
   int WindowBottom() const { return bottom_; }
 
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
+  // Every cell, taken before a window that covers what it shows and put back
+  // once the window has gone; the window, colours and cursor stay as they are.
+  using Cells = std::array<Cell, kColumns * kRows>;
+  const Cells& Screen() const { return cells_; }
+  void Restore(const Cells& cells);
   // The characters of row y from column x, count cells long.
   std::string Text(int x, int y, int count) const;
   int CursorColumn() const { return cursorX_; }  // screen coordinates
@@ -80,7 +85,7 @@ class Crt {
   void ScrollUp();
   void Changed();
 
-  std::array<Cell, kColumns * kRows> cells_;
+  Cells cells_;
   int left_ = 1, top_ = 1, right_ = kColumns, bottom_ = kRows;
   int cursorX_ = 1, cursorY_ = 1;
   std::uint8_t attr_ = 0x07;

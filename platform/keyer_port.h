@@ -39,15 +39,4 @@ class KeyerPort {
   virtual KeyerPortStatus Status() const = 0;
 };
 
-// No keyer lines at all.
-class NullKeyerPort : public KeyerPort {
- public:
-  KeyerPortStatus Open(KeyerLines, std::string_view) override { return {false, "no keyer port"}; }
-  std::uint8_t ReadControl() override { return 0; }
-  void SetIdlePattern(std::uint8_t) override {}
-  void Write(std::uint8_t) override {}
-  void Close() override {}
-  KeyerPortStatus Status() const override { return {false, "no keyer port"}; }
-};
-
 }  // namespace olm

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace olm {
 
 FatalIoError::FatalIoError(int errorNumber, std::string fileName)
@@ -9,5 +11,16 @@ FatalIoError::FatalIoError(int errorNumber, std::string fileName)
                          std::strerror(errorNumber) + ") on file " + fileName),
       errorNumber_(errorNumber),
       fileName_(std::move(fileName)) {}
+
+void RunReleasingOutputs(Platform& platform, void (*body)(Platform&)) {
+  struct Release {
+    Platform& p;
+    ~Release() {
+      p.keyerPort.Close();
+      p.speaker.NoSound();
+    }
+  } release{platform};
+  body(platform);
+}
 
 }  // namespace olm

@@ -19,6 +19,7 @@ constexpr std::string_view kProvinceCodes =
     "SSSVTATETNTOTPTRTSTVUDVAVBVCVEVIVRVTVV";
 static_assert(kProvinceCodes.size() == 2 * kProvinceCount);
 constexpr int kFcIndex = 34;  // shown as FC=FO
+constexpr std::string_view kUnknownProvince = "??";
 
 std::string_view Code(const ProvinceTable& table, int index) {
   return {table.codes[index].data(), 2};
@@ -42,9 +43,11 @@ constexpr LineRules kProvinceRules{.capacity = 2,
 constexpr LineRules kSentNumberRules{
     .capacity = 4, .accepts = SerialDigit, .upperCase = true, .typing = Typing::kInsertWhileRoom};
 
-void DrawField(Crt& crt, const LineEditor& field) {
+// An Italian station's empty field shows the "??" it is offered, which the
+// first letter typed replaces.
+void DrawField(Crt& crt, const LineEditor& field, bool italian) {
   crt.GotoXY(2, 1);
-  crt.Write(field.text);
+  crt.Write(field.text.empty() && italian ? std::string(kUnknownProvince) : field.text);
   crt.ClrEol();
   crt.GotoXY(static_cast<int>(field.cursor) + 1, 1);
 }
@@ -60,7 +63,7 @@ bool Acceptable(const LineEditor& field, bool italian) {
 
 // Edits until the field is accepted (Enter or Down).
 void EditExchange(Logger& lg, LineEditor& field, bool italian) {
-  auto draw = [&] { DrawField(lg.crt, field); };
+  auto draw = [&] { DrawField(lg.crt, field, italian); };
   auto ends = [&](key::PcKey k) {
     bool leaving = k == key::PcKey{true, key::kDown} || k == key::PcKey{false, key::kEnter};
     return leaving && Acceptable(field, italian);
@@ -117,8 +120,9 @@ void RunSentExchangeScreen(Logger& lg) {
   Crt& crt = lg.crt;
   bool italian = s.ownIsItalian;
   std::string_view restored = s.sentExchange;
-  LineEditor field{italian ? kProvinceRules : kSentNumberRules,
-                   std::string(restored.substr(0, restored.find(' ')))};
+  restored = restored.substr(0, restored.find(' '));
+  if (italian && restored == kUnknownProvince) restored = {};
+  LineEditor field{italian ? kProvinceRules : kSentNumberRules, std::string(restored)};
   field.End();
 
   OpenPane(crt, 4, 20, 13, 20, 1, 15);

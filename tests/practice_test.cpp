@@ -9,6 +9,7 @@
 #include "keyer/morse.h"
 #include "keyer/morse_sender.h"
 #include "keyer/morse_table.h"
+#include "keyer/speed_calibration.h"
 #include "tests/support/contest.h"
 #include "tests/support/keyed_text.h"
 #include "tests/support/scenario.h"
@@ -51,10 +52,17 @@ std::set<std::int64_t> Elements(std::int64_t unitMs) {
   return {unitMs, 3 * unitMs};
 }
 
-// The unit of a speed step in milliseconds, the speed table's first value:
-// the set-up leaves the table as it starts.
-std::int64_t Unit(int step) {
+// The unit of a speed step in milliseconds as the speed table starts, for
+// the main loop run on its own.
+std::int64_t StartUnit(int step) {
   return SpeedTable{}.unitDelay[static_cast<std::size_t>(step)];
+}
+
+// The unit of a speed step in milliseconds, as the speed check answered N
+// leaves it at the factor 100.
+std::int64_t Unit(int step) {
+  return CalibrateKeyerTiming(std::nullopt, 100, 40, 2)
+      .speeds.unitDelay[static_cast<std::size_t>(step)];
 }
 
 // Every pitch the speaker played, once each, in order.
@@ -66,7 +74,8 @@ std::vector<int> Pitches(const FakeSpeaker& speaker) {
   return pitches;
 }
 
-// The logger started from nothing in CW practice, its stations database
+// The logger started from nothing in CW practice (the speed check answered N;
+// it drops keys typed ahead, so the contact's keys come later), its stations database
 // holding two calls, with short messages and a serial keyer port.
 struct PracticeRun : Scenario {
   PracticeRun() {
@@ -79,7 +88,7 @@ struct PracticeRun : Scenario {
     keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
     Keys(
         " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
-        "{Up}{Enter}{Enter}{Enter}");
+        "{Up}{Enter}{Enter}{Enter}n{Wait 10}");
   }
   // The draws of the random generator, in the order the practice takes them.
   void Draws(std::initializer_list<int> draws) {
@@ -128,7 +137,7 @@ TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListed) {
   EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "CQ DL1ABC DL1XY DL1XY 5NN TT1 TU");
   EXPECT_EQ(Pitches(s.speaker), (std::vector<int>{kSidetoneHz, 450}));
   // The station is heard, never keyed on the radio.
-  ASSERT_TRUE(s.keyerPort.IsOpen());
+  ASSERT_GT(s.KeyDowns(), 0);  // the port keyed the operator's own sending
   EXPECT_EQ(s.KeyDowns(), s.ToneCount(kSidetoneHz));
   // The logged exchange is compared with the number the station holds, not
   // with the cut one it keyed.
@@ -193,8 +202,8 @@ TEST(PracticeCaller, ItsBaseSpeedFollowsCtrlF9AndCtrlF10) {
     s.DrawCaller(c.faster);
     s.Run(c.keys + "{F1}{Wait 20000}");
     EXPECT_EQ(s.cycle.caller.callerSpeedStep, c.step) << c.keys;
-    EXPECT_EQ(Heard(s.speaker, 450, Unit(c.step)), "DL1XYZ") << c.keys;
-    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(c.step))) << c.keys;
+    EXPECT_EQ(Heard(s.speaker, 450, StartUnit(c.step)), "DL1XYZ") << c.keys;
+    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(StartUnit(c.step))) << c.keys;
   }
 }
 
@@ -219,8 +228,8 @@ TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
     s.state().exchangeState = ExchangeState::CONTACT_CLOSED;
     s.DrawCaller(4);
     s.Run("{Wait 180}" + c.keys + "{Wait 20000}");
-    EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), c.heard) << c.keys;
-    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(Unit(10))) << c.keys;
+    EXPECT_EQ(Heard(s.speaker, 450, StartUnit(10)), c.heard) << c.keys;
+    EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(StartUnit(10))) << c.keys;
     EXPECT_EQ(s.state().callText, c.callText) << c.keys;
     EXPECT_EQ(s.state().keyer.speedStep, c.speedStep) << c.keys;
     EXPECT_EQ(s.state().soundOn, c.soundOn) << c.keys;

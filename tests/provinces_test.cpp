@@ -87,6 +87,15 @@ struct SentExchange : Scenario {
   ProgramState& state() { return logger().state; }
 };
 
+TEST(RunSentExchangeScreen, TheOfferedQuestionMarksGiveWayToTheFirstLetter) {
+  SentExchange s(true, "??");
+  EXPECT_FALSE(s.Run(""));
+  EXPECT_EQ(s.Text(14, 20, 2), "??");
+  SentExchange typed(true, "??");
+  EXPECT_FALSE(typed.Run("m"));
+  EXPECT_EQ(typed.Text(14, 20, 2), "M ");
+}
+
 TEST(RunSentExchangeScreen, SerialNumberRules) {
   struct Case {
     const char* restored;
@@ -132,6 +141,7 @@ TEST(RunSentExchangeScreen, ProvinceRules) {
       {"RM", "{Backspace}{Backspace}to{Enter}", "TO"},
       {"M I", "{End}i{Enter}", "MI"},
       {"??", "{Enter}{Esc}mi{Enter}", "MI"},  // the "??" of a new call is not taken
+      {"??", "mi{Enter}", "MI"},              // the first letter typed replaces it
   };
   for (const auto& c : cases) {
     SentExchange s(true, c.restored);

@@ -43,13 +43,15 @@ TEST(Radio, TheWholeProgramConnectsTheRadioOfDevicesTxt) {
   s.rig.At(0, ScriptedRig::Reading(7012000, RigMode::kCw));
   s.Keys(
       " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
-      "{Enter}{Enter}{Enter}F5ABC{Tab}7+");
+      "{Enter}{Enter}{Enter}N{Wait 10}F5ABC{Tab}7+");  // N: no speed check
   EXPECT_EQ(s.RunProgram().kind, test::Outcome::kScriptUsedUp) << s.Dump();
   ASSERT_TRUE(s.rig.ConnectedTo());
   EXPECT_EQ(*s.rig.ConnectedTo(), (RigDescription{kRigctldModel, "localhost:4532", 0}));
   EXPECT_EQ(s.Text(1, 1, 13), std::string(1, kSign) + "  7012.00 CW");
   EXPECT_EQ(s.Text(4, 21, 6), "7   CW");
-  EXPECT_NE(s.ReadFile("DL1ABC.log").find("QSO:  7012 CW "), std::string::npos);
+  std::string log = s.ReadFile("DL1ABC.log");
+  ASSERT_NE(log.find("QSO:  7012 CW "), std::string::npos) << log;
+  EXPECT_NE(log.find("F5ABC"), std::string::npos) << log;
 }
 
 TEST(Radio, TheBandAndModeFollowTheRadioAndContactsCarryItsFrequency) {

@@ -263,5 +263,15 @@ TEST(KeyboardSender, KeysWhatIsTypedWithPttHeldUntilItEnds) {
   EXPECT_EQ(s.Text(55, 22, 17), " FuncKeys sender:");
 }
 
+TEST(KeyboardSender, ItsHelpPagesGoByFifteenLines) {
+  OnAir s;
+  s.Run("{Alt+K}{Alt+H}{PgDn}");
+  EXPECT_TRUE(s.state().helpShown);
+  EXPECT_EQ(s.state().helpPageOffset, 15);
+  OnAir last;
+  last.Run("{Alt+K}{Alt+H}{PgDn}{PgDn}");
+  EXPECT_EQ(last.state().helpPageOffset, 30);
+}
+
 }  // namespace
 }  // namespace olm

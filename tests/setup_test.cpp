@@ -31,6 +31,7 @@ struct Start : Scenario {
   std::string Waiting() const {
     if (Text(19, 1, 28) == "OLM INTERNATIONAL DX CONTEST") return "main screen";
     if (Dump().find("log is not found") != std::string::npos) return "log not found";
+    if (Text(4, 22, 30) == "Do you need checking CW speed?") return "speed check";
     int x = crt.CursorColumn(), y = crt.CursorRow();
     if (Background(x, y) != 4) return "nothing at " + std::to_string(x) + "," + std::to_string(y);
     if (y == 9) return "CALLSIGN";
@@ -91,7 +92,8 @@ TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
       {"", kToLoggingMode + "{End}{Enter}", "SENT NR"},  // WRITELOG asks for no keyer port
       {"", kToCwPort + "{Shift+Tab}", "LOGGING MODE"},
       {"", kToCwPort + "{Ctrl+Enter}", "SENT NR"},
-      {"", kToSentNumber + "{Enter}", "main screen"},
+      {"", kToSentNumber + "{Enter}", "speed check"},
+      {"", kToSentNumber + "{Enter}N", "main screen"},
       {"", kToSection + "L{Enter}", "SEZIONE"},
       {"", kToSection + "LO{Ctrl+Enter}", "SEZIONE"},
       {"", kToSection + "LO{Enter}", "NAME"},
@@ -190,7 +192,8 @@ TEST(SetUp, ALogGoesOnUnderItsOwnNameWhateverCallItsHeaderNames) {
   EXPECT_EQ(shown.Text(4, 19, 27), "QSO: 1 QSOs in DL1ABC/P log");
 
   Start s(kSettings, earlier);
-  Outcome end = s.Run(" {Ctrl+Enter}{Wait 1}{Enter}JA1XYZ{Tab}15+");  // typed after the load
+  Outcome end =
+      s.Run(" {Ctrl+Enter}{Wait 1}{Enter}N{Wait 1}JA1XYZ{Tab}15+");  // typed after the load
   ASSERT_EQ(end.kind, Outcome::kScriptUsedUp) << end.error;
   EXPECT_EQ(s.Waiting(), "main screen") << s.Dump();
   EXPECT_EQ(s.Text(14, 2, 17), "DL1ABC/P results:");

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/linux/alsa_speaker.h"
+#include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
@@ -30,17 +31,13 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
-  NullKeyerPort keyerPort;
+  DeviceKeyerPort keyerPort;
   PolledRig rig(MakeHamlibRig);
   Platform platform{crt,   *terminal, clock,  *terminal, speaker,
                     files, memory,    random, keyerPort, rig};
-  auto restore = [&] {
-    keyerPort.Close();
-    speaker.NoSound();
-    terminal->Restore();
-  };
+  auto restore = [&] { terminal->Restore(); };
   try {
-    run(platform);
+    RunReleasingOutputs(platform, run);
   } catch (const ProgramEnd& end) {
     restore();
     return end.exitCode;

@@ -36,14 +36,17 @@ mv "$dest/DXCC.lst.away" "$dest/usr/share/olm-logger/DXCC.lst"
 # With it, a first start goes through the set-up to the main screen.
 t send-keys -t e2e "clear; $installed; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-first_setup
+first_setup "" End
 t send-keys -t e2e Enter
+wait_for 'Do you need checking CW speed?'
+t send-keys -t e2e n
 wait_for 'Alt+H = HELP'
 # A contact resolves through the installed list: KH9AE is a new multiplier
 # of Wake Island (KH9), not of the United States.
 t send-keys -t e2e 'KH9AE' Tab '015' '+'
 log_line() { find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -h 'QSO:.*KH9AE' {} + 2>/dev/null; }
-for _ in $(seq 50); do
+# "+" sends the TU message first: some 5 s at 22 WPM.
+for _ in $(seq 150); do
   [ -n "$(log_line)" ] && break
   sleep 0.1
 done

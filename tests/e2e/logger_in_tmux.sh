@@ -31,13 +31,18 @@ t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
 wait_for 'OPERATING'
 t send-keys -t e2e Enter
 wait_for 'COM4'
-t send-keys -t e2e Enter
+# No keyer port: the keyer's own test maps one to a pseudo-terminal.
+t send-keys -t e2e End Enter
 wait_for 'SENT NR:'
 screen | grep -q 'QSO: 0 QSOs in DL1ABC log' || fail "no word on the new log"
 screen | grep -q 'CATEGORY: SOAB-SSB' || fail "the chosen category is not shown"
+screen | grep -q 'CW PORT: NONE' || fail "the keyer port is not NONE"
+t send-keys -t e2e Enter
+wait_for 'Do you need checking CW speed?'
+screen | grep -q 'CW KEYER' && fail "a keyer report without a keyer port"
 
 # The main loop, where the clock ticks on the entry line.
-t send-keys -t e2e Enter
+t send-keys -t e2e n
 clock() { screen | sed -n 21p | grep -oE '[0-2][0-9].[0-5][0-9].[0-5][0-9]' | head -1; }
 for _ in $(seq 50); do
   [ -n "$(clock)" ] && break
@@ -63,7 +68,8 @@ t send-keys -t e2e 'F5ABC' Tab '007' '+'
 log_has() {  # names match whatever their case, as in the program
   find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -q "$1" {} + 2>/dev/null
 }
-for _ in $(seq 50); do
+# "+" sends the TU message first: some 5 s at 22 WPM.
+for _ in $(seq 150); do
   log_has 'QSO:.*F5ABC' && break
   sleep 0.1
 done
@@ -86,6 +92,10 @@ screen | grep -q '1 QSOs in DL1ABC log' || fail "the earlier contact is not repl
 screen | grep -q 'NAME: Hans Muster' || fail "the name is not taken back"
 screen | grep -q 'SENT NR:  002' || fail "the next serial is not 002"
 t send-keys -t e2e Enter
+wait_for 'Do you need checking CW speed?'
+# Enter measures a 3-second delay against the time of day.
+t send-keys -t e2e Enter
+wait_for 'Checking CW speed. Wait...' 2
 wait_for 'Alt+H = HELP'
 exit_logger
 echo "PASS"

@@ -44,8 +44,10 @@ printf 'RIG = rigctld 127.0.0.1:%s\r\n' "$port" >"$work/Devices.txt"
 start_shell
 t send-keys -t e2e "$logger; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-first_setup
+first_setup "" End  # no keyer port
 t send-keys -t e2e Enter
+wait_for 'Do you need checking CW speed?'
+t send-keys -t e2e n
 
 # The radio on the top row, the entry line on its band and mode.
 wait_for '■  7012.00 CW'
@@ -54,8 +56,8 @@ sign_colour | grep -Eq '(92|38;5;10)m' || fail "the radio's frequency is not gre
 entry() { screen | sed -n 21p; }
 entry | grep -q '║ 7   CW' || fail "the entry line is not on 7 MHz CW"
 log_lines() { find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep 'QSO:' {} + 2>/dev/null || true; }
-await_log() {  # pattern
-  for _ in $(seq 50); do
+await_log() {  # pattern; in CW "+" sends its message first
+  for _ in $(seq 150); do
     log_lines | grep -q -- "$1" && return 0
     sleep 0.1
   done

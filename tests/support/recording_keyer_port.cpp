@@ -6,7 +6,10 @@ KeyerPortStatus RecordingKeyerPort::Open(KeyerLines lines, std::string_view devi
   Close();
   lines_ = lines;
   device_ = std::string(device);
-  if (!failure_.empty()) return {false, device_ + ": " + failure_};
+  if (!failure_.empty()) {
+    why_ = device_ + ": " + failure_;
+    return {false, why_};
+  }
   open_ = true;
   idle_ = lines == KeyerLines::kParallel ? control_ : 0;
   if (lines == KeyerLines::kSerial) Write(0);
@@ -20,6 +23,11 @@ std::uint8_t RecordingKeyerPort::ReadControl() {
 
 void RecordingKeyerPort::Write(std::uint8_t pattern) {
   if (!open_) return;
+  if (!writeFailure_.empty()) {
+    open_ = false;
+    why_ = device_ + ": cannot set the lines: " + writeFailure_;
+    return;
+  }
   current_ = pattern;
   writes_.push_back({clock_.MonotonicUs(), pattern});
 }
@@ -28,6 +36,7 @@ void RecordingKeyerPort::Close() {
   if (!open_) return;
   Write(idle_);
   open_ = false;
+  why_ = "no keyer port";
 }
 
 }  // namespace olm::test

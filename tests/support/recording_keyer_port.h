@@ -23,13 +23,15 @@ class RecordingKeyerPort : public KeyerPort {
   // What opening gives: the control register read, or a failure with a reason.
   void SetControl(std::uint8_t control) { control_ = control; }
   void FailOpening(std::string reason) { failure_ = std::move(reason); }
+  // The next write fails, as when the adapter is pulled out: the port closes.
+  void FailWriting(std::string reason) { writeFailure_ = std::move(reason); }
 
   KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
   std::uint8_t ReadControl() override;
   void SetIdlePattern(std::uint8_t pattern) override { idle_ = pattern; }
   void Write(std::uint8_t pattern) override;
   void Close() override;
-  KeyerPortStatus Status() const override { return {open_, open_ ? device_ : failure_}; }
+  KeyerPortStatus Status() const override { return {open_, open_ ? device_ : why_}; }
 
   bool IsOpen() const { return open_; }
   KeyerLines Lines() const { return lines_; }
@@ -43,7 +45,8 @@ class RecordingKeyerPort : public KeyerPort {
  private:
   Clock& clock_;
   std::uint8_t control_ = 0;
-  std::string failure_;
+  std::string failure_, writeFailure_;
+  std::string why_ = "no keyer port";
   bool open_ = false;
   KeyerLines lines_ = KeyerLines::kSerial;
   std::string device_;

@@ -69,7 +69,7 @@ Outcome Scenario::Run(void (*body)(Scenario&)) {
 }
 
 Outcome Scenario::RunProgram() {
-  return Run([](Scenario& s) { RunLogger(s.platform); });
+  return Run([](Scenario& s) { RunReleasingOutputs(s.platform, RunLogger); });
 }
 
 Outcome Scenario::RunMainLoop() {

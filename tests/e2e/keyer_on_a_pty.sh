@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The keyer on a serial device: Devices.txt maps COM1 to a pseudo-terminal,
+# whose missing modem lines a preloaded shim stands in for, logging every
+# change of DTR (key) and RTS (PTT). F1 must key message 1 of the shipped
+# Texts.lst at the unit of the speed step, inside PTT; the lines must be idle
+# after the confirmed exit, a termination signal and a crash, with the
+# terminal given back each time.
+set -euo pipefail
+logger=$(realpath "$1")
+source_dir=$(realpath "$2")
+shim=$(realpath "$4")
+source "$(dirname "$0")/tmux_helpers.bash"
+start_shell
+
+# The pseudo-terminal: a second window of the tmux server holds it open.
+t new-window -d -t e2e -n line 'sleep 3600'
+tty=$(t display-message -p -t e2e:line '#{pane_tty}')
+[ -c "$tty" ] || fail "no pseudo-terminal for the keyer ($tty)"
+lines="$work/lines.log"
+printf '# the keying interface\r\nCOM1 = %s\r\nCOM9 = /dev/ttyS9\r\n' "$tty" >"$work/Devices.txt"
+
+# A logger built with AddressSanitizer needs its runtime loaded first.
+asan=$(ldd "$logger" | awk '/libasan/ { print $3 }')
+run="ulimit -c 0; LD_PRELOAD=${asan:+$asan:}$shim OLM_MODEM_DEVICE=$tty OLM_MODEM_LOG=$lines $logger"
+t send-keys -t e2e "stty -g >$work/modes.before" Enter
+
+# What the last line of the log says: "DTR RTS".
+state() { tail -n 1 "$lines" | cut -d' ' -f2-; }
+
+# From the set-up's last screen through the keyer's report and the speed
+# check to the main screen.
+through_report_and_speed_check() {
+  t send-keys -t e2e Enter
+  wait_for 'Any key to continue or "Alt+X" to EXIT'
+  screen | grep -q "CW KEYER: COM1 = $tty" || fail "the report does not name the device"
+  screen | grep -q 'Devices.txt line 3: "COM9" is none of' || fail "the unreadable line is not reported"
+  [ "$(state)" = "0 0" ] || fail "opening did not lower DTR and RTS: $(state)"
+  t send-keys -t e2e Space
+  wait_for 'Do you need checking CW speed?'
+  screen | grep -q 'Any key to continue' && fail "the report window stays"
+  t send-keys -t e2e n
+  wait_for 'Alt+H = HELP'
+}
+
+# A first start on COM1.
+t send-keys -t e2e "clear; $run; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+t send-keys -t e2e Space
+wait_for 'CALLSIGN:'
+t send-keys -t e2e 'dl1abc' Enter
+wait_for 'DL1ABC log is not found'
+t send-keys -t e2e Enter
+wait_for 'SOAB-RTTY'
+t send-keys -t e2e Enter
+wait_for 'NAME:'
+t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+wait_for 'OPERATING'
+t send-keys -t e2e Enter
+wait_for 'COM4'
+t send-keys -t e2e Enter
+wait_for 'SENT NR:'
+through_report_and_speed_check
+
+# F1, and the message is over when PTT drops.
+before=$(wc -l <"$lines")
+t send-keys -t e2e F1
+for _ in $(seq 200); do
+  [ "$(wc -l <"$lines")" -gt "$before" ] && [ "$(state)" = "0 0" ] && break
+  sleep 0.1
+done
+[ "$(state)" = "0 0" ] || fail "F1 never ended with the lines idle"
+
+# The DTR edges back into text, with each mark and gap against its units
+# (22 WPM: 48 ms after the speed check kept the factor 100).
+unit_us=48000
+decoded=$(tail -n +"$((before + 1))" "$lines" | awk -v u="$unit_us" '
+  BEGIN {
+    split("A .- B -... C -.-. D -.. E . F ..-. G --. H .... I .. J .--- K -.- L .-.. " \
+          "M -- N -. O --- P .--. Q --.- R .-. S ... T - U ..- V ...- W .-- X -..- " \
+          "Y -.-- Z --.. 0 ----- 1 .---- 2 ..--- 3 ...-- 4 ....- 5 ..... 6 -.... " \
+          "7 --... 8 ---.. 9 ----. / -..-. ? ..--..", m, " ")
+    for (i = 1; i in m; i += 2) code[m[i + 1]] = m[i]
+  }
+  function check(actual, units) {
+    err = actual - units * u; if (err < 0) err = -err
+    if (err > worst) worst = err
+    total += actual; nominal += units
+  }
+  function flush() { text = text (symbol in code ? code[symbol] : "#"); symbol = "" }
+  {
+    t = $1; dtr = $2; rts = $3
+    if (rts == 1 && pttOn == "") pttOn = t
+    if (dtr == 1 && rts != 1) bad = "key down without PTT"
+    if (dtr == 1 && !down) {
+      if (firstDown == "") { firstDown = t; check(t - pttOn, 40000 / u) }
+      else {
+        gap = t - up
+        if (gap < 2 * u) check(gap, 1)
+        else if (gap < 4 * u) { check(gap, 3); flush() }
+        else { check(gap, 5); flush(); text = text " " }
+      }
+      down = 1; start = t
+    } else if (dtr == 0 && down) {
+      mark = t - start
+      if (mark < 2 * u) { symbol = symbol "."; check(mark, 1) }
+      else { symbol = symbol "-"; check(mark, 3) }
+      down = 0; up = t
+    }
+    if (rts == 0 && pttOn != "" && pttOff == "") { pttOff = t; check(t - up, 3) }
+  }
+  END {
+    flush()
+    printf "%s|%d|%.1f|%s\n", text, worst, total / nominal, bad
+  }')
+IFS='|' read -r text worst_us mean_unit_us problem <<<"$decoded"
+echo "keyed \"$text\": a unit of $mean_unit_us us, the worst element or gap $worst_us us off"
+message=$(sed -n 's/^F1: *//p' "$source_dir/data/Texts.lst" | tr -d '\r' | sed 's/\$/DL1ABC/g')
+[ "$text" = "$message" ] || fail "F1 keyed \"$text\", not message 1 \"$message\""
+[ -z "$problem" ] || fail "$problem"
+# A wake-up a few milliseconds late is the system's; more, or a unit that
+# drifts, is the keyer's.
+[ "$worst_us" -le 10000 ] || fail "an element or gap $worst_us us off its units"
+awk -v m="$mean_unit_us" -v u="$unit_us" 'BEGIN { exit !(m > u - 500 && m < u + 500) }' ||
+  fail "the unit is $mean_unit_us us, not $unit_us"
+
+# The confirmed exit: the lines idle, the terminal as it was.
+t send-keys -t e2e M-x
+wait_for 'Do you really want to EXIT?'
+t send-keys -t e2e Y
+wait_for 'EXIT=0' 15
+[ "$(state)" = "0 0" ] || fail "the lines are not idle after the exit: $(state)"
+[ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
+t send-keys -t e2e "clear; stty -g >$work/modes.after" Enter
+wait_for 'READY>'
+sleep 0.2
+cmp -s "$work/modes.before" "$work/modes.after" || fail "the terminal modes are not given back"
+
+# Termination signals and a crash while F1 keys: the lines go idle at once.
+for signal in TERM INT SEGV; do
+  t send-keys -t e2e "clear; $run; echo EXIT=\$?" Enter
+  wait_for 'kB of free memory'
+  t send-keys -t e2e Space
+  wait_for 'Ctrl+ENTER for previous setup'
+  t send-keys -t e2e C-j
+  wait_for 'SENT NR:'
+  through_report_and_speed_check
+  before=$(wc -l <"$lines")
+  t send-keys -t e2e F1
+  for _ in $(seq 100); do
+    [ "$(wc -l <"$lines")" -gt $((before + 6)) ] && break
+    sleep 0.05
+  done
+  shell=$(t display-message -p -t e2e '#{pane_pid}')
+  kill -"$signal" "$(pgrep -P "$shell" -x logger)"
+  wait_for 'EXIT=' 10
+  code=$(screen | grep -o 'EXIT=[0-9]*' | tail -1)
+  [ "$code" != "EXIT=0" ] || fail "SIG$signal gave exit code 0"
+  [ "$(state)" = "0 0" ] || fail "the lines are not idle after SIG$signal: $(state)"
+  [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "alternate screen kept (SIG$signal)"
+  sleep 0.3
+  [ "$(state)" = "0 0" ] || fail "the lines moved after SIG$signal"
+done
+echo PASS
