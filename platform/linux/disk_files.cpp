@@ -122,7 +122,7 @@ class FdWriter : public TextWriter {
 
   void Write(std::string_view text) override {
     buffer_.append(text);
-    if (buffer_.size() >= 65536) WriteOut(true);
+    if (buffer_.size() >= kBlock) WriteBlocks();
   }
 
   void Close() override {
@@ -158,10 +158,26 @@ class FdWriter : public TextWriter {
     buffer_.clear();
   }
 
+  // The whole blocks in the buffer, the rest kept for the next. Writes of
+  // whole pages cost the kernel far less than ragged ones, which it must
+  // merge into the page before.
+  void WriteBlocks() {
+    std::size_t whole = buffer_.size() / kBlock * kBlock;
+    WriteBytes(whole, true);
+    buffer_.erase(0, whole);
+  }
+
   bool WriteOut(bool throwOnError) {
+    bool written = WriteBytes(buffer_.size(), throwOnError);
+    buffer_.clear();
+    return written;
+  }
+
+  // The first `count` bytes of the buffer; a failure empties it.
+  bool WriteBytes(std::size_t count, bool throwOnError) {
     std::size_t done = 0;
-    while (done < buffer_.size()) {
-      ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (done < count) {
+      ssize_t n = write(fd_, buffer_.data() + done, count - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         if (n == 0) errno = ENOSPC;
@@ -171,9 +187,10 @@ class FdWriter : public TextWriter {
       }
       done += static_cast<std::size_t>(n);
     }
-    buffer_.clear();
     return true;
   }
+
+  static constexpr std::size_t kBlock = 65536;
 
   int fd_;
   std::string path_;
