@@ -36,6 +36,23 @@ void SyncDirectory(const std::string& path) {
   close(fd);
 }
 
+// The first CR or LF in [start, stop), else stop. Two searches for one
+// character each are quicker than one for either, as the library looks at
+// many characters at a time; a short stretch at a time, so a file with CR
+// alone is not searched to its end for an LF on every line.
+const char* LineEnd(const char* start, const char* stop) {
+  constexpr std::ptrdiff_t kStretch = 256;
+  for (const char* from = start; from < stop; from += kStretch) {
+    const char* to = stop - from > kStretch ? from + kStretch : stop;
+    const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(to - from));
+    const char* end = lf != nullptr ? static_cast<const char*>(lf) : to;
+    if (const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(end - from)))
+      return static_cast<const char*>(cr);
+    if (lf != nullptr) return end;
+  }
+  return stop;
+}
+
 class FdReader : public TextReader {
  public:
   FdReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
@@ -57,8 +74,7 @@ class FdReader : public TextReader {
       started = true;
       const char* start = buffer_ + pos_;
       const char* stop = start + (end_ - pos_);
-      const char* lineEnd =
-          std::find_if(start, stop, [](char c) { return c == '\n' || c == '\r'; });
+      const char* lineEnd = LineEnd(start, stop);
       auto n = static_cast<std::size_t>(lineEnd - start);
       if (line.size() < maxLength) line.append(start, std::min(n, maxLength - line.size()));
       pos_ += n;
