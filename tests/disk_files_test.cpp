@@ -98,10 +98,10 @@ TEST_F(DiskFilesTest, ALineCutToItsFirstCharactersSkipsTheRest) {
 }
 
 TEST_F(DiskFilesTest, WritesOfAnySizeArriveWholeAndInOrder) {
-  // Pieces of uneven length across several 64 KiB blocks, each one distinct,
-  // for a plain file and a replacement alike.
+  // Pieces of uneven length across several of the writer's 1 MiB blocks,
+  // each one distinct, for a plain file and a replacement alike.
   std::string expected;
-  for (int n = 0; expected.size() < 300000; ++n)
+  for (int n = 0; expected.size() < 3500000; ++n)
     expected += std::to_string(n) + std::string(static_cast<std::size_t>(n % 997), 'a' + n % 26);
   for (auto open : {&DiskFiles::Create, &DiskFiles::Replace}) {
     auto writer = (files.*open)("pieces.txt");
@@ -112,7 +112,9 @@ TEST_F(DiskFilesTest, WritesOfAnySizeArriveWholeAndInOrder) {
       rest.remove_prefix(std::min(n, rest.size()));
     }
     writer->Close();
-    EXPECT_EQ(folder.ReadFile("pieces.txt"), expected);
+    std::string written = folder.ReadFile("pieces.txt");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);  // (not printed: megabytes)
   }
 }
 

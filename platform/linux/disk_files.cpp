@@ -176,7 +176,7 @@ class FdWriter : public TextWriter {
 
   // The whole blocks in the buffer, the rest kept for the next. Writes of
   // whole pages cost the kernel far less than ragged ones, which it must
-  // merge into the page before.
+  // merge into the page before, and large ones less than small ones.
   void WriteBlocks() {
     std::size_t whole = buffer_.size() / kBlock * kBlock;
     WriteBytes(whole, true);
@@ -206,7 +206,7 @@ class FdWriter : public TextWriter {
     return true;
   }
 
-  static constexpr std::size_t kBlock = 65536;
+  static constexpr std::size_t kBlock = 1 << 20;
 
   int fd_;
   std::string path_;
