@@ -136,9 +136,18 @@ class FdWriter : public TextWriter {
     }
   }
 
+  // The buffer is one block, taken whole at the first write and written out
+  // each time it fills. Writes of whole pages cost the kernel far less than
+  // ragged ones, which it must merge into the page before, and large ones
+  // less than small ones.
   void Write(std::string_view text) override {
-    buffer_.append(text);
-    if (buffer_.size() >= kBlock) WriteBlocks();
+    buffer_.reserve(kBlock);
+    while (!text.empty()) {
+      std::size_t n = std::min(text.size(), kBlock - buffer_.size());
+      buffer_.append(text.substr(0, n));
+      text.remove_prefix(n);
+      if (buffer_.size() == kBlock) WriteOut(true);
+    }
   }
 
   void Close() override {
@@ -174,26 +183,10 @@ class FdWriter : public TextWriter {
     buffer_.clear();
   }
 
-  // The whole blocks in the buffer, the rest kept for the next. Writes of
-  // whole pages cost the kernel far less than ragged ones, which it must
-  // merge into the page before, and large ones less than small ones.
-  void WriteBlocks() {
-    std::size_t whole = buffer_.size() / kBlock * kBlock;
-    WriteBytes(whole, true);
-    buffer_.erase(0, whole);
-  }
-
   bool WriteOut(bool throwOnError) {
-    bool written = WriteBytes(buffer_.size(), throwOnError);
-    buffer_.clear();
-    return written;
-  }
-
-  // The first `count` bytes of the buffer; a failure empties it.
-  bool WriteBytes(std::size_t count, bool throwOnError) {
     std::size_t done = 0;
-    while (done < count) {
-      ssize_t n = write(fd_, buffer_.data() + done, count - done);
+    while (done < buffer_.size()) {
+      ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         if (n == 0) errno = ENOSPC;
@@ -203,6 +196,7 @@ class FdWriter : public TextWriter {
       }
       done += static_cast<std::size_t>(n);
     }
+    buffer_.clear();
     return true;
   }
 
