@@ -155,10 +155,8 @@ bool IsReport(std::string_view word) {
   return word == "59" || word == "599";
 }
 
-}  // namespace
-
-std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber) {
-  QsoRecord r;
+// The fields of the contact into `r`; false when the line gives none.
+bool ReadContact(std::string_view qsoLine, int contactNumber, QsoRecord& r) {
   Words words(qsoLine.substr(std::min<std::size_t>(qsoLine.size(), 4)));
 
   if (auto kilohertz = KilohertzFrequency(words[0])) {
@@ -181,7 +179,7 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
     r.rst = "599";
   }
 
-  if (!EightDigitDate(words[2], r.date)) return std::nullopt;
+  if (!EightDigitDate(words[2], r.date)) return false;
   // (A line that goes on to a call always has the five characters from the
   // time on that the time needs.)
   if (!words[3].empty() && IsDigit(words[3][0])) {
@@ -202,7 +200,7 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
     r.sent = words[next++];
     r.call = Upper(words[next], upper);
   }
-  if (!PlausibleCall(r.call)) return std::nullopt;
+  if (!PlausibleCall(r.call)) return false;
   if (!r.sent.Empty() && IsDigit(r.sent[0])) ThreeDigits(r.sent);
   ++next;  // the call
   if (IsReport(words[next])) ++next;
@@ -220,7 +218,16 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
     std::string_view further = Upper(words[next], received);
     if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
   }
-  return r;
+  return true;
+}
+
+}  // namespace
+
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber) {
+  // Read in place, where the caller receives it, rather than copied there.
+  std::optional<QsoRecord> contact(std::in_place);
+  if (!ReadContact(qsoLine, contactNumber, *contact)) contact.reset();
+  return contact;
 }
 
 }  // namespace olm
