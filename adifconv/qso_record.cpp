@@ -19,6 +19,13 @@ constexpr std::size_t kRecordCapacity = [] {
 
 void QsoTable::Add(const QsoRecord& record) {
   if (Full()) return;
+  // Room for a full table at the first contact, so the table never moves as
+  // it grows: the room no contact has reached is never touched, and costs no
+  // memory.
+  if (entries_.empty()) {
+    entries_.reserve(kCapacity);
+    texts_.reserve(kCapacity * kRecordCapacity);
+  }
   Entry entry{static_cast<std::uint32_t>(texts_.size()), {}};
   // Each field is copied at its whole capacity, a copy of a size known in
   // advance (no loop, no library call), and the next one is put where its
