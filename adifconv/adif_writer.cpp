@@ -66,7 +66,7 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
 }
 
 void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
-  auto [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
+  const auto& [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
   RecordText text;
   text.Field("<CALL:", call);
   text.Field(" <QSO_DATE:", date);
