@@ -32,8 +32,16 @@ struct QsoRecord {
   // Calls `each` with every field, in the order of ContactFields.
   template <typename Each>
   constexpr void ForEachField(Each&& each) const {
-    each(call), each(date), each(time), each(freq), each(band);
-    each(mode), each(rst), each(sent), each(rcvd), each(qth);
+    each(call);
+    each(date);
+    each(time);
+    each(freq);
+    each(band);
+    each(mode);
+    each(rst);
+    each(sent);
+    each(rcvd);
+    each(qth);
   }
   ContactFields Fields() const {
     ContactFields fields;
