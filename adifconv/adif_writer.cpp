@@ -37,8 +37,7 @@ class RecordText {
     if (n >= 10) chars_[length_++] = static_cast<char>('0' + n / 10);
     chars_[length_++] = static_cast<char>('0' + n % 10);
     chars_[length_++] = '>';
-    char* out = chars_ + length_;
-    for (char c : value) *out++ = c;
+    std::memcpy(chars_ + length_, value.data(), n);
     length_ += n;
   }
   std::string_view View() const { return {chars_, length_}; }
@@ -67,7 +66,7 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
 }
 
 void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
-  auto [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
+  const auto& [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
   RecordText text;
   text.Field("<CALL:", call);
   text.Field(" <QSO_DATE:", date);

@@ -40,24 +40,25 @@ std::uint8_t KindOf(char c) {
 class Words {
  public:
   explicit Words(std::string_view line) {
-    const std::size_t size = line.size();
-    std::size_t i = 0, used = 0;
+    // Walked with a pointer rather than an index: the compiler makes the
+    // tighter loops of it, a third quicker.
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    std::size_t used = 0;
     while (count_ < kMost) {
-      while (i < size && KindOf(line[i]) == kSeparator) ++i;
-      if (i == size) break;
-      std::size_t begin = i;
+      while (at != end && KindOf(*at) == kSeparator) ++at;
+      if (at == end) break;
+      const char* text = at;
       // Within a word only dashes have a kind, so the kinds of its
       // characters together say whether it has one.
       std::uint8_t kinds = 0;
-      for (; i < size; ++i) {
-        std::uint8_t kind = KindOf(line[i]);
+      for (; at != end; ++at) {
+        std::uint8_t kind = KindOf(*at);
         if (kind == kSeparator) break;
         kinds |= kind;
       }
-      bool dashes = kinds == kDash;
-      const char* text = line.data() + begin;
-      std::size_t length = i - begin;
-      if (dashes) {
+      auto length = static_cast<std::size_t>(at - text);
+      if (kinds == kDash) {
         if (used + length > sizeof scratch_) break;
         char* out = scratch_ + used;
         for (std::size_t k = 0; k < length; ++k)
@@ -155,10 +156,8 @@ bool IsReport(std::string_view word) {
   return word == "59" || word == "599";
 }
 
-}  // namespace
-
-std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber) {
-  QsoRecord r;
+// The fields of the contact into `r`; false when the line gives none.
+bool ReadContact(std::string_view qsoLine, int contactNumber, QsoRecord& r) {
   Words words(qsoLine.substr(std::min<std::size_t>(qsoLine.size(), 4)));
 
   if (auto kilohertz = KilohertzFrequency(words[0])) {
@@ -181,7 +180,7 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
     r.rst = "599";
   }
 
-  if (!EightDigitDate(words[2], r.date)) return std::nullopt;
+  if (!EightDigitDate(words[2], r.date)) return false;
   // (A line that goes on to a call always has the five characters from the
   // time on that the time needs.)
   if (!words[3].empty() && IsDigit(words[3][0])) {
@@ -202,7 +201,7 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
     r.sent = words[next++];
     r.call = Upper(words[next], upper);
   }
-  if (!PlausibleCall(r.call)) return std::nullopt;
+  if (!PlausibleCall(r.call)) return false;
   if (!r.sent.Empty() && IsDigit(r.sent[0])) ThreeDigits(r.sent);
   ++next;  // the call
   if (IsReport(words[next])) ++next;
@@ -220,7 +219,16 @@ std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactN
     std::string_view further = Upper(words[next], received);
     if (further.size() >= 2 && IsLetter(further[0])) r.qth = further;
   }
-  return r;
+  return true;
+}
+
+}  // namespace
+
+std::optional<QsoRecord> ParseCabrilloQso(std::string_view qsoLine, int contactNumber) {
+  // Read in place, where the caller receives it, rather than copied there.
+  std::optional<QsoRecord> contact(std::in_place);
+  if (!ReadContact(qsoLine, contactNumber, *contact)) contact.reset();
+  return contact;
 }
 
 }  // namespace olm

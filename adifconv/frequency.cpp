@@ -43,17 +43,6 @@ constexpr std::array<std::string_view, 100> kBandByLead = [] {
 
 }  // namespace
 
-std::optional<std::uint32_t> KilohertzFrequency(std::string_view field) {
-  if (field.empty() || field.size() > 9) return std::nullopt;
-  std::uint32_t value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  if (value < 1000) return std::nullopt;
-  return value;
-}
-
 std::string MegahertzText(std::uint32_t kilohertz) {
   // Digits from the last, with the point before the last three: room for
   // every digit of any number and the point.

@@ -1,34 +1,58 @@
 #include "adifconv/qso_record.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace olm {
+
+namespace {
+
+// The capacities of a record's fields together.
+constexpr std::size_t kRecordCapacity = [] {
+  std::size_t capacity = 0;
+  QsoRecord().ForEachField(
+      [&](const auto& field) { capacity += std::remove_cvref_t<decltype(field)>::kCapacity; });
+  return capacity;
+}();
+
+}  // namespace
 
 void QsoTable::Add(const QsoRecord& record) {
   if (Full()) return;
-  ContactFields fields = record.Fields();
-  Entry entry{static_cast<std::uint32_t>(texts_.size()), {}};
-  std::size_t size = texts_.size();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    entry.lengths[i] = static_cast<std::uint8_t>(fields[i].size());
-    size += fields[i].size();
+  // Room for a full table at the first contact, so the table never moves as
+  // it grows: the room no contact has reached is never touched, and costs no
+  // memory.
+  if (entries_.empty()) {
+    entries_.reserve(kCapacity);
+    texts_.reserve(kCapacity * kRecordCapacity);
   }
+  Entry entry{static_cast<std::uint32_t>(texts_.size()), {}};
+  // Each field is copied at its whole capacity, a copy of a size known in
+  // advance (no loop, no library call), and the next one is put where its
+  // text ends; what the last one copied beyond its text is cut off.
   std::size_t at = texts_.size();
-  texts_.resize(size);
-  // Field by field without a library call each: the fields are short.
+  texts_.resize(at + kRecordCapacity);
   char* out = texts_.data() + at;
-  for (std::string_view field : fields)
-    for (char c : field) *out++ = c;
+  std::size_t i = 0;
+  record.ForEachField([&](const auto& field) {
+    std::memcpy(out, field.Storage().data(), field.kCapacity);
+    out += field.Length();
+    entry.lengths[i++] = static_cast<std::uint8_t>(field.Length());
+  });
+  texts_.resize(static_cast<std::size_t>(out - texts_.data()));
   entries_.push_back(entry);
 }
 
 ContactFields QsoTable::Fields(int number) const {
   const Entry& entry = entries_[static_cast<std::size_t>(number - 1)];
   const char* text = texts_.data() + entry.begin;
-  ContactFields fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    fields[i] = std::string_view(text, entry.lengths[i]);
+  auto next = [&](std::size_t i) {
+    std::string_view field(text, entry.lengths[i]);
     text += entry.lengths[i];
-  }
-  return fields;
+    return field;
+  };
+  // Built whole, in order, rather than cleared and then filled in.
+  return {next(0), next(1), next(2), next(3), next(4), next(5), next(6), next(7), next(8), next(9)};
 }
 
 std::size_t QsoTable::Bytes() const {

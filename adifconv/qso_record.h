@@ -29,8 +29,25 @@ struct QsoRecord {
   FixedText<7> rcvd;
   FixedText<7> qth;
 
+  // Calls `each` with every field, in the order of ContactFields.
+  template <typename Each>
+  constexpr void ForEachField(Each&& each) const {
+    each(call);
+    each(date);
+    each(time);
+    each(freq);
+    each(band);
+    each(mode);
+    each(rst);
+    each(sent);
+    each(rcvd);
+    each(qth);
+  }
   ContactFields Fields() const {
-    return {call, date, time, freq, band, mode, rst, sent, rcvd, qth};
+    ContactFields fields;
+    std::size_t i = 0;
+    ForEachField([&](std::string_view field) { fields[i++] = field; });
+    return fields;
   }
 };
 

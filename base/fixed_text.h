@@ -5,9 +5,11 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace olm {
 
@@ -24,8 +26,9 @@ class FixedText {
   }
 
   void Assign(std::string_view text) {
-    length_ = text.size() < N ? text.size() : N;
-    if (length_ > 0) std::memcpy(chars_.data(), text.data(), length_);
+    std::size_t length = text.size() < N ? text.size() : N;
+    if (length > 0) std::memcpy(chars_.data(), text.data(), length);
+    length_ = static_cast<decltype(length_)>(length);
   }
 
   // Editing at 1-based positions, as the entry fields do: an insertion into a
@@ -43,6 +46,9 @@ class FixedText {
   }
 
   std::string_view View() const { return {chars_.data(), length_}; }
+  // All N characters: the text, then what stood there before (zeros, or the
+  // rest of a longer text), for a copy of a size known in advance.
+  const std::array<char, N>& Storage() const { return chars_; }
   operator std::string_view() const { return View(); }  // NOLINT
   std::string Str() const { return std::string(View()); }
   std::size_t Length() const { return length_; }
@@ -56,7 +62,9 @@ class FixedText {
 
  private:
   std::array<char, N> chars_{};
-  std::size_t length_ = 0;
+  // A byte where it holds N: records of many short texts stay small, and are
+  // cleared and copied the quicker.
+  std::conditional_t<(N < 256), std::uint8_t, std::size_t> length_ = 0;
 };
 
 }  // namespace olm

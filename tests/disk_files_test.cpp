@@ -97,6 +97,27 @@ TEST_F(DiskFilesTest, ALineCutToItsFirstCharactersSkipsTheRest) {
             (std::vector<std::string>{"abcd", "abcd", "abc", "", "hhhh", "x", "yyyy", "last"}));
 }
 
+TEST_F(DiskFilesTest, WritesOfAnySizeArriveWholeAndInOrder) {
+  // Pieces of uneven length across several of the writer's 1 MiB blocks,
+  // each one distinct, for a plain file and a replacement alike.
+  std::string expected;
+  for (int n = 0; expected.size() < 3500000; ++n)
+    expected += std::to_string(n) + std::string(static_cast<std::size_t>(n % 997), 'a' + n % 26);
+  for (auto open : {&DiskFiles::Create, &DiskFiles::Replace}) {
+    auto writer = (files.*open)("pieces.txt");
+    ASSERT_NE(writer, nullptr);
+    std::string_view rest = expected;
+    for (std::size_t n = 1; !rest.empty(); n = n * 7 % 4099) {
+      writer->Write(rest.substr(0, n));
+      rest.remove_prefix(std::min(n, rest.size()));
+    }
+    writer->Close();
+    std::string written = folder.ReadFile("pieces.txt");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);  // (not printed: megabytes)
+  }
+}
+
 TEST_F(DiskFilesTest, AReplacementThatCannotBePutInPlaceLeavesNothingBehind) {
   std::filesystem::create_directories(folder.Folder() + "/OUT.ADI/inside");
   auto writer = files.Replace("out.adi");

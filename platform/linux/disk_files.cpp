@@ -36,6 +36,23 @@ void SyncDirectory(const std::string& path) {
   close(fd);
 }
 
+// The first CR or LF in [start, stop), else stop. Two searches for one
+// character each are quicker than one for either, as the library looks at
+// many characters at a time; a short stretch at a time, so a file with CR
+// alone is not searched to its end for an LF on every line.
+const char* LineEnd(const char* start, const char* stop) {
+  constexpr std::ptrdiff_t kStretch = 256;
+  for (const char* from = start; from < stop; from += kStretch) {
+    const char* to = stop - from > kStretch ? from + kStretch : stop;
+    const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(to - from));
+    const char* end = lf != nullptr ? static_cast<const char*>(lf) : to;
+    if (const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(end - from)))
+      return static_cast<const char*>(cr);
+    if (lf != nullptr) return end;
+  }
+  return stop;
+}
+
 class FdReader : public TextReader {
  public:
   FdReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
@@ -57,8 +74,7 @@ class FdReader : public TextReader {
       started = true;
       const char* start = buffer_ + pos_;
       const char* stop = start + (end_ - pos_);
-      const char* lineEnd =
-          std::find_if(start, stop, [](char c) { return c == '\n' || c == '\r'; });
+      const char* lineEnd = LineEnd(start, stop);
       auto n = static_cast<std::size_t>(lineEnd - start);
       if (line.size() < maxLength) line.append(start, std::min(n, maxLength - line.size()));
       pos_ += n;
@@ -120,9 +136,18 @@ class FdWriter : public TextWriter {
     }
   }
 
+  // The buffer is one block, taken whole at the first write and written out
+  // each time it fills. Writes of whole pages cost the kernel far less than
+  // ragged ones, which it must merge into the page before, and large ones
+  // less than small ones.
   void Write(std::string_view text) override {
-    buffer_.append(text);
-    if (buffer_.size() >= 65536) WriteOut(true);
+    buffer_.reserve(kBlock);
+    while (!text.empty()) {
+      std::size_t n = std::min(text.size(), kBlock - buffer_.size());
+      buffer_.append(text.substr(0, n));
+      text.remove_prefix(n);
+      if (buffer_.size() == kBlock) WriteOut(true);
+    }
   }
 
   void Close() override {
@@ -174,6 +199,8 @@ class FdWriter : public TextWriter {
     buffer_.clear();
     return true;
   }
+
+  static constexpr std::size_t kBlock = 1 << 20;
 
   int fd_;
   std::string path_;

@@ -45,20 +45,7 @@ through_report_and_speed_check() {
 # A first start on COM1.
 t send-keys -t e2e "clear; $run; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-t send-keys -t e2e Space
-wait_for 'CALLSIGN:'
-t send-keys -t e2e 'dl1abc' Enter
-wait_for 'DL1ABC log is not found'
-t send-keys -t e2e Enter
-wait_for 'SOAB-RTTY'
-t send-keys -t e2e Enter
-wait_for 'NAME:'
-t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
-wait_for 'OPERATING'
-t send-keys -t e2e Enter
-wait_for 'COM4'
-t send-keys -t e2e Enter
-wait_for 'SENT NR:'
+first_setup
 through_report_and_speed_check
 
 # F1, and the message is over when PTT drops.
