@@ -84,8 +84,9 @@ echo "heard: $first"
 pitch=${BASH_REMATCH[1]}
 unit=${BASH_REMATCH[2]}
 [ "$pitch" -ge 395 ] && [ "$pitch" -le 705 ] || fail "the caller's pitch $pitch Hz is out of 400..699"
-# Two steps slower than the base of 22 WPM, up to 9 steps faster: 16 to 34 WPM.
-[ "$unit" -ge 20 ] && [ "$unit" -le 52 ] || fail "the caller's unit of $unit ms is no speed of its steps"
+# Two steps slower than the base of 22 WPM, up to 9 steps faster: 18 to 36
+# WPM, a unit of 1065 / WPM ms after the speed check answered N: 29 to 59 ms.
+[ "$unit" -ge 28 ] && [ "$unit" -le 60 ] || fail "the caller's unit of $unit ms is no speed of its steps"
 
 # Its call and the exchange (Ins): it gives its report and number, or asks again.
 t send-keys -t e2e 'DL1XYZ' IC
