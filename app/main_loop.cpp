@@ -1,14 +1,12 @@
 #include "app/main_loop.h"
 
-#include "app/exit.h"
-#include "base/entry_line.h"
-#include "log/log_editor.h"
-
 #include <algorithm>
 
 #include "app/command_keys.h"
+#include "app/exit.h"
 #include "app/radio.h"
 #include "base/entry_completeness.h"
+#include "base/entry_line.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "entry/entry_clock.h"
@@ -19,11 +17,13 @@
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
 #include "keyer/practice_turn.h"
+#include "log/log_editor.h"
 #include "panes/check_pane.h"
 #include "panes/radio_pane.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/score_pane.h"
+#include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "simulator/mistakes_list.h"
@@ -132,8 +132,7 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     s.stopRequested = false;
     PlaceEntryCursor(lg);
   }
-  std::uint8_t code = keys.ReadKey();
-  if (code >= 'a' && code <= 'z') code = static_cast<std::uint8_t>(code - 'a' + 'A');
+  std::uint8_t code = key::UpperCase(keys.ReadKey());
   s.currentKey = code;
   if (code == 0) {
     DispatchExtendedKey(lg, cycle, keys.ReadKey());

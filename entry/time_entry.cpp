@@ -105,8 +105,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
 // Reads one key; returns it, or 0 when it was an extended key (handled).
 std::uint8_t NextKey(TimeEntry& t) {
   Keyboard& keys = t.lg.platform.keyboard;
-  std::uint8_t k = keys.ReadKey();
-  if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
+  std::uint8_t k = key::UpperCase(keys.ReadKey());
   if (k == 0) Command(t, keys.ReadKey());
   return k;
 }

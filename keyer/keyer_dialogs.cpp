@@ -181,7 +181,7 @@ void EditSendAsLetter(Logger& lg, char digit) {
     key::PcKey k = ReadKey(lg);
     if (k == kEnterKey || k == kEscKey) break;
     if (k.extended) continue;
-    char c = static_cast<char>(k.code >= 'a' && k.code <= 'z' ? k.code - 'a' + 'A' : k.code);
+    char c = static_cast<char>(key::UpperCase(k.code));
     if (sendAs.choices.find(c) != std::string_view::npos) *sendAs.setting = c;
   }
   CloseDialogLine(lg, 55);

@@ -17,14 +17,10 @@ namespace olm {
 namespace {
 
 constexpr std::size_t kMessageBuffer = 255;
-constexpr int kFastest = 1, kSlowest = 22, kSpeedShift = 6;
+constexpr int kSpeedShift = 6;  // the steps of "+", "-" and half-baud
 
 bool IsMorse(char c) {
   return c == '"' || (c >= '/' && c <= 'Z');
-}
-
-std::uint8_t Upper(std::uint8_t code) {
-  return code >= 'a' && code <= 'z' ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
 }
 
 // What "#" sends: the number of this contact while the entry holds anything,
@@ -88,10 +84,10 @@ void SendTyped(Logger& lg, Keyer& keyer, std::string& buffer, bool pollKeys) {
     } else if (c == '#' || c == '$') {
       if (i > 0 && buffer[i - 1] == ' ') keyer.current = s.keyer.speedStep;
     } else if (c == '+') {
-      keyer.current = keyer.current > kSpeedShift ? keyer.current - kSpeedShift : kFastest;
+      keyer.current = keyer.current > kSpeedShift ? keyer.current - kSpeedShift : 1;
     } else if (c == '-') {
       keyer.current =
-          keyer.current < kSlowest - kSpeedShift + 1 ? keyer.current + kSpeedShift : kSlowest;
+          keyer.current <= kSpeedCount - kSpeedShift ? keyer.current + kSpeedShift : kSpeedCount;
     } else if (IsMorse(c)) {
       keyer.SendCharacter(c, pollKeys);
       if (next == ' ') keyer.current = s.keyer.speedStep;
@@ -234,7 +230,7 @@ void RunAutoCq(Logger& lg, EntryCycle& cycle) {
           if (k.code == key::kDown) ChangeSpeed(lg, Step::kDown);
           continue;
         }
-        std::uint8_t code = Upper(k.code);
+        std::uint8_t code = key::UpperCase(k.code);
         if (code == key::kEsc) {
           s.stopRequested = true;
         } else if (code == '*') {
@@ -304,7 +300,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
       }
       continue;
     }
-    std::uint8_t code = Upper(k.code);
+    std::uint8_t code = key::UpperCase(k.code);
     switch (code) {
       case key::kEnter:
         SendMessage(lg, cycle, "DE $", false);

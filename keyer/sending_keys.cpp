@@ -12,7 +12,7 @@ namespace olm {
 namespace {
 
 void BumpCallerSpeed(EntryCycle& cycle) {
-  if (cycle.caller.callerSpeedStep < 22) ++cycle.caller.callerSpeedStep;
+  if (cycle.caller.callerSpeedStep < kSpeedCount) ++cycle.caller.callerSpeedStep;
 }
 
 // With only a call typed: the call is resolved and the remembered province

@@ -312,8 +312,7 @@ void EditLog(Logger& lg) {
       crt.GotoXY(1, 1);
       crt.Write(PadRight(e.line, 38));
       crt.GotoXY(e.c, 1);
-      std::uint8_t k = keys.ReadKey();
-      if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
+      std::uint8_t k = key::UpperCase(keys.ReadKey());
       if (k == 0) {
         ExtendedKey(e, keys.ReadKey());
       } else {

@@ -10,7 +10,6 @@ namespace olm {
 namespace {
 
 constexpr int kCyan = 3, kLightGrey = 7, kWhite = 15;
-constexpr int kSlowestStep = 22;
 
 // The status areas' background, and their text colour, which also marks the
 // quieter of two states against bright white.
@@ -103,14 +102,13 @@ void ChangeSpeed(Logger& lg, Step step) {
   auto& speedStep = lg.state.keyer.speedStep;
   // A lower step is a faster speed.
   if (step == Step::kUp && speedStep > 1) --speedStep;
-  if (step == Step::kDown && speedStep < kSlowestStep) ++speedStep;
+  if (step == Step::kDown && speedStep < kSpeedCount) ++speedStep;
   Crt& crt = lg.crt;
   KeepColours keep(crt);
   crt.Window(73, 22, 80, 22);
   crt.TextBackground(StatusBackground(lg));
   crt.ClrScr();
-  // The speed table's label of the step: 50 - 2k words per minute.
-  WriteAt(crt, 1, 1, std::to_string(50 - 2 * speedStep) + " WpM", StatusText(lg));
+  WriteAt(crt, 1, 1, SpeedTable::Label(speedStep) + " WpM", StatusText(lg));
 }
 
 }  // namespace olm

@@ -23,6 +23,12 @@ inline constexpr std::uint8_t kCtrlY = 25;
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kCtrlBackspace = 127;
 
+// A plain code with a lower-case letter raised: the program takes letter keys
+// in upper case.
+constexpr std::uint8_t UpperCase(std::uint8_t code) {
+  return code >= 'a' && code <= 'z' ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
+}
+
 // Scan codes of extended keys.
 inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kAltQ = 16, kAltW = 17, kAltE = 18, kAltR = 19, kAltT = 20;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/pc_keys.h"
+
 namespace olm {
 
 LineKey LineEditor::Key(key::PcKey k) {
@@ -28,7 +30,7 @@ LineKey LineEditor::Key(key::PcKey k) {
 }
 
 LineKey LineEditor::Type(unsigned char c) {
-  if (rules.upperCase && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+  if (rules.upperCase) c = key::UpperCase(c);
   if (cursor > rules.lastTyped || (rules.accepts && !rules.accepts(c, cursor))) {
     return LineKey::kRefused;
   }

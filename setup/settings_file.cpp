@@ -69,7 +69,7 @@ void ReadKeyerLine(KeyerSettings& s, std::string_view text) {
   if (line[1] == '1' || line[1] == 'A') s.oneSentAs = line[1];
   if (line[2] == '9' || line[2] == 'N') s.nineSentAs = line[2];
   long long speed = number(3, 2);
-  s.speedStep = static_cast<std::uint8_t>(speed >= 1 && speed <= 22 ? speed : 14);
+  s.speedStep = static_cast<std::uint8_t>(speed >= 1 && speed <= kSpeedCount ? speed : 14);
   long long ptt = number(5, 3);
   if (ptt <= 1000) s.pttDelayMs = static_cast<std::uint16_t>(ptt);
   long long calibration = number(8, 3);
