@@ -2,8 +2,6 @@
 
 #include "entry/entry_clock.h"
 #include "keyer/keyer.h"
-#include "keyer/morse_character.h"
-#include "panes/check_pane.h"
 #include "platform/pc_keys.h"
 
 namespace olm {
@@ -20,18 +18,9 @@ CallerPlayer::CallerPlayer(Logger& lg, const SimulatedCaller& caller)
           caller.callerToneHz) {}
 
 void CallerPlayer::PlayCallerCharacter(int code) {
-  auto& s = lg_.state;
-  s.callChanged = false;
-  if (!MorseTable::Covers(code)) return;
-  CharacterControl control{[this] { return lg_.speeds.unitDelay[caller_.callerSpeedStep]; },
-                           [this] { return lg_.state.stopRequested; }, [] { return true; },
-                           [this] { ClockTick(lg_); }};
-  KeyCharacter(sender_, lg_.morse, code, control, true);
-  if (s.callChanged) {
-    ShowCheckPane(lg_);
-    PlaceEntryCursor(lg_);
-    s.callChanged = false;
-  }
+  KeyEntryCharacter(
+      lg_, sender_, code, [this] { return lg_.speeds.unitDelay[caller_.callerSpeedStep]; },
+      [] { return true; }, true);
 }
 
 void HandleKeyWhilePlaying(Logger& lg) {

@@ -1,5 +1,7 @@
 #include "keyer/keyer.h"
 
+#include <utility>
+
 #include "base/enum_number.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
@@ -28,21 +30,28 @@ MorseSender SenderFor(Logger& lg, std::uint8_t& current) {
 Keyer::Keyer(Logger& lg)
     : current(lg.state.keyer.speedStep), lg_(lg), sender_(SenderFor(lg, current)) {}
 
-void Keyer::SendCharacter(int code, bool pollKeys) {
-  auto& s = lg_.state;
+void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
+                       std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
+                       bool pollKeys) {
+  auto& s = lg.state;
   s.callChanged = false;
   if (!MorseTable::Covers(code)) return;
-  CharacterControl control{[this] { return lg_.speeds.unitDelay[current]; },
-                           [this] { return lg_.state.stopRequested; },
-                           [this] { return lg_.state.soundOn; }, [this] { ClockTick(lg_); }};
-  KeyCharacter(sender_, lg_.morse, code, control, pollKeys);
+  CharacterControl control{std::move(unitMs), [&s] { return s.stopRequested; }, std::move(sound),
+                           [&lg] { ClockTick(lg); }};
+  KeyCharacter(sender, lg.morse, code, control, pollKeys);
   // The panes that follow the call are redrawn once the character is out, so
   // the redraw never stretches an element.
   if (s.callChanged) {
-    ShowCheckPane(lg_);
-    PlaceEntryCursor(lg_);
+    ShowCheckPane(lg);
+    PlaceEntryCursor(lg);
     s.callChanged = false;
   }
+}
+
+void Keyer::SendCharacter(int code, bool pollKeys) {
+  KeyEntryCharacter(
+      lg_, sender_, code, [this] { return lg_.speeds.unitDelay[current]; },
+      [this] { return lg_.state.soundOn; }, pollKeys);
 }
 
 void Keyer::SendCharacterUnpolled(int code) {
@@ -61,8 +70,7 @@ bool ActOnKeyWhileSending(Logger& lg, key::PcKey k) {
   auto& s = lg.state;
   bool speedChanged = false;
   if (!k.extended) {
-    std::uint8_t code = k.code;
-    if (code >= 'a' && code <= 'z') code = static_cast<std::uint8_t>(code - 'a' + 'A');
+    std::uint8_t code = key::UpperCase(k.code);
     s.currentKey = code;
     lg.keyHandlers[code](lg);
     // Typing stops a repeated CQ.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/logger.h"
 #include "keyer/morse_sender.h"
@@ -37,6 +38,14 @@ class Keyer {
   Logger& lg_;
   MorseSender sender_;
 };
+
+// One character of the entry's station on `sender`, at the unit `unitMs`
+// gives before every unit and sounded while `sound` says so: the clock ticks
+// after its elements, and the panes that follow the call are redrawn once it
+// is out when the call was edited meanwhile.
+void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
+                       std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
+                       bool pollKeys);
 
 // Reads one waiting key and acts on it while a message is on the air: it
 // edits the entry, queues a command, stops or changes speed. True when it
