@@ -255,10 +255,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
   auto& keyboard = lg.platform.keyboard;
   auto& clock = lg.platform.clock;
   auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message), false); };
-  {
-    Keyer keyer(lg);
-    keyer.Ptt(true);
-  }
+  Keyer(lg).Ptt(true);
   ShowKeyboardSenderLabel(lg, true);
   for (bool leave = false; !leave;) {
     // Awake for each second of the clock, or at once for a key.
@@ -312,11 +309,9 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         s.stopRequested = true;
         lg.platform.speaker.NoSound();
         break;
-      case ' ': {
-        Keyer keyer(lg);
-        keyer.Wait(6 * lg.speeds.unitDelay[s.keyer.speedStep]);
+      case ' ':
+        Keyer(lg).Wait(6 * lg.speeds.unitDelay[s.keyer.speedStep]);
         break;
-      }
       case '+':
       case '=':
         send(11);
@@ -338,17 +333,11 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         send(14);
         break;
       default:
-        if (code >= '"' && code <= 'Z') {
-          Keyer keyer(lg);
-          keyer.SendCharacterUnpolled(code);
-        }
+        if (code >= '"' && code <= 'Z') Keyer(lg).SendCharacterUnpolled(code);
         break;
     }
   }
-  {
-    Keyer keyer(lg);
-    keyer.Ptt(false);
-  }
+  Keyer(lg).Ptt(false);
   ShowKeyboardSenderLabel(lg, false);
 }
 
