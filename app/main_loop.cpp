@@ -13,6 +13,7 @@
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
 #include "entry/time_entry.h"
+#include "keyer/closing.h"
 #include "keyer/keyer_port_report.h"
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
@@ -90,9 +91,8 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
     s.callText = "";
     s.exchangeText = "";
-    cycle.caller.callerCall = "";
-    s.exchangeState = s.exchangeState == ExchangeState::CONTACT_CLOSED ? ExchangeState::CQ_SENT
-                                                                       : ExchangeState::IDLE;
+    // A contact closed by a message keeps its station until the message is out.
+    if (cycle.closing.message == 0) EndExchange(lg, cycle);
     s.exchangeDefault = "";
     if (s.loggingMode == LoggingMode::WRITELOG) s.minuteText = "";
     s.exchangeUntouched = true;
@@ -127,9 +127,6 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     } while (!keys.WaitForKey(NextWake(lg)));
     s.stopRequested = false;
   } else {
-    // Nothing is on the air here; a stop left from start-up must not keep '+'
-    // from logging.
-    s.stopRequested = false;
     PlaceEntryCursor(lg);
   }
   std::uint8_t code = key::UpperCase(keys.ReadKey());

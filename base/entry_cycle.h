@@ -2,14 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "base/exchange_state.h"
 #include "base/simulated_caller.h"
 
 namespace olm {
 
+// The message of a key that closed a contact. The contact is logged and the
+// fresh entry started first; the message follows, still about the contact it
+// closes, and then leaves the exchange as the key would have left it.
+struct ClosingMessage {
+  int message = 0;      // 0: nothing waits
+  bool queued = false;  // the key came from the queue: a word gap goes first
+  std::optional<ExchangeState> stateAfter;
+  bool toSearch = false;  // the run mode becomes Search after it
+};
+
 struct EntryCycle {
   std::uint8_t sentCount = 0;  // exchange messages sent to the current station
   SimulatedCaller caller;
+  ClosingMessage closing;
 };
 
 }  // namespace olm

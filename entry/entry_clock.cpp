@@ -10,6 +10,8 @@ namespace olm {
 
 void ClockTick(Logger& lg) {
   auto& s = lg.state;
+  // A paper log's time is the one typed in.
+  if (s.loggingMode == LoggingMode::WRITELOG) return;
   Crt& crt = lg.crt;
   DateTime now = lg.platform.clock.Now();
   if (s.clockRedraw || now.hour != s.lastShownHour) {

@@ -5,6 +5,7 @@
 #include "base/entry_completeness.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
+#include "keyer/closing.h"
 #include "keyer/keyer.h"
 #include "keyer/keyer_dialogs.h"
 #include "panes/help_window.h"
@@ -23,10 +24,14 @@ bool IsMorse(char c) {
   return c == '"' || (c >= '/' && c <= 'Z');
 }
 
+// Whom a message speaks of: the station on the entry line, or the contact
+// logged last, whose closing message goes out while the next one is typed.
+enum class Subject { kEntry, kLastContact };
+
 // What "#" sends: the number of this contact while the entry holds anything,
 // else the number sent to the contact logged last; 0, 1 and 9 as chosen.
-std::string SentNumberText(const ProgramState& s) {
-  bool entryTyped = !s.callText.Empty() || !s.exchangeText.Empty();
+std::string SentNumberText(const ProgramState& s, Subject subject) {
+  bool entryTyped = subject == Subject::kEntry && (!s.callText.Empty() || !s.exchangeText.Empty());
   std::string number = (entryTyped ? s.sentExchange.Str() : s.lastSentNumber.Str()).substr(0, 9);
   for (char& c : number) {
     if (c == '0') c = s.keyer.zeroSentAs;
@@ -38,10 +43,10 @@ std::string SentNumberText(const ProgramState& s) {
 
 // "$" and "#" get their texts right after them; the marks stay, and what is
 // inserted is looked at too.
-void ExpandMarks(const ProgramState& s, std::string& buffer) {
+void ExpandMarks(const ProgramState& s, Subject subject, std::string& buffer) {
   for (std::size_t i = 0; i < buffer.size(); ++i) {
     if (buffer[i] == '$') buffer.insert(i + 1, s.ownCall.Str());
-    if (buffer[i] == '#') buffer.insert(i + 1, SentNumberText(s));
+    if (buffer[i] == '#') buffer.insert(i + 1, SentNumberText(s, subject));
   }
   if (buffer.size() > kMessageBuffer) buffer.resize(kMessageBuffer);
 }
@@ -62,19 +67,23 @@ void NoteMessageKind(Logger& lg, EntryCycle& cycle, std::string_view text) {
   }
 }
 
-void SendTyped(Logger& lg, Keyer& keyer, std::string& buffer, bool pollKeys) {
+void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, bool pollKeys) {
   auto& s = lg.state;
-  const std::uint8_t base =
-      s.halfBaud && keyer.current > kSpeedShift ? keyer.current - kSpeedShift : keyer.current;
+  // The plain words after the first: half-baud goes six steps faster than the
+  // operator's speed as it stands, so a speed key pressed meanwhile holds.
+  auto wordStep = [&s]() -> std::uint8_t {
+    std::uint8_t step = s.keyer.speedStep;
+    return s.halfBaud && step > kSpeedShift ? step - kSpeedShift : step;
+  };
   for (std::size_t i = 0; i < buffer.size() && !s.stopRequested; ++i) {
     char c = buffer[i];
     char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
     if (c == ' ') {
       keyer.current = s.keyer.speedStep;
       keyer.Wait(2 * lg.speeds.unitDelay[keyer.current]);
-      if (next != '+' && next != '-') keyer.current = base;
+      if (next != '+' && next != '-') keyer.current = wordStep();
     } else if (c == '@') {
-      if (s.callText.Empty()) {
+      if (subject == Subject::kLastContact || s.callText.Empty()) {
         buffer.insert(i + 1, s.lastCall.Str());
       } else {
         // Read afresh for each character: a correction typed meanwhile goes out.
@@ -95,19 +104,18 @@ void SendTyped(Logger& lg, Keyer& keyer, std::string& buffer, bool pollKeys) {
   }
 }
 
-}  // namespace
-
-void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys) {
+void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, Subject subject) {
   auto& s = lg.state;
   std::string buffer(text.substr(0, kMessageBuffer));
-  if (buffer.empty()) return;
+  // A paper log is typed in after the event: nothing goes on the air.
+  if (buffer.empty() || s.loggingMode == LoggingMode::WRITELOG) return;
   Keyer keyer(lg);
   keyer.Ptt(true);
   keyer.Wait(s.pttDelayUnits);
   NoteMessageKind(lg, cycle, buffer);
   s.pendingCommand = PendingCommand::NONE;
-  ExpandMarks(s, buffer);
-  SendTyped(lg, keyer, buffer, pollKeys);
+  ExpandMarks(s, subject, buffer);
+  SendTyped(lg, keyer, subject, buffer, pollKeys);
   lg.platform.speaker.NoSound();
   // A queued message follows without dropping PTT; a queued Enter in GOLD
   // sends nothing, so PTT drops.
@@ -117,11 +125,23 @@ void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool poll
   if (!followed) keyer.Ptt(false);
 }
 
+}  // namespace
+
+void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys) {
+  Send(lg, cycle, text, pollKeys, Subject::kEntry);
+}
+
+void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text) {
+  Send(lg, cycle, text, true, Subject::kLastContact);
+}
+
 void HandleEnter(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   const bool blue = s.keyer.sendingStyle == kBlueStyle && s.mode == Mode::CW;
   auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message)); };
   auto& count = cycle.sentCount;
+  // The cursor moves before a message goes out, so that what is heard
+  // meanwhile is typed into the field it belongs to.
   switch (EntryCompleteness(lg).bits) {
     case 0:  // Search, nothing typed
       if (blue) {
@@ -130,37 +150,35 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       }
       break;
     case 1:  // Search, call only
+      MoveToExchangeField(lg);
       if (blue) {
         send(4);
         ++count;
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
-      MoveToExchangeField(lg);
       break;
     case 2:  // Search, exchange only
+      s.currentField = 1;
+      s.cursorPos = 1;
       if (blue) {
         send(4);
         ++count;
       }
-      s.currentField = 1;
-      s.cursorPos = 1;
       break;
     case 3:  // Search, call and exchange
       if (!ValidateCall(lg)) break;
-      if (blue) {
-        if (count > 0) {
-          send(2);
-          s.exchangeState = ExchangeState::REPORT_SENT;
-        } else {
-          send(4);
-          s.exchangeState = ExchangeState::OWN_CALL_SENT;
-        }
+      if (s.currentField == 1) ResolveCall(lg, s.callText, s.neededMultShown);
+      if (blue && count > 0) {
+        ++count;
+        CloseContact(lg, cycle, {.message = 2, .stateAfter = ExchangeState::REPORT_SENT});
+      } else if (blue) {
+        send(4);
+        s.exchangeState = ExchangeState::OWN_CALL_SENT;
         ++count;
       } else {
         count = 2;
+        CloseContact(lg, cycle, {});
       }
-      if (s.currentField == 1) ResolveCall(lg, s.callText, s.neededMultShown);
-      if (count > 1) s.result = MainLoopResult::LOG;
       break;
     case 4:  // CQ, nothing typed
       if (blue) {
@@ -169,10 +187,13 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
         s.exchangeState = ExchangeState::CQ_SENT;
       }
       break;
-    case 5:  // CQ, call only
+    case 5: {  // CQ, call only
+      const bool dupe = s.dupeFlag;
+      std::string dupeText = s.callText.Str() + " " + lg.messages.Message(8);
+      MoveToExchangeField(lg);
       if (blue) {
-        if (s.dupeFlag) {
-          SendMessage(lg, cycle, s.callText.Str() + " " + lg.messages.Message(8));
+        if (dupe) {
+          SendMessage(lg, cycle, dupeText);
           s.exchangeState = ExchangeState::IDLE;
         } else {
           send(15);
@@ -180,29 +201,27 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
           s.exchangeState = ExchangeState::EXCHANGE_SENT;
         }
       }
-      MoveToExchangeField(lg);
       break;
+    }
     case 6:  // CQ, exchange only
+      s.currentField = 1;
+      s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
       if (blue) {
         send(15);
         ++count;
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
-      s.currentField = 1;
-      s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
       break;
     case 7:  // CQ, call and exchange
       if (!ValidateCall(lg)) break;
-      if (blue) {
-        send(count > 0 ? 11 : 15);
+      if (blue && count == 0) {
+        send(15);
         ++count;
-      } else {
-        count = 2;
+        break;
       }
-      if (count > 1) {
-        s.result = MainLoopResult::LOG;
-        s.exchangeState = ExchangeState::CONTACT_CLOSED;
-      }
+      count = blue ? count + 1 : 2;
+      CloseContact(lg, cycle,
+                   {.message = blue ? 11 : 0, .stateAfter = ExchangeState::CONTACT_CLOSED});
       break;
     default:
       break;

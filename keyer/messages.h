@@ -13,6 +13,9 @@ namespace olm {
 // "#" the sent number, "+" and "-" six steps faster or slower, a blank a word
 // gap. PTT stays on at the end only while a queued command will follow.
 void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys = true);
+// The same for the message that closes the contact logged last: "@" and "#"
+// are its call and its number, whatever the fresh entry holds meanwhile.
+void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text);
 // Enter: in BLUE the message the entry calls for; in both styles the logging.
 void HandleEnter(Logger& lg, EntryCycle& cycle);
 // F10: message 10 again and again, a pause between, until a key stops it.

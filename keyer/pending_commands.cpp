@@ -3,15 +3,19 @@
 #include "base/entry_completeness.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
+#include "keyer/closing.h"
 #include "keyer/messages.h"
 #include "refdata/dxcc.h"
 
 namespace olm {
 
-// Sends what keys queued while a message was on the air.
 void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  while (s.pendingCommand != PendingCommand::NONE) {
+  if (cycle.closing.message != 0) {
+    ClockTick(lg);
+    KeyClosingMessage(lg, cycle);
+  }
+  while (s.pendingCommand != PendingCommand::NONE && s.result == MainLoopResult::STAY) {
     ClockTick(lg);
     PendingCommand p = s.pendingCommand;
     s.pendingCommand = PendingCommand::NONE;
@@ -23,14 +27,15 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
                               ? ExchangeState::REPORT_SENT
                               : ExchangeState::EXCHANGE_SENT;
     } else if (p == PendingCommand::PLUS) {
-      SendMessage(lg, cycle, " " + lg.messages.Message(11));
-      if (ValidateCall(lg)) {
-        if (EntryCompleteness(lg).CallOnly()) {
-          ResolveCall(lg, s.callText, s.neededMultShown);
-          if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
-        }
-        if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested)
-          s.result = MainLoopResult::LOG;
+      const bool plausible = ValidateCall(lg);
+      if (plausible && EntryCompleteness(lg).CallOnly()) {
+        ResolveCall(lg, s.callText, s.neededMultShown);
+        if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
+      }
+      if (plausible && EntryCompleteness(lg).CallAndExchange()) {
+        CloseContact(lg, cycle, {.message = 11, .queued = true, .stateAfter = {}});
+      } else {
+        SendMessage(lg, cycle, " " + lg.messages.Message(11));
       }
     } else if (p == PendingCommand::ENTER) {
       HandleEnter(lg, cycle);

@@ -1,5 +1,6 @@
-// The commands keys queued while a message was on the air, taken before the
-// main loop waits for the next key.
+// What waits to be sent before the main loop waits for the next key: the
+// closing message of the contact just logged, then the commands of keys
+// pressed while a message was on the air.
 #pragma once
 
 #include "base/entry_cycle.h"
@@ -7,8 +8,8 @@
 
 namespace olm {
 
-// Sends what keys queued while a message was on the air; a command queued
-// during one of these messages is taken in the next pass.
+// Sends what waits; a command queued during one of these messages is taken in
+// the same pass, until one of them ends the entry.
 void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle);
 
 }  // namespace olm

@@ -1,7 +1,10 @@
 #include "keyer/sending_keys.h"
 
+#include <string>
+
 #include "base/entry_completeness.h"
 #include "entry/key_handlers.h"
+#include "keyer/closing.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
 #include "refdata/dxcc.h"
@@ -93,33 +96,36 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
 
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  if (s.mode == Mode::CW) {
-    if (s.dupeFlag) {
-      SendMessage(lg, cycle, s.callText.Str() + " " + lg.messages.Message(8));
-      s.exchangeState = ExchangeState::CONTACT_CLOSED;
-    } else {
-      SendMessage(lg, cycle, lg.messages.Message(15));
-      ++cycle.sentCount;
-      s.exchangeState = ExchangeState::EXCHANGE_SENT;
-    }
-  }
+  const bool dupe = s.dupeFlag;
+  std::string text =
+      dupe ? s.callText.Str() + " " + lg.messages.Message(8) : lg.messages.Message(15);
+  // The exchange heard while the message goes out is typed where it belongs.
   MoveToExchangeField(lg);
+  if (s.mode != Mode::CW) return;
+  SendMessage(lg, cycle, text);
+  if (dupe) {
+    s.exchangeState = ExchangeState::CONTACT_CLOSED;
+  } else {
+    ++cycle.sentCount;
+    s.exchangeState = ExchangeState::EXCHANGE_SENT;
+  }
 }
 
 void SendAndLog(Logger& lg, EntryCycle& cycle, int message) {
   auto& s = lg.state;
-  if (s.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
-  if (!ValidateCall(lg)) return;
-  if (EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
-  if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
-    s.result = MainLoopResult::LOG;
+  const bool plausible = ValidateCall(lg);
+  if (plausible && EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
+  if (plausible && EntryCompleteness(lg).CallAndExchange()) {
     if (message == 11) {
-      s.exchangeState = ExchangeState::CONTACT_CLOSED;
+      CloseContact(lg, cycle, {.message = 11, .stateAfter = ExchangeState::CONTACT_CLOSED});
     } else {
-      SetRunMode(lg, kRunSearch);
+      CloseContact(lg, cycle,
+                   {.message = 12, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
     }
+    return;
   }
-  if (message == 12) s.exchangeState = ExchangeState::REPORT_SENT;
+  if (s.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
+  if (plausible && message == 12) s.exchangeState = ExchangeState::REPORT_SENT;
 }
 
 }  // namespace olm

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "keyer/morse_table.h"
+#include "logfile/working_log.h"
 #include "tests/support/keyed_text.h"
+#include "tests/support/log_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
@@ -39,6 +41,17 @@ struct OnAir : test::Scenario {
   int Unit(int step) { return logger().speeds.unitDelay[step]; }
   std::string Keyed() { return KeyedText(keyerPort.Writes(), Unit(14)); }
   std::vector<test::KeyDown> Downs() { return test::KeyDowns(keyerPort.Writes()); }
+  // The contacts of the working log on the disk, as "call exchange".
+  std::vector<std::string> Logged() {
+    auto word = [](const std::string& line, std::size_t at) {
+      std::string field = line.substr(at, line.find(' ', at) - at);
+      return field;
+    };
+    std::vector<std::string> contacts;
+    for (const std::string& line : test::QsoLinesOf(ReadFile(WorkingLogName(logger()))))
+      contacts.push_back(word(line, 55) + " " + word(line, 73));
+    return contacts;
+  }
   // How often PTT went off after the port opened.
   int PttDrops() {
     int drops = 0;
@@ -188,6 +201,29 @@ TEST(KeysWhileSending, UpMakesTheNextUnitsFaster) {
   EXPECT_EQ(s.state().keyer.speedStep, 13);
 }
 
+TEST(KeysWhileSending, ASpeedKeyHoldsToTheEndOfTheMessage) {
+  struct Case {
+    const char* key;
+    bool halfBaud;
+    int lastStep;  // the speed step of the last word
+  };
+  const Case cases[] = {
+      {"{Up}", false, 13},     {"{Alt+F10}", false, 13}, {"{Down}", false, 15},
+      {"{Alt+F9}", false, 15}, {"{Up}", true, 7},  // half-baud: six steps above the new speed
+  };
+  for (const auto& c : cases) {
+    OnAir s;
+    s.state().halfBaud = c.halfBaud;
+    s.SetMessage(3, "EEEE EEEE EEEE");
+    s.Run(std::string("{F3}{Wait 100}") + c.key);
+    auto d = s.Downs();
+    ASSERT_EQ(d.size(), 12u) << c.key;
+    EXPECT_EQ(d.front().lengthUs, s.Unit(14) * 1000) << c.key;
+    EXPECT_EQ(d[4].lengthUs, s.Unit(c.lastStep) * 1000) << c.key << " the second word";
+    EXPECT_EQ(d.back().lengthUs, s.Unit(c.lastStep) * 1000) << c.key << " the last word";
+  }
+}
+
 TEST(KeysWhileSending, TypingEditsTheCallWhileItIsSent) {
   OnAir s;
   s.SetMessage(3, "TU");
@@ -204,6 +240,82 @@ TEST(KeysWhileSending, PlusQueuedDuringAMessageSendsItsMessageAndLogs) {
   EXPECT_EQ(s.Keyed(), "R TU");
   EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
   EXPECT_EQ(s.PttDrops(), 1);
+}
+
+// Every key that closes a contact logs it as it stood at the key and starts
+// the next entry before its message goes out; the message still speaks of the
+// contact it closes, and what is typed meanwhile begins the next contact.
+TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKept) {
+  struct Case {
+    const char* what;
+    std::uint8_t style;
+    std::uint8_t runMode;
+    const char* keys;  // up to the closing key, the entry OK1AB 001
+    const char* keyed;
+  };
+  const Case cases[] = {
+      {"+", kGoldStyle, kRunSearch, "OK1AB 001+", "TU OK1AB TT1"},
+      {"-", kGoldStyle, kRunSearch, "OK1AB 001-", "TU 5NN OK1AB TT1"},
+      {"+ queued during a message", kGoldStyle, kRunSearch, "OK1AB 001{F3}{Wait 30}+{Wait 500}",
+       "R TU OK1AB TT1"},
+      {"BLUE Enter, CQ", kBlueStyle, kRunCq, "OK1AB{Enter}{Wait 8000}001{Enter}",
+       "OK1AB TU OK1AB TT1"},
+      {"BLUE Enter, search", kBlueStyle, kRunSearch, "OK1AB{Enter}{Wait 8000}001{Enter}",
+       "DL1ABC OK1AB 5NN TT1"},
+  };
+  for (const auto& c : cases) {
+    OnAir s(c.style);
+    s.state().runMode = c.runMode;
+    s.SetMessage(2, "@ 5NN #");
+    s.SetMessage(3, "R");
+    s.SetMessage(4, "$");
+    s.SetMessage(11, "TU @ #");
+    s.SetMessage(12, "TU 5NN @ #");
+    s.logger().messages.messages[15] = "@";
+    s.Run(std::string(c.keys) + "{Wait 100}DL2XYZ");
+    EXPECT_EQ(s.Logged(), std::vector<std::string>{"OK1AB 001"}) << c.what;
+    EXPECT_EQ(s.Keyed(), c.keyed) << c.what;
+    EXPECT_EQ(s.state().callText, "DL2XYZ") << c.what;
+    EXPECT_EQ(s.state().sentExchange, "002") << c.what;
+  }
+}
+
+TEST(Closing, EscStopsTheMessageAndTheContactStaysLogged) {
+  OnAir s;
+  s.SetMessage(11, "TU TEST");
+  s.Run("OK1AB 001+{Wait 100}{Esc}");
+  EXPECT_EQ(s.Logged(), std::vector<std::string>{"OK1AB 001"});
+  EXPECT_EQ(s.Keyed(), "T");
+  EXPECT_EQ(s.keyerPort.Current(), kIdle);
+  // Alt+Y takes it back out.
+  OnAir undone;
+  undone.SetMessage(11, "TU TEST");
+  undone.Run("OK1AB 001+{Wait 100}{Esc}{Alt+Y}");
+  EXPECT_TRUE(undone.Logged().empty());
+}
+
+TEST(Closing, InsAndBlueEnterOnACallMoveToTheExchangeBeforeTheMessage) {
+  struct Case {
+    const char* what;
+    std::uint8_t style;
+    std::uint8_t runMode;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"Ins", kGoldStyle, kRunSearch, "{Ins}"},
+      {"BLUE Enter, CQ", kBlueStyle, kRunCq, "{Enter}"},
+      {"BLUE Enter, search", kBlueStyle, kRunSearch, "{Enter}"},
+  };
+  for (const auto& c : cases) {
+    OnAir s(c.style);
+    s.state().runMode = c.runMode;
+    s.SetMessage(4, "DE $");
+    s.logger().messages.messages[15] = "@ 5NN #";
+    s.Run(std::string("OK1AB") + c.key + "{Wait 100}044");
+    EXPECT_EQ(s.state().callText, "OK1AB") << c.what;
+    EXPECT_EQ(s.state().exchangeText, "044") << c.what;
+    EXPECT_EQ(s.state().currentField, 2) << c.what;
+  }
 }
 
 TEST(Enter, GoldLogsACompleteEntryAndSendsNothing) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clock/contest_date.h"
+#include "keyer/morse.h"
 #include "tests/support/contest.h"
 
 namespace olm {
@@ -87,6 +88,28 @@ TEST(TimeEntry, ACompletedMinuteShowsAsItWillBeLogged) {
     log.Run(c.keys);
     EXPECT_EQ(log.Text(11, 21, 5), c.shown) << c.keys;
     EXPECT_EQ(log.crt.CursorColumn(), 20) << c.keys;  // on in the call field
+  }
+}
+
+// A paper log is typed in after the event: a closing key logs the typed time
+// at once, keys and sounds nothing, and the clock never reaches the entry line.
+TEST(TimeEntry, EveryClosingKeyLogsTheTypedTimeAtOnceWithNothingOnTheAir) {
+  for (const char* key : {"+", "-", "{Enter}"}) {
+    PaperLog log("19", "03");  // the PC's clock says 12:00
+    BuildMorseTable(log.logger());
+    log.logger().messages.messages[11] = "TU $ TEST";
+    log.logger().messages.messages[12] = "TU 5NN #";
+    log.logger().messages.messages[2] = "@ 5NN #";
+    log.keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    const std::size_t writesBefore = log.keyerPort.Writes().size();
+    log.Run(std::string("05F5ABC{Tab}1{F2}") + key);
+    ASSERT_EQ(log.QsoLines().size(), 1u) << key;
+    EXPECT_EQ(log.QsoLines()[0].substr(25, 4), "1905") << key;
+    EXPECT_TRUE(log.speaker.Tones().empty()) << key;
+    EXPECT_EQ(log.keyerPort.Writes().size(), writesBefore) << key;
+    EXPECT_EQ(log.time.SleptMs(), 0) << key;
+    // The next contact's time entry offers the typed hour, not the clock's.
+    EXPECT_EQ(log.Text(11, 21, 3), "19:") << key;
   }
 }
 
