@@ -18,6 +18,7 @@
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
 #include "keyer/practice_turn.h"
+#include "keyer/silent_speaker_report.h"
 #include "log/log_editor.h"
 #include "panes/check_pane.h"
 #include "panes/radio_pane.h"
@@ -87,7 +88,9 @@ void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   s.dupeFlag = false;
   cycle.sentCount = 0;
   ShowScorePane(lg);
-  ShowRadio(lg);  // again after a window that covered the whole screen
+  // Again after a window that covered the whole screen.
+  ShowRadio(lg);
+  ShowSilentSpeaker(lg);
   if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
     s.callText = "";
     s.exchangeText = "";
@@ -123,6 +126,7 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
       PlaySimulatorTurn(lg, cycle);
     do {
       if (FollowRadio(lg)) return;
+      ReportSilentSpeaker(lg);
       ClockTick(lg);
     } while (!keys.WaitForKey(NextWake(lg)));
     s.stopRequested = false;

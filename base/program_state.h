@@ -109,6 +109,8 @@ struct ProgramState {
   std::uint8_t portIdleBits = 0, portPttBits = 2, portKeyDownBits = 3;
   // The port opened and has taken every pattern since: a loss is told once.
   bool keyerLinesDriven = false;
+  // CW_PLAY: the operator was told that the callers cannot be heard.
+  bool silentSpeakerTold = false;
   bool autoCqActive = false;
   // The PTT delay and the AUTO-CQ pause scaled by the timing factor.
   std::uint16_t pttDelayUnits = 40;

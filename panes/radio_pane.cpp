@@ -22,12 +22,22 @@ std::string_view ModeOnScreen(RigMode mode) {
   return logged ? ModeText(Number(*logged)) : "--";
 }
 
+// One column more than written, so the last character does not scroll the row.
+void WriteSlot(Logger& lg, int colour, const std::string& text) {
+  Crt& crt = lg.crt;
+  crt.Window(1, 1, kRadioPaneWidth + 1, 1);
+  crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
+  crt.TextColor(colour);
+  crt.GotoXY(1, 1);
+  crt.Write(PadRight(text, kRadioPaneWidth));
+  lg.EntryColours();
+}
+
 }  // namespace
 
 void ShowRadio(Logger& lg) {
   const RadioState& r = lg.radio;
   if (!r.named) return;
-  Crt& crt = lg.crt;
   std::string text(1, kSign);
   int colour = kWaitingColour;
   if (!r.heard) {
@@ -40,13 +50,12 @@ void ShowRadio(Logger& lg) {
     text += " " + r.status.problem;
     colour = kNotReadColour;
   }
-  // One column more than written, so the last character does not scroll the row.
-  crt.Window(1, 1, kRadioPaneWidth + 1, 1);
-  crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
-  crt.TextColor(colour);
-  crt.GotoXY(1, 1);
-  crt.Write(PadRight(text, kRadioPaneWidth));
-  lg.EntryColours();
+  WriteSlot(lg, colour, text);
+}
+
+void ShowSilentSpeaker(Logger& lg) {
+  if (lg.state.silentSpeakerTold)
+    WriteSlot(lg, kNotReadColour, std::string(1, kSign) + " NO SOUND");
 }
 
 }  // namespace olm

@@ -1,5 +1,6 @@
-// The radio on the top row, left of the contest's title: its frequency and
-// mode in green while it is read, why not in red while it is not.
+// The top row, left of the contest's title: the radio's frequency and mode in
+// green while it is read, why not in red while it is not; in practice, in red,
+// that the callers cannot be heard.
 #pragma once
 
 #include "base/logger.h"
@@ -10,5 +11,7 @@ inline constexpr int kRadioPaneWidth = 17;  // columns 1..17 of row 1
 
 // Nothing without a radio named. Leaves the entry colours set.
 void ShowRadio(Logger& lg);
+// Nothing until the operator has been told that the speaker is silent.
+void ShowSilentSpeaker(Logger& lg);
 
 }  // namespace olm

@@ -254,5 +254,29 @@ TEST(PracticeCaller, NobodyAnswersWithAnEmptyTableAndNoCallTyped) {
   EXPECT_EQ(typed.state().exchangeState, ExchangeState::CALL_RECEIVED);
 }
 
+TEST(PracticeSound, ASilentSpeakerIsToldOnceAndMarkedOnTheTopRow) {
+  const std::string why = "ALSA device \"default\": cannot open: No such file or directory";
+  PracticeLoop told;
+  told.speaker.SetTrouble(why);
+  told.Run("");
+  std::string screen = told.Dump();
+  EXPECT_NE(screen.find("the callers CANNOT be heard"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(why), std::string::npos) << screen;
+
+  PracticeLoop after;
+  after.speaker.SetTrouble(why);
+  after.Run("{Space}DL1XYZ");  // the key goes on, the next is the entry's
+  EXPECT_EQ(after.Text(1, 1, 10), "\xFE NO SOUND");
+  EXPECT_EQ(after.Dump().find("CANNOT"), std::string::npos);
+  EXPECT_EQ(after.state().callText, "DL1XYZ");
+
+  // Only the practice needs the speaker to be heard.
+  Contest live;
+  live.speaker.SetTrouble(why);
+  live.Run("DL1XYZ");
+  EXPECT_EQ(live.Text(1, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(live.state().callText, "DL1XYZ");
+}
+
 }  // namespace
 }  // namespace olm

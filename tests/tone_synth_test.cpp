@@ -178,7 +178,7 @@ TEST(AlsaSpeakerTest, SaysWhyItIsSilentWithoutWritingToTheTerminal) {
     AlsaSpeaker speaker("olm-no-such-device");
     speaker.Sound(770);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((status = speaker.Status()).empty() && std::chrono::steady_clock::now() < deadline)
+    while ((status = speaker.Trouble()).empty() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     speaker.NoSound();
   }

@@ -39,7 +39,7 @@ using SndErrorHandler = void (*)(const char*, int, const char*, int, const char*
 using SndLogHandler = void (*)(int, int, const char*, int, const char*, int, const char*, va_list);
 
 // libasound reports problems on stderr by default, which would garble the
-// full-screen terminal; the failures that matter reach Status() anyway.
+// full-screen terminal; the failures that matter reach Trouble() anyway.
 void DiscardError(const char*, int, const char*, int, const char*, ...) {}
 void DiscardLog(int, int, const char*, int, const char*, int, const char*, va_list) {}
 
@@ -83,7 +83,7 @@ struct AlsaSpeaker::Alsa {
   }
 
   std::string Error(const char* what, const std::string& device, long code) const {
-    return std::string(what) + " " + device + ": " + strerror(static_cast<int>(code));
+    return "ALSA device \"" + device + "\": " + what + ": " + strerror(static_cast<int>(code));
   }
 
   ~Alsa() {
@@ -146,7 +146,7 @@ void AlsaSpeaker::NoSound() {
   hertz_ = 0;
 }
 
-std::string AlsaSpeaker::Status() const {
+std::string AlsaSpeaker::Trouble() const {
   std::lock_guard lock(mutex_);
   return status_;
 }
@@ -158,7 +158,7 @@ void AlsaSpeaker::Fail(std::string text) {
 
 void AlsaSpeaker::Run() {
   Alsa alsa;
-  if (std::string why = alsa.Load(); !why.empty()) return Fail(why);
+  if (std::string why = alsa.Load(); !why.empty()) return Fail("no ALSA library: " + why);
   if (int err = alsa.open(&alsa.pcm, device_.c_str(), kStreamPlayback, 0); err < 0) {
     alsa.pcm = nullptr;
     return Fail(alsa.Error("cannot open", device_, err));
@@ -241,7 +241,7 @@ bool AlsaSpeaker::Write(Alsa& alsa, const std::int16_t* samples, std::size_t fra
     // Underruns and suspends are recovered from; other errors end the sound.
     int err = written < 0 ? alsa.recover(alsa.pcm, static_cast<int>(written), 1) : 0;
     if (err < 0 || ++retries > kMaxRetries) {
-      Fail(alsa.Error("cannot play on", device_, err < 0 ? err : written < 0 ? written : -EIO));
+      Fail(alsa.Error("cannot play", device_, err < 0 ? err : written < 0 ? written : -EIO));
       return false;
     }
   }

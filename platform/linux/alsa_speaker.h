@@ -26,8 +26,7 @@ class AlsaSpeaker : public Speaker {
   void Sound(int hertz) override;
   void NoSound() override;
 
-  // Empty while the speaker works; otherwise why it is silent.
-  std::string Status() const;
+  std::string Trouble() const override;
 
  private:
   struct Alsa;

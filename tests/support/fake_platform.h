@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -89,6 +90,9 @@ class FakeSpeaker : public Speaker {
   explicit FakeSpeaker(FakeTime& time) : time_(time) {}
   void Sound(int hertz) override;
   void NoSound() override;
+  std::string Trouble() const override { return trouble_; }
+  // From now on the speaker cannot be heard, for this reason.
+  void SetTrouble(std::string why) { trouble_ = std::move(why); }
   const std::vector<Event>& Events() const { return events_; }
   // (frequency, milliseconds) of every tone played.
   std::vector<std::pair<int, std::int64_t>> Tones() const;
@@ -97,6 +101,7 @@ class FakeSpeaker : public Speaker {
   FakeTime& time_;
   std::vector<Event> events_;
   int current_ = 0;
+  std::string trouble_;
 };
 
 // One seed gives one sequence of draws, so a practice contact can be played

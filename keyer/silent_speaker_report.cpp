@@ -1,0 +1,23 @@
+#include "keyer/silent_speaker_report.h"
+
+#include <string>
+
+#include "panes/radio_pane.h"
+#include "screen/notice_window.h"
+
+namespace olm {
+
+void ReportSilentSpeaker(Logger& lg) {
+  auto& s = lg.state;
+  if (s.loggingMode != LoggingMode::CW_PLAY || s.silentSpeakerTold) return;
+  std::string trouble = lg.platform.speaker.Trouble();
+  if (trouble.empty()) return;
+  s.silentSpeakerTold = true;
+  ShowSilentSpeaker(lg);
+  ShowNoticeWindow(lg.platform, {"CW PRACTICE: the callers CANNOT be heard:", trouble,
+                                 "The practice goes on silently. A sound device and ALSA's "
+                                 "libasound2 are needed to hear the stations.",
+                                 "", std::string(kNoticePrompt)});
+}
+
+}  // namespace olm

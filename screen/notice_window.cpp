@@ -1,0 +1,61 @@
+#include "screen/notice_window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "screen/pane.h"
+#include "screen/sound.h"
+
+namespace olm {
+
+namespace {
+
+constexpr int kRed = 4, kWhite = 15;
+// The window's columns; its frame stands a column in from each side (a frame
+// in the last column would wrap and scroll), the text two more.
+constexpr int kLeft = 3, kRight = 78;
+constexpr std::size_t kTextWidth = kRight - kLeft + 1 - 6;
+
+std::vector<std::string> Rows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (std::string_view line : lines) {
+    for (int part = 1; part <= 2; ++part) {
+      if (line.size() <= kTextWidth) {
+        rows.emplace_back(line);
+        break;
+      }
+      std::size_t cut = line.rfind(' ', kTextWidth);
+      if (cut == std::string_view::npos || cut == 0) cut = kTextWidth;
+      if (part == 2) {
+        rows.push_back(std::string(line.substr(0, kTextWidth - 3)) + "...");
+        break;
+      }
+      rows.emplace_back(line.substr(0, cut));
+      line.remove_prefix(cut);
+      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+void ShowNoticeWindow(Platform& platform, const std::vector<std::string>& lines) {
+  Crt& crt = platform.crt;
+  const Crt::Cells behind = crt.Screen();
+  const std::vector<std::string> rows = Rows(lines);
+  const int count = static_cast<int>(rows.size());
+  const int top = std::max(2, (Crt::kRows - count - 2) / 2);
+  const int bottom = top + count + 1;
+  OpenPane(crt, kLeft, top, kRight, bottom, kRed, kWhite);
+  DrawFrame(crt, 2, 1, kRight - kLeft, count + 2, kWhite);
+  crt.Window(kLeft + 3, top + 1, kRight - 3, bottom - 1);
+  for (int row = 1; row <= count; ++row) {
+    crt.GotoXY(1, row);
+    crt.Write(rows[static_cast<std::size_t>(row - 1)]);
+  }
+  PlayAlert(platform, true);
+  crt.Restore(behind);
+}
+
+}  // namespace olm

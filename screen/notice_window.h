@@ -1,0 +1,21 @@
+// A framed red window over whatever the screen shows, for news the operator
+// must see before going on: the lines, the alert, a key (Alt+X ends the
+// program), then the screen as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace olm {
+
+// The last line of such a window.
+inline constexpr std::string_view kNoticePrompt = "Any key to continue or \"Alt+X\" to EXIT";
+
+// A line breaks at its last blank that fits and takes two rows at most, so
+// the window always fits the screen.
+void ShowNoticeWindow(Platform& platform, const std::vector<std::string>& lines);
+
+}  // namespace olm
