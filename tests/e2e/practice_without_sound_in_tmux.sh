@@ -13,7 +13,7 @@ printf 'pcm.!default {\n  type hw\n  card 31\n}\n' >"$home/.asoundrc"
 start_shell
 t send-keys -t e2e "env HOME='$home' '$logger'; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-first_setup "Up Up" End  # CW_PLAY, no keyer port
+first_setup Up Up  # CW_PLAY, no keyer port (NONE)
 t send-keys -t e2e Enter
 wait_for 'checking CW speed'
 t send-keys -t e2e n
