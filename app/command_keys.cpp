@@ -166,6 +166,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltJ:
     case key::kCtrlPgUp:
+    case key::kAltPgUp:  // as the help window names it
       StepSentNumber(lg, Step::kUp);
       break;
     case key::kAltK:
@@ -220,6 +221,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       if (LiveCw(lg)) ChangeSpeed(lg, Step::kUp);
       break;
     case key::kCtrlPgDn:
+    case key::kAltPgDn:
       StepSentNumber(lg, Step::kDown);
       break;
     case key::kAlt1:

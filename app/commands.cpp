@@ -44,7 +44,7 @@ void ShowEarlierContacts(Logger& lg) {
   if (s.helpShown) {
     s.helpShown = false;
     SetCheckPaneGeometry(lg, kAfterHelp);
-    WriteHelpHint(lg, 56, 13);
+    WriteHelpHint(lg);
     OpenPane(lg.crt, 55, 2, 80, 18, 1, 7);
     lg.crt.Write(" " + s.callText.Str());
   }

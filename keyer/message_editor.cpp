@@ -99,7 +99,7 @@ bool Finishes(key::PcKey k) {
 void RedrawRightColumn(Logger& lg) {
   auto& s = lg.state;
   s.helpShown = false;
-  WriteHelpHint(lg, kLeft, 14);
+  WriteHelpHint(lg);
   SetCheckPaneGeometry(lg, kAfterHelp);
   if (s.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);

@@ -93,7 +93,7 @@ void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
   auto& s = lg.state;
   if (s.helpShown) {
     s.helpShown = false;
-    WriteHelpHint(lg, 56, 13);
+    WriteHelpHint(lg);
     SetCheckPaneGeometry(lg, closed);
     ShowCheckPane(lg);
     return;

@@ -12,9 +12,9 @@ void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
   lg.state.checkPaneRows = static_cast<std::uint8_t>(g.rows);
 }
 
-void WriteHelpHint(Logger& lg, int left, int column) {
-  OpenPane(lg.crt, left, 1, 80, 1, 0, 7);
-  lg.crt.GotoXY(column, 1);
+void WriteHelpHint(Logger& lg) {
+  OpenPane(lg.crt, 55, 1, 80, 1, 0, 7);
+  lg.crt.GotoXY(14, 1);
   lg.crt.Write("Alt+H = Help");
 }
 
@@ -29,7 +29,7 @@ void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry
   if (s.ownIsItalian) return;
   if (s.helpShown) {
     s.helpShown = false;
-    WriteHelpHint(lg, 55, 14);
+    WriteHelpHint(lg);
     OpenPane(lg.crt, 55, 16, 80, 19, 1, 1);
   }
   s.provincesShown = true;

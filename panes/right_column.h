@@ -16,8 +16,8 @@ inline constexpr CheckPaneGeometry kFullColumn{2, 56, 19};
 inline constexpr CheckPaneGeometry kAfterHelp{2, 33, 17};
 
 void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g);
-// The help hint on the top line, where the help window's header was.
-void WriteHelpHint(Logger& lg, int left, int column);
+// The help hint on the top line, over the whole of the help window's header.
+void WriteHelpHint(Logger& lg);
 // Alt+P; the time fields of WRITELOG give the pane other places.
 void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed = kFullColumn,
                          CheckPaneGeometry opened = kBesideProvinces);

@@ -10,6 +10,10 @@ namespace {
 constexpr int kHighlight = 4, kBlue = 1, kWhite = 15;
 
 void DrawList(Crt& crt, const ChoiceList& list, int choice) {
+  if (list.choiceRow != 0) {
+    OpenPane(crt, list.x1, list.choiceRow, list.x2, list.choiceRow, kBlue, kWhite);
+    crt.Write(list.entries[static_cast<std::size_t>(choice - 1)]);
+  }
   for (std::size_t i = 0; i < list.entries.size(); ++i) {
     int row = list.top + static_cast<int>(i);
     bool chosen = static_cast<int>(i) + 1 == choice;
@@ -68,6 +72,8 @@ ListKey RunChoiceList(Logger& lg, const ChoiceList& list, std::uint8_t& choice) 
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice) {
   int rows = static_cast<int>(list.entries.size());
   OpenPane(crt, list.x1, list.top, list.x2, list.top + rows - 1, kBlue, kWhite);
+  if (list.choiceRow != 0)
+    OpenPane(crt, list.x1, list.choiceRow, list.x2, list.choiceRow, kBlue, kWhite);
   crt.Write(list.entries[choice - 1]);
 }
 

@@ -190,10 +190,12 @@ ScreenExit RunCategoryScreen(Logger& lg) {
   OpenPane(crt, 4, 10, 15, 17, kBlue, kWhite);
   crt.WriteLine("CATEGORY:");
   crt.Write(std::string("   ") + kArrows);
+  // The label shows the entry Enter takes; the list stands below it.
   ChoiceList list{.entries = kCategoryRows,
                   .x1 = 13,
                   .x2 = 23,
-                  .top = 10,
+                  .top = 11,
+                  .choiceRow = 10,
                   .endEntry = 7,
                   .backspaceGoesBack = true};
   ScreenExit exit = RunListScreen(lg, list, s.category, false);

@@ -77,6 +77,8 @@ TEST(KeyDecoder, TerminalSequencesGivePcCodes) {
       {"PgDn", "\x1b[6~", Ext(81)},
       {"Ctrl+PgUp", "\x1b[5;5~", Ext(132)},
       {"Ctrl+PgDn", "\x1b[6;5~", Ext(118)},
+      {"Alt+PgUp", "\x1b[5;3~", Ext(153)},
+      {"Alt+PgDn", "\x1b[6;3~", Ext(161)},
       {"Ctrl+Home", "\x1b[1;5H", Ext(119)},
       {"Ctrl+End", "\x1b[1;5F", Ext(117)},
       {"Ctrl+Ins", "\x1b[2;5~", Ext(146)},

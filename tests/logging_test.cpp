@@ -149,6 +149,24 @@ TEST(Logging, TheSentNumberStaysWithinItsBounds) {
   EXPECT_EQ(bottom.Text(33, 21, 4), "001 ");
 }
 
+TEST(Logging, TheSentNumberStepsWithTheKeysTheHelpNames) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"{Alt+PgUp}", "002 "},
+      {"{Ctrl+PgUp}", "002 "},
+      {"{Alt+J}", "002 "},
+      {"{Alt+PgUp}{Alt+PgUp}{Alt+PgDn}", "002 "},
+      {"{Alt+J}{Ctrl+PgDn}", "001 "},
+  };
+  for (const auto& c : cases) {
+    Contest s;
+    s.Run(c.keys);
+    EXPECT_EQ(s.Text(33, 21, 4), c.shown) << c.keys;
+  }
+}
+
 TEST(Logging, ACallWithoutADigitIsNotLogged) {
   Contest c;
   c.Run("FABC{Tab}1+");

@@ -135,7 +135,8 @@ TEST(Help, AltHShowsItsFirstPageAndPgDnPgUpTurnThePages) {
 TEST(Help, AltHAgainClosesItAndPagingWithoutHelpDoesNothing) {
   Loop s;
   s.Run("{Alt+H}{Alt+H}");
-  EXPECT_EQ(s.Text(68, 1, 12), "Alt+H = Help");
+  // The hint alone on the row: nothing of the help's header is left.
+  EXPECT_EQ(s.Text(48, 1, 33), std::string(20, ' ') + "Alt+H = Help ");
   EXPECT_FALSE(s.state().helpShown);
   EXPECT_EQ(s.state().checkPaneTop, 2);
 

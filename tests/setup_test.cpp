@@ -35,7 +35,7 @@ struct Start : Scenario {
     int x = crt.CursorColumn(), y = crt.CursorRow();
     if (Background(x, y) != 4) return "nothing at " + std::to_string(x) + "," + std::to_string(y);
     if (y == 9) return "CALLSIGN";
-    if (x == 13 && y >= 10 && y <= 16 && Background(24, y) != 4) return "CATEGORY";
+    if (x == 13 && y >= 11 && y <= 17 && Background(24, y) != 4) return "CATEGORY";
     if (y == 11) return "SEZIONE";
     if (y == 12) return "NAME";
     if (y == 13) return "E-MAIL";
@@ -259,9 +259,27 @@ TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
     Start s;
     s.Run(c.keys);
     int x = c.row == 10 ? 13 : c.row == 17 ? 17 : 12;
-    int emptied = c.row == 10 ? 16 : c.row == 17 ? 18 : 24;  // a row the list held
+    int emptied = c.row == 10 ? 17 : c.row == 17 ? 18 : 24;  // a row the list held
     EXPECT_EQ(s.Text(x, c.row, static_cast<int>(c.chosen.size())), c.chosen) << c.keys;
     EXPECT_EQ(s.Text(x, emptied, 6), "      ") << c.keys;
+  }
+}
+
+TEST(SetUp, TheCategoryLabelShowsTheHighlightedEntry) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+  } cases[] = {{"", "SOAB-RTTY"}, {"{Down}", "SOAB-MIX "}, {"{Home}", "SOAB-CW  "}};
+  for (const auto& c : cases) {
+    Start s;
+    s.Run(kToCategory + c.keys);
+    EXPECT_EQ(s.Text(4, 10, 19), std::string("CATEGORY: ") + c.shown) << c.keys;
+    // The highlight, the entry Enter takes, is the same one.
+    int highlighted = 0;
+    for (int row = 11; row <= 17; ++row)
+      if (s.Background(14, row) == 4) highlighted = row;
+    ASSERT_NE(highlighted, 0) << c.keys;
+    EXPECT_EQ(s.Text(14, highlighted, 9), c.shown) << c.keys;
   }
 }
 
