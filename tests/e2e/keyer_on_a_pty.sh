@@ -10,6 +10,7 @@ logger=$(realpath "$1")
 source_dir=$(realpath "$2")
 shim=$(realpath "$4")
 source "$(dirname "$0")/tmux_helpers.bash"
+source "$(dirname "$0")/keyed_lines.bash"
 start_shell
 
 # The pseudo-terminal: a second window of the tmux server holds it open.
@@ -24,8 +25,7 @@ asan=$(ldd "$logger" | awk '/libasan/ { print $3 }')
 run="ulimit -c 0; LD_PRELOAD=${asan:+$asan:}$shim OLM_MODEM_DEVICE=$tty OLM_MODEM_LOG=$lines $logger"
 t send-keys -t e2e "stty -g >$work/modes.before" Enter
 
-# What the last line of the log says: "DTR RTS".
-state() { tail -n 1 "$lines" | cut -d' ' -f2-; }
+state() { lines_state "$lines"; }
 
 # From the set-up's last screen through the keyer's report and the speed
 # check to the main screen.
@@ -51,55 +51,13 @@ through_report_and_speed_check
 # F1, and the message is over when PTT drops.
 before=$(wc -l <"$lines")
 t send-keys -t e2e F1
-for _ in $(seq 200); do
-  [ "$(wc -l <"$lines")" -gt "$before" ] && [ "$(state)" = "0 0" ] && break
-  sleep 0.1
-done
-[ "$(state)" = "0 0" ] || fail "F1 never ended with the lines idle"
+wait_idle_after "$lines" "$before" || fail "F1 never ended with the lines idle"
 
 # The DTR edges back into text, with each mark and gap against its units
 # (22 WPM: 48 ms after the speed check kept the factor 100).
 unit_us=48000
-decoded=$(tail -n +"$((before + 1))" "$lines" | awk -v u="$unit_us" '
-  BEGIN {
-    split("A .- B -... C -.-. D -.. E . F ..-. G --. H .... I .. J .--- K -.- L .-.. " \
-          "M -- N -. O --- P .--. Q --.- R .-. S ... T - U ..- V ...- W .-- X -..- " \
-          "Y -.-- Z --.. 0 ----- 1 .---- 2 ..--- 3 ...-- 4 ....- 5 ..... 6 -.... " \
-          "7 --... 8 ---.. 9 ----. / -..-. ? ..--..", m, " ")
-    for (i = 1; i in m; i += 2) code[m[i + 1]] = m[i]
-  }
-  function check(actual, units) {
-    err = actual - units * u; if (err < 0) err = -err
-    if (err > worst) worst = err
-    total += actual; nominal += units
-  }
-  function flush() { text = text (symbol in code ? code[symbol] : "#"); symbol = "" }
-  {
-    t = $1; dtr = $2; rts = $3
-    if (rts == 1 && pttOn == "") pttOn = t
-    if (dtr == 1 && rts != 1) bad = "key down without PTT"
-    if (dtr == 1 && !down) {
-      if (firstDown == "") { firstDown = t; check(t - pttOn, 40000 / u) }
-      else {
-        gap = t - up
-        if (gap < 2 * u) check(gap, 1)
-        else if (gap < 4 * u) { check(gap, 3); flush() }
-        else { check(gap, 5); flush(); text = text " " }
-      }
-      down = 1; start = t
-    } else if (dtr == 0 && down) {
-      mark = t - start
-      if (mark < 2 * u) { symbol = symbol "."; check(mark, 1) }
-      else { symbol = symbol "-"; check(mark, 3) }
-      down = 0; up = t
-    }
-    if (rts == 0 && pttOn != "" && pttOff == "") { pttOff = t; check(t - up, 3) }
-  }
-  END {
-    flush()
-    printf "%s|%d|%.1f|%s\n", text, worst, total / nominal, bad
-  }')
-IFS='|' read -r text worst_us mean_unit_us problem <<<"$decoded"
+decoded=$(decode_keying "$lines" "$((before + 1))" "$unit_us")
+IFS='|' read -r text worst_us mean_unit_us problem _ <<<"$decoded"
 echo "keyed \"$text\": a unit of $mean_unit_us us, the worst element or gap $worst_us us off"
 message=$(sed -n 's/^F1: *//p' "$source_dir/data/Texts.lst" | tr -d '\r' | sed 's/\$/DL1ABC/g')
 [ "$text" = "$message" ] || fail "F1 keyed \"$text\", not message 1 \"$message\""

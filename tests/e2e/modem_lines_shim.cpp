@@ -2,8 +2,10 @@
 // the device named by OLM_MODEM_DEVICE, a pseudo-terminal, the modem lines it
 // lacks. The modem-control ioctls on that device set and read DTR and RTS
 // here, and every change of the two is written to the file OLM_MODEM_LOG as
-// "<CLOCK_MONOTONIC microseconds> <DTR> <RTS>". Everything else goes to the
-// real ioctl. A test helper, never part of the program.
+// "<CLOCK_MONOTONIC microseconds> <DTR> <RTS>", followed by the size of the
+// file OLM_MODEM_WATCH when that is named (-1 while it is missing), so a test
+// sees what was on the disk at each edge. Everything else goes to the real
+// ioctl. A test helper, never part of the program.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -27,6 +29,7 @@ IoctlFn realIoctl = nullptr;
 dev_t device = 0;
 bool haveDevice = false;
 int logFd = -1;
+const char* watched = nullptr;
 // A tty that opens raises both lines; the program must lower them.
 int lines = TIOCM_DTR | TIOCM_RTS;
 
@@ -40,6 +43,7 @@ __attribute__((constructor)) void Start() {
   }
   if (const char* log = std::getenv("OLM_MODEM_LOG"))
     logFd = open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  watched = std::getenv("OLM_MODEM_WATCH");
 }
 
 bool IsTheDevice(int fd) {
@@ -60,9 +64,19 @@ void Note(int before) {
   if (logFd < 0 || (before & (TIOCM_DTR | TIOCM_RTS)) == (lines & (TIOCM_DTR | TIOCM_RTS))) return;
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  char line[40];
+  char line[64];
   char* end = line + sizeof line;
   *--end = '\n';
+  if (watched != nullptr) {
+    struct stat st {};
+    if (stat(watched, &st) == 0) {
+      end = Digits(st.st_size, end);
+    } else {
+      *--end = '1';
+      *--end = '-';
+    }
+    *--end = ' ';
+  }
   *--end = (lines & TIOCM_RTS) != 0 ? '1' : '0';
   *--end = ' ';
   *--end = (lines & TIOCM_DTR) != 0 ? '1' : '0';
