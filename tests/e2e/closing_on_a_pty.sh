@@ -12,18 +12,13 @@ source "$(dirname "$0")/tmux_helpers.bash"
 source "$(dirname "$0")/keyed_lines.bash"
 start_shell
 
-t new-window -d -t e2e -n line 'sleep 3600'
-tty=$(t display-message -p -t e2e:line '#{pane_tty}')
-[ -c "$tty" ] || fail "no pseudo-terminal for the keyer ($tty)"
-lines="$work/lines.log"
+open_keyer_pty
 log="$work/DL1ABC.LOG"
 printf 'COM1 = %s\r\n' "$tty" >"$work/Devices.txt"
 printf '%s\r\n' 'F1:  CQ $' 'F2:  5NN #' 'F3:  TU' 'F4:  $' 'F5:  @' 'F6:  CL?' 'F7:  NR?' \
   'F8:  E TEST TEST' 'F9:  TEST $' 'F10: CQ $' ' + : TU @ TEST' ' - : TU 5NN #' ' \ : ?' \
   ' ~ : 5NN #' >"$work/Texts.lst"
-asan=$(ldd "$logger" | awk '/libasan/ { print $3 }')
-t send-keys -t e2e "ulimit -c 0; LD_PRELOAD=${asan:+$asan:}$shim OLM_MODEM_DEVICE=$tty" \
-  " OLM_MODEM_LOG=$lines OLM_MODEM_WATCH=$log $logger; echo EXIT=\$?" Enter
+t send-keys -t e2e "$(shimmed_logger "$logger" "$shim" "OLM_MODEM_WATCH=$log"); echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
 first_setup
 t send-keys -t e2e Enter

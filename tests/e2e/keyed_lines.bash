@@ -1,5 +1,26 @@
-# Sourced by the keyer's end-to-end tests: reads the modem shim's log of DTR
-# (key) and RTS (PTT) changes back into text.
+# Sourced by the keyer's end-to-end tests, after tmux_helpers.bash: a
+# pseudo-terminal for COM1 behind the modem shim, and the shim's log of DTR
+# (key) and RTS (PTT) changes read back into text.
+
+# The pseudo-terminal, held open by a second window of the tmux server: sets
+# $tty, and $lines, the log the shim writes.
+open_keyer_pty() {
+  t new-window -d -t e2e -n line 'sleep 3600'
+  tty=$(t display-message -p -t e2e:line '#{pane_tty}')
+  [ -c "$tty" ] || fail "no pseudo-terminal for the keyer ($tty)"
+  lines="$work/lines.log"
+}
+
+# The shell command that starts the logger with the shim on $tty; further
+# words go before the logger (more of the shim's variables).
+shimmed_logger() {  # logger shim [NAME=value ...]
+  local logger=$1 shim=$2
+  shift 2
+  # A logger built with AddressSanitizer needs its runtime loaded first.
+  local asan
+  asan=$(ldd "$logger" | awk '/libasan/ { print $3 }')
+  echo "ulimit -c 0; LD_PRELOAD=${asan:+$asan:}$shim OLM_MODEM_DEVICE=$tty OLM_MODEM_LOG=$lines $* $logger"
+}
 
 # decode_keying LOG FROM_LINE UNIT_US: the DTR edges from a line of the log on,
 # as "text|worst|mean unit|problem|last word's unit": the text keyed, the

@@ -13,16 +13,9 @@ source "$(dirname "$0")/tmux_helpers.bash"
 source "$(dirname "$0")/keyed_lines.bash"
 start_shell
 
-# The pseudo-terminal: a second window of the tmux server holds it open.
-t new-window -d -t e2e -n line 'sleep 3600'
-tty=$(t display-message -p -t e2e:line '#{pane_tty}')
-[ -c "$tty" ] || fail "no pseudo-terminal for the keyer ($tty)"
-lines="$work/lines.log"
+open_keyer_pty
 printf '# the keying interface\r\nCOM1 = %s\r\nCOM9 = /dev/ttyS9\r\n' "$tty" >"$work/Devices.txt"
-
-# A logger built with AddressSanitizer needs its runtime loaded first.
-asan=$(ldd "$logger" | awk '/libasan/ { print $3 }')
-run="ulimit -c 0; LD_PRELOAD=${asan:+$asan:}$shim OLM_MODEM_DEVICE=$tty OLM_MODEM_LOG=$lines $logger"
+run=$(shimmed_logger "$logger" "$shim")
 t send-keys -t e2e "stty -g >$work/modes.before" Enter
 
 state() { lines_state "$lines"; }
