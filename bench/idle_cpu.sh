@@ -33,9 +33,17 @@ t send-keys 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
 wait_for 'OPERATING'
 t send-keys Enter
 wait_for 'COM4'
-t send-keys Enter
+t send-keys Up Enter  # no keyer port
 wait_for 'SENT NR:'
 t send-keys Enter
+# Whatever comes before the main screen: a report to go past, the speed check.
+for _ in $(seq 50); do
+  screen=$(t capture-pane -p)
+  grep -q 'Alt+H = HELP' <<<"$screen" && break
+  grep -q 'Any key to continue' <<<"$screen" && t send-keys Space
+  grep -q 'checking CW speed' <<<"$screen" && t send-keys n
+  sleep 0.1
+done
 wait_for 'Alt+H = HELP'
 sleep 1
 pid=$(tmux -L "$socket" display-message -p '#{pane_pid}')

@@ -99,11 +99,16 @@ class ProgramOnPty {
     return true;
   }
 
-  void WaitFor(const std::string& text, int timeoutMs = 5000) {
+  void WaitFor(const std::string& text, int timeoutMs = 5000) { WaitForAny({text}, timeoutMs); }
+
+  // Which of the texts came first.
+  std::size_t WaitForAny(const std::vector<std::string>& texts, int timeoutMs = 5000) {
     std::string seen;
     auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (seen.find(text) == std::string::npos) {
-      if (Clock::now() > end) throw std::runtime_error("never saw \"" + text + "\"");
+    for (;;) {
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        if (seen.find(texts[i]) != std::string::npos) return i;
+      if (Clock::now() > end) throw std::runtime_error("never saw \"" + texts.front() + "\"");
       Read(50, seen);
     }
   }
@@ -234,15 +239,22 @@ int main(int argc, char** argv) {
   std::mt19937 random(std::random_device{}());
   try {
     ProgramOnPty pty(logger, folder, false, probe);
-    // A first start: the memory window, the set-up screens, the main screen.
+    // A first start: the memory window, the set-up screens (OPERATING, no
+    // keyer port), then whatever comes before the main screen.
     const std::pair<const char*, const char*> setUp[] = {
         {"", "memory"}, {" ", "CALLSIGN"},    {"dl1abc\r", "found"},
         {"\r", "SOAB"}, {"\x1b[A\r", "NAME"}, {"Hans Muster\r\rHauptstrasse 1\r\r", "OPERATING"},
-        {"\r", "COM4"}, {"\r", "SENT"},       {"\r", "HELP"},
+        {"\r", "COM4"}, {"\x1b[A\r", "SENT"},
     };
     for (const auto& [send, expect] : setUp) {
       pty.Send(send);
       pty.WaitFor(expect);
+    }
+    pty.Send("\r");
+    for (;;) {
+      std::size_t seen = pty.WaitForAny({"HELP", "Any key to continue", "checking CW speed"});
+      if (seen == 0) break;
+      pty.Send(seen == 1 ? " " : "n");
     }
     pty.Drain(300);
 

@@ -21,6 +21,7 @@
 
 #include "base/entry_cycle.h"
 #include "base/logger.h"
+#include "bench/smoke.h"
 #include "entry/key_handlers.h"
 #include "keyer/messages.h"
 #include "keyer/morse.h"
@@ -34,7 +35,9 @@
 namespace olm {
 namespace {
 
-constexpr std::string_view kMessage = "CQ CQ TEST DE DL1ABC DL1ABC TEST K";
+std::string_view Message() {
+  return SmokeRun() ? "TEST" : "CQ CQ TEST DE DL1ABC DL1ABC TEST K";
+}
 
 class SystemDelay : public Delay {
  public:
@@ -103,7 +106,7 @@ std::vector<std::int64_t> TableEdgesUs(const MorseTable& table, int unitMs, int 
   std::int64_t t = 0;
   std::vector<std::int64_t> edges{t};  // PTT on
   t += pttDelayMs * 1000;
-  for (char c : kMessage) {
+  for (char c : Message()) {
     if (c == ' ') {
       t += 2 * unit;
       continue;
@@ -169,7 +172,7 @@ void BM_KeyingAccuracy(benchmark::State& state) {
     EntryCycle cycle;
     double cpuBefore = CpuSeconds();
     std::int64_t origin = clock.MonotonicUs();
-    SendMessage(lg, cycle, kMessage);
+    SendMessage(lg, cycle, Message());
     wall += (clock.MonotonicUs() - origin) / 1e6;
     cpu += CpuSeconds() - cpuBefore;
     work += keys.workUs / 1e6;

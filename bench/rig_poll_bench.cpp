@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/radio.h"
+#include "bench/smoke.h"
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/linux/system_clock.h"
@@ -88,7 +89,7 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
   double followMaxUs = 0;
   int taken = 0, bandChanges = 0;
   for (auto _ : state) {
-    auto end = Clock::now() + std::chrono::seconds(4);
+    auto end = Clock::now() + std::chrono::milliseconds(SmokeRun() ? 300 : 4000);
     for (int tick = 0; Clock::now() < end; ++tick) {
       int band = lg.state.band;
       auto start = Clock::now();
