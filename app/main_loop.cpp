@@ -66,50 +66,12 @@ void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   PrepareEntry(lg, cycle);
   while (s.result == MainLoopResult::STAY) DispatchKey(lg, cycle);
-  if (s.result != MainLoopResult::LOG) return;
-  s.lastCall = s.callText;
-  s.lastSentNumber = s.sentExchange;
-  if (s.minuteText.Empty()) s.minuteText = s.previousMinute;
-  NormalisedEntry entry = NormaliseEntry(lg);
-  // The practice station's copy is checked against the entry as it is logged.
-  if (s.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(lg, cycle);
-  LogQso(lg, entry);
-  if (s.hourText != s.previousHour.View()) s.previousHour = s.hourText.View().substr(0, 2);
-  if (s.minuteText >= "0") s.previousMinute = s.minuteText.View().substr(0, 2);
+  if (s.result == MainLoopResult::LOG) LogEntry(lg, cycle);
 }
 
 void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  Crt& crt = lg.crt;
-  if (s.result == MainLoopResult::LOG) {
-    StepSentNumber(lg, Step::kUp);
-    ShowRecentContacts(lg);
-  }
-  s.dupeFlag = false;
-  cycle.sentCount = 0;
-  ShowScorePane(lg);
-  // Again after a window that covered the whole screen.
-  ShowRadio(lg);
-  ShowSilentSpeaker(lg);
-  if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
-    s.callText = "";
-    s.exchangeText = "";
-    // A contact closed by a message keeps its station until the message is out.
-    if (cycle.closing.message == 0) EndExchange(lg, cycle);
-    s.exchangeDefault = "";
-    if (s.loggingMode == LoggingMode::WRITELOG) s.minuteText = "";
-    s.exchangeUntouched = true;
-    s.currentField = 1;
-    s.cursorPos = 1;
-    SelectEntryWindow(crt, kExchangeAndMessageWindow);
-    crt.ClrScr();
-    SelectEntryWindow(crt, kCallWindow);
-    crt.ClrScr();
-  }
-  s.result = MainLoopResult::STAY;
-  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
-  if (s.provincesShown) ShowProvincesWindow(lg);
-  ShowCheckPane(lg);
+  StartNextEntry(lg, cycle);
   if (s.loggingMode == LoggingMode::WRITELOG && s.minuteText < "00") EditContactTime(lg);
 }
 

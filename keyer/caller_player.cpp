@@ -6,16 +6,16 @@
 
 namespace olm {
 
-CallerPlayer::CallerPlayer(Logger& lg, const SimulatedCaller& caller)
+CallerPlayer::CallerPlayer(Logger& lg, EntryCycle& cycle)
     : lg_(lg),
-      caller_(caller),
+      caller_(cycle.caller),
       // No keyer port: the station is heard, never put on the air.
       sender_(
           lg.platform.clock, lg.platform.delay, lg.platform.speaker, nullptr,
-          [&lg] {
-            if (lg.platform.keyboard.KeyPressed()) HandleKeyWhilePlaying(lg);
+          [&lg, &cycle] {
+            if (lg.platform.keyboard.KeyPressed()) HandleKeyWhilePlaying(lg, cycle);
           },
-          caller.callerToneHz) {}
+          cycle.caller.callerToneHz) {}
 
 void CallerPlayer::PlayCallerCharacter(int code) {
   KeyEntryCharacter(
@@ -23,13 +23,13 @@ void CallerPlayer::PlayCallerCharacter(int code) {
       [] { return true; }, true);
 }
 
-void HandleKeyWhilePlaying(Logger& lg) {
+void HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle) {
   key::PcKey k = ReadPcKey(lg.platform.keyboard);
   if (k.extended && (k.code == key::kUp || k.code == key::kDown)) {
     PlaceEntryCursor(lg);
     return;
   }
-  ActOnKeyWhileSending(lg, k);
+  ActOnKeyWhileSending(lg, cycle, k);
 }
 
 }  // namespace olm

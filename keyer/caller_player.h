@@ -3,16 +3,16 @@
 // handled between the units.
 #pragma once
 
+#include "base/entry_cycle.h"
 #include "base/logger.h"
-#include "base/simulated_caller.h"
 #include "keyer/morse_sender.h"
 
 namespace olm {
 
 class CallerPlayer {
  public:
-  // The time origin of the reply is now.
-  CallerPlayer(Logger& lg, const SimulatedCaller& caller);
+  // The time origin of the reply is now; the station is the cycle's caller.
+  CallerPlayer(Logger& lg, EntryCycle& cycle);
   CallerPlayer(const CallerPlayer&) = delete;
   CallerPlayer& operator=(const CallerPlayer&) = delete;
 
@@ -30,6 +30,6 @@ class CallerPlayer {
 
 // One key pressed during a reply: as during sending, except that Up and Down
 // leave the speed alone.
-void HandleKeyWhilePlaying(Logger& lg);
+void HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle);
 
 }  // namespace olm

@@ -5,6 +5,7 @@
 #include "base/enum_number.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
+#include "keyer/closing.h"
 #include "keyer/morse_character.h"
 #include "panes/check_pane.h"
 #include "panes/keyer_status.h"
@@ -14,10 +15,14 @@ namespace olm {
 
 namespace {
 
-MorseSender SenderFor(Logger& lg, std::uint8_t& current) {
+bool IsClosingKey(std::uint8_t code) {
+  return code == '+' || code == '=' || code == '-' || code == '_' || code == key::kEnter;
+}
+
+MorseSender SenderFor(Logger& lg, EntryCycle& cycle, std::uint8_t& current) {
   MorseSender sender(lg.platform.clock, lg.platform.delay, lg.platform.speaker,
-                     &lg.platform.keyerPort, [&lg, &current] {
-                       if (lg.platform.keyboard.KeyPressed() && HandleKeyWhileSending(lg))
+                     &lg.platform.keyerPort, [&lg, &cycle, &current] {
+                       if (lg.platform.keyboard.KeyPressed() && HandleKeyWhileSending(lg, cycle))
                          current = lg.state.keyer.speedStep;
                      });
   const auto& s = lg.state;
@@ -27,8 +32,8 @@ MorseSender SenderFor(Logger& lg, std::uint8_t& current) {
 
 }  // namespace
 
-Keyer::Keyer(Logger& lg)
-    : current(lg.state.keyer.speedStep), lg_(lg), sender_(SenderFor(lg, current)) {}
+Keyer::Keyer(Logger& lg, EntryCycle& cycle)
+    : current(lg.state.keyer.speedStep), lg_(lg), sender_(SenderFor(lg, cycle, current)) {}
 
 void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
@@ -62,11 +67,11 @@ void Keyer::SendCharacterUnpolled(int code) {
   KeyCharacterUnpolled(sender_, lg_.morse, code, control);
 }
 
-bool HandleKeyWhileSending(Logger& lg) {
-  return ActOnKeyWhileSending(lg, ReadPcKey(lg.platform.keyboard));
+bool HandleKeyWhileSending(Logger& lg, EntryCycle& cycle) {
+  return ActOnKeyWhileSending(lg, cycle, ReadPcKey(lg.platform.keyboard));
 }
 
-bool ActOnKeyWhileSending(Logger& lg, key::PcKey k) {
+bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
   auto& s = lg.state;
   bool speedChanged = false;
   if (!k.extended) {
@@ -75,6 +80,10 @@ bool ActOnKeyWhileSending(Logger& lg, key::PcKey k) {
     lg.keyHandlers[code](lg);
     // Typing stops a repeated CQ.
     if (s.autoCqActive) s.stopRequested = true;
+    // A closing key closes its contact now if it can, so that what is typed
+    // from here on is the next contact's; its message waits for this one.
+    if (IsClosingKey(code) && CloseWhileSending(lg, cycle, s.pendingCommand))
+      s.pendingCommand = PendingCommand::NONE;
   } else if (k.code >= key::kF1 && k.code <= key::kF10) {
     s.pendingCommand = FromNumber<PendingCommand>(k.code - key::kF1 + 1);
   } else {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/entry_cycle.h"
 #include "base/logger.h"
 #include "keyer/morse_sender.h"
 #include "platform/pc_keys.h"
@@ -14,8 +15,9 @@ namespace olm {
 
 class Keyer {
  public:
-  // The time origin of the message is now.
-  explicit Keyer(Logger& lg);
+  // The time origin of the message is now; the keys handled between units
+  // work on the entry of `cycle`.
+  Keyer(Logger& lg, EntryCycle& cycle);
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
 
@@ -48,10 +50,10 @@ void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
                        bool pollKeys);
 
 // Reads one waiting key and acts on it while a message is on the air: it
-// edits the entry, queues a command, stops or changes speed. True when it
-// changed the speed.
-bool HandleKeyWhileSending(Logger& lg);
+// edits the entry, queues a command, closes the contact, stops or changes
+// speed. True when it changed the speed.
+bool HandleKeyWhileSending(Logger& lg, EntryCycle& cycle);
 // The same for a key already read.
-bool ActOnKeyWhileSending(Logger& lg, key::PcKey k);
+bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k);
 
 }  // namespace olm

@@ -69,6 +69,13 @@ void NoteMessageKind(Logger& lg, EntryCycle& cycle, std::string_view text) {
 
 void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, bool pollKeys) {
   auto& s = lg.state;
+  // A contact closed while this message goes out is still what it is about:
+  // from then on "@" is the call it was logged with.
+  const int loggedBefore = lg.qsos.QsoCount();
+  auto station = [&]() -> std::string_view {
+    bool closed = subject == Subject::kLastContact || lg.qsos.QsoCount() != loggedBefore;
+    return closed || s.callText.Empty() ? s.lastCall.View() : s.callText.View();
+  };
   // The plain words after the first: half-baud goes six steps faster than the
   // operator's speed as it stands, so a speed key pressed meanwhile holds.
   auto wordStep = [&s]() -> std::uint8_t {
@@ -83,13 +90,9 @@ void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, b
       keyer.Wait(2 * lg.speeds.unitDelay[keyer.current]);
       if (next != '+' && next != '-') keyer.current = wordStep();
     } else if (c == '@') {
-      if (subject == Subject::kLastContact || s.callText.Empty()) {
-        buffer.insert(i + 1, s.lastCall.Str());
-      } else {
-        // Read afresh for each character: a correction typed meanwhile goes out.
-        for (std::size_t k = 0; k < s.callText.Length() && !s.stopRequested; ++k)
-          keyer.SendCharacter(s.callText.Str()[k], pollKeys);
-      }
+      // Read afresh for each character: a correction typed meanwhile goes out.
+      for (std::size_t k = 0; k < station().size() && !s.stopRequested; ++k)
+        keyer.SendCharacter(station()[k], pollKeys);
     } else if (c == '#' || c == '$') {
       if (i > 0 && buffer[i - 1] == ' ') keyer.current = s.keyer.speedStep;
     } else if (c == '+') {
@@ -109,7 +112,7 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
   std::string buffer(text.substr(0, kMessageBuffer));
   // A paper log is typed in after the event: nothing goes on the air.
   if (buffer.empty() || s.loggingMode == LoggingMode::WRITELOG) return;
-  Keyer keyer(lg);
+  Keyer keyer(lg, cycle);
   keyer.Ptt(true);
   keyer.Wait(s.pttDelayUnits);
   NoteMessageKind(lg, cycle, buffer);
@@ -117,11 +120,13 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
   ExpandMarks(s, subject, buffer);
   SendTyped(lg, keyer, subject, buffer, pollKeys);
   lg.platform.speaker.NoSound();
-  // A queued message follows without dropping PTT; a queued Enter in GOLD
-  // sends nothing, so PTT drops.
+  // A queued message, or the closing message of a contact closed meanwhile,
+  // follows without dropping PTT; a queued Enter in GOLD sends nothing, so
+  // PTT drops.
   bool followed =
-      s.pendingCommand != PendingCommand::NONE &&
-      !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == kGoldStyle);
+      cycle.closing.message != 0 ||
+      (s.pendingCommand != PendingCommand::NONE &&
+       !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == kGoldStyle));
   if (!followed) keyer.Ptt(false);
 }
 
@@ -133,6 +138,21 @@ void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool poll
 
 void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text) {
   Send(lg, cycle, text, true, Subject::kLastContact);
+}
+
+std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& cycle) {
+  const auto& s = lg.state;
+  const EntryFill fill = EntryCompleteness(lg);
+  if (!fill.CallAndExchange()) return std::nullopt;
+  const bool cq = fill.bits == 7;
+  if (s.keyer.sendingStyle != kBlueStyle || s.mode != Mode::CW) {
+    if (cq) return ClosingMessage{.message = 0, .stateAfter = ExchangeState::CONTACT_CLOSED};
+    return ClosingMessage{};
+  }
+  // BLUE logs on the second exchange.
+  if (cycle.sentCount == 0) return std::nullopt;
+  if (cq) return ClosingMessage{.message = 11, .stateAfter = ExchangeState::CONTACT_CLOSED};
+  return ClosingMessage{.message = 2, .stateAfter = ExchangeState::REPORT_SENT};
 }
 
 void HandleEnter(Logger& lg, EntryCycle& cycle) {
@@ -168,16 +188,13 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
     case 3:  // Search, call and exchange
       if (!ValidateCall(lg)) break;
       if (s.currentField == 1) ResolveCall(lg, s.callText, s.neededMultShown);
-      if (blue && count > 0) {
-        ++count;
-        CloseContact(lg, cycle, {.message = 2, .stateAfter = ExchangeState::REPORT_SENT});
-      } else if (blue) {
+      if (auto closing = EnterClosing(lg, cycle)) {
+        count = blue ? count + 1 : 2;
+        CloseContact(lg, cycle, *closing);
+      } else {
         send(4);
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
         ++count;
-      } else {
-        count = 2;
-        CloseContact(lg, cycle, {});
       }
       break;
     case 4:  // CQ, nothing typed
@@ -214,14 +231,13 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       break;
     case 7:  // CQ, call and exchange
       if (!ValidateCall(lg)) break;
-      if (blue && count == 0) {
+      if (auto closing = EnterClosing(lg, cycle)) {
+        count = blue ? count + 1 : 2;
+        CloseContact(lg, cycle, *closing);
+      } else {
         send(15);
         ++count;
-        break;
       }
-      count = blue ? count + 1 : 2;
-      CloseContact(lg, cycle,
-                   {.message = blue ? 11 : 0, .stateAfter = ExchangeState::CONTACT_CLOSED});
       break;
     default:
       break;
@@ -274,7 +290,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
   auto& keyboard = lg.platform.keyboard;
   auto& clock = lg.platform.clock;
   auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message), false); };
-  Keyer(lg).Ptt(true);
+  Keyer(lg, cycle).Ptt(true);
   ShowKeyboardSenderLabel(lg, true);
   for (bool leave = false; !leave;) {
     // Awake for each second of the clock, or at once for a key.
@@ -329,7 +345,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         lg.platform.speaker.NoSound();
         break;
       case ' ':
-        Keyer(lg).Wait(6 * lg.speeds.unitDelay[s.keyer.speedStep]);
+        Keyer(lg, cycle).Wait(6 * lg.speeds.unitDelay[s.keyer.speedStep]);
         break;
       case '+':
       case '=':
@@ -352,11 +368,11 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         send(14);
         break;
       default:
-        if (code >= '"' && code <= 'Z') Keyer(lg).SendCharacterUnpolled(code);
+        if (code >= '"' && code <= 'Z') Keyer(lg, cycle).SendCharacterUnpolled(code);
         break;
     }
   }
-  Keyer(lg).Ptt(false);
+  Keyer(lg, cycle).Ptt(false);
   ShowKeyboardSenderLabel(lg, false);
 }
 

@@ -2,6 +2,7 @@
 // styles, AUTO-CQ and the keyboard sender.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/entry_cycle.h"
@@ -18,6 +19,10 @@ void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool poll
 void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text);
 // Enter: in BLUE the message the entry calls for; in both styles the logging.
 void HandleEnter(Logger& lg, EntryCycle& cycle);
+// What an Enter on a complete entry with a plausible call closes it with:
+// BLUE's message after an exchange was sent (message 2 in search, 11 in CQ),
+// none in GOLD; nothing when this Enter does not log.
+std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& cycle);
 // F10: message 10 again and again, a pause between, until a key stops it.
 void RunAutoCq(Logger& lg, EntryCycle& cycle);
 

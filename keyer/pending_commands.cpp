@@ -11,11 +11,14 @@ namespace olm {
 
 void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  if (cycle.closing.message != 0) {
-    ClockTick(lg);
-    KeyClosingMessage(lg, cycle);
-  }
-  while (s.pendingCommand != PendingCommand::NONE && s.result == MainLoopResult::STAY) {
+  for (;;) {
+    // A contact closed while a message was on the air: its message first.
+    if (cycle.closing.message != 0) {
+      ClockTick(lg);
+      KeyClosingMessage(lg, cycle);
+      continue;
+    }
+    if (s.pendingCommand == PendingCommand::NONE || s.result != MainLoopResult::STAY) return;
     ClockTick(lg);
     PendingCommand p = s.pendingCommand;
     s.pendingCommand = PendingCommand::NONE;
@@ -28,10 +31,7 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
                               : ExchangeState::EXCHANGE_SENT;
     } else if (p == PendingCommand::PLUS) {
       const bool plausible = ValidateCall(lg);
-      if (plausible && EntryCompleteness(lg).CallOnly()) {
-        ResolveCall(lg, s.callText, s.neededMultShown);
-        if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
-      }
+      if (plausible) FillCallOnly(lg, true);
       if (plausible && EntryCompleteness(lg).CallAndExchange()) {
         CloseContact(lg, cycle, {.message = 11, .queued = true, .stateAfter = {}});
       } else {

@@ -12,7 +12,7 @@ void PlaySimulatorTurn(Logger& lg, EntryCycle& cycle) {
                                             lg.platform.random);
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
-  CallerPlayer player(lg, caller);
+  CallerPlayer player(lg, cycle);
   player.Wait(s.pttDelayUnits);  // the turn-around
   s.pendingCommand = PendingCommand::NONE;
   for (char c : reply.View()) {

@@ -18,15 +18,6 @@ void BumpCallerSpeed(EntryCycle& cycle) {
   if (cycle.caller.callerSpeedStep < kSpeedCount) ++cycle.caller.callerSpeedStep;
 }
 
-// With only a call typed: the call is resolved and the remembered province
-// becomes the exchange.
-void CompleteCallOnly(Logger& lg) {
-  auto& s = lg.state;
-  ResolveCall(lg, s.callText, s.neededMultShown);
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-}
-
 }  // namespace
 
 void AskRepeat(Logger& lg, EntryCycle& cycle) {
@@ -114,7 +105,7 @@ void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
 void SendAndLog(Logger& lg, EntryCycle& cycle, int message) {
   auto& s = lg.state;
   const bool plausible = ValidateCall(lg);
-  if (plausible && EntryCompleteness(lg).CallOnly()) CompleteCallOnly(lg);
+  if (plausible) FillCallOnly(lg, false);
   if (plausible && EntryCompleteness(lg).CallAndExchange()) {
     if (message == 11) {
       CloseContact(lg, cycle, {.message = 11, .stateAfter = ExchangeState::CONTACT_CLOSED});

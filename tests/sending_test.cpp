@@ -256,8 +256,14 @@ TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKep
   const Case cases[] = {
       {"+", kGoldStyle, kRunSearch, "OK1AB 001+", "TU OK1AB TT1"},
       {"-", kGoldStyle, kRunSearch, "OK1AB 001-", "TU 5NN OK1AB TT1"},
-      {"+ queued during a message", kGoldStyle, kRunSearch, "OK1AB 001{F3}{Wait 30}+{Wait 500}",
-       "R TU OK1AB TT1"},
+      // Closed at the key; its TU follows the message on the air.
+      {"+ during a message", kGoldStyle, kRunSearch, "OK1AB 001{F3}{Wait 30}+", "R TU OK1AB TT1"},
+      {"- during a message", kGoldStyle, kRunSearch, "OK1AB 001{F3}{Wait 30}-",
+       "R TU 5NN OK1AB TT1"},
+      {"+ while the call goes out", kGoldStyle, kRunSearch, "OK1AB 001{F5}{Wait 150}+",
+       "OK1AB TU OK1AB TT1"},
+      {"BLUE Enter during a message", kBlueStyle, kRunCq,
+       "OK1AB{Enter}{Wait 8000}001{F3}{Wait 30}{Enter}", "OK1AB R TU OK1AB TT1"},
       {"BLUE Enter, CQ", kBlueStyle, kRunCq, "OK1AB{Enter}{Wait 8000}001{Enter}",
        "OK1AB TU OK1AB TT1"},
       {"BLUE Enter, search", kBlueStyle, kRunSearch, "OK1AB{Enter}{Wait 8000}001{Enter}",
@@ -269,6 +275,7 @@ TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKep
     s.SetMessage(2, "@ 5NN #");
     s.SetMessage(3, "R");
     s.SetMessage(4, "$");
+    s.SetMessage(5, "@");
     s.SetMessage(11, "TU @ #");
     s.SetMessage(12, "TU 5NN @ #");
     s.logger().messages.messages[15] = "@";

@@ -2,7 +2,8 @@
 # Closing contacts on the air, the keyer on a pseudo-terminal behind the modem
 # shim, which notes the working log's size at every key edge. A closing key
 # logs its contact before the first key-down of its message, and the message
-# speaks of that contact; what is typed meanwhile begins the next one; Esc
+# speaks of that contact, also when it was pressed during another message;
+# what is typed meanwhile begins the next one; Esc
 # stops the message and the contact stays; the exchange typed while Ins keys
 # lands in the exchange field; a speed key holds to the end of the message.
 set -euo pipefail
@@ -64,13 +65,26 @@ text=$(keyed_since "$before")
 [[ "$text" == T* && ${#text} -lt 9 ]] || fail "Esc left \"$text\" of TU"
 qso_lines | grep -q 'OK1XX  *599 003 ' || fail "the contact of a stopped TU is not logged"
 
+# "+" while another message is on the air: the contact is logged at the key,
+# the next call typed after it is the next contact's, and TU follows.
+before=$(wc -l <"$lines")
+t send-keys -t e2e 'ok1qq 004' F2
+sleep 0.3
+t send-keys -t e2e + 'dl9qq'
+sleep 0.3
+qso_lines | grep -q 'OK1QQ  *599 004 ' || fail "a + during a message did not log at once"
+wait_idle_after "$lines" "$before" || fail "F2 and TU never ended"
+[ "$(keyed_since "$before")" = "5NN TT4 TU OK1QQ TEST" ] || fail "F2 and + keyed $(keyed_since "$before")"
+entry | grep -q 'DL9QQ' || fail "the call typed after + is not in the next entry: $(entry)"
+t send-keys -t e2e C-w
+
 # Ins: the exchange typed while its message goes out lands in the exchange.
 before=$(wc -l <"$lines")
 t send-keys -t e2e 'dl3abc' IC '044'
 wait_idle_after "$lines" "$before" || fail "the Ins message never ended"
-[ "$(keyed_since "$before")" = "DL3ABC 5NN TT4" ] || fail "Ins keyed $(keyed_since "$before")"
+[ "$(keyed_since "$before")" = "DL3ABC 5NN TT5" ] || fail "Ins keyed $(keyed_since "$before")"
 # Call, sent number, received exchange.
-entry | grep -Eq ' DL3ABC +004 +044 ' || fail "the exchange typed during Ins is not in its field: $(entry)"
+entry | grep -Eq ' DL3ABC +005 +044 ' || fail "the exchange typed during Ins is not in its field: $(entry)"
 t send-keys -t e2e C-w
 
 # A speed key in the first word holds to the end of the message.
