@@ -68,12 +68,14 @@ t send-keys -t e2e 'F5ABC' Tab '007' '+'
 log_has() {  # names match whatever their case, as in the program
   find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -q "$1" {} + 2>/dev/null
 }
-# "+" sends the TU message first: some 5 s at 22 WPM.
-for _ in $(seq 150); do
+# "+" logs at once; its TU (some 5 s at 22 WPM) follows, and Esc stops it.
+for _ in $(seq 20); do
   log_has 'QSO:.*F5ABC' && break
   sleep 0.1
 done
 log_has 'QSO:.*F5ABC' || fail "the contact is not in the log"
+t send-keys -t e2e Escape
+sleep 0.5  # a key while TU stops is the keyer's
 
 # Alt+X asks, Y ends: the shell is back with its screen.
 exit_logger
