@@ -39,7 +39,7 @@ double BandShare(const ScoreCounters& score, int band) {
 void WriteScoreTable(Logger& lg) {
   const auto& t = lg.score.totals;
   auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
-  log->WriteLine("END-OF-LOG:");
+  log->WriteLine(std::string(kEndOfLog));
   log->WriteLine("");
   log->WriteLine("                SCORE TABLE");
   log->WriteLine(kDashes46);

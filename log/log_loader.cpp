@@ -152,10 +152,18 @@ class KeyDrain {
 };
 
 // What the earlier log held besides its contacts: the lines that look like
-// contacts but cannot be read.
+// contacts but cannot be read, and the other lines the new log would lose.
 struct LoadResult {
   std::vector<std::string> unreadLines;
+  std::size_t unreadContacts = 0;
 };
+
+// Before the score table the exit appends, a line the new log holds nothing
+// of: not a contact, not blank, not a header line written anew.
+bool LostInTheRewrite(std::string_view line, bool inTheScoreTable) {
+  if (inTheScoreTable || line.find_first_not_of(' ') == std::string_view::npos) return false;
+  return !WrittenAnewInTheHeader(line);
+}
 
 // Reads every line of the earlier log: each is copied to the backup, each
 // contact is replayed into the new log.
@@ -172,6 +180,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
   LoadResult result;
   KeyDrain keys(lg);
   std::string line;
+  bool inTheScoreTable = false;
   while (earlier.ReadLine(line)) {
     backup.WriteLine(line);
     if (int tags = ContactTags(line); tags > 0) {
@@ -183,7 +192,12 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
         crt.WriteLine(RightAligned(lg.qsos.QsoCount(), 4));
       } else {
         result.unreadLines.push_back(line);
+        ++result.unreadContacts;
       }
+    } else {
+      // The exit writes the score table anew; contacts logged after it still count.
+      if (line.starts_with(kEndOfLog)) inTheScoreTable = true;
+      if (LostInTheRewrite(line, inTheScoreTable)) result.unreadLines.push_back(line);
     }
     keys.Sometimes();
   }
@@ -280,7 +294,7 @@ void ReadLogHeader(Logger& lg) {
   std::string line;
   while (reader->ReadLine(line)) {
     std::string_view head = std::string_view(line).substr(0, kReadWidth);
-    if (head.find("QSO:") != std::string_view::npos) break;
+    if (ContactTags(head) > 0) break;
     if (!TakeHeaderLine(lg, head, addressLinesFilled)) break;
   }
 }
@@ -301,7 +315,7 @@ void LoadWorkingLog(Logger& lg) {
   std::size_t unread = loaded.unreadLines.size();
   // Rotating such a log away would leave its only copy in the backup, which
   // the next start replaces.
-  if (unread > 0 && lg.qsos.QsoCount() == 0) RefuseUnreadableLog(lg);
+  if (loaded.unreadContacts > 0 && lg.qsos.QsoCount() == 0) RefuseUnreadableLog(lg);
   if (unread > 0) KeepUnreadLines(lg, loaded.unreadLines);
   rewrite.Commit();
   ShowLoaded(lg);

@@ -16,6 +16,21 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// "QSO:" in any case: another program's "qso:" line is a contact all the same.
+bool IsTag(std::string_view text) {
+  constexpr std::string_view kTag = "QSO:";
+  if (text.size() != kTag.size()) return false;
+  for (std::size_t i = 0; i < kTag.size(); ++i)
+    if ((text[i] >= 'a' && text[i] <= 'z' ? text[i] - 'a' + 'A' : text[i]) != kTag[i]) return false;
+  return true;
+}
+
+std::size_t FindTag(std::string_view line, std::size_t from = 0) {
+  for (std::size_t at = from; at + 4 <= line.size(); ++at)
+    if (line[at + 3] == ':' && IsTag(line.substr(at, 4))) return at;
+  return std::string_view::npos;
+}
+
 std::string_view WithoutTrailingBlanks(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
@@ -54,7 +69,7 @@ void TakeFrequency(std::string_view field, ReadQso& q) {
 // and the exchanges fill their columns, so they never run into the next.
 bool InLoggerColumns(std::string_view line) {
   using namespace qso_line;
-  if (!line.starts_with("QSO: ") || line.size() < kReceived.first) return false;
+  if (!IsTag(line.substr(0, 4)) || line.size() < kReceived.first || line[4] != ' ') return false;
   for (std::size_t i = 1; i < kLeadingFields.size(); ++i)
     for (std::size_t blank = kLeadingFields[i - 1].Last() + 1; blank < kLeadingFields[i].first;
          ++blank)
@@ -108,7 +123,7 @@ bool IsTime(std::string_view word) {
 // report, received exchange; what follows is not read.
 std::optional<ReadQso> FromWords(std::string_view line) {
   std::vector<std::string_view> w = Words(line);
-  if (w.size() < 11 || w[0] != "QSO:" || !IsDate(w[3]) || !IsTime(w[4])) return std::nullopt;
+  if (w.size() < 11 || !IsTag(w[0]) || !IsDate(w[3]) || !IsTime(w[4])) return std::nullopt;
   ReadQso q;
   TakeFrequency(w[1], q);
   q.mode = ModeOf(w[2]);
@@ -124,8 +139,8 @@ std::optional<ReadQso> FromWords(std::string_view line) {
 
 std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded) {
   // A second "QSO:" belongs to another contact, never to this one's fields.
-  std::size_t tag = line.find("QSO:");
-  if (tag == std::string_view::npos || line.find("QSO:", tag + 1) != std::string_view::npos)
+  std::size_t tag = FindTag(line);
+  if (tag == std::string_view::npos || FindTag(line, tag + 1) != std::string_view::npos)
     return std::nullopt;
   if (InLoggerColumns(line)) {
     // A line cut short may have lost the end of its exchange: only one that
@@ -141,8 +156,7 @@ std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded) {
 int ContactTags(std::string_view line) {
   std::size_t first = line.find_first_not_of(' ');
   int tags = 0;
-  for (std::size_t at = line.find("QSO:"); at != std::string_view::npos;
-       at = line.find("QSO:", at + 1)) {
+  for (std::size_t at = FindTag(line); at != std::string_view::npos; at = FindTag(line, at + 1)) {
     std::size_t next = line.find_first_not_of(" \t", at + 4);
     if (at == first || (next != std::string_view::npos && IsDigit(line[next]))) ++tags;
   }

@@ -30,7 +30,8 @@ std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded);
 
 // How many contacts a line looks like: "QSO:" at its start (after blanks), and
 // elsewhere "QSO:" before a frequency, as where lines ran together that the
-// reader could not split. Another "QSO:" is only a word of the line.
+// reader could not split. Another "QSO:" is only a word of the line. The tag
+// counts in any case, here and in ReadQsoLine.
 int ContactTags(std::string_view line);
 
 // "14" or "20" -> 4; a text that names no band gives band 1.

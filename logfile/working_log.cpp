@@ -1,6 +1,7 @@
 #include "logfile/working_log.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/bands.h"
 #include "base/text.h"
@@ -19,6 +20,25 @@ std::string WorkingLogName(const Logger& lg) {
   return LogBaseName(lg) + ".log";
 }
 
+namespace {
+
+// The header's tags whose values come from the set-up, and those written empty.
+constexpr std::array<std::string_view, 9> kSetUpTags = {
+    "START-OF-LOG:", "CREATED-BY:", "CONTEST:", "CALLSIGN:", "SEZIONE OLM:",
+    "CATEGORY:",     "NAME:",       "E-MAIL:",  "ADDRESS:"};
+constexpr std::array<std::string_view, 3> kEmptyTags = {"EQUIPMENT:", "ANTENNAE:", "SOAPBOX:"};
+
+}  // namespace
+
+bool WrittenAnewInTheHeader(std::string_view line) {
+  for (std::string_view tag : kSetUpTags)
+    if (line.starts_with(tag)) return true;
+  for (std::string_view tag : kEmptyTags)
+    if (line.starts_with(tag))
+      return line.find_first_not_of(' ', tag.size()) == std::string_view::npos;
+  return false;
+}
+
 void WriteLogHeader(Logger& lg, TextWriter& log) {
   const auto& s = lg.state;
   log.WriteLine("START-OF-LOG: 2.0");
@@ -30,9 +50,7 @@ void WriteLogHeader(Logger& lg, TextWriter& log) {
   log.WriteLine("NAME: " + s.operatorName.Str());
   log.WriteLine("E-MAIL: " + s.emailAddress.Str());
   for (const auto& line : s.addressLines) log.WriteLine("ADDRESS: " + line.Str());
-  log.WriteLine("EQUIPMENT: ");
-  log.WriteLine("ANTENNAE: ");
-  log.WriteLine("SOAPBOX: ");
+  for (std::string_view tag : kEmptyTags) log.WriteLine(std::string(tag) + " ");
 }
 
 namespace {

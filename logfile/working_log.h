@@ -19,6 +19,12 @@ std::string WorkingLogName(const Logger& lg);  // base name + ".log"
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.
 void WriteLogHeader(Logger& lg, TextWriter& log);
+// A line of an earlier log that the new header stands for: a header line whose
+// value the set-up gives, or one of the header lines written empty while it is
+// empty. Any other line a rewrite would lose.
+bool WrittenAnewInTheHeader(std::string_view line);
+// The line that begins the score table the exit appends.
+inline constexpr std::string_view kEndOfLog = "END-OF-LOG:";
 // Exactly 90 characters.
 std::string FormatQsoLine(const Logger& lg, const QsoFields& q);
 

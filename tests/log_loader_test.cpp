@@ -167,6 +167,37 @@ TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
   EXPECT_EQ(s.Foreground(4, 21), 12);
 }
 
+// Every line of an earlier log is in the new log or beside it in the .bad
+// file, start after start: a tag in any case is a contact, and a line the new
+// header does not stand for is kept aside. The score table is written anew at
+// the exit.
+TEST(LoadLog, NoLineIsLostOverTwoStarts) {
+  const std::string soapbox = "SOAPBOX: what a contest";
+  const std::string unknown = "X-CHECKED-BY: nobody";
+  const std::string loggerColumns =
+      "qso" + QsoLine("7000", "CW", "2004-05-01", "1201", "002", "F5ABC", "7").substr(3);
+  std::string logText = LogFile({"qso: 1830 CW 2004-05-01 1200 DL1ABC 599 001 K1ABC 599 005",
+                                 loggerColumns, "", soapbox, unknown},
+                                true);
+  std::string badText;
+  for (int start = 1; start <= 2; ++start) {
+    Scenario s;
+    s.WriteFile("DL1ABC.log", logText);
+    if (!badText.empty()) s.WriteFile("DL1ABC.bad", badText);
+    Logger& lg = s.logger();
+    LoadLogOf(s, lg, "DL1ABC");
+    logText = s.ReadFile("DL1ABC.log");
+    badText = s.ReadFile("DL1ABC.bad");
+    EXPECT_EQ(lg.qsos.QsoCount(), 2) << "start " << start;
+    EXPECT_EQ(test::CallsIn(logText), (std::vector<std::string>{"K1ABC", "F5ABC"}))
+        << "start " << start;
+    EXPECT_EQ(badText, soapbox + "\r\n" + unknown + "\r\n") << "start " << start;
+    // Told when the lines are put aside; nothing new to tell the next time.
+    EXPECT_EQ(s.Text(4, 21, 33),
+              start == 1 ? "2 lines not read: see DL1ABC.bad " : std::string(33, ' '));
+  }
+}
+
 TEST(LoadLog, ALogWithCarriageReturnsAloneLoadsWhole) {
   std::string log = LogFile(ThreeContacts());
   for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at))
