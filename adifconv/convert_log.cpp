@@ -1,5 +1,6 @@
 #include "adifconv/convert_log.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -28,8 +29,14 @@ std::string_view InFourColumns(int number, char (&text)[12]) {
 }  // namespace
 
 void EndWithLogNotFound(Converter& cv, int background, int foreground) {
-  OpenPane(cv.crt, 8, 6, 33, 6, background, foreground);
-  cv.crt.Write(cv.baseName.Str() + " log is not found");
+  std::string text = cv.baseName.Str() + " log is not found";
+  // A pipe, a folder or a device by the log's name is told for what it is.
+  if (std::string what = cv.inputName.empty() ? "" : cv.platform.files.NotAFile(cv.inputName);
+      !what.empty())
+    text = NotAFileText(cv.inputName, what);
+  OpenPane(cv.crt, 8, 6, std::max(33, 8 + static_cast<int>(text.size())), 6, background,
+           foreground);
+  cv.crt.Write(text);
   cv.platform.delay.Sleep(1000);
   EndProgram(0);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "screen/missing_file_window.h"
+#include "screen/notice_window.h"
 
 namespace olm {
 
@@ -41,6 +42,7 @@ void ShowMissingMessagesWindow(Logger& lg) {
 void LoadMessages(Logger& lg) {
   MessageSet& set = lg.messages;
   for (std::string& m : set.messages) m.clear();
+  NoticeIfNotAFile(lg.platform, kFileName, kShippedCopyRead);
   std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference(kFileName);
   if (reader == nullptr) {
     ShowMissingMessagesWindow(lg);

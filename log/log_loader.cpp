@@ -278,6 +278,9 @@ void ShowUnreadLines(Logger& lg, std::size_t count) {
 void ReadLogHeader(Logger& lg) {
   Files& files = lg.platform.files;
   std::string name = WorkingLogName(lg);
+  // Taken for a missing log, it would be replaced by a new one.
+  if (std::string what = files.NotAFile(name); !what.empty())
+    throw FatalIoError(name, NotAFileText(name, what) + ": the log can be neither read nor kept");
   files.ClearAttributes(name);
   auto reader = files.OpenRead(name);
   // This call's log alone: one found on an earlier visit of the call screen

@@ -89,10 +89,13 @@ DeviceFile ReadDeviceFile(Files& files) {
   std::unique_ptr<TextReader> reader = files.OpenRead(kDeviceFileName);
   if (!reader) {
     DeviceFile none;
-    if (int error = errno; files.Exists(kDeviceFileName))
-      none.problems.push_back(
-          {0, std::string("the file cannot be read: ") +
-                  (error != 0 ? std::strerror(error) : "it is not a plain file")});
+    int error = errno;
+    if (std::string what = files.NotAFile(kDeviceFileName); !what.empty()) {
+      none.problems.push_back({0, what + " stands in its place, not a file: it is not read"});
+    } else if (files.Exists(kDeviceFileName)) {
+      none.problems.push_back({0, std::string("the file cannot be read: ") +
+                                      (error != 0 ? std::strerror(error) : "unknown error")});
+    }
     return none;
   }
   std::vector<std::string> lines;

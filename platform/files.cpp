@@ -11,26 +11,34 @@ namespace {
 char Fold(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
-std::unique_ptr<TextWriter> OrFail(std::unique_ptr<TextWriter> writer, std::string_view name) {
-  if (writer == nullptr) throw FatalIoError(errno != 0 ? errno : EIO, std::string(name));
-  return writer;
+std::unique_ptr<TextWriter> OrFail(Files& files, std::unique_ptr<TextWriter> writer,
+                                   std::string_view name) {
+  if (writer != nullptr) return writer;
+  int error = errno != 0 ? errno : EIO;
+  if (std::string what = files.NotAFile(name); !what.empty())
+    throw FatalIoError(std::string(name), NotAFileText(name, what));
+  throw FatalIoError(error, std::string(name));
 }
 
 }  // namespace
 
+std::string NotAFileText(std::string_view name, std::string_view what) {
+  return std::string(name) + " is " + std::string(what) + ", not a file";
+}
+
 std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name) {
   errno = 0;
-  return OrFail(files.Create(name), name);
+  return OrFail(files, files.Create(name), name);
 }
 
 std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name) {
   errno = 0;
-  return OrFail(files.Append(name), name);
+  return OrFail(files, files.Append(name), name);
 }
 
 std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name) {
   errno = 0;
-  return OrFail(files.Replace(name), name);
+  return OrFail(files, files.Replace(name), name);
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

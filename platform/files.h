@@ -65,12 +65,21 @@ class Files {
   // Makes the file a plain writable one.
   virtual bool ClearAttributes(std::string_view name) = 0;
   virtual bool Exists(std::string_view name) = 0;
+  // What stands in the place of `name` when it is no plain file ("a named
+  // pipe", "a folder", "a device", ...); empty for a plain file or none. Such
+  // a thing is never opened as a file: every open fails on it without
+  // waiting.
+  virtual std::string NotAFile(std::string_view name) = 0;
   // The entries of the working directory whose names match a pattern with the
   // wildcards '*' and '?', whatever their case, sorted by name.
   virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;
 };
 
-// Opening for writing where a failure is fatal: throws FatalIoError.
+// "DXCC.lst is a named pipe, not a file": what the operator is told.
+std::string NotAFileText(std::string_view name, std::string_view what);
+
+// Opening for writing where a failure is fatal: throws FatalIoError, which
+// says what stands in the file's place when it is no plain file.
 std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name);
 std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name);
 std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name);

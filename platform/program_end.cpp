@@ -12,6 +12,9 @@ FatalIoError::FatalIoError(int errorNumber, std::string fileName)
       errorNumber_(errorNumber),
       fileName_(std::move(fileName)) {}
 
+FatalIoError::FatalIoError(std::string fileName, const std::string& message)
+    : std::runtime_error(message), errorNumber_(0), fileName_(std::move(fileName)) {}
+
 void RunReleasingOutputs(Platform& platform, void (*body)(Platform&)) {
   struct Release {
     Platform& p;

@@ -16,6 +16,8 @@ struct ProgramEnd {
 class FatalIoError : public std::runtime_error {
  public:
   FatalIoError(int errorNumber, std::string fileName);
+  // A file the program cannot use, told in a whole sentence.
+  FatalIoError(std::string fileName, const std::string& message);
   int ErrorNumber() const { return errorNumber_; }
   const std::string& FileName() const { return fileName_; }
 

@@ -8,6 +8,7 @@
 
 #include "base/bands.h"
 #include "screen/missing_file_window.h"
+#include "screen/notice_window.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -73,6 +74,7 @@ void ShowMissingListWindow(Logger& lg) {
 void LoadDxccList(Logger& lg) {
   auto& entries = lg.dxcc.entries;
   entries.assign(kBuiltInEntries.begin(), kBuiltInEntries.end());
+  NoticeIfNotAFile(lg.platform, "DXCC.lst", kShippedCopyRead);
   std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("DXCC.lst");
   if (reader == nullptr) {
     ShowMissingListWindow(lg);

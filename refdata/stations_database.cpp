@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/notice_window.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -42,6 +43,7 @@ bool EntryFromLine(std::string_view line, DupeEntry& entry) {
 }  // namespace
 
 void LoadStationsDatabase(Logger& lg) {
+  NoticeIfNotAFile(lg.platform, "OLM.DTA", kShippedCopyRead);
   std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("OLM.DTA");
   if (reader == nullptr) return;
   Crt& crt = lg.crt;

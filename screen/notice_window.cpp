@@ -40,6 +40,14 @@ std::vector<std::string> Rows(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+bool NoticeIfNotAFile(Platform& platform, std::string_view name, std::string_view goesOn) {
+  std::string what = platform.files.NotAFile(name);
+  if (what.empty()) return false;
+  ShowNoticeWindow(platform, {NotAFileText(name, what) + " in the working folder.",
+                              std::string(goesOn), "", std::string(kNoticePrompt)});
+  return true;
+}
+
 void ShowNoticeWindow(Platform& platform, const std::vector<std::string>& lines) {
   Crt& crt = platform.crt;
   const Crt::Cells behind = crt.Screen();

@@ -18,4 +18,13 @@ inline constexpr std::string_view kNoticePrompt = "Any key to continue or \"Alt+
 // the window always fits the screen.
 void ShowNoticeWindow(Platform& platform, const std::vector<std::string>& lines);
 
+// How a reference file goes on when the working folder's copy is no file.
+inline constexpr std::string_view kShippedCopyRead =
+    "It is not read: the copy shipped with the program is read, where there is one.";
+
+// When no plain file stands at `name` but a pipe, a folder or a device, the
+// window says so, then how the program goes on; false when there is nothing
+// to tell.
+bool NoticeIfNotAFile(Platform& platform, std::string_view name, std::string_view goesOn);
+
 }  // namespace olm

@@ -5,6 +5,7 @@
 
 #include "base/call_sign.h"
 #include "base/text.h"
+#include "screen/notice_window.h"
 
 namespace olm {
 
@@ -88,7 +89,12 @@ std::string KeyerLine(const KeyerSettings& k) {
 void ReadSettingsFile(Logger& lg) {
   Files& files = lg.platform.files;
   auto in = files.OpenRead(kSettingsFileName);
-  if (!in) return;
+  if (!in) {
+    NoticeIfNotAFile(
+        lg.platform, kSettingsFileName,
+        "The settings of the last run are not read; a file takes its place at the exit.");
+    return;
+  }
   files.ClearAttributes(kSettingsFileName);
   auto& s = lg.state;
   std::string line;

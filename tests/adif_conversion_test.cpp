@@ -264,7 +264,7 @@ TEST(ConvertLog, AnInputThatCannotBeReadEndsTheRunWithNothingWritten) {
   Conversion s;
   std::filesystem::create_directory(s.Folder() + "/IK2ABC.log");
   EXPECT_THROW(s.Convert(), ProgramEnd);
-  EXPECT_EQ(s.Text(8, 6, 26), "IK2ABC log is not found   ");
+  EXPECT_EQ(s.Text(8, 6, 35), "IK2ABC.log is a folder, not a file ");
   EXPECT_EQ(s.Background(8, 6), 0);
   EXPECT_EQ(s.Foreground(8, 6), 7);
   EXPECT_GE(s.time.MonotonicMs(), 1000);

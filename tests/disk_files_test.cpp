@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <filesystem>
@@ -135,10 +137,31 @@ TEST_F(DiskFilesTest, AppendNeedsAnExistingFile) {
   EXPECT_EQ(files.OpenRead("none.txt"), nullptr);
 }
 
-TEST_F(DiskFilesTest, DirectoriesAreNotOpenedAsFiles) {
+// A pipe with nobody at its other end would hold any open for ever: every open
+// fails at once on what is no plain file, and says what stands there.
+TEST_F(DiskFilesTest, OnlyPlainFilesAreOpenedAndNothingWaits) {
   std::filesystem::create_directory(folder.Folder() + "/LOGS");
-  EXPECT_EQ(files.OpenRead("logs"), nullptr);
-  EXPECT_EQ(files.Append("LOGS"), nullptr);
+  ASSERT_EQ(mkfifo((folder.Folder() + "/Devices.txt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/null", (folder.Folder() + "/OLM.DTA").c_str()), 0);
+  struct Case {
+    const char* name;
+    const char* what;
+  } cases[] = {{"logs", "a folder"}, {"DEVICES.TXT", "a named pipe"}, {"olm.dta", "a device"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.NotAFile(c.name), c.what) << c.name;
+    EXPECT_EQ(files.OpenRead(c.name), nullptr) << c.name;
+    EXPECT_EQ(files.Append(c.name), nullptr) << c.name;
+    EXPECT_EQ(files.Create(c.name), nullptr) << c.name;
+    try {
+      CreateOrFail(files, c.name);
+      ADD_FAILURE() << c.name << " was opened";
+    } catch (const FatalIoError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string(c.name) + " is " + c.what + ", not a file");
+    }
+  }
+  folder.WriteFile("plain.txt", "x\r\n");
+  EXPECT_EQ(files.NotAFile("plain.txt"), "");
+  EXPECT_EQ(files.NotAFile("missing.txt"), "");
 }
 
 TEST_F(DiskFilesTest, ReplacementAppearsWholeOnlyWhenClosed) {
@@ -245,18 +268,18 @@ TEST_F(DiskFilesTest, AnAppendCutShortLeavesTheFileAsItWas) {
   EXPECT_EQ(folder.ReadFile("DL1ABC.log"), earlier);
 }
 
-TEST(DiskFilesFailure, AFailedWriteIsAFatalIoErrorNamingTheFile) {
-  DiskFiles devices("/dev", "");
-  auto writer = devices.Create("full");
+TEST_F(DiskFilesTest, AFailedWriteIsAFatalIoErrorNamingTheFile) {
+  FileSizeLimit limit(4);
+  auto writer = files.Create("DL1ABC.log");
   ASSERT_NE(writer, nullptr);
   writer->WriteLine("a contact");
   try {
     writer->Close();
     FAIL() << "no error";
   } catch (const FatalIoError& e) {
-    EXPECT_EQ(e.ErrorNumber(), 28);
-    EXPECT_EQ(e.FileName(), "full");
-    EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos);
+    EXPECT_EQ(e.ErrorNumber(), EFBIG);
+    EXPECT_EQ(e.FileName(), "DL1ABC.log");
+    EXPECT_NE(std::string(e.what()).find("File too large"), std::string::npos);
   }
 }
 

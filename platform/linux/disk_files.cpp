@@ -209,14 +209,46 @@ class FdWriter : public TextWriter {
   std::string buffer_;
 };
 
-std::unique_ptr<TextReader> OpenReader(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+// Every open is one that cannot wait (a named pipe with nobody at its other
+// end would hold it for ever) and takes a plain file only; -1 otherwise, with
+// errno set. On a plain file O_NONBLOCK changes nothing.
+int OpenPlainFile(const std::string& path, int flags, mode_t mode = 0) {
+  int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+  if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return nullptr;
+    errno = EINVAL;
+    return -1;
   }
+  return fd;
+}
+
+// Truncating waits for the plain file the open has checked.
+int CreatePlainFile(const std::string& path) {
+  int fd = OpenPlainFile(path, O_WRONLY | O_CREAT, 0666);
+  if (fd >= 0 && ftruncate(fd, 0) != 0) {
+    int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+std::string WhatStandsThere(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (S_ISFIFO(st.st_mode)) return "a named pipe";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "no plain file";
+}
+
+std::unique_ptr<TextReader> OpenReader(const std::string& path) {
+  int fd = OpenPlainFile(path, O_RDONLY);
+  if (fd < 0) return nullptr;
   return std::make_unique<FdReader>(fd, BaseName(path));
 }
 
@@ -270,17 +302,17 @@ std::unique_ptr<TextReader> DiskFiles::OpenReference(std::string_view name) {
 
 std::unique_ptr<TextWriter> DiskFiles::Create(std::string_view name) {
   std::string path = Path(name);
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = CreatePlainFile(path);
   if (fd < 0) return nullptr;
   return std::make_unique<FdWriter>(fd, path, "");
 }
 
 std::unique_ptr<TextWriter> DiskFiles::Append(std::string_view name) {
   std::string path = Path(name);
-  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  int fd = OpenPlainFile(path, O_WRONLY | O_APPEND);
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
     close(fd);
     return nullptr;
   }
@@ -290,7 +322,7 @@ std::unique_ptr<TextWriter> DiskFiles::Append(std::string_view name) {
 std::unique_ptr<TextWriter> DiskFiles::Replace(std::string_view name) {
   std::string finalPath = Path(name);
   std::string temporary = Directory(finalPath) + "/." + BaseName(finalPath) + ".new";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = CreatePlainFile(temporary);
   if (fd < 0) return nullptr;
   return std::make_unique<FdWriter>(fd, temporary, finalPath);
 }
@@ -314,6 +346,10 @@ bool DiskFiles::ClearAttributes(std::string_view name) {
 
 bool DiskFiles::Exists(std::string_view name) {
   return access(Path(name).c_str(), F_OK) == 0;
+}
+
+std::string DiskFiles::NotAFile(std::string_view name) {
+  return WhatStandsThere(Path(name));
 }
 
 std::vector<DirectoryEntry> DiskFiles::Find(std::string_view pattern) {

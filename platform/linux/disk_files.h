@@ -21,6 +21,7 @@ class DiskFiles : public Files {
   bool Remove(std::string_view name) override;
   bool ClearAttributes(std::string_view name) override;
   bool Exists(std::string_view name) override;
+  std::string NotAFile(std::string_view name) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // The path of `name` in `directory`: an existing file whose name differs
