@@ -41,8 +41,12 @@ void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
   auto& s = lg.state;
   s.callChanged = false;
   if (!MorseTable::Covers(code)) return;
-  CharacterControl control{std::move(unitMs), [&s] { return s.stopRequested; }, std::move(sound),
-                           [&lg] { ClockTick(lg); }};
+  // A message cut by a stop of the program ends as if Esc had stopped it.
+  auto stop = [&s, &sender] {
+    if (sender.Interrupted()) s.stopRequested = true;
+    return s.stopRequested;
+  };
+  CharacterControl control{std::move(unitMs), stop, std::move(sound), [&lg] { ClockTick(lg); }};
   KeyCharacter(sender, lg.morse, code, control, pollKeys);
   // The panes that follow the call are redrawn once the character is out, so
   // the redraw never stretches an element.

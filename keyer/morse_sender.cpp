@@ -13,10 +13,13 @@ MorseSender::MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort
       betweenUnits_(std::move(betweenUnits)),
       toneHz_(toneHz),
       dueUs_(clock.MonotonicUs()),
-      wokeUs_(dueUs_) {}
+      wokeUs_(dueUs_),
+      stops_(delay.StopsSoFar()) {}
 
 void MorseSender::BeginMessage() {
   dueUs_ = wokeUs_ = clock_.MonotonicUs();
+  stops_ = delay_.StopsSoFar();
+  interrupted_ = false;
 }
 
 void MorseSender::MoveIfOverrun() {
@@ -33,6 +36,12 @@ void MorseSender::SleepUntil(std::int64_t us) {
 }
 
 void MorseSender::Edge(std::uint8_t pattern) {
+  if (!interrupted_ && delay_.StopsSoFar() != stops_) {
+    interrupted_ = true;
+    if (port_ != nullptr) port_->Write(patterns_.idle);
+    speaker_.NoSound();
+  }
+  if (interrupted_) return;
   MoveIfOverrun();
   if (port_ != nullptr) port_->Write(pattern);
 }
@@ -43,7 +52,7 @@ void MorseSender::Ptt(bool on) {
 
 void MorseSender::KeyDown(bool sidetone) {
   Edge(patterns_.keyDown);
-  if (sidetone) speaker_.Sound(toneHz_);
+  if (sidetone && !interrupted_) speaker_.Sound(toneHz_);
 }
 
 void MorseSender::KeyUp() {

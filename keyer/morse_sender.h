@@ -11,7 +11,9 @@
 // runs more than a millisecond past a due time (an overrun), the schedule
 // moves to the late moment: the elements after it keep their full length
 // rather than being cut short to catch up. A wake-up that the system delivers
-// late keeps the schedule, so such jitter never adds up.
+// late keeps the schedule, so such jitter never adds up. A message that was on
+// the air when the program was stopped (job control) does not go on after
+// it: from the next edge the lines stay idle and the tone off.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +57,8 @@ class MorseSender {
   void Wait(int milliseconds, bool poll);
   // When the next edge is due, on the clock's microseconds.
   std::int64_t DueUs() const { return dueUs_; }
+  // The program was stopped since the message began: nothing more is keyed.
+  bool Interrupted() const { return interrupted_; }
 
  private:
   void MoveIfOverrun();
@@ -70,6 +74,8 @@ class MorseSender {
   KeyerPatterns patterns_;
   std::int64_t dueUs_ = 0;
   std::int64_t wokeUs_ = 0;  // when a sleep last ended
+  int stops_ = 0;            // the program's stops when the message began
+  bool interrupted_ = false;
 };
 
 }  // namespace olm

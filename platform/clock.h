@@ -27,6 +27,9 @@ class Delay {
   virtual void SleepUntil(std::int64_t monotonicMs) = 0;
   // To the microsecond, on the clock of Clock::MonotonicUs.
   virtual void SleepUntilUs(std::int64_t monotonicUs) = 0;
+  // How often the program has been stopped and let go on (job control) so
+  // far: keying that was on the air across a stop must not go on after it.
+  virtual int StopsSoFar() const { return 0; }
 };
 
 }  // namespace olm

@@ -190,6 +190,23 @@ TEST(KeysWhileSending, EscStopsAfterTheElementOnAir) {
   EXPECT_EQ(s.keyerPort.Current(), kIdle);
 }
 
+// Stopped and let go on (job control) in the middle of a message, the program
+// keys nothing more of it; the next message keys whole.
+TEST(KeysWhileSending, AStopOfTheProgramEndsTheMessageOnTheAir) {
+  OnAir s;
+  s.SetMessage(3, "EEEEEEEE");
+  s.Run("{F3}{Wait 200}{Stop}{Wait 2000}{F3}");
+  auto d = s.Downs();
+  ASSERT_GT(d.size(), 8u);
+  const std::size_t cut = d.size() - 8;  // the second message keys all eight
+  EXPECT_GE(cut, 1u);
+  EXPECT_LE(cut, 3u);
+  EXPECT_EQ(s.Keyed().substr(s.Keyed().size() - 8), "EEEEEEEE");
+  // Idle from where the first stopped: PTT dropped before the next message.
+  EXPECT_EQ(s.PttDrops(), 2);
+  EXPECT_EQ(s.keyerPort.Current(), kIdle);
+}
+
 TEST(KeysWhileSending, UpMakesTheNextUnitsFaster) {
   OnAir s;
   s.SetMessage(3, "EEEEEEEE");

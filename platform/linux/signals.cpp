@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "platform/linux/idle_lines.h"
@@ -16,29 +17,88 @@ namespace {
 // file descriptors, written by the handler and read by the waits.
 int pipeFds[2] = {-1, -1};
 
+void Notify(int signalNumber) {
+  auto byte = static_cast<unsigned char>(signalNumber);
+  [[maybe_unused]] auto ignored = write(pipeFds[1], &byte, 1);
+}
+
 void OnSignal(int signalNumber) {
   int saved = errno;
   // The program is to end: the transmitter is let go now, not after unwinding.
   if (signalNumber != SIGWINCH) StopKeyerLines();
-  auto byte = static_cast<unsigned char>(signalNumber);
-  [[maybe_unused]] auto ignored = write(pipeFds[1], &byte, 1);
+  Notify(signalNumber);
   errno = saved;
 }
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH};
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-// Also only reachable through statics: the modes a crash gives back.
+// Also only reachable through statics: the modes a crash or a stop gives
+// back, and the count of stops the keying looks at.
 termios savedModes;
 volatile sig_atomic_t modesSaved = 0;
+std::atomic<int> continuations{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Leave the alternate screen, reset the colours, show the cursor.
+constexpr char kLeaveScreen[] = "\033[?1049l\033[0m\033[?25h\r\n";
+constexpr char kEnterScreen[] = "\033[?1049h";
+
+void Put(const char* text, std::size_t length) {
+  [[maybe_unused]] auto ignored = write(STDOUT_FILENO, text, length);
+}
+
+void InstallStopHandler();
+
+// A stop: the transmitter goes idle and the shell gets its terminal back
+// before the program stops; when it goes on, the terminal is the program's
+// again. Everything here is async-signal-safe.
+void OnStop(int) {
+  int saved = errno;
+  IdleKeyerLines();
+  termios programModes{};
+  bool haveModes = modesSaved && tcgetattr(STDIN_FILENO, &programModes) == 0;
+  if (haveModes) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+    Put(kLeaveScreen, sizeof kLeaveScreen - 1);
+  }
+  // Stopped here, by the signal's own default action.
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);
+  InstallStopHandler();
+  if (haveModes) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &programModes);
+    Put(kEnterScreen, sizeof kEnterScreen - 1);
+  }
+  errno = saved;
+}
+
+// Also after a SIGSTOP, which no handler sees: the keying must not go on
+// and the screen is drawn anew.
+void OnContinue(int) {
+  int saved = errno;
+  continuations.fetch_add(1);
+  Notify(SIGCONT);
+  errno = saved;
+}
+
+void InstallStopHandler() {
+  struct sigaction action {};
+  action.sa_handler = OnStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, nullptr);
+}
 
 void OnCrash(int signalNumber) {
   IdleKeyerLines();
   if (modesSaved) {
     tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
-    // Leave the alternate screen, reset the colours, show the cursor.
-    static const char kReset[] = "\033[?1049l\033[0m\033[?25h\r\n";
-    [[maybe_unused]] auto ignored = write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+    Put(kLeaveScreen, sizeof kLeaveScreen - 1);
   }
   signal(signalNumber, SIG_DFL);
   raise(signalNumber);
@@ -63,6 +123,9 @@ SignalPipe::SignalPipe() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int s : kSignals) sigaction(s, &action, nullptr);
+  action.sa_handler = OnContinue;
+  sigaction(SIGCONT, &action, nullptr);
+  InstallStopHandler();
 }
 
 SignalPipe::~SignalPipe() {
@@ -70,6 +133,8 @@ SignalPipe::~SignalPipe() {
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) sigaction(s, &action, nullptr);
+  sigaction(SIGCONT, &action, nullptr);
+  sigaction(SIGTSTP, &action, nullptr);
   if (modesSaved) {
     modesSaved = 0;
     for (int s : kCrashSignals) sigaction(s, &action, nullptr);
@@ -85,13 +150,17 @@ void SignalPipe::Drain() {
   ssize_t n;
   while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
     for (ssize_t i = 0; i < n; ++i) {
-      if (buffer[i] == SIGWINCH) {
+      if (buffer[i] == SIGWINCH || buffer[i] == SIGCONT) {
         resize_ = true;
       } else if (termination_ == 0) {
         termination_ = buffer[i];
       }
     }
   }
+}
+
+int SignalPipe::Continuations() {
+  return continuations.load();
 }
 
 bool SignalPipe::TakeResize() {

@@ -33,6 +33,7 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
   void SleepUntilUs(std::int64_t monotonicUs) override;
+  int StopsSoFar() const override { return SignalPipe::Continuations(); }
   void CrtProgress() override;
 
   // Shows what changed on the Crt now.

@@ -73,9 +73,9 @@ wait_for 'READY>'
 sleep 0.2
 cmp -s "$work/modes.before" "$work/modes.after" || fail "the terminal modes are not given back"
 
-# Termination signals and a crash while F1 keys: the lines go idle at once.
-for signal in TERM INT SEGV; do
-  t send-keys -t e2e "clear; $run; echo EXIT=\$?" Enter
+# A restart with the previous set-up, and F1 keying: its first edges are out.
+restart_and_key_f1() {  # the shell command that starts the logger
+  t send-keys -t e2e "clear; $1" Enter
   wait_for 'kB of free memory'
   t send-keys -t e2e Space
   wait_for 'Ctrl+ENTER for previous setup'
@@ -88,8 +88,42 @@ for signal in TERM INT SEGV; do
     [ "$(wc -l <"$lines")" -gt $((before + 6)) ] && break
     sleep 0.05
   done
-  shell=$(t display-message -p -t e2e '#{pane_pid}')
-  kill -"$signal" "$(pgrep -P "$shell" -x logger)"
+}
+logger_pid() { pgrep -x logger | head -1; }
+
+# Stopped while F1 keys (as a job-control shell or a desktop's "stop" does):
+# the lines go idle before the stop and the shell has its screen; let go on,
+# the logger has its screen again and keys nothing more of F1. A shell without
+# job control runs it, so that SIGCONT finds it in the foreground.
+restart_and_key_f1 "sh -c '$run; echo EXIT=\$?'"
+pid=$(logger_pid)
+kill -TSTP "$pid"
+for _ in $(seq 50); do
+  [ "$(awk '{ print $3 }' /proc/"$pid"/stat)" = T ] && break
+  sleep 0.02
+done
+[ "$(awk '{ print $3 }' /proc/"$pid"/stat)" = T ] || fail "SIGTSTP did not stop the logger"
+[ "$(state)" = "0 0" ] || fail "the lines are not idle while stopped: $(state)"
+[ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "the stopped logger keeps the screen"
+stopped_at=$(wc -l <"$lines")
+sleep 1
+[ "$(wc -l <"$lines")" = "$stopped_at" ] || fail "the lines moved while stopped"
+kill -CONT "$pid"
+for _ in $(seq 50); do
+  [ "$(t display-message -p -t e2e '#{alternate_on}')" = "1" ] && screen | grep -q 'Alt+H = HELP' && break
+  sleep 0.1
+done
+screen | grep -q 'Alt+H = HELP' || fail "the screen is not back after SIGCONT"
+sleep 2
+[ "$(state)" = "0 0" ] || fail "the lines are not idle after SIGCONT: $(state)"
+awk -v from="$stopped_at" 'NR > from && $2 == 1 { found = 1 } END { exit found }' "$lines" ||
+  fail "F1 was keyed on after SIGCONT"
+exit_logger
+
+# Termination signals and a crash while F1 keys: the lines go idle at once.
+for signal in TERM INT QUIT SEGV; do
+  restart_and_key_f1 "$run; echo EXIT=\$?"
+  kill -"$signal" "$(logger_pid)"
   wait_for 'EXIT=' 10
   code=$(screen | grep -o 'EXIT=[0-9]*' | tail -1)
   [ "$code" != "EXIT=0" ] || fail "SIG$signal gave exit code 0"

@@ -86,6 +86,8 @@ void FakeKeyboard::Add(std::string_view script) {
     i = close;
     if (name.size() == 1) {
       items_.push_back({static_cast<std::uint8_t>(name[0]), -1});
+    } else if (name == "Stop") {
+      items_.push_back({0, 0, true});
     } else if (name.starts_with("Wait ")) {
       items_.push_back({0, std::stoll(std::string(name.substr(5)))});
     } else if (auto k = key::KeyByName(name)) {
@@ -102,6 +104,7 @@ bool FakeKeyboard::SettleWaits() {
   while (!items_.empty() && items_.front().waitMs >= 0) {
     if (waitStartMs_ < 0) waitStartMs_ = time_.MonotonicMs();
     if (time_.MonotonicMs() - waitStartMs_ < items_.front().waitMs) return false;
+    if (items_.front().stop) time_.StopAndContinue();
     items_.pop_front();
     waitStartMs_ = -1;
   }

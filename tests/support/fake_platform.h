@@ -36,6 +36,9 @@ class FakeTime : public Clock, public Delay {
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
   void SleepUntilUs(std::int64_t monotonicUs) override;
+  int StopsSoFar() const override { return stops_; }
+  // The program is stopped and continued, as by SIGTSTP and SIGCONT.
+  void StopAndContinue() { ++stops_; }
 
   void Advance(std::int64_t milliseconds);
   void Set(DateTime now);
@@ -49,11 +52,13 @@ class FakeTime : public Clock, public Delay {
   std::int64_t extraUs_ = 0;  // 0..999: the microseconds past elapsedMs_
   std::int64_t sleptMs_ = 0;
   std::int64_t sleptSinceKeysMs_ = 0;
+  int stops_ = 0;
 };
 
 // Keys from a script: characters stand for themselves; "{Alt+X}", "{F12}",
 // "{Ctrl+Enter}", "{Tab}" name keys; "{+}" is a single character; "{Wait 500}"
-// lets 500 ms pass before the next key arrives. Waiting for a key until a time
+// lets 500 ms pass before the next key arrives; "{Stop}" stops and continues
+// the program (job control) when the program next looks at the keys. Waiting for a key until a time
 // lets the virtual time pass to the key or to that time. Once the script is
 // used up, a program that waits for a key (ReadKey, WaitForKey until a later
 // time, or polling with pauses) ends the run.
@@ -71,6 +76,7 @@ class FakeKeyboard : public Keyboard {
   struct Item {
     std::uint8_t code = 0;
     std::int64_t waitMs = -1;  // >= 0: a wait, not a key
+    bool stop = false;         // a wait of 0 that stops and continues the program
   };
   // Drops waits that are over; true when a key is at the head.
   bool SettleWaits();
