@@ -8,6 +8,9 @@
 
 namespace olm {
 
+// The reason given for a radio that does not answer.
+inline constexpr const char* kNoAnswer = "no answer";
+
 // What the radio's mode means to the logger; every other mode is kOther.
 enum class RigMode { kCw, kSsb, kRtty, kOther };
 

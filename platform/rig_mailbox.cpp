@@ -4,8 +4,14 @@
 
 namespace olm {
 
+void RigMailbox::CallBegins(std::chrono::steady_clock::time_point now) {
+  std::lock_guard lock(mutex_);
+  callSince_ = now;
+}
+
 void RigMailbox::Post(const RigStatus& status) {
   std::lock_guard lock(mutex_);
+  callSince_.reset();
   if (posted_ == status) return;
   posted_ = status;
   changed_ = true;
@@ -22,8 +28,14 @@ std::optional<long long> RigMailbox::TakeTune() {
   return std::exchange(tune_, std::nullopt);
 }
 
-std::optional<RigStatus> RigMailbox::Take() {
+std::optional<RigStatus> RigMailbox::Take(std::chrono::steady_clock::time_point now,
+                                          std::chrono::steady_clock::duration silentAfter) {
   std::lock_guard lock(mutex_);
+  const RigStatus silent{false, {}, kNoAnswer};
+  if (callSince_ && now - *callSince_ > silentAfter && posted_ != silent) {
+    posted_ = silent;
+    changed_ = true;
+  }
   if (!changed_) return std::nullopt;
   changed_ = false;
   return posted_;

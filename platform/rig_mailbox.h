@@ -1,5 +1,7 @@
 // What passes between the rig's thread and the main loop: the latest state
 // read (only a change is handed on), the last tuning asked for, and the end.
+// A call on the radio that has not come back in time is handed on as a radio
+// that does not answer, without waiting for the call.
 #pragma once
 
 #include <chrono>
@@ -13,14 +15,19 @@ namespace olm {
 
 class RigMailbox {
  public:
-  // The rig's thread.
+  // The rig's thread: a call on the radio begins (opening, tuning, reading);
+  // the next Post ends it.
+  void CallBegins(std::chrono::steady_clock::time_point now);
   void Post(const RigStatus& status);
   // Waits until `until`, a tuning request or the end; false at the end.
   bool WaitUntil(std::chrono::steady_clock::time_point until);
   std::optional<long long> TakeTune();
 
   // The main loop; neither waits longer than the other side holds the lock.
-  std::optional<RigStatus> Take();
+  // A call begun more than `silentAfter` before `now` and still out gives
+  // "no answer", once.
+  std::optional<RigStatus> Take(std::chrono::steady_clock::time_point now,
+                                std::chrono::steady_clock::duration silentAfter);
   void RequestTune(long long hertz);
 
   void Stop();
@@ -29,6 +36,7 @@ class RigMailbox {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<RigStatus> posted_;
+  std::optional<std::chrono::steady_clock::time_point> callSince_;
   bool changed_ = false;
   std::optional<long long> tune_;
   bool stopped_ = false;

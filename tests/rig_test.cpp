@@ -118,6 +118,43 @@ TEST(PolledRig, ARadioThatStopsAnsweringIsReportedAndReadAgainWhenItAnswers) {
   EXPECT_GE(radio.opens, 2);  // opened again after the loss
 }
 
+// A radio that stops in the middle of a call (a rigctld stopped, a serial
+// line gone quiet) is shown as not answering while the call is still out, and
+// is read again once the call comes back.
+TEST(PolledRig, ACallThatDoesNotComeBackShowsTheRadioSilentAtOnce) {
+  FakeRadio radio;
+  std::mutex hold;
+  struct StallingRig : FakeRig {
+    StallingRig(FakeRadio& r, std::mutex& h) : FakeRig(r), hold_(h) {}
+    std::optional<RigReading> Read() override {
+      std::lock_guard wait(hold_);  // as long as the test holds it
+      return FakeRig::Read();
+    }
+    std::mutex& hold_;
+  };
+  constexpr RigTiming kSilentSoon{5ms, 20ms, 300ms, 100ms};
+  PolledRig rig([&](const RigDescription&) { return std::make_unique<StallingRig>(radio, hold); },
+                kSilentSoon);
+  rig.Connect({1, "", 0});
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
+  std::unique_lock stalled(hold);
+  auto start = std::chrono::steady_clock::now();
+  auto silent = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
+  ASSERT_TRUE(silent);
+  EXPECT_EQ(silent->problem, "no answer");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(rig.TakeStatus(), std::nullopt);  // told once
+  {
+    std::lock_guard lock(radio.mutex);
+    radio.reading = {7012000, RigMode::kCw};
+  }
+  stalled.unlock();
+  auto back = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->reading, (RigReading{7012000, RigMode::kCw}));
+}
+
 TEST(PolledRig, TheEndDoesNotWaitForARadioHangingInACall) {
   FakeRadio radio;
   struct HangingRig : FakeRig {

@@ -95,7 +95,7 @@ class HamlibRig : public Rig {
     if (description_.serialSpeed > 0) Set("serial_speed", std::to_string(description_.serialSpeed));
     if (hamlib_.open(rig_) != 0) {
       Close();
-      return "no answer";
+      return kNoAnswer;
     }
     opened_ = true;
     return {};

@@ -44,6 +44,7 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
   while (mailbox.WaitUntil(next)) {
     // A tuning asked for while the radio does not answer is dropped.
     std::optional<long long> tune = mailbox.TakeTune();
+    mailbox.CallBegins(std::chrono::steady_clock::now());
     if (!open) {
       if (std::string why = rig->Open(); !why.empty()) {
         mailbox.Post({false, {}, why});
@@ -57,7 +58,7 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
     if (!reading) {
       rig->Close();
       open = false;
-      mailbox.Post({false, {}, "no answer"});
+      mailbox.Post({false, {}, kNoAnswer});
       next = std::chrono::steady_clock::now() + timing.retryEvery;
       continue;
     }

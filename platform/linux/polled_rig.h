@@ -22,6 +22,9 @@ struct RigTiming {
   std::chrono::milliseconds retryEvery{1000};
   // How long the end waits for a radio busy in a call before leaving it.
   std::chrono::milliseconds endWait{300};
+  // A call out this long means two readings have not come back: the radio is
+  // shown as not answering while the call goes on.
+  std::chrono::milliseconds silentAfter{600};
 };
 
 class PolledRig : public RigControl {
@@ -33,7 +36,9 @@ class PolledRig : public RigControl {
 
   void Connect(const RigDescription& rig) override;
   bool Connected() const override { return thread_.joinable(); }
-  std::optional<RigStatus> TakeStatus() override { return shared_->mailbox.Take(); }
+  std::optional<RigStatus> TakeStatus() override {
+    return shared_->mailbox.Take(std::chrono::steady_clock::now(), shared_->timing.silentAfter);
+  }
   void Tune(long long hertz) override;
 
  private:

@@ -2,8 +2,8 @@
 # The logger reads a radio through Hamlib: Hamlib's dummy radio behind a
 # rigctld this test starts (and ends), moved with rigctl as an operator turns
 # its knobs. The band, the mode and the logged frequency follow it, Alt+B
-# tunes it, and a rigctld that goes away is reported and read again when it
-# is back. Skipped (exit 77) where rigctld is not installed.
+# tunes it, a rigctld that stops is shown silent at once, and one that goes
+# away is reported and read again when it is back. Skipped (exit 77) where rigctld is not installed.
 set -euo pipefail
 logger=$(realpath "$1")
 command -v rigctld >/dev/null && command -v rigctl >/dev/null || {
@@ -27,6 +27,7 @@ start_rigctld() {  # on $port; false when it does not answer there
 stop_rigctld() {
   [ -n "$daemon" ] || return 0
   kill "$daemon" 2>/dev/null || true
+  kill -CONT "$daemon" 2>/dev/null || true  # a stopped one ends only when it goes on
   wait "$daemon" 2>/dev/null || true
   daemon=""
 }
@@ -78,6 +79,20 @@ t send-keys -t e2e M-b
 wait_for '■ 21200.00 SB'
 [ "$(radio f)" = "21200000" ] || fail "Alt+B did not tune the radio"
 entry | grep -q '║ 21  SB' || fail "the entry line is not on 21 MHz"
+
+# rigctld stopped mid-contest: the radio shows as silent within about a
+# second, a contact takes the band's fixed frequency, and once rigctld goes
+# on the radio is read again.
+kill -STOP "$daemon"
+stopped=$(date +%s%N)
+wait_for '■ no answer' 5
+took_ms=$((($(date +%s%N) - stopped) / 1000000))
+echo "a silent radio shown after $took_ms ms"
+[ "$took_ms" -le 1500 ] || fail "the silent radio was shown only after $took_ms ms"
+t send-keys -t e2e 'ON4ABC' Tab '010' '+'
+await_log '^QSO: 21000 SB .*ON4ABC'
+kill -CONT "$daemon"
+wait_for '■ 21200.00 SB' 20
 
 # rigctld goes away: a notice, and the band's fixed frequency is logged.
 stop_rigctld
