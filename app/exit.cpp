@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/score_report.h"
+#include "logfile/cabrillo_submission.h"
+#include "logfile/working_log.h"
 #include "platform/program_end.h"
 #include "screen/pane.h"
 #include "setup/settings_file.h"
@@ -56,6 +58,9 @@ void ConfirmExit(Logger& lg) {
   WriteSettingsFile(lg);
   WriteScoreTable(lg);
   WriteResultsByBand(lg);
+  // The submission for the contest's robot, beside the working log.
+  WriteCabrilloSubmission(lg.platform.files, WorkingLogName(lg), LogBaseName(lg) + ".cbr",
+                          kLoggerCreatedBy);
   lg.platform.delay.Sleep(4 * lg.state.keyer.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);

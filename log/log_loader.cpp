@@ -26,8 +26,6 @@ namespace olm {
 
 namespace {
 
-constexpr std::size_t kReadWidth = 95;  // a reader takes this much of a line
-
 void CountItem(Logger& lg) {
   if (lg.state.restoredItemCount < 255) ++lg.state.restoredItemCount;
 }
@@ -186,7 +184,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
     if (int tags = ContactTags(line); tags > 0) {
       std::optional<ReadQso> qso;
       if (tags == 1)
-        qso = ReadQsoLine(std::string_view(line).substr(0, kReadWidth), earlier.LineEnded());
+        qso = ReadQsoLine(std::string_view(line).substr(0, kQsoLineReadWidth), earlier.LineEnded());
       if (qso) {
         ReplayContact(lg, *qso, log);
         crt.WriteLine(RightAligned(lg.qsos.QsoCount(), 4));
@@ -296,7 +294,7 @@ void ReadLogHeader(Logger& lg) {
   int addressLinesFilled = 0;
   std::string line;
   while (reader->ReadLine(line)) {
-    std::string_view head = std::string_view(line).substr(0, kReadWidth);
+    std::string_view head = std::string_view(line).substr(0, kQsoLineReadWidth);
     if (ContactTags(head) > 0) break;
     if (!TakeHeaderLine(lg, head, addressLinesFilled)) break;
   }

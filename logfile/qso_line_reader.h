@@ -3,6 +3,7 @@
 // order of the Cabrillo QSO line.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct ReadQso {
   std::string received;  // 4
   int kilohertz = 0;     // a frequency inside the band, else 0
 };
+
+// How much of a line the reader looks at: the logger's 90 columns and a few more.
+inline constexpr std::size_t kQsoLineReadWidth = 95;
 
 // The contact of a line, or nothing when the line is not a whole QSO line
 // either way. `lineEnded` is false for a last line that the file ends in the

@@ -1,0 +1,48 @@
+// The log as the contest's robot takes it: a Cabrillo 3.0 file made from a
+// working log, with the standard's header tags and QSO template, nothing after
+// the exchange and END-OF-LOG: last. The working log itself stays as it is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace olm {
+
+// The standard's category tags for one of the logger's categories.
+struct CabrilloCategory {
+  std::string_view operatorTag;     // SINGLE-OP, MULTI-OP, CHECKLOG
+  std::string_view modeTag;         // CW, SSB, RTTY, MIXED
+  std::string_view transmitterTag;  // ONE, SWL; empty where none applies
+};
+CabrilloCategory CabrilloCategoryOf(std::string_view loggerCategory);
+
+// "OLM INTERNATIONAL DX CONTEST" -> "OLM-INTERNATIONAL-DX-CONTEST": A-Z, 0-9
+// and single hyphens, at most 32 characters.
+std::string ContestIdentifier(std::string_view contestName);
+
+#ifndef OLM_VERSION
+#define OLM_VERSION "0"
+#endif
+// The programs as a submission names its maker.
+inline constexpr std::string_view kLoggerCreatedBy = "olm-logger " OLM_VERSION;
+inline constexpr std::string_view kConverterCreatedBy = "olm-adifconv " OLM_VERSION;
+
+struct SubmissionSummary {
+  int contacts = 0;
+  // The final score of the working log's score table, which the exit writes;
+  // none in a log that has not been ended yet, and then no CLAIMED-SCORE.
+  std::optional<long long> claimedScore;
+};
+
+// Reads the working log `logName` and writes `submissionName` whole (through a
+// temporary file), CR LF and ASCII only. `createdBy` is the program and its
+// version. Nothing when the working log cannot be opened; a failed write is a
+// FatalIoError.
+std::optional<SubmissionSummary> WriteCabrilloSubmission(Files& files, std::string_view logName,
+                                                         std::string_view submissionName,
+                                                         std::string_view createdBy);
+
+}  // namespace olm
