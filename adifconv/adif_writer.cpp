@@ -7,6 +7,13 @@ namespace olm {
 
 namespace {
 
+#ifndef OLM_VERSION
+#define OLM_VERSION "0"
+#endif
+constexpr std::string_view kAdifVersion = "3.1.5";
+constexpr std::string_view kProgramId = "olm-adifconv";
+constexpr std::string_view kProgramVersion = OLM_VERSION;
+
 // Outside a field every "<" opens a tag for an ADIF reader: a contest name
 // or a file name must not end the header or add fields to a record.
 std::string FreeText(std::string_view text) {
@@ -47,6 +54,17 @@ class RecordText {
   std::size_t length_ = 0;
 };
 
+// "007" -> "7": a serial written as the standard's number; empty for a text
+// that is no serial (a province).
+std::string_view SerialNumber(std::string_view exchange) {
+  if (exchange.empty()) return {};
+  for (char c : exchange)
+    if (c < '0' || c > '9') return {};
+  std::size_t first = exchange.find_first_not_of('0');
+  return first == std::string_view::npos ? exchange.substr(exchange.size() - 1)
+                                         : exchange.substr(first);
+}
+
 }  // namespace
 
 void WriteAdifIntroduction(TextWriter& adif) {
@@ -59,9 +77,21 @@ void WriteContestLine(TextWriter& adif, std::string_view contest) {
   adif.WriteLine("Contest: " + FreeText(contest));
 }
 
-void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName) {
+void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName, const DateTime& created) {
   adif.WriteLine("Sourse :\"" + FreeText(logName) + "\"");
   adif.WriteLine("");
+  auto two = [](int n) {
+    return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+  };
+  std::string stamp = std::to_string(created.year) + two(created.month) + two(created.day) + " " +
+                      two(created.hour) + two(created.minute) + two(created.second);
+  RecordText text;
+  text.Field("<ADIF_VER:", kAdifVersion);
+  text.Field(" <PROGRAMID:", kProgramId);
+  text.Field(" <PROGRAMVERSION:", kProgramVersion);
+  text.Field(" <CREATED_TIMESTAMP:", stamp);
+  text.Literal("\r\n");
+  adif.Write(text.View());
   adif.WriteLine("<EOH>");
 }
 
@@ -87,7 +117,23 @@ void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
   text.Field("<NR_SENT:", sent);
   text.Field(" <NR_RCVD:", rcvd);
   if (!qth.empty()) text.Field(" <QTH:", qth);
-  text.Literal(" <QSL_SENT:1>N <QSL_RCVD:1>N\r\n<EOR>\r\n");
+  text.Literal(" <QSL_SENT:1>N <QSL_RCVD:1>N\r\n");
+  // The standard's contest exchange: a serial as a number, a province as text.
+  bool line = false;
+  auto exchange = [&](const char(&number)[6], const char(&string)[13], std::string_view value) {
+    if (value.empty()) return;
+    if (line) text.Literal(" ");
+    line = true;
+    if (std::string_view digits = SerialNumber(value); !digits.empty()) {
+      text.Field(number, digits);
+    } else {
+      text.Field(string, value);
+    }
+  };
+  exchange("<STX:", "<STX_STRING:", sent);
+  exchange("<SRX:", "<SRX_STRING:", rcvd);
+  if (line) text.Literal("\r\n");
+  text.Literal("<EOR>\r\n");
   adif.Write(text.View());
 }
 

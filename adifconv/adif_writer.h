@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "adifconv/qso_record.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace olm {
@@ -13,8 +14,9 @@ namespace olm {
 void WriteAdifIntroduction(TextWriter& adif);
 // "Contest: " and the contest's name.
 void WriteContestLine(TextWriter& adif, std::string_view contest);
-// Names the Cabrillo log and ends the header.
-void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName);
+// Names the Cabrillo log, then the standard's header fields (the ADIF version,
+// the program, its version and `created`, UTC), and ends the header.
+void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName, const DateTime& created);
 void WriteAdifRecord(TextWriter& adif, const ContactFields& record);
 
 }  // namespace olm

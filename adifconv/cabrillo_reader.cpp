@@ -30,7 +30,7 @@ bool BeginsWithQsoInAnyCase(std::string_view line) {
 }  // namespace
 
 CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif,
-                                QsoTable& table) {
+                                QsoTable& table, const DateTime& created) {
   CabrilloReading reading;
   bool headerEnded = false;
   std::string line;
@@ -43,7 +43,7 @@ CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextW
       continue;
     }
     if (!headerEnded) {
-      WriteAdifHeaderEnd(adif, logName);
+      WriteAdifHeaderEnd(adif, logName, created);
       headerEnded = true;
     }
     if (line.size() < kShortestQsoLine) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "adifconv/qso_record.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace olm {
@@ -21,7 +22,8 @@ struct CabrilloReading {
   int skippedLines = 0;
 };
 
+// `created`: when the ADIF file is written, UTC, for its header.
 CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextWriter& adif,
-                                QsoTable& table);
+                                QsoTable& table, const DateTime& created);
 
 }  // namespace olm

@@ -54,7 +54,8 @@ int ConvertLog(Converter& cv) {
   auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
   WriteAdifIntroduction(*adif);
   cv.records = QsoTable();
-  CabrilloReading reading = ReadCabrilloLog(*log, cv.inputName, *adif, cv.records);
+  CabrilloReading reading =
+      ReadCabrilloLog(*log, cv.inputName, *adif, cv.records, cv.platform.clock.Now());
   cv.wholeLogRead = reading.wholeLogRead;
   cv.skippedLines = reading.skippedLines;
   log.reset();

@@ -43,7 +43,7 @@ void BM_ConvertInMemory(benchmark::State& state) {
     test::StringWriter adif;
     table = QsoTable();
     WriteAdifIntroduction(adif);
-    ReadCabrilloLog(reader, "IK2ABC.log", adif, table);
+    ReadCabrilloLog(reader, "IK2ABC.log", adif, table, DateTime{2027, 5, 1, 12, 0, 0, 0});
     for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
     benchmark::DoNotOptimize(adif.Text().data());
   }

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::StringWriter adif;
   QsoTable table;
   WriteAdifIntroduction(adif);
-  CabrilloReading reading = ReadCabrilloLog(reader, "FUZZ.log", adif, table);
+  CabrilloReading reading =
+      ReadCabrilloLog(reader, "FUZZ.log", adif, table, DateTime{2027, 5, 1, 12, 0, 0, 0});
   for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
 
   const std::size_t capacity = QsoTable::kCapacity;

@@ -66,16 +66,20 @@ TEST(ConvertLog, WritesTheHeaderThenFourLinesForEachContact) {
             "Contest: OLM INTERNATIONAL DX CONTEST\r\n"
             "Sourse :\"IK2ABC.log\"\r\n"
             "\r\n"
+            "<ADIF_VER:5>3.1.5 <PROGRAMID:12>olm-adifconv <PROGRAMVERSION:5>" OLM_VERSION
+            " <CREATED_TIMESTAMP:15>20261222 120000\r\n"
             "<EOH>\r\n"
             "Contest: SECOND NAME\r\n");
   EXPECT_EQ(text.substr(text.find("<CALL:")),
             "<CALL:6>DL1ABC <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
             "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
             "<NR_SENT:3>001 <NR_RCVD:3>015 <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
+            "<STX:1>1 <SRX:2>15\r\n"
             "<EOR>\r\n"
             "<CALL:5>I2XYZ <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
             "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
             "<NR_SENT:3>002 <NR_RCVD:2>MI <QTH:2>MI <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
+            "<STX:1>2 <SRX_STRING:2>MI\r\n"
             "<EOR>\r\n");
 }
 
@@ -97,17 +101,22 @@ TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
   const auto& first = file.records[0];
   EXPECT_EQ(first.Names(),
             (Names{"CALL", "QSO_DATE", "TIME_ON", "TIME_OFF", "FREQ", "BAND", "MODE", "RST_SENT",
-                   "RST_RCVD", "NR_SENT", "NR_RCVD", "QSL_SENT", "QSL_RCVD"}));
+                   "RST_RCVD", "NR_SENT", "NR_RCVD", "QSL_SENT", "QSL_RCVD", "STX", "SRX"}));
   EXPECT_EQ(first.Get("CALL"), "OK1AB");
   EXPECT_EQ(first.Get("FREQ"), "18.075");
   EXPECT_EQ(first.Get("BAND"), "17m");
   EXPECT_EQ(first.Get("NR_RCVD"), "007");
+  // The standard's exchange: serials as numbers, a province as text.
+  EXPECT_EQ(first.Get("STX"), "1");
+  EXPECT_EQ(first.Get("SRX"), "7");
 
   // A band designator: no FREQ, and the table gives no band.
   const auto& second = file.records[1];
   EXPECT_FALSE(second.Get("FREQ").has_value());
   EXPECT_EQ(second.Get("BAND"), "");
   EXPECT_EQ(second.Get("MODE"), "SSB");
+  EXPECT_EQ(second.Get("SRX_STRING"), "RM");
+  EXPECT_FALSE(second.Get("SRX").has_value());
   EXPECT_EQ(second.Get("RST_SENT"), "59");
   EXPECT_EQ(second.Get("QTH"), "RM");
 
@@ -155,7 +164,8 @@ TEST(ConvertLog, ALogWithoutContactsGivesTheHeaderAlone) {
       {"START-OF-LOG: 2.0\r\nCONTEST: OLM\r\nEND-OF-LOG:\r\n", "Contest: OLM\r\n"},
       // Only QSO lines of 55 characters or fewer: ended, but no records.
       {"Contest: OLM\nQSO: 14000 CW 2004-05-01 1234 IK2ABC 599 001 DL1ABC 599\n",
-       "Contest: OLM\r\nSourse :\"IK2ABC.log\"\r\n\r\n<EOH>\r\n"},
+       "Contest: OLM\r\nSourse :\"IK2ABC.log\"\r\n\r\n<ADIF_VER:5>3.1.5 <PROGRAMID:12>olm-adifconv "
+       "<PROGRAMVERSION:5>" OLM_VERSION " <CREATED_TIMESTAMP:15>20261222 120000\r\n<EOH>\r\n"},
       {"", ""},
       {"CONTEST\r\nContest:X\r\n", "Contest: \r\nContest: \r\n"},
   };
