@@ -50,10 +50,6 @@ CabrilloReading ReadCabrilloLog(TextReader& log, std::string_view logName, TextW
       ++reading.skippedLines;
       continue;
     }
-    if (table.Full()) {
-      reading.wholeLogRead = false;
-      return reading;
-    }
     if (auto record = ParseCabrilloQso(line, table.Count() + 1)) {
       table.Add(*record);
     } else {

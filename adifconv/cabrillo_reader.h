@@ -15,9 +15,6 @@ namespace olm {
 inline constexpr std::size_t kCabrilloLineLength = 124;
 
 struct CabrilloReading {
-  // False when the log has more contacts than the table holds: reading stops
-  // at the first that does not fit.
-  bool wholeLogRead = true;
   // Lines beginning with "QSO:" in any case that gave no contact.
   int skippedLines = 0;
 };

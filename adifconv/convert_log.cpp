@@ -56,7 +56,6 @@ int ConvertLog(Converter& cv) {
   cv.records = QsoTable();
   CabrilloReading reading =
       ReadCabrilloLog(*log, cv.inputName, *adif, cv.records, cv.platform.clock.Now());
-  cv.wholeLogRead = reading.wholeLogRead;
   cv.skippedLines = reading.skippedLines;
   log.reset();
 

@@ -20,8 +20,6 @@ struct Converter {
   // file it names is the file that is opened.
   std::string inputName;
   QsoTable records;
-  // False when the log had more contacts than the table holds.
-  bool wholeLogRead = true;
   // Lines beginning with "QSO:" (in any case) that gave no contact.
   int skippedLines = 0;
 };

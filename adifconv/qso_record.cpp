@@ -18,13 +18,12 @@ constexpr std::size_t kRecordCapacity = [] {
 }  // namespace
 
 void QsoTable::Add(const QsoRecord& record) {
-  if (Full()) return;
-  // Room for a full table at the first contact, so the table never moves as
-  // it grows: the room no contact has reached is never touched, and costs no
-  // memory.
+  // Room for a big contest's log at the first contact, so the table does not
+  // move as such a log fills it: the room no contact reaches is never
+  // touched, and costs no memory.
   if (entries_.empty()) {
-    entries_.reserve(kCapacity);
-    texts_.reserve(kCapacity * kRecordCapacity);
+    entries_.reserve(kFirstRoom);
+    texts_.reserve(kFirstRoom * kRecordCapacity);
   }
   Entry entry{static_cast<std::uint32_t>(texts_.size()), {}};
   // Each field is copied at its whole capacity, a copy of a size known in

@@ -57,11 +57,10 @@ struct QsoRecord {
 // themselves and a contact is read back without a search.
 class QsoTable {
  public:
-  static constexpr int kCapacity = 14000;
+  // Room is taken for this many at the first; a longer log grows the table.
+  static constexpr int kFirstRoom = 14000;
 
   int Count() const { return static_cast<int>(entries_.size()); }
-  bool Full() const { return Count() >= kCapacity; }
-  // A full table takes no more.
   void Add(const QsoRecord& record);
   // The fields of contact `number`, read in place: valid while the table is
   // not changed.

@@ -50,19 +50,7 @@ void ReportConversion(Converter& cv, int count) {
               {"Output file: '" + cv.baseName.Str() + ".ADI'",
                "QSOs converted: " + std::to_string(count), skipped},
               1);
-  if (!cv.wholeLogRead) {
-    OpenPane(crt, 8, 12, 31, 14, 4, 15);
-    crt.WriteLine(" More than " + std::to_string(QsoTable::kCapacity) + " QSOs:");
-    crt.WriteLine(" only the first " + std::to_string(QsoTable::kCapacity));
-    crt.Write(" were converted.");
-    WaitForKey(cv);
-    return;
-  }
-  // A moment to read it; a key cuts it short and is left for nobody.
-  for (int step = 0; step < 20; ++step) {
-    if (cv.platform.keyboard.KeyPressed()) break;
-    cv.platform.delay.Sleep(40);
-  }
+  WaitForKey(cv);
 }
 
 }  // namespace

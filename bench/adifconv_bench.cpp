@@ -24,7 +24,7 @@ std::string FullLog() {
       "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n"
       "CONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: IK2ABC\r\n";
   const char* freqs[] = {" 1800", " 3500", " 7000", "14000", "21000", "28000"};
-  for (int n = 1; n <= QsoTable::kCapacity; ++n) {
+  for (int n = 1; n <= QsoTable::kFirstRoom; ++n) {
     char line[128];
     std::snprintf(line, sizeof line,
                   "QSO: %s CW 2004-05-01 %02d%02d IK2ABC        599 %04d  DL%dABC        599 "

@@ -37,13 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadCabrilloLog(reader, "FUZZ.log", adif, table, DateTime{2027, 5, 1, 12, 0, 0, 0});
   for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
 
-  const std::size_t capacity = QsoTable::kCapacity;
   std::size_t lines = ContactLines(log);
   test::AdifFile file = test::ReadAdif(adif.Text());
   std::size_t converted = static_cast<std::size_t>(table.Count());
   std::size_t skipped = static_cast<std::size_t>(reading.skippedLines);
-  if (!file.error.empty() || file.records.size() != converted || converted > capacity ||
-      (reading.wholeLogRead && converted + skipped < lines))
+  if (!file.error.empty() || file.records.size() != converted || converted + skipped < lines)
     std::abort();
   for (int n = 1; n <= table.Count(); ++n) {
     const auto& fields = file.records[n - 1];

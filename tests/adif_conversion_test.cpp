@@ -251,23 +251,18 @@ TEST(ConvertLog, BinaryDataAndBrokenLinesStillGiveAFileOfTheFormat) {
   }
 }
 
-TEST(ConvertLog, StopsReadingAtTheTablesCapacityAndWritesWhatItRead) {
+// The logger keeps every contact, so the converter does too.
+TEST(ConvertLog, ALogOfAnyLengthConvertsWhole) {
+  const int count = QsoTable::kFirstRoom + 5;
   std::string log = kHeader;
-  for (int n = 1; n <= QsoTable::kCapacity + 5; ++n)
-    log += Qso(n, n == QsoTable::kCapacity ? "LAST1A" : "DL1ABC") + "\r\n";
+  for (int n = 1; n <= count; ++n) log += Qso(n, n == count ? "LAST1A" : "DL1ABC") + "\r\n";
   Conversion s;
   s.WriteFile("IK2ABC.log", log);
-  EXPECT_EQ(s.Convert(), QsoTable::kCapacity);
-  EXPECT_FALSE(s.cv.wholeLogRead);
+  EXPECT_EQ(s.Convert(), count);
   AdifFile file = s.Output();
-  ASSERT_EQ(file.records.size(), static_cast<std::size_t>(QsoTable::kCapacity));
+  ASSERT_EQ(file.records.size(), static_cast<std::size_t>(count));
   EXPECT_EQ(file.records.back().Get("CALL"), "LAST1A");
-  EXPECT_EQ(file.records.back().Get("NR_SENT"), "14000");
-
-  Conversion exact;
-  exact.WriteFile("IK2ABC.log", log.substr(0, log.find(Qso(QsoTable::kCapacity + 1))));
-  EXPECT_EQ(exact.Convert(), QsoTable::kCapacity);
-  EXPECT_TRUE(exact.cv.wholeLogRead);
+  EXPECT_EQ(file.records.back().Get("NR_SENT"), "14005");
 }
 
 TEST(ConvertLog, AnInputThatCannotBeReadEndsTheRunWithNothingWritten) {

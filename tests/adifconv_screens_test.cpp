@@ -241,20 +241,18 @@ TEST(AdifconvOverwrite, AnExistingOutputIsReplacedOnlyAfterYes) {
   }
 }
 
-TEST(AdifconvResult, TheOutputIsNamedForAMomentThenTheProgramEnds) {
+TEST(AdifconvResult, TheSummaryStaysUntilAKey) {
   Converter wait;
   wait.WriteFile("IK2ABC.log", kLog);
-  Outcome end = wait.Start("IK2ABC{Enter}{Wait 5000}");
-  EXPECT_EQ(end.kind, Outcome::kProgramEnded);
-  EXPECT_EQ(end.exitCode, 0);
-  EXPECT_EQ(wait.time.MonotonicMs(), 800);
-  EXPECT_EQ(wait.Row(6), std::string(80, ' '));
+  EXPECT_EQ(wait.Start("IK2ABC{Enter}{Wait 5000}").kind, Outcome::kScriptUsedUp);
+  EXPECT_EQ(wait.Text(8, 6, 25), "Output file: 'IK2ABC.ADI'");
 
   Converter key;
   key.WriteFile("IK2ABC.log", kLog);
-  EXPECT_EQ(key.Start("IK2ABC{Enter}{Wait 200}x").kind, Outcome::kProgramEnded);
-  EXPECT_EQ(key.time.MonotonicMs(), 200);
-  EXPECT_FALSE(key.keyboard.Exhausted());  // the key is left unread
+  Outcome end = key.Start("IK2ABC{Enter}{Wait 5000}x");
+  EXPECT_EQ(end.kind, Outcome::kProgramEnded);
+  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(key.Row(6), std::string(80, ' '));
 }
 
 TEST(AdifconvResult, TheResultBoxIsAsWideAsTheNameAndCountsTheSkippedLines) {
@@ -295,22 +293,6 @@ TEST(AdifconvResult, ALogWithoutContactsIsReportedUntilAKey) {
   key.WriteFile("IK2ABC.log", "nothing\n");
   EXPECT_EQ(key.Start("IK2ABC{Enter}{F1}").kind, Outcome::kProgramEnded);
   EXPECT_EQ(key.Row(6), std::string(80, ' '));
-}
-
-TEST(AdifconvResult, ALogCutAtTheLimitSaysSoUntilAKey) {
-  std::string log = "CONTEST: OLM\r\n";
-  std::string qso(kLog);
-  qso = qso.substr(qso.find("QSO:"), qso.find("END-OF-LOG") - qso.find("QSO:"));
-  for (int n = 0; n < 14001; ++n) log += qso;
-  Converter s;
-  s.WriteFile("IK2ABC.log", log);
-  EXPECT_EQ(s.Start("IK2ABC{Enter}").kind, Outcome::kScriptUsedUp);
-  EXPECT_EQ(s.Text(8, 6, 22), "Output file: 'IK2ABC.A");
-  EXPECT_EQ(s.Text(8, 12, 24), " More than 14000 QSOs:  ");
-  EXPECT_EQ(s.Text(8, 13, 24), " only the first 14000   ");
-  EXPECT_EQ(s.Text(8, 14, 24), " were converted.        ");
-  EXPECT_EQ(s.Background(8, 12), 4);
-  EXPECT_EQ(test::ReadAdif(s.ReadFile("IK2ABC.adi")).records.size(), 14000u);
 }
 
 }  // namespace

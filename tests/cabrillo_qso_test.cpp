@@ -292,11 +292,13 @@ TEST(QsoTable, GivesBackEveryFieldAndStopsAtItsCapacity) {
   EXPECT_EQ(table.Fields(1), full.Fields());
   EXPECT_EQ(table.Fields(2), sparse.Fields());
 
-  while (!table.Full()) table.Add(full);
-  EXPECT_EQ(table.Count(), QsoTable::kCapacity);
+  // Past the room taken at the first, the table grows and keeps every field.
+  while (table.Count() < QsoTable::kFirstRoom + 10) table.Add(full);
   table.Add(sparse);
-  EXPECT_EQ(table.Count(), QsoTable::kCapacity);
-  EXPECT_EQ(table.Fields(QsoTable::kCapacity), full.Fields());
+  EXPECT_EQ(table.Count(), QsoTable::kFirstRoom + 11);
+  EXPECT_EQ(table.Fields(2), sparse.Fields());
+  EXPECT_EQ(table.Fields(QsoTable::kFirstRoom + 10), full.Fields());
+  EXPECT_EQ(table.Fields(QsoTable::kFirstRoom + 11), sparse.Fields());
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ screen | grep -q 'IK2ABC-P.bak' || fail "the backup is not offered"
 t send-keys -t e2e Down
 sleep 0.2
 t send-keys -t e2e Enter
+wait_for 'QSOs converted: 2'
+sleep 1
+screen | grep -q 'QSOs converted: 2' || fail "the summary does not stay"
+t send-keys -t e2e Space
 wait_for 'EXIT=0' 10
 [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
 
