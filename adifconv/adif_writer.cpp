@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "adifconv/adif_subdivisions.h"
+
 namespace olm {
 
 namespace {
@@ -132,6 +134,8 @@ void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
   };
   exchange("<STX:", "<STX_STRING:", sent);
   exchange("<SRX:", "<SRX_STRING:", rcvd);
+  // A province received is the station's subdivision, where ADIF lists it.
+  if (IsItalianAdifSubdivision(rcvd)) text.Field(" <STATE:", rcvd);
   if (line) text.Literal("\r\n");
   text.Literal("<EOR>\r\n");
   adif.Write(text.View());

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "adifconv/adif_writer.h"
-#include "adifconv/cabrillo_reader.h"
+#include "adifconv/adif_conversion.h"
 #include "platform/program_end.h"
 #include "screen/pane.h"
 
@@ -52,20 +51,15 @@ int ConvertLog(Converter& cv) {
   // Written beside the old file and renamed over it when complete, so a
   // failure on the way leaves an earlier ADIF file whole.
   auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
-  WriteAdifIntroduction(*adif);
-  cv.records = QsoTable();
-  CabrilloReading reading =
-      ReadCabrilloLog(*log, cv.inputName, *adif, cv.records, cv.platform.clock.Now());
-  cv.skippedLines = reading.skippedLines;
-  log.reset();
-
-  int count = cv.records.Count();
   char number[12];
-  for (int n = 1; n <= count; ++n) {
-    crt.GotoXY(14, 1);
-    crt.Write(InFourColumns(n, number));
-    WriteAdifRecord(*adif, cv.records.Fields(n));
-  }
+  AdifConversion done =
+      ConvertToAdif(*log, cv.inputName, *adif, cv.platform.clock.Now(), cv.records, [&](int n) {
+        crt.GotoXY(14, 1);
+        crt.Write(InFourColumns(n, number));
+      });
+  cv.skippedLines = done.skippedLines;
+  log.reset();
+  int count = done.contacts;
   adif->Close();
   return count;
 }

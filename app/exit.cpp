@@ -59,8 +59,8 @@ void ConfirmExit(Logger& lg) {
   WriteScoreTable(lg);
   WriteResultsByBand(lg);
   // The submission for the contest's robot, beside the working log.
-  WriteCabrilloSubmission(lg.platform.files, WorkingLogName(lg), LogBaseName(lg) + ".cbr",
-                          kLoggerCreatedBy);
+  WriteCabrilloSubmissionFile(lg.platform.files, WorkingLogName(lg), LogBaseName(lg) + ".cbr",
+                              kLoggerCreatedBy);
   lg.platform.delay.Sleep(4 * lg.state.keyer.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);

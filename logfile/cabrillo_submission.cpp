@@ -39,11 +39,12 @@ std::string Ascii(std::string_view text) {
   return out;
 }
 
-// "FINAL SCORE:   123 * (4 + 5) = 1107": the number after "=".
+// "FINAL SCORE:   123 * (4 + 5) = 1107": the number after "="; a line that
+// gives the score alone, that number.
 std::optional<long long> FinalScoreOf(std::string_view line) {
   std::size_t equals = line.rfind('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  return ParseNumber(ValueAfter(line, line.substr(0, equals + 1)));
+  std::size_t from = equals == std::string_view::npos ? line.find(':') : equals;
+  return ParseNumber(ValueAfter(line, line.substr(0, from + 1)));
 }
 
 void TakeHeaderLine(LogHeader& h, std::string_view line) {
@@ -118,45 +119,51 @@ std::string ContestIdentifier(std::string_view contestName) {
   return id;
 }
 
-std::optional<SubmissionSummary> WriteCabrilloSubmission(Files& files, std::string_view logName,
-                                                         std::string_view submissionName,
-                                                         std::string_view createdBy) {
-  auto log = files.OpenRead(logName);
-  if (!log) return std::nullopt;
+SubmissionSummary WriteCabrilloSubmission(TextReader& log, TextWriter& out,
+                                          std::string_view createdBy) {
   LogHeader header;
   std::vector<ReadQso> contacts;
   std::string line;
-  while (log->ReadLine(line)) {
+  while (log.ReadLine(line)) {
     std::string_view head = std::string_view(line).substr(0, kQsoLineReadWidth);
     if (int tags = ContactTags(head); tags == 1) {
-      if (auto q = ReadQsoLine(head, log->LineEnded())) contacts.push_back(*q);
+      if (auto q = ReadQsoLine(head, log.LineEnded())) contacts.push_back(*q);
     } else if (tags == 0) {
       TakeHeaderLine(header, head);
     }
   }
-  log.reset();
 
-  auto out = ReplaceOrFail(files, submissionName);
   const CabrilloCategory category = CabrilloCategoryOf(header.category);
-  out->WriteLine("START-OF-LOG: 3.0");
-  WriteTag(*out, "CALLSIGN", header.call);
-  WriteTag(*out, "CONTEST", ContestIdentifier(header.contest));
-  WriteTag(*out, "CATEGORY-OPERATOR", category.operatorTag);
-  WriteTag(*out, "CATEGORY-BAND", "ALL");
-  WriteTag(*out, "CATEGORY-MODE", category.modeTag);
+  out.WriteLine("START-OF-LOG: 3.0");
+  WriteTag(out, "CALLSIGN", header.call);
+  WriteTag(out, "CONTEST", ContestIdentifier(header.contest));
+  WriteTag(out, "CATEGORY-OPERATOR", category.operatorTag);
+  WriteTag(out, "CATEGORY-BAND", "ALL");
+  WriteTag(out, "CATEGORY-MODE", category.modeTag);
   if (!category.transmitterTag.empty())
-    WriteTag(*out, "CATEGORY-TRANSMITTER", category.transmitterTag);
-  if (header.finalScore) WriteTag(*out, "CLAIMED-SCORE", std::to_string(*header.finalScore));
-  WriteTag(*out, "CREATED-BY", createdBy);
-  WriteTag(*out, "NAME", header.name);
-  for (const std::string& address : header.address) WriteTag(*out, "ADDRESS", address);
-  WriteTag(*out, "EMAIL", header.email);
-  WriteTag(*out, "OPERATORS", header.call);
-  WriteTag(*out, "SOAPBOX", header.soapbox);
-  for (const ReadQso& q : contacts) out->WriteLine(QsoLine(q, header.call));
-  out->WriteLine("END-OF-LOG:");
-  out->Close();
+    WriteTag(out, "CATEGORY-TRANSMITTER", category.transmitterTag);
+  if (header.finalScore) WriteTag(out, "CLAIMED-SCORE", std::to_string(*header.finalScore));
+  WriteTag(out, "CREATED-BY", createdBy);
+  WriteTag(out, "NAME", header.name);
+  for (const std::string& address : header.address) WriteTag(out, "ADDRESS", address);
+  WriteTag(out, "EMAIL", header.email);
+  WriteTag(out, "OPERATORS", header.call);
+  WriteTag(out, "SOAPBOX", header.soapbox);
+  for (const ReadQso& q : contacts) out.WriteLine(QsoLine(q, header.call));
+  out.WriteLine("END-OF-LOG:");
   return SubmissionSummary{static_cast<int>(contacts.size()), header.finalScore};
+}
+
+std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files,
+                                                             std::string_view logName,
+                                                             std::string_view submissionName,
+                                                             std::string_view createdBy) {
+  auto log = files.OpenRead(logName);
+  if (!log) return std::nullopt;
+  auto out = ReplaceOrFail(files, submissionName);
+  SubmissionSummary summary = WriteCabrilloSubmission(*log, *out, createdBy);
+  out->Close();
+  return summary;
 }
 
 }  // namespace olm

@@ -37,12 +37,17 @@ struct SubmissionSummary {
   std::optional<long long> claimedScore;
 };
 
-// Reads the working log `logName` and writes `submissionName` whole (through a
-// temporary file), CR LF and ASCII only. `createdBy` is the program and its
-// version. Nothing when the working log cannot be opened; a failed write is a
-// FatalIoError.
-std::optional<SubmissionSummary> WriteCabrilloSubmission(Files& files, std::string_view logName,
-                                                         std::string_view submissionName,
-                                                         std::string_view createdBy);
+// Reads a working log and writes its submission, CR LF and ASCII only;
+// `createdBy` is the program and its version. The caller closes `out`.
+SubmissionSummary WriteCabrilloSubmission(TextReader& log, TextWriter& out,
+                                          std::string_view createdBy);
+
+// The same from the working log `logName` to `submissionName` in one folder,
+// the submission written whole (through a temporary file). Nothing when the
+// working log cannot be opened; a failed write is a FatalIoError.
+std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files,
+                                                             std::string_view logName,
+                                                             std::string_view submissionName,
+                                                             std::string_view createdBy);
 
 }  // namespace olm

@@ -79,7 +79,7 @@ TEST(ConvertLog, WritesTheHeaderThenFourLinesForEachContact) {
             "<CALL:5>I2XYZ <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
             "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
             "<NR_SENT:3>002 <NR_RCVD:2>MI <QTH:2>MI <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
-            "<STX:1>2 <SRX_STRING:2>MI\r\n"
+            "<STX:1>2 <SRX_STRING:2>MI <STATE:2>MI\r\n"
             "<EOR>\r\n");
 }
 
@@ -116,6 +116,7 @@ TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
   EXPECT_EQ(second.Get("BAND"), "");
   EXPECT_EQ(second.Get("MODE"), "SSB");
   EXPECT_EQ(second.Get("SRX_STRING"), "RM");
+  EXPECT_EQ(second.Get("STATE"), "RM");  // a province ADIF lists for Italy
   EXPECT_FALSE(second.Get("SRX").has_value());
   EXPECT_EQ(second.Get("RST_SENT"), "59");
   EXPECT_EQ(second.Get("QTH"), "RM");
