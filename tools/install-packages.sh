@@ -4,9 +4,10 @@
 set -euo pipefail
 
 # Hamlib (the library, rigctld and rigctl) is for the rig control and its
-# tests; the logger loads it at run time and runs without it.
+# tests; the logger loads it at run time and runs without it. lintian checks
+# the package.
 packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file
-  libhamlib-dev libhamlib-utils)
+  libhamlib-dev libhamlib-utils lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,7 +18,7 @@ for f in DXCC.lst OLM.DTA Texts.lst; do
   [ -f "$dest/usr/share/olm-logger/$f" ] || fail "no $f in share/olm-logger"
 done
 for page in olm-logger olm-adifconv; do
-  [ -f "$dest/usr/share/man/man1/$page.1" ] || fail "no man page $page.1"
+  [ -f "$dest/usr/share/man/man1/$page.1.gz" ] || fail "no man page $page.1.gz"
 done
 
 start_shell
