@@ -154,8 +154,7 @@ SubmissionSummary WriteCabrilloSubmission(TextReader& log, TextWriter& out,
   return SubmissionSummary{static_cast<int>(contacts.size()), header.finalScore};
 }
 
-std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files,
-                                                             std::string_view logName,
+std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files, std::string_view logName,
                                                              std::string_view submissionName,
                                                              std::string_view createdBy) {
   auto log = files.OpenRead(logName);
