@@ -1,7 +1,5 @@
 #include "app/command_keys.h"
 
-#include "app/main_loop.h"
-
 #include "app/commands.h"
 #include "app/exit.h"
 #include "app/radio.h"

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "app/main_loop.h"
+#include "app/exit.h"
 #include "app/previous_contacts.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
 #include "base/text.h"
 #include "entry/key_handlers.h"
+#include "entry/time_entry.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
+#include "log/log_editor.h"
 #include "panes/help_window.h"
 #include "panes/main_screen.h"
 #include "panes/rate_and_serial.h"
@@ -108,6 +110,11 @@ void CycleColourScheme(Logger& lg) {
   SelectCallField(lg);
   crt.ClrScr();
   crt.Write(s.callText);
+}
+
+void EditContactTime(Logger& lg) {
+  static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
+  EditTime(lg, kCommands);
 }
 
 }  // namespace olm

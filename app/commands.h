@@ -12,5 +12,8 @@ void ShowEarlierContacts(Logger& lg);            // Alt+D
 void SwitchFieldOrLog(Logger& lg);               // F12
 void LogOnCtrlEnter(Logger& lg);                 // Ctrl+Enter
 void CycleColourScheme(Logger& lg);              // Ctrl+Backspace
+// The WRITELOG time fields (Ctrl+T, Alt+T, Backspace at the call's start, and
+// after each contact), whose keys open the log editor and the exit.
+void EditContactTime(Logger& lg);
 
 }  // namespace olm

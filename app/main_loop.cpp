@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/command_keys.h"
+#include "app/commands.h"
 #include "app/exit.h"
 #include "app/radio.h"
 #include "base/entry_completeness.h"
@@ -12,14 +13,12 @@
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
-#include "entry/time_entry.h"
 #include "keyer/closing.h"
 #include "keyer/keyer_port_report.h"
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
 #include "keyer/practice_turn.h"
 #include "keyer/silent_speaker_report.h"
-#include "log/log_editor.h"
 #include "panes/check_pane.h"
 #include "panes/radio_pane.h"
 #include "panes/rate_and_serial.h"
@@ -56,11 +55,6 @@ std::int64_t NextWake(Logger& lg) {
 }
 
 }  // namespace
-
-void EditContactTime(Logger& lg) {
-  static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
-  EditTime(lg, kCommands);
-}
 
 void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;

@@ -9,8 +9,6 @@
 
 namespace olm {
 
-// The WRITELOG time entry, with the log editor and the exit at its keys.
-void EditContactTime(Logger& lg);
 void MainLoopCycle(Logger& lg, EntryCycle& cycle);
 void PrepareEntry(Logger& lg, EntryCycle& cycle);
 // Waits for one key and acts on it; in OPERATING and CW_PLAY the wait wakes

@@ -160,7 +160,16 @@ void BM_KeyingAccuracy(benchmark::State& state) {
   for (auto _ : state) {
     ArrivingKeys keys(clock, busy);
     test::RecordingKeyerPort port(clock);
-    Platform platform{crt, keys, clock, delay, speaker, files, memory, random, port, rig};
+    Platform platform{.crt = crt,
+                      .keyboard = keys,
+                      .clock = clock,
+                      .delay = delay,
+                      .speaker = speaker,
+                      .files = files,
+                      .memory = memory,
+                      .random = random,
+                      .keyerPort = port,
+                      .rig = rig};
     Logger lg(platform);
     BuildKeyHandlerTable(lg);
     BuildMorseTable(lg);

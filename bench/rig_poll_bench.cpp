@@ -68,8 +68,16 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
 
   test::Scenario s;
   SystemClock clock;  // the tuning's two seconds pass in real time
-  Platform platform{s.crt,   s.keyboard, clock,    s.time,      s.speaker,
-                    s.files, s.memory,   s.random, s.keyerPort, rig};
+  Platform platform{.crt = s.crt,
+                    .keyboard = s.keyboard,
+                    .clock = clock,
+                    .delay = s.time,
+                    .speaker = s.speaker,
+                    .files = s.files,
+                    .memory = s.memory,
+                    .random = s.random,
+                    .keyerPort = s.keyerPort,
+                    .rig = rig};
   Logger lg(platform);
   lg.state.loggingMode = LoggingMode::OPERATING;
   lg.radio.named = true;

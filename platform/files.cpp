@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cerrno>
 
-#include "platform/program_end.h"
+#include "platform/program_errors.h"
 
 namespace olm {
 

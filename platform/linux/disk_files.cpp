@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/program_end.h"
+#include "platform/program_errors.h"
 
 #ifndef OLM_DATA_DIR
 #define OLM_DATA_DIR ""

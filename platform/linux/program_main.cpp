@@ -33,8 +33,16 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   SystemRandom random;
   DeviceKeyerPort keyerPort;
   PolledRig rig(MakeHamlibRig);
-  Platform platform{crt,   *terminal, clock,  *terminal, speaker,
-                    files, memory,    random, keyerPort, rig};
+  Platform platform{.crt = crt,
+                    .keyboard = *terminal,
+                    .clock = clock,
+                    .delay = *terminal,
+                    .speaker = speaker,
+                    .files = files,
+                    .memory = memory,
+                    .random = random,
+                    .keyerPort = keyerPort,
+                    .rig = rig};
   auto restore = [&] { terminal->Restore(); };
   try {
     RunReleasingOutputs(platform, run);

@@ -18,7 +18,16 @@ namespace olm::test {
 
 struct TestPlatform {
   Platform PlatformWith(Files& files, Memory& memory) {
-    return Platform{crt, keyboard, time, time, speaker, files, memory, random, keyerPort, rig};
+    return Platform{.crt = crt,
+                    .keyboard = keyboard,
+                    .clock = time,
+                    .delay = time,
+                    .speaker = speaker,
+                    .files = files,
+                    .memory = memory,
+                    .random = random,
+                    .keyerPort = keyerPort,
+                    .rig = rig};
   }
 
   Crt crt;
