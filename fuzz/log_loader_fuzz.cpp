@@ -1,8 +1,10 @@
 // An earlier working log as a disk, an editor or another program may leave it:
 // any bytes. Loading it must not crash and must lose nothing: either every
 // line that looks like a contact is a contact of the new log or a line of
-// <base>.bad, or, when none could be read, the log is left as it was. The new
+// <base>.bad (where the other lines the new log does not hold go too), or,
+// when none could be read, the log is left as it was. The new
 // log loads again to the very same contacts.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -80,13 +82,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  const std::vector<std::string> earlier = Lines(f.disk, "DL1ABC.bak");
   std::size_t lookAlikes = 0;
-  for (const auto& line : Lines(f.disk, "DL1ABC.bak"))
+  for (const auto& line : earlier)
     if (ContactTags(line) > 0) ++lookAlikes;
   std::vector<std::string> contacts = QsoLines(f.disk, "DL1ABC.log");
-  std::size_t unread = Lines(f.disk, "DL1ABC.bad").size();
+  const std::vector<std::string> putAside = Lines(f.disk, "DL1ABC.bad");
+  std::size_t unread = putAside.size();
+  std::size_t unreadContacts = 0;
+  for (const auto& line : putAside) {
+    // Only the earlier log's own lines are put aside, never a blank one.
+    fuzz::Check(std::find(earlier.begin(), earlier.end(), line) != earlier.end());
+    fuzz::Check(line.find_first_not_of(' ') != std::string::npos);
+    if (ContactTags(line) > 0) ++unreadContacts;
+  }
   fuzz::Check(contacts.size() == static_cast<std::size_t>(lg->qsos.QsoCount()));
-  fuzz::Check(contacts.size() + unread == lookAlikes);
+  fuzz::Check(contacts.size() + unreadContacts == lookAlikes);
   for (const auto& line : contacts) fuzz::Check(line.size() == 90);
 
   // The new log, loaded again, gives the same lines and keeps nothing aside.
