@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "adifconv/command_line.h"
-#include "adifconv/converter.h"
+#include "adifconv/run_converter.h"
 #include "platform/linux/program_main.h"
 #include "platform/linux/system_clock.h"
 

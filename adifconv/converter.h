@@ -24,8 +24,4 @@ struct Converter {
   int skippedLines = 0;
 };
 
-// The program's whole run: asks for the log, converts it and ends the program
-// with exit code 0 (a failed write is a FatalIoError).
-[[noreturn]] void RunConverter(Platform& platform);
-
 }  // namespace olm

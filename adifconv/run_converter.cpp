@@ -1,3 +1,5 @@
+#include "adifconv/run_converter.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>

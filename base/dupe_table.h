@@ -37,12 +37,4 @@ struct DupeTable {
   std::size_t StationCount() const { return entries.size(); }
 };
 
-struct Logger;
-
-// Looks the call up (its first 10 characters), marks it worked on the slot
-// (DupeSlot) and remembers an Italian station's province. True, and
-// dupeFlag set, when it was already worked there. The table grows with every
-// new call, so no dupe is missed.
-bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey);
-
 }  // namespace olm

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "log/log_editor.h"
 #include "log/log_loader.h"
+#include "log/rewrite_log.h"
 #include "refdata/stations_database.h"
 #include "tests/support/log_fixture.h"
 

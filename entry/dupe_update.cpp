@@ -1,6 +1,8 @@
-#include "base/dupe_table.h"
+#include "entry/dupe_update.h"
 
 #include <algorithm>
+
+#include "base/dupe_table.h"
 
 #include "base/logger.h"
 #include "base/text.h"

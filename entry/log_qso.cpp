@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "entry/band_time.h"
+#include "entry/dupe_update.h"
 #include "entry/scoring.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"

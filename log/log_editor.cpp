@@ -1,6 +1,7 @@
 #include "log/log_editor.h"
 
 #include <string>
+#include "log/rewrite_log.h"
 
 #include "base/qso_store.h"
 #include "base/text.h"

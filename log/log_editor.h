@@ -12,8 +12,4 @@ void EditLog(Logger& lg);
 void DeleteLastContact(Logger& lg);
 void UndeleteLastContact(Logger& lg);
 
-// The working log written again from the contact store, every contact scored
-// anew in logging order; the log as it stood becomes the backup.
-void RewriteLog(Logger& lg);
-
 }  // namespace olm

@@ -1,3 +1,5 @@
+#include "log/rewrite_log.h"
+
 #include <array>
 #include <string>
 

@@ -41,7 +41,4 @@ class Memory {
   std::size_t beyond_ = 0;
 };
 
-// The starting budget on this system.
-std::size_t ProbeFreeMemory();
-
 }  // namespace olm

@@ -1,3 +1,5 @@
+#include "setup/address_screen.h"
+
 #include <array>
 
 #include "screen/pane.h"

@@ -18,7 +18,6 @@ ScreenExit RunSectionScreen(Logger& lg);
 void ShowSectionNotAsked(Logger& lg);
 ScreenExit RunNameScreen(Logger& lg);
 ScreenExit RunEmailScreen(Logger& lg);
-ScreenExit RunAddressScreen(Logger& lg);
 ScreenExit RunLoggingModeScreen(Logger& lg);
 // OPERATING and CW_PLAY only; WRITELOG keys nothing, so its port is NONE.
 ScreenExit RunCwPortScreen(Logger& lg);

@@ -1,6 +1,7 @@
 #include "setup/setup_sequence.h"
 
 #include <cstdint>
+#include "setup/address_screen.h"
 
 #include "base/text.h"
 #include "keyer/morse.h"

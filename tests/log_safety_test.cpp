@@ -10,6 +10,7 @@
 
 #include "log/log_editor.h"
 #include "log/log_loader.h"
+#include "log/rewrite_log.h"
 #include "platform/program_end.h"
 #include "tests/support/log_fixture.h"
 

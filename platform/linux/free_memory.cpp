@@ -1,3 +1,5 @@
+#include "platform/linux/free_memory.h"
+
 #include <fstream>
 #include <string>
 

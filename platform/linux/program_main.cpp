@@ -8,6 +8,7 @@
 #include "platform/linux/alsa_speaker.h"
 #include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
+#include "platform/linux/free_memory.h"
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/linux/system_clock.h"

@@ -1,7 +1,7 @@
 // Runs the converter on a scenario's platform and tells how the run ended.
 #pragma once
 
-#include "adifconv/converter.h"
+#include "adifconv/run_converter.h"
 #include "tests/support/scenario.h"
 
 namespace olm::test {
