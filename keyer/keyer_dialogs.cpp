@@ -29,22 +29,6 @@ bool Letter(unsigned char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-// Digits, and a blank only in the last place, where it shortens the number.
-bool PttDelayChar(unsigned char c, std::size_t position) {
-  return Digit(c) || (c == ' ' && position == 3);
-}
-// Three places, typed in with the last one dropping out; the cursor stops on
-// the last place for typing, and Right goes one past it.
-constexpr LineRules kPttDelayRules{.capacity = 3,
-                                   .lastTyped = 3,
-                                   .accepts = PttDelayChar,
-                                   .cursorStop = 3,
-                                   .rightLimit = 4,
-                                   .endAt = 3,
-                                   .backspaceUpTo = 3,
-                                   .pad = ' ',
-                                   .esc = EscKey::kEnds};
-
 bool PauseDigit(unsigned char c, std::size_t) {
   return c >= '1' && c <= '9';
 }
@@ -163,6 +147,10 @@ std::uint16_t ReadPttDelay(std::string text) {
 }
 
 }  // namespace
+
+bool PttDelayChar(unsigned char c, std::size_t position) {
+  return (c >= '0' && c <= '9') || (c == ' ' && position == 3);
+}
 
 void SetRunMode(Logger& lg, std::uint8_t runMode) {
   auto& s = lg.state;

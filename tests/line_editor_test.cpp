@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "keyer/keyer_dialogs.h"
+
 namespace olm {
 namespace {
 
@@ -87,31 +89,18 @@ TEST(LineEditor, AFullFieldCanRefuseTypingInsteadOfDropping) {
         });
 }
 
-bool PttChar(unsigned char c, std::size_t position) {
-  return (c >= '0' && c <= '9') || (c == ' ' && position == 3);
-}
-
 TEST(LineEditor, ThePttDelayFieldInsertsIntoThreePaddedPlaces) {
-  Check({.capacity = 3,
-         .lastTyped = 3,
-         .accepts = PttChar,
-         .cursorStop = 3,
-         .rightLimit = 4,
-         .endAt = 3,
-         .backspaceUpTo = 3,
-         .pad = ' ',
-         .esc = EscKey::kEnds},
-        {
-            {"a digit pushes the last out", "40 ", 1, "5", "540", 2},
-            {"typed into an emptied field", "40 ", 1, "{Del}{Del}5", "5  ", 2},
-            {"the cursor stays at the last place", "40 ", 1, "7500", "750", 3},
-            {"a blank only at the last place", "123", 1, " {End} ", "12 ", 3},
-            {"Right goes one past, where digits do nothing", "40 ", 1,
-             "{Right}{Right}{Right}{Right}9", "40 ", 4},
-            {"no Backspace from past the field", "40 ", 4, "{Backspace}", "40 ", 4},
-            {"Backspace pads again", "540", 3, "{Backspace}", "50 ", 2},
-            {"Esc is the dialog's", "40 ", 2, "{Esc}", "40 ", 2},
-        });
+  Check(kPttDelayRules, {
+                            {"a digit pushes the last out", "40 ", 1, "5", "540", 2},
+                            {"typed into an emptied field", "40 ", 1, "{Del}{Del}5", "5  ", 2},
+                            {"the cursor stays at the last place", "40 ", 1, "7500", "750", 3},
+                            {"a blank only at the last place", "123", 1, " {End} ", "12 ", 3},
+                            {"Right goes one past, where digits do nothing", "40 ", 1,
+                             "{Right}{Right}{Right}{Right}9", "40 ", 4},
+                            {"no Backspace from past the field", "40 ", 4, "{Backspace}", "40 ", 4},
+                            {"Backspace pads again", "540", 3, "{Backspace}", "50 ", 2},
+                            {"Esc is the dialog's", "40 ", 2, "{Esc}", "40 ", 2},
+                        });
 }
 
 TEST(LineEditor, TheSpeedFieldOverwritesTwoPlaces) {
