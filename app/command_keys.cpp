@@ -81,11 +81,11 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       if (LiveCw(lg)) ToggleHalfBaud(lg);
       break;
     case '+':
-      SendAndLog(lg, cycle, 11);
+      SendAndLog(lg, cycle, MessageSlot::TU_OWN_CALL);
       break;
     case '-':
     case '_':
-      SendAndLog(lg, cycle, 12);
+      SendAndLog(lg, cycle, MessageSlot::TU_NUMBER);
       break;
     case '\\':
     case '|':
@@ -93,7 +93,7 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       break;
     case '`':
     case '~':
-      if (Cw(lg)) SendMessage(lg, cycle, lg.messages.Message(14));
+      if (Cw(lg)) SendMessage(lg, cycle, lg.messages.Message(MessageSlot::MESSAGE_14));
       break;
     case key::kCtrlBackspace:
       CycleColourScheme(lg);
@@ -237,7 +237,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
         break;
       }
       if (scan >= key::kF1 && scan <= key::kF10 && Cw(lg))
-        FunctionKey(lg, cycle, scan - key::kF1 + 1);
+        FunctionKey(lg, cycle, FromNumber<MessageSlot>(scan - key::kF1 + 1));
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/exchange_state.h"
+#include "base/message_set.h"
 #include "base/simulated_caller.h"
 
 namespace olm {
@@ -13,8 +14,8 @@ namespace olm {
 // fresh entry started first; the message follows, still about the contact it
 // closes, and then leaves the exchange as the key would have left it.
 struct ClosingMessage {
-  int message = 0;      // 0: nothing waits
-  bool queued = false;  // the key came from the queue: a word gap goes first
+  std::optional<MessageSlot> message;  // none: nothing to key
+  bool queued = false;                 // from the queue: a word gap goes first
   std::optional<ExchangeState> stateAfter;
   bool toSearch = false;  // the run mode becomes Search after it
 };

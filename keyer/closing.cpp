@@ -47,7 +47,7 @@ void FillCallOnly(Logger& lg, bool queued) {
 
 void CloseContact(Logger& lg, EntryCycle& cycle, ClosingMessage closing) {
   lg.state.result = MainLoopResult::LOG;
-  if (KeysMessages(lg.state) && closing.message != 0) {
+  if (KeysMessages(lg.state) && closing.message) {
     cycle.closing = closing;
   } else {
     MakeStateChanges(lg, closing);
@@ -62,9 +62,10 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
     FillCallOnly(lg, key == PendingCommand::PLUS);
     if (!EntryCompleteness(lg).CallAndExchange()) return false;
     if (key == PendingCommand::PLUS) {
-      closing = ClosingMessage{.message = 11, .queued = true, .stateAfter = {}};
+      closing =
+          ClosingMessage{.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}};
     } else {
-      closing = ClosingMessage{.message = 12,
+      closing = ClosingMessage{.message = MessageSlot::TU_NUMBER,
                                .queued = true,
                                .stateAfter = ExchangeState::REPORT_SENT,
                                .toSearch = true};
@@ -84,15 +85,15 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
   LogEntry(lg, cycle);
   StartNextEntry(lg, cycle);
   // Nothing to key: the station goes at once.
-  if (cycle.closing.message == 0) EndExchange(lg, cycle);
+  if (!cycle.closing.message) EndExchange(lg, cycle);
   return true;
 }
 
 void KeyClosingMessage(Logger& lg, EntryCycle& cycle) {
-  if (cycle.closing.message == 0) return;
+  if (!cycle.closing.message) return;
   ClosingMessage closing = cycle.closing;
   cycle.closing = {};
-  std::string text = lg.messages.Message(closing.message);
+  std::string text = lg.messages.Message(*closing.message);
   SendClosingMessage(lg, cycle, closing.queued ? " " + text : text);
   MakeStateChanges(lg, closing);
   // The station answers its closing message before it goes.
@@ -131,7 +132,7 @@ void StartNextEntry(Logger& lg, EntryCycle& cycle) {
   if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
     s.callText = "";
     s.exchangeText = "";
-    if (cycle.closing.message == 0) EndExchange(lg, cycle);
+    if (!cycle.closing.message) EndExchange(lg, cycle);
     s.exchangeDefault = "";
     if (s.loggingMode == LoggingMode::WRITELOG) s.minuteText = "";
     s.exchangeUntouched = true;

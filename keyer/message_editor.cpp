@@ -63,7 +63,7 @@ void DrawEditor(Logger& lg) {
   }
   for (int k = 1; k <= kStoredMessageCount; ++k) {
     crt.GotoXY(kTextColumn, LineOf(k));
-    crt.Write(lg.messages.Message(k));
+    crt.Write(lg.messages.Message(FromNumber<MessageSlot>(k)));
   }
   crt.GotoXY(kTextColumn, LineOf(kMessageCount));
   crt.Write("= F5 + F2");

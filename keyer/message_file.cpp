@@ -56,7 +56,7 @@ void LoadMessages(Logger& lg) {
 }
 
 void ComposeInsMessage(MessageSet& set) {
-  std::string ins = set.Message(5) + " " + set.Message(2);
+  std::string ins = set.Message(MessageSlot::STATION) + " " + set.Message(MessageSlot::EXCHANGE);
   if (ins.size() > kMessageLength) ins.resize(kMessageLength);
   set.messages[kMessageCount] = ins;
 }
@@ -64,7 +64,8 @@ void ComposeInsMessage(MessageSet& set) {
 void WriteMessages(Logger& lg) {
   auto out = ReplaceOrFail(lg.platform.files, kFileName);
   for (int k = 1; k <= kStoredMessageCount; ++k) {
-    out->WriteLine(std::string(kLabels[static_cast<std::size_t>(k - 1)]) + lg.messages.Message(k));
+    out->WriteLine(std::string(kLabels[static_cast<std::size_t>(k - 1)]) +
+                   lg.messages.Message(FromNumber<MessageSlot>(k)));
   }
   const std::string rule(54, '_');
   out->WriteLine("Ins = F5 + F2");

@@ -124,7 +124,7 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
   // follows without dropping PTT; a queued Enter in GOLD sends nothing, so
   // PTT drops.
   bool followed =
-      cycle.closing.message != 0 ||
+      cycle.closing.message.has_value() ||
       (s.pendingCommand != PendingCommand::NONE &&
        !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == kGoldStyle));
   if (!followed) keyer.Ptt(false);
@@ -146,33 +146,35 @@ std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& c
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.bits == 7;
   if (s.keyer.sendingStyle != kBlueStyle || s.mode != Mode::CW) {
-    if (cq) return ClosingMessage{.message = 0, .stateAfter = ExchangeState::CONTACT_CLOSED};
+    if (cq) return ClosingMessage{.message = {}, .stateAfter = ExchangeState::CONTACT_CLOSED};
     return ClosingMessage{};
   }
   // BLUE logs on the second exchange.
   if (cycle.sentCount == 0) return std::nullopt;
-  if (cq) return ClosingMessage{.message = 11, .stateAfter = ExchangeState::CONTACT_CLOSED};
-  return ClosingMessage{.message = 2, .stateAfter = ExchangeState::REPORT_SENT};
+  if (cq)
+    return ClosingMessage{.message = MessageSlot::TU_OWN_CALL,
+                          .stateAfter = ExchangeState::CONTACT_CLOSED};
+  return ClosingMessage{.message = MessageSlot::EXCHANGE, .stateAfter = ExchangeState::REPORT_SENT};
 }
 
 void HandleEnter(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   const bool blue = s.keyer.sendingStyle == kBlueStyle && s.mode == Mode::CW;
-  auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message)); };
+  auto send = [&](MessageSlot message) { SendMessage(lg, cycle, lg.messages.Message(message)); };
   auto& count = cycle.sentCount;
   // The cursor moves before a message goes out, so that what is heard
   // meanwhile is typed into the field it belongs to.
   switch (EntryCompleteness(lg).bits) {
     case 0:  // Search, nothing typed
       if (blue) {
-        send(4);
+        send(MessageSlot::OWN_CALL);
         count = 0;
       }
       break;
     case 1:  // Search, call only
       MoveToExchangeField(lg);
       if (blue) {
-        send(4);
+        send(MessageSlot::OWN_CALL);
         ++count;
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
@@ -181,7 +183,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       s.currentField = 1;
       s.cursorPos = 1;
       if (blue) {
-        send(4);
+        send(MessageSlot::OWN_CALL);
         ++count;
       }
       break;
@@ -192,28 +194,29 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
         count = blue ? count + 1 : 2;
         CloseContact(lg, cycle, *closing);
       } else {
-        send(4);
+        send(MessageSlot::OWN_CALL);
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
         ++count;
       }
       break;
     case 4:  // CQ, nothing typed
       if (blue) {
-        send(1);
+        send(MessageSlot::CQ);
         count = 0;
         s.exchangeState = ExchangeState::CQ_SENT;
       }
       break;
     case 5: {  // CQ, call only
       const bool dupe = s.dupeFlag;
-      std::string dupeText = s.callText.Str() + " " + lg.messages.Message(8);
+      std::string dupeText =
+          s.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE);
       MoveToExchangeField(lg);
       if (blue) {
         if (dupe) {
           SendMessage(lg, cycle, dupeText);
           s.exchangeState = ExchangeState::IDLE;
         } else {
-          send(15);
+          send(MessageSlot::INS);
           ++count;
           s.exchangeState = ExchangeState::EXCHANGE_SENT;
         }
@@ -224,7 +227,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       s.currentField = 1;
       s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
       if (blue) {
-        send(15);
+        send(MessageSlot::INS);
         ++count;
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
@@ -235,7 +238,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
         count = blue ? count + 1 : 2;
         CloseContact(lg, cycle, *closing);
       } else {
-        send(15);
+        send(MessageSlot::INS);
         ++count;
       }
       break;
@@ -252,7 +255,7 @@ void RunAutoCq(Logger& lg, EntryCycle& cycle) {
   ShowAutoCq(lg, true);
   SetRunMode(lg, kRunCq);
   while (!s.stopRequested) {
-    SendMessage(lg, cycle, lg.messages.Message(10));
+    SendMessage(lg, cycle, lg.messages.Message(MessageSlot::AUTO_CQ));
     // The pause in 100 steps, each ending with the clock; keys are taken as
     // they come, so the wait sleeps rather than polls.
     std::int64_t due = lg.platform.clock.MonotonicMs();
@@ -289,7 +292,9 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
   auto& s = lg.state;
   auto& keyboard = lg.platform.keyboard;
   auto& clock = lg.platform.clock;
-  auto send = [&](int message) { SendMessage(lg, cycle, lg.messages.Message(message), false); };
+  auto send = [&](MessageSlot message) {
+    SendMessage(lg, cycle, lg.messages.Message(message), false);
+  };
   Keyer(lg, cycle).Ptt(true);
   ShowKeyboardSenderLabel(lg, true);
   for (bool leave = false; !leave;) {
@@ -327,7 +332,8 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
           ChangeSpeed(lg, Step::kDown);
           break;
         default:
-          if (k.code >= key::kF1 && k.code < key::kF10) send(k.code - key::kF1 + 1);
+          if (k.code >= key::kF1 && k.code < key::kF10)
+            send(FromNumber<MessageSlot>(k.code - key::kF1 + 1));
           break;
       }
       continue;
@@ -349,7 +355,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         break;
       case '+':
       case '=':
-        send(11);
+        send(MessageSlot::TU_OWN_CALL);
         if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
           s.result = MainLoopResult::LOG;
           leave = true;
@@ -357,15 +363,15 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         break;
       case '-':
       case '_':
-        send(12);
+        send(MessageSlot::TU_NUMBER);
         break;
       case '\\':
       case '|':
-        send(13);
+        send(MessageSlot::QUESTION);
         break;
       case '`':
       case '~':
-        send(14);
+        send(MessageSlot::MESSAGE_14);
         break;
       default:
         if (code >= '"' && code <= 'Z') Keyer(lg, cycle).SendCharacterUnpolled(code);

@@ -13,7 +13,7 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   for (;;) {
     // A contact closed while a message was on the air: its message first.
-    if (cycle.closing.message != 0) {
+    if (cycle.closing.message) {
       ClockTick(lg);
       KeyClosingMessage(lg, cycle);
       continue;
@@ -24,7 +24,8 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
     s.pendingCommand = PendingCommand::NONE;
     if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
         (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
-      SendMessage(lg, cycle, " " + lg.messages.Message(Number(p)));
+      // The queued commands up to INS stand for the message of their number.
+      SendMessage(lg, cycle, " " + lg.messages.Message(FromNumber<MessageSlot>(Number(p))));
       if (p == PendingCommand::F2)
         s.exchangeState = s.exchangeState >= ExchangeState::OWN_CALL_SENT
                               ? ExchangeState::REPORT_SENT
@@ -33,9 +34,10 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
       const bool plausible = ValidateCall(lg);
       if (plausible) FillCallOnly(lg, true);
       if (plausible && EntryCompleteness(lg).CallAndExchange()) {
-        CloseContact(lg, cycle, {.message = 11, .queued = true, .stateAfter = {}});
+        CloseContact(lg, cycle,
+                     {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}});
       } else {
-        SendMessage(lg, cycle, " " + lg.messages.Message(11));
+        SendMessage(lg, cycle, " " + lg.messages.Message(MessageSlot::TU_OWN_CALL));
       }
     } else if (p == PendingCommand::ENTER) {
       HandleEnter(lg, cycle);

@@ -21,7 +21,7 @@ void BumpCallerSpeed(EntryCycle& cycle) {
 }  // namespace
 
 void AskRepeat(Logger& lg, EntryCycle& cycle) {
-  SendMessage(lg, cycle, lg.messages.Message(13));
+  SendMessage(lg, cycle, lg.messages.Message(MessageSlot::QUESTION));
   auto& state = lg.state.exchangeState;
   switch (state) {
     case ExchangeState::CQ_SENT:
@@ -42,39 +42,40 @@ void AskRepeat(Logger& lg, EntryCycle& cycle) {
   BumpCallerSpeed(cycle);
 }
 
-void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
+void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
   auto& state = lg.state.exchangeState;
   switch (k) {
-    case 1:
-    case 9:
+    case MessageSlot::CQ:
+    case MessageSlot::SECOND_CQ:
       cycle.sentCount = 0;
       SetRunMode(lg, kRunCq);
       SendMessage(lg, cycle, lg.messages.Message(k));
       state = ExchangeState::CQ_SENT;
       return;
-    case 2:
+    case MessageSlot::EXCHANGE:
       state = state == ExchangeState::CALL_RECEIVED ? ExchangeState::EXCHANGE_SENT
                                                     : ExchangeState::REPORT_SENT;
       break;
-    case 4:
+    case MessageSlot::OWN_CALL:
       cycle.sentCount = 1;
       SetRunMode(lg, kRunSearch);
       state = ExchangeState::OWN_CALL_SENT;
       break;
-    case 6:
+    case MessageSlot::CALL_AGAIN:
       state = ExchangeState::CQ_SENT;
       BumpCallerSpeed(cycle);
       break;
-    case 7:
+    case MessageSlot::NUMBER_AGAIN:
       state = state >= ExchangeState::OWN_CALL_SENT ? ExchangeState::OWN_CALL_SENT
                                                     : ExchangeState::EXCHANGE_SENT;
       BumpCallerSpeed(cycle);
       break;
-    case 8:
+    case MessageSlot::WORKED_BEFORE:
       state = ExchangeState::IDLE;
       break;
-    case 10:
-      if (lg.state.loggingMode != LoggingMode::WRITELOG && !lg.messages.Message(10).empty()) {
+    case MessageSlot::AUTO_CQ:
+      if (lg.state.loggingMode != LoggingMode::WRITELOG &&
+          !lg.messages.Message(MessageSlot::AUTO_CQ).empty()) {
         RunAutoCq(lg, cycle);
         cycle.sentCount = 0;
       }
@@ -88,8 +89,8 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, int k) {
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   const bool dupe = s.dupeFlag;
-  std::string text =
-      dupe ? s.callText.Str() + " " + lg.messages.Message(8) : lg.messages.Message(15);
+  std::string text = dupe ? s.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE)
+                          : lg.messages.Message(MessageSlot::INS);
   // The exchange heard while the message goes out is typed where it belongs.
   MoveToExchangeField(lg);
   if (s.mode != Mode::CW) return;
@@ -102,21 +103,22 @@ void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   }
 }
 
-void SendAndLog(Logger& lg, EntryCycle& cycle, int message) {
+void SendAndLog(Logger& lg, EntryCycle& cycle, MessageSlot message) {
   auto& s = lg.state;
   const bool plausible = ValidateCall(lg);
   if (plausible) FillCallOnly(lg, false);
   if (plausible && EntryCompleteness(lg).CallAndExchange()) {
-    if (message == 11) {
-      CloseContact(lg, cycle, {.message = 11, .stateAfter = ExchangeState::CONTACT_CLOSED});
+    if (message == MessageSlot::TU_OWN_CALL) {
+      CloseContact(lg, cycle, {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
     } else {
-      CloseContact(lg, cycle,
-                   {.message = 12, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
+      CloseContact(
+          lg, cycle,
+          {.message = message, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
     }
     return;
   }
   if (s.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
-  if (plausible && message == 12) s.exchangeState = ExchangeState::REPORT_SENT;
+  if (plausible && message == MessageSlot::TU_NUMBER) s.exchangeState = ExchangeState::REPORT_SENT;
 }
 
 }  // namespace olm

@@ -9,13 +9,13 @@
 
 namespace olm {
 
-// F1..F10 (message k), with the exchange-state change of each key.
-void FunctionKey(Logger& lg, EntryCycle& cycle, int k);
+// F1..F10 (the message of the key), with the exchange-state change of each.
+void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k);
 // Backslash: ask for a repeat; the state goes back to what was asked for.
 void AskRepeat(Logger& lg, EntryCycle& cycle);
 // Ins: the exchange (or worked-before to a dupe), then on to the exchange field.
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle);
-// '+' (message 11) and '-' (message 12): send, complete the entry, log.
-void SendAndLog(Logger& lg, EntryCycle& cycle, int message);
+// '+' (TU_OWN_CALL) and '-' (TU_NUMBER): complete the entry, log, send.
+void SendAndLog(Logger& lg, EntryCycle& cycle, MessageSlot message);
 
 }  // namespace olm

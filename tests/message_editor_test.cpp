@@ -20,7 +20,9 @@ struct Editor : Scenario {
     ComposeInsMessage(logger().messages);
   }
   void Set(int k, const std::string& text) { logger().messages.messages[k] = text; }
-  const std::string& Message(int k) { return logger().messages.Message(k); }
+  const std::string& Message(int k) {
+    return logger().messages.Message(FromNumber<MessageSlot>(k));
+  }
   void Edit(const std::string& keys) {
     Keys(keys);
     EditMessages(logger());

@@ -68,10 +68,10 @@ TEST(LoadMessages, TheWorkingFolderWinsOverTheShippedFile) {
   Scenario s;
   s.disk = DiskFiles(s.Folder(), shipped.Folder());
   LoadMessages(s.logger());
-  EXPECT_EQ(s.logger().messages.Message(1), "SHIPPED");
+  EXPECT_EQ(s.logger().messages.Message(MessageSlot::CQ), "SHIPPED");
   s.WriteFile("TEXTS.LST", "F1:  OWN\r\n");
   LoadMessages(s.logger());
-  EXPECT_EQ(s.logger().messages.Message(1), "OWN");
+  EXPECT_EQ(s.logger().messages.Message(MessageSlot::CQ), "OWN");
   EXPECT_EQ(s.speaker.Tones().size(), 0u);  // no window either time
 }
 
