@@ -110,7 +110,8 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
     case key::kShiftTab:
     case key::kCtrlIns:
       if (LiveCw(lg)) {
-        s.keyer.sendingStyle = static_cast<std::uint8_t>(1 - s.keyer.sendingStyle);
+        s.keyer.sendingStyle =
+            s.keyer.sendingStyle == SendingStyle::BLUE ? SendingStyle::GOLD : SendingStyle::BLUE;
         ShowSendingStyle(lg, s.keyer.sendingStyle);
       }
       break;
@@ -181,8 +182,8 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltC:
     case key::kF11:
-      if (Cw(lg) && s.keyer.sendingStyle == kBlueStyle)
-        SetRunMode(lg, s.runMode == kRunSearch ? kRunCq : kRunSearch);
+      if (Cw(lg) && s.keyer.sendingStyle == SendingStyle::BLUE)
+        SetRunMode(lg, s.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
       break;
     case key::kAltN:
       EditSentExchange(lg);

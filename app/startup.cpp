@@ -27,7 +27,7 @@ void RunLogger(Platform& platform) {
   BuildKeyHandlerTable(*lg);
   StartUp(*lg);
   if (lg->state.loggingMode == LoggingMode::WRITELOG) {
-    lg->state.keyer.sendingStyle = kGoldStyle;
+    lg->state.keyer.sendingStyle = SendingStyle::GOLD;
     lg->state.neededMultShown = false;
     EditContestDate(*lg);
   } else {

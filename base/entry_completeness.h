@@ -21,7 +21,7 @@ inline EntryFill EntryCompleteness(const Logger& lg) {
   const auto& s = lg.state;
   return {static_cast<std::uint8_t>((s.callText.Empty() ? 0 : 1) +
                                     (s.exchangeText.Empty() ? 0 : 2) +
-                                    (s.runMode == kRunCq ? 4 : 0))};
+                                    (s.runMode == RunMode::CQ ? 4 : 0))};
 }
 
 }  // namespace olm

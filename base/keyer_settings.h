@@ -7,10 +7,12 @@
 
 namespace olm {
 
-inline constexpr std::uint8_t kBlueStyle = 1, kGoldStyle = 0;  // sendingStyle
+// GOLD: every message is chosen with its key; BLUE: Enter walks through the
+// contact. The settings file keeps the number.
+enum class SendingStyle : std::uint8_t { GOLD = 0, BLUE = 1 };
 
 struct KeyerSettings {
-  std::uint8_t sendingStyle = kGoldStyle;
+  SendingStyle sendingStyle = SendingStyle::GOLD;
   std::uint8_t speedStep = 14;  // 1..22, an index into the speed table
   std::uint16_t pttDelayMs = 40;
   std::uint16_t timingCalibration = 100;  // percent

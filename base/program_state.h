@@ -20,7 +20,8 @@ enum class Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
 enum class MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
 
 inline constexpr int kBandCount = 6;
-inline constexpr std::uint8_t kRunCq = 1, kRunSearch = 0;  // runMode
+// Which way BLUE's Enter runs a contact: calling CQ, or search and pounce.
+enum class RunMode : std::uint8_t { SEARCH = 0, CQ = 1 };
 inline constexpr int kRateSlotCount = 10;
 
 struct ProgramState {
@@ -102,7 +103,7 @@ struct ProgramState {
   bool soundOn = true;
   bool halfBaud = false;
   KeyerSettings keyer;
-  std::uint8_t runMode = kRunSearch;
+  RunMode runMode = RunMode::SEARCH;
   std::uint8_t simSpeed = 14;  // 10..22
   // The keyer port's three line states, set when the port opens: PTT off and
   // key up, PTT on and key up, PTT on and key down.

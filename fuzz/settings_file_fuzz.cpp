@@ -15,7 +15,7 @@ namespace {
 std::string Values(const olm::ProgramState& s) {
   return s.ownCall.Str() + "|" + std::to_string(s.band) + std::to_string(Number(s.mode)) +
          std::to_string(Number(s.loggingMode)) + std::to_string(s.cwPort) +
-         std::to_string(s.category) + std::to_string(s.keyer.sendingStyle) + "|" +
+         std::to_string(s.category) + std::to_string(Number(s.keyer.sendingStyle)) + "|" +
          s.sentExchange.Str() + "|" + s.keyer.zeroSentAs + s.keyer.oneSentAs + s.keyer.nineSentAs +
          "|" + std::to_string(s.keyer.speedStep) + "|" + std::to_string(s.keyer.pttDelayMs) + "|" +
          std::to_string(s.keyer.timingCalibration);

@@ -27,7 +27,7 @@ bool KeysMessages(const ProgramState& s) {
 }
 
 void MakeStateChanges(Logger& lg, const ClosingMessage& closing) {
-  if (closing.toSearch) SetRunMode(lg, kRunSearch);
+  if (closing.toSearch) SetRunMode(lg, RunMode::SEARCH);
   if (closing.stateAfter) lg.state.exchangeState = *closing.stateAfter;
 }
 

@@ -152,10 +152,10 @@ bool PttDelayChar(unsigned char c, std::size_t position) {
   return (c >= '0' && c <= '9') || (c == ' ' && position == 3);
 }
 
-void SetRunMode(Logger& lg, std::uint8_t runMode) {
+void SetRunMode(Logger& lg, RunMode runMode) {
   auto& s = lg.state;
-  if (s.keyer.sendingStyle != kBlueStyle) return;
-  s.runMode = runMode == kRunCq ? kRunCq : kRunSearch;
+  if (s.keyer.sendingStyle != SendingStyle::BLUE) return;
+  s.runMode = runMode;
   ShowRunMode(lg);
 }
 

@@ -24,7 +24,7 @@ inline constexpr LineRules kPttDelayRules{.capacity = 3,
                                           .pad = ' ',
                                           .esc = EscKey::kEnds};
 
-void SetRunMode(Logger& lg, std::uint8_t runMode);
+void SetRunMode(Logger& lg, RunMode runMode);
 void EditAutoCqPause(Logger& lg);
 void EditSpeed(Logger& lg);
 void EditPttDelay(Logger& lg);

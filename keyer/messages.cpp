@@ -57,11 +57,11 @@ void NoteMessageKind(Logger& lg, EntryCycle& cycle, std::string_view text) {
   if (text.find("TEST") != std::string_view::npos) {
     s.exchangeState = ExchangeState::CQ_SENT;
     cycle.caller.callerCall = "";
-    SetRunMode(lg, kRunCq);
+    SetRunMode(lg, RunMode::CQ);
     PlaceEntryCursor(lg);
     if (s.callText.Empty()) cycle.sentCount = 0;
   } else if (text.find("DE") != std::string_view::npos) {
-    SetRunMode(lg, kRunSearch);
+    SetRunMode(lg, RunMode::SEARCH);
     PlaceEntryCursor(lg);
     cycle.sentCount = 1;
   }
@@ -126,7 +126,7 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
   bool followed =
       cycle.closing.message.has_value() ||
       (s.pendingCommand != PendingCommand::NONE &&
-       !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == kGoldStyle));
+       !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == SendingStyle::GOLD));
   if (!followed) keyer.Ptt(false);
 }
 
@@ -145,7 +145,7 @@ std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& c
   const EntryFill fill = EntryCompleteness(lg);
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.bits == 7;
-  if (s.keyer.sendingStyle != kBlueStyle || s.mode != Mode::CW) {
+  if (s.keyer.sendingStyle != SendingStyle::BLUE || s.mode != Mode::CW) {
     if (cq) return ClosingMessage{.message = {}, .stateAfter = ExchangeState::CONTACT_CLOSED};
     return ClosingMessage{};
   }
@@ -159,7 +159,7 @@ std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& c
 
 void HandleEnter(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  const bool blue = s.keyer.sendingStyle == kBlueStyle && s.mode == Mode::CW;
+  const bool blue = s.keyer.sendingStyle == SendingStyle::BLUE && s.mode == Mode::CW;
   auto send = [&](MessageSlot message) { SendMessage(lg, cycle, lg.messages.Message(message)); };
   auto& count = cycle.sentCount;
   // The cursor moves before a message goes out, so that what is heard
@@ -253,7 +253,7 @@ void RunAutoCq(Logger& lg, EntryCycle& cycle) {
   auto& keyboard = lg.platform.keyboard;
   s.autoCqActive = true;
   ShowAutoCq(lg, true);
-  SetRunMode(lg, kRunCq);
+  SetRunMode(lg, RunMode::CQ);
   while (!s.stopRequested) {
     SendMessage(lg, cycle, lg.messages.Message(MessageSlot::AUTO_CQ));
     // The pause in 100 steps, each ending with the clock; keys are taken as

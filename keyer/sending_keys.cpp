@@ -48,7 +48,7 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
     case MessageSlot::CQ:
     case MessageSlot::SECOND_CQ:
       cycle.sentCount = 0;
-      SetRunMode(lg, kRunCq);
+      SetRunMode(lg, RunMode::CQ);
       SendMessage(lg, cycle, lg.messages.Message(k));
       state = ExchangeState::CQ_SENT;
       return;
@@ -58,7 +58,7 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
       break;
     case MessageSlot::OWN_CALL:
       cycle.sentCount = 1;
-      SetRunMode(lg, kRunSearch);
+      SetRunMode(lg, RunMode::SEARCH);
       state = ExchangeState::OWN_CALL_SENT;
       break;
     case MessageSlot::CALL_AGAIN:

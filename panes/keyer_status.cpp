@@ -43,15 +43,15 @@ void WriteAt(Crt& crt, int x, int y, std::string_view text, int colour) {
 
 }  // namespace
 
-void ShowSendingStyle(Logger& lg, std::uint8_t style) {
+void ShowSendingStyle(Logger& lg, SendingStyle style) {
   Crt& crt = lg.crt;
   KeepColours keep(crt);
   // Written over what stands there, never cleared: the panel overlaps the
   // frame of the key bar's style box.
   crt.Window(67, 24, 79, 25);
   crt.TextBackground(StatusBackground(lg));
-  if (style == kBlueStyle) {
-    if (lg.state.runMode == kRunCq) {
+  if (style == SendingStyle::BLUE) {
+    if (lg.state.runMode == RunMode::CQ) {
       WriteAt(crt, 1, 1, "  CQ", kWhite);
     } else {
       WriteAt(crt, 1, 1, "Search", StatusText(lg));
@@ -70,7 +70,7 @@ void ShowRunMode(Logger& lg) {
   KeepColours keep(crt);
   crt.Window(67, 24, 73, 24);
   crt.TextBackground(StatusBackground(lg));
-  bool cq = lg.state.runMode == kRunCq;
+  bool cq = lg.state.runMode == RunMode::CQ;
   WriteAt(crt, 1, 1, cq ? "  CQ  " : "Search", cq ? kWhite : kLightGrey);
 }
 

@@ -11,7 +11,7 @@
 
 namespace olm {
 
-void ShowSendingStyle(Logger& lg, std::uint8_t style);
+void ShowSendingStyle(Logger& lg, SendingStyle style);
 // The CQ / Search switch alone, as it changes.
 void ShowRunMode(Logger& lg);
 void ShowKeyboardSenderLabel(Logger& lg, bool on);

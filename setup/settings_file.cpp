@@ -50,7 +50,7 @@ void ReadChoicesLine(ProgramState& s, std::string_view text) {
     s.category = static_cast<std::uint8_t>(category);
     ++s.restoredItemCount;
   }
-  if (line[5] == '1') s.keyer.sendingStyle = kBlueStyle;
+  if (line[5] == '1') s.keyer.sendingStyle = SendingStyle::BLUE;
 }
 
 void ReadExchangeLine(ProgramState& s, std::string_view line) {
@@ -123,9 +123,12 @@ void WriteSettingsFile(Logger& lg) {
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
   out->WriteLine(s.ownCall);
-  std::string choices = {
-      Digit(s.band),   Digit(Number(s.mode)), Digit(Number(s.loggingMode)),
-      Digit(s.cwPort), Digit(s.category),     s.keyer.sendingStyle == kBlueStyle ? '1' : '0'};
+  std::string choices = {Digit(s.band),
+                         Digit(Number(s.mode)),
+                         Digit(Number(s.loggingMode)),
+                         Digit(s.cwPort),
+                         Digit(s.category),
+                         s.keyer.sendingStyle == SendingStyle::BLUE ? '1' : '0'};
   out->WriteLine(choices);
   out->WriteLine(s.sentExchange);
   out->WriteLine(KeyerLine(s.keyer));

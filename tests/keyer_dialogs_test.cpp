@@ -314,15 +314,15 @@ TEST(SendingStyle, ThePanelShowsTheStyleAndTheCqSearchSwitch) {
     int switchColour;
     const char* hint;   // columns 75..79
     const char* style;  // columns 70..73 of line 25
-    int runMode;
+    RunMode runMode;
   } cases[] = {
-      {"", "      ", kUnseen, "     ", "GOLD", kRunSearch},
-      {"{Shift+Tab}", "Search", kStatusText, "Alt+C", "BLUE", kRunSearch},
-      {"{Shift+Tab}{Alt+C}", "  CQ  ", kWhite, "Alt+C", "BLUE", kRunCq},
-      {"{Shift+Tab}{F11}{F11}", "Search", kLightGrey, "Alt+C", "BLUE", kRunSearch},
-      {"{Shift+Tab}{Alt+C}{Ctrl+Ins}", "      ", kUnseen, "     ", "GOLD", kRunCq},
-      {"{Shift+Tab}{Alt+C}{Shift+Tab}{Shift+Tab}", "  CQ  ", kWhite, "Alt+C", "BLUE", kRunCq},
-      {"{Shift+Tab}{Alt+C}{F4}", "Search", kLightGrey, "Alt+C", "BLUE", kRunSearch},
+      {"", "      ", kUnseen, "     ", "GOLD", RunMode::SEARCH},
+      {"{Shift+Tab}", "Search", kStatusText, "Alt+C", "BLUE", RunMode::SEARCH},
+      {"{Shift+Tab}{Alt+C}", "  CQ  ", kWhite, "Alt+C", "BLUE", RunMode::CQ},
+      {"{Shift+Tab}{F11}{F11}", "Search", kLightGrey, "Alt+C", "BLUE", RunMode::SEARCH},
+      {"{Shift+Tab}{Alt+C}{Ctrl+Ins}", "      ", kUnseen, "     ", "GOLD", RunMode::CQ},
+      {"{Shift+Tab}{Alt+C}{Shift+Tab}{Shift+Tab}", "  CQ  ", kWhite, "Alt+C", "BLUE", RunMode::CQ},
+      {"{Shift+Tab}{Alt+C}{F4}", "Search", kLightGrey, "Alt+C", "BLUE", RunMode::SEARCH},
   };
   for (const auto& c : cases) {
     Desk d;
@@ -343,10 +343,10 @@ TEST(SendingStyle, ThePanelShowsTheStyleAndTheCqSearchSwitch) {
 TEST(SendingStyle, SetRunModeInGoldChangesNothing) {
   Desk d;
   d.Run("{F1}");
-  EXPECT_EQ(d.state().runMode, kRunSearch);
+  EXPECT_EQ(d.state().runMode, RunMode::SEARCH);
   Crt before = d.crt;
-  SetRunMode(d.logger(), kRunCq);
-  EXPECT_EQ(d.state().runMode, kRunSearch);
+  SetRunMode(d.logger(), RunMode::CQ);
+  EXPECT_EQ(d.state().runMode, RunMode::SEARCH);
   for (int y = 1; y <= Crt::kRows; ++y)
     for (int x = 1; x <= Crt::kColumns; ++x) ASSERT_EQ(d.crt.At(x, y), before.At(x, y));
   EXPECT_EQ(d.crt.TextAttr(), before.TextAttr());

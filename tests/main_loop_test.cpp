@@ -216,11 +216,11 @@ TEST(ModeGating, KeysOutsideTheirModesAreIgnored) {
     Loop s(LoggingMode::OPERATING, Mode::SSB);
     s.Run("{Ctrl+S}{Shift+Tab}");
     EXPECT_TRUE(s.state().soundOn);
-    EXPECT_EQ(s.state().keyer.sendingStyle, kGoldStyle);
+    EXPECT_EQ(s.state().keyer.sendingStyle, SendingStyle::GOLD);
     Loop t(LoggingMode::OPERATING, Mode::CW);
     t.Run("{Ctrl+S}{Shift+Tab}");
     EXPECT_FALSE(t.state().soundOn);
-    EXPECT_EQ(t.state().keyer.sendingStyle, kBlueStyle);
+    EXPECT_EQ(t.state().keyer.sendingStyle, SendingStyle::BLUE);
   }
 }
 

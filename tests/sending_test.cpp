@@ -20,7 +20,7 @@ using test::KeyedText;
 constexpr std::uint8_t kIdle = 0, kPtt = 2, kKeyDown = 3;
 
 struct OnAir : test::Scenario {
-  explicit OnAir(std::uint8_t style = kGoldStyle) {
+  explicit OnAir(SendingStyle style = SendingStyle::GOLD) {
     auto& s = logger().state;
     s.loggingMode = LoggingMode::OPERATING;
     s.mode = Mode::CW;
@@ -164,12 +164,12 @@ TEST(KeysWhileSending, AFunctionKeyIsSentNextWithPttHeld) {
 }
 
 TEST(KeysWhileSending, EnterKeepsPttOnInBlueAndLetsItDropInGold) {
-  for (std::uint8_t style : {kGoldStyle, kBlueStyle}) {
+  for (SendingStyle style : {SendingStyle::GOLD, SendingStyle::BLUE}) {
     OnAir s(style);
     s.SetMessage(3, "TU");
     s.SetMessage(4, "DE");
     s.Run("{F3}{Wait 50}{Enter}");
-    if (style == kGoldStyle) {
+    if (style == SendingStyle::GOLD) {
       EXPECT_EQ(s.Keyed(), "TU");
       EXPECT_EQ(s.PttDrops(), 1);
     } else {
@@ -265,26 +265,27 @@ TEST(KeysWhileSending, PlusQueuedDuringAMessageSendsItsMessageAndLogs) {
 TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKept) {
   struct Case {
     const char* what;
-    std::uint8_t style;
-    std::uint8_t runMode;
+    SendingStyle style;
+    RunMode runMode;
     const char* keys;  // up to the closing key, the entry OK1AB 001
     const char* keyed;
   };
   const Case cases[] = {
-      {"+", kGoldStyle, kRunSearch, "OK1AB 001+", "TU OK1AB TT1"},
-      {"-", kGoldStyle, kRunSearch, "OK1AB 001-", "TU 5NN OK1AB TT1"},
+      {"+", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001+", "TU OK1AB TT1"},
+      {"-", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001-", "TU 5NN OK1AB TT1"},
       // Closed at the key; its TU follows the message on the air.
-      {"+ during a message", kGoldStyle, kRunSearch, "OK1AB 001{F3}{Wait 30}+", "R TU OK1AB TT1"},
-      {"- during a message", kGoldStyle, kRunSearch, "OK1AB 001{F3}{Wait 30}-",
+      {"+ during a message", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001{F3}{Wait 30}+",
+       "R TU OK1AB TT1"},
+      {"- during a message", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001{F3}{Wait 30}-",
        "R TU 5NN OK1AB TT1"},
-      {"+ while the call goes out", kGoldStyle, kRunSearch, "OK1AB 001{F5}{Wait 150}+",
+      {"+ while the call goes out", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001{F5}{Wait 150}+",
        "OK1AB TU OK1AB TT1"},
-      {"BLUE Enter during a message", kBlueStyle, kRunCq,
+      {"BLUE Enter during a message", SendingStyle::BLUE, RunMode::CQ,
        "OK1AB{Enter}{Wait 8000}001{F3}{Wait 30}{Enter}", "OK1AB R TU OK1AB TT1"},
-      {"BLUE Enter, CQ", kBlueStyle, kRunCq, "OK1AB{Enter}{Wait 8000}001{Enter}",
+      {"BLUE Enter, CQ", SendingStyle::BLUE, RunMode::CQ, "OK1AB{Enter}{Wait 8000}001{Enter}",
        "OK1AB TU OK1AB TT1"},
-      {"BLUE Enter, search", kBlueStyle, kRunSearch, "OK1AB{Enter}{Wait 8000}001{Enter}",
-       "DL1ABC OK1AB 5NN TT1"},
+      {"BLUE Enter, search", SendingStyle::BLUE, RunMode::SEARCH,
+       "OK1AB{Enter}{Wait 8000}001{Enter}", "DL1ABC OK1AB 5NN TT1"},
   };
   for (const auto& c : cases) {
     OnAir s(c.style);
@@ -321,14 +322,14 @@ TEST(Closing, EscStopsTheMessageAndTheContactStaysLogged) {
 TEST(Closing, InsAndBlueEnterOnACallMoveToTheExchangeBeforeTheMessage) {
   struct Case {
     const char* what;
-    std::uint8_t style;
-    std::uint8_t runMode;
+    SendingStyle style;
+    RunMode runMode;
     const char* key;
   };
   const Case cases[] = {
-      {"Ins", kGoldStyle, kRunSearch, "{Ins}"},
-      {"BLUE Enter, CQ", kBlueStyle, kRunCq, "{Enter}"},
-      {"BLUE Enter, search", kBlueStyle, kRunSearch, "{Enter}"},
+      {"Ins", SendingStyle::GOLD, RunMode::SEARCH, "{Ins}"},
+      {"BLUE Enter, CQ", SendingStyle::BLUE, RunMode::CQ, "{Enter}"},
+      {"BLUE Enter, search", SendingStyle::BLUE, RunMode::SEARCH, "{Enter}"},
   };
   for (const auto& c : cases) {
     OnAir s(c.style);
@@ -351,8 +352,8 @@ TEST(Enter, GoldLogsACompleteEntryAndSendsNothing) {
 }
 
 TEST(Enter, ABlueCqContactRunsOnEnterAlone) {
-  OnAir s(kBlueStyle);
-  s.state().runMode = kRunCq;
+  OnAir s(SendingStyle::BLUE);
+  s.state().runMode = RunMode::CQ;
   s.SetMessage(1, "CQ TEST $");
   s.SetMessage(2, "@ 5NN #");
   s.SetMessage(5, "@");
@@ -364,13 +365,13 @@ TEST(Enter, ABlueCqContactRunsOnEnterAlone) {
 }
 
 TEST(Enter, ABlueSearchContactRunsOnEnterAlone) {
-  OnAir s(kBlueStyle);
+  OnAir s(SendingStyle::BLUE);
   s.SetMessage(2, "5NN #");
   s.SetMessage(4, "$");
   s.Run("OK1AB{Enter}{Wait 8000}001{Enter}");
   EXPECT_EQ(s.Keyed(), "DL1ABC 5NN TT1");
   EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
-  EXPECT_EQ(s.state().runMode, kRunSearch);
+  EXPECT_EQ(s.state().runMode, RunMode::SEARCH);
 }
 
 TEST(AutoCq, RepeatsUntilACallIsTyped) {

@@ -19,7 +19,8 @@ std::string Settings(const Logger& lg) {
          " mode=" + std::to_string(Number(s.mode)) +
          " logging=" + std::to_string(Number(s.loggingMode)) + " port=" + std::to_string(s.cwPort) +
          " category=" + std::to_string(s.category) +
-         " style=" + std::to_string(s.keyer.sendingStyle) + " sent=" + s.sentExchange.Str() +
+         " style=" + std::to_string(Number(s.keyer.sendingStyle)) +
+         " sent=" + s.sentExchange.Str() +
          " digits=" + std::string{s.keyer.zeroSentAs, s.keyer.oneSentAs, s.keyer.nineSentAs} +
          " speed=" + std::to_string(s.keyer.speedStep) +
          " ptt=" + std::to_string(s.keyer.pttDelayMs) +
@@ -43,17 +44,18 @@ constexpr const char* kDefaults =
 
 TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
   struct Case {
-    std::uint8_t band, mode, logging, port, category, style;
+    std::uint8_t band, mode, logging, port, category;
+    SendingStyle style;
     const char *sent, *digits;
     std::uint8_t speed;
     std::uint16_t ptt, calibration;
     const char* file;
   } cases[] = {
-      {4, 1, 1, 1, 1, kBlueStyle, "124", "T19", 14, 40, 100,
+      {4, 1, 1, 1, 1, SendingStyle::BLUE, "124", "T19", 14, 40, 100,
        "DL1ABC/P\r\n411111\r\n124\r\nT1914040100\r\n"},
-      {1, 3, 3, 7, 7, kGoldStyle, "MI", "0AN", 7, 0, 1,
+      {1, 3, 3, 7, 7, SendingStyle::GOLD, "MI", "0AN", 7, 0, 1,
        "DL1ABC/P\r\n133770\r\nMI\r\n0AN07000001\r\n"},
-      {6, 2, 2, 5, 4, kGoldStyle, "9999", "O19", 22, 999, 250,
+      {6, 2, 2, 5, 4, SendingStyle::GOLD, "9999", "O19", 22, 999, 250,
        "DL1ABC/P\r\n622540\r\n9999\r\nO1922999250\r\n"},
   };
   for (const auto& c : cases) {
