@@ -11,7 +11,7 @@ namespace olm {
 
 bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey) {
   auto& entries = lg.dupes.entries;
-  std::string key = PadRight(call.substr(0, 10), 10);
+  std::string key = DupeEntry::KeyOf(call);
   std::size_t count = entries.size();
   // Binary search as keys against whole entries, so the insertion point sits
   // after every entry with the same call key.
@@ -23,7 +23,7 @@ bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_vi
       long mid = (low + high) / 2;
       DupeEntry& entry = entries[static_cast<std::size_t>(mid - 1)];
       position = static_cast<std::size_t>(mid);
-      if (entry.View().substr(0, 10) == key) {
+      if (entry.Key() == key) {
         found = &entry;
         break;
       }
@@ -34,23 +34,18 @@ bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_vi
       }
     }
   }
-  if (found != nullptr && found->At(static_cast<std::size_t>(slot)) == '1') {
+  if (found != nullptr && found->Worked(slot)) {
     lg.state.dupeFlag = true;
     return true;
   }
   if (found == nullptr) {
     lg.platform.memory.TakeAlways(kDupeEntryBlock);
     if (position <= count && std::string_view(key) > entries[position - 1].View()) ++position;
-    DupeEntry fresh{};
-    std::string text = PadRight(key, kDupeEntryLength);
-    std::copy(text.begin(), text.end(), fresh.text.begin());
-    found = &*entries.insert(entries.begin() + static_cast<long>(position - 1), fresh);
+    found = &*entries.insert(entries.begin() + static_cast<long>(position - 1),
+                             DupeEntry::ForCall(key));
   }
-  found->At(static_cast<std::size_t>(slot)) = '1';
-  if (lg.state.isItalian) {
-    found->At(11) = provinceKey.size() > 0 ? provinceKey[0] : ' ';
-    found->At(12) = provinceKey.size() > 1 ? provinceKey[1] : ' ';
-  }
+  found->MarkWorked(slot);
+  if (lg.state.isItalian) found->SetProvince(provinceKey);
   return false;
 }
 

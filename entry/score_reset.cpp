@@ -12,8 +12,7 @@ void ResetScoreCounters(Logger& lg) {
       lg.platform.memory.Release(kDupeEntryBlock);
       continue;
     }
-    for (std::size_t p = 13; p <= kDupeEntryLength; ++p) entry.At(p) = ' ';
-    entry.At(15) = '*';
+    entry.ClearWorked();
     entries[kept++] = entry;
   }
   entries.resize(kept);

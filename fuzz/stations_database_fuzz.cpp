@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(memory.LargestFreeBlock() + entries.size() * kDupeEntryBlock ==
               (size % 3 == 0 ? 200u : 512000u));
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    fuzz::Check(entries[i].FromDatabase() && entries[i].At(1) != ' ');
+    fuzz::Check(entries[i].FromDatabase() && entries[i].Key()[0] != ' ');
     if (i > 0) fuzz::Check(!(entries[i].View() < entries[i - 1].View()));
   }
   return 0;

@@ -48,7 +48,7 @@ void ShowCheckPane(Logger& lg) {
     s.exchangeUntouched = true;
   } else {
     s.dupeFlag = false;
-    std::string key = PadRight(call.substr(0, 10), 10);
+    std::string key = DupeEntry::KeyOf(call);
     int shown = -1;
     const DupeEntry* match = nullptr;
     for (const DupeEntry& entry : lg.dupes.entries) {
@@ -60,18 +60,18 @@ void ShowCheckPane(Logger& lg) {
           int column = shown / s.checkPaneRows * 9 + 54;
           int row = s.checkPaneTop + shown % s.checkPaneRows;
           crt.Window(column, row, column + 8, row);
-          crt.TextColor(lg.Scheme(entry.At(s.bandModeSlot) == '1' ? SchemeEntry::kCheckWorkedText
-                                                                  : SchemeEntry::kCheckText));
-          crt.Write(entry.View().substr(0, 8));
+          crt.TextColor(lg.Scheme(entry.Worked(s.bandModeSlot) ? SchemeEntry::kCheckWorkedText
+                                                               : SchemeEntry::kCheckText));
+          crt.Write(entry.Key().substr(0, 8));
         }
       }
-      if (entry.View().substr(0, 10) == key) {
+      if (entry.Key() == key) {
         match = &entry;
         break;
       }
     }
-    if (match != nullptr && match->At(11) != ' ') s.exchangeDefault = match->View().substr(10, 2);
-    if (match != nullptr && match->At(s.bandModeSlot) == '1') {
+    if (match != nullptr && match->Province()[0] != ' ') s.exchangeDefault = match->Province();
+    if (match != nullptr && match->Worked(s.bandModeSlot)) {
       s.dupeFlag = true;
       ShowLastContact(lg, key);
     }

@@ -26,17 +26,16 @@ bool EntryFromLine(std::string_view line, DupeEntry& entry) {
   // An empty line, or one that starts with a blank, names no station: as an
   // entry it would only give the practice callers an empty call.
   if (callLength == 0) return false;
-  entry.text.fill(' ');
-  std::copy_n(counted.begin(), callLength, entry.text.begin());
+  entry = DupeEntry::ForCall({counted.data(), callLength});
   if (counted[0] == 'I') {
     std::array<char, 2> province{};
     std::size_t found = 0;
     for (std::size_t i = blank + 1; i < kLineCounts && found < 2; ++i) {
       if (counted[i] >= 'A' && counted[i] <= 'Z') province[found++] = counted[i];
     }
-    if (found == 2) entry.At(11) = province[0], entry.At(12) = province[1];
+    if (found == 2) entry.SetProvince({province.data(), 2});
   }
-  entry.At(15) = '*';
+  entry.MarkFromDatabase();
   return true;
 }
 

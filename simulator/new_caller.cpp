@@ -19,9 +19,8 @@ struct DrawnStation {
 DrawnStation DrawStation(const DupeTable& stations, Random& random) {
   const DupeEntry& entry = stations.entries[static_cast<std::size_t>(
       random.Next(static_cast<int>(stations.StationCount())))];
-  std::string_view key = entry.View().substr(0, 10);
-  DrawnStation drawn{std::string(key.substr(0, key.find(' '))), {}};
-  if (entry.At(11) >= 'A' && entry.At(11) <= 'Z') drawn.province = entry.View().substr(10, 2);
+  DrawnStation drawn{std::string(entry.Call()), {}};
+  if (entry.Province()[0] >= 'A' && entry.Province()[0] <= 'Z') drawn.province = entry.Province();
   return drawn;
 }
 

@@ -171,10 +171,8 @@ struct PracticeLoop : Contest {
       : Contest({.loggingMode = LoggingMode::CW_PLAY}) {
     BuildMorseTable(logger());
     for (std::string_view call : stations) {
-      DupeEntry entry{};
-      entry.text.fill(' ');
-      call.copy(entry.text.data(), call.size());
-      entry.At(15) = '*';
+      DupeEntry entry = DupeEntry::ForCall(call);
+      entry.MarkFromDatabase();
       logger().dupes.entries.push_back(entry);
     }
   }

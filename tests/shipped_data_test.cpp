@@ -109,7 +109,7 @@ TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
       EXPECT_LE(entries[i - 1].View(), entries[i].View());
     }
     EXPECT_TRUE(entries[i].FromDatabase());
-    if (entries[i].At(1) == 'I') ++italian;
+    if (entries[i].Key()[0] == 'I') ++italian;
   }
   EXPECT_GT(italian, 3000u);
 }

@@ -103,7 +103,7 @@ TEST(StationsDatabase, SurplusLinesAreDropped) {
 TEST(StationsDatabase, EntriesKeepTheirCallAndProvinceThroughTheCounterReset) {
   Database s;
   s.Load("IK2ABC MI\nDL1ABC\n");
-  s.logger().dupes.entries[0].At(22) = '1';
+  s.logger().dupes.entries[0].MarkWorked(22);
   ResetScoreCounters(s.logger());
   EXPECT_EQ(s.Entries(), (std::vector<std::string>{Entry("DL1ABC"), Entry("IK2ABC", "MI")}));
 }
