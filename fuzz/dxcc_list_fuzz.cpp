@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const char* calls[] = {"DL1ABC", "K1ABC/KH6", "EA8/DL1ABC", "R1ANA", "UR5A", "DL1A/MM"};
   for (std::string_view call : calls) {
-    for (CallKind kind : {WORKED_CALL, OWN_CALL}) {
+    for (CallKind kind : {CallKind::WORKED_CALL, CallKind::OWN_CALL}) {
       Resolution r = ResolveCallSign(lg->dxcc, call, kind);
       fuzz::Check(r.entityIndex <= entries.size());
     }

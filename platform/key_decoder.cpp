@@ -52,12 +52,12 @@ constexpr NavCodes kNav[] = {
 }  // namespace
 
 KeyDecoder::Modifier KeyDecoder::FromXterm(int parameter) {
-  if (parameter < 2) return kNone;
+  if (parameter < 2) return Modifier::kNone;
   int bits = parameter - 1;  // 1 Shift, 2 Alt, 4 Ctrl
-  if (bits & 4) return kCtrl;
-  if (bits & 2) return kAlt;
-  if (bits & 1) return kShift;
-  return kNone;
+  if (bits & 4) return Modifier::kCtrl;
+  if (bits & 2) return Modifier::kAlt;
+  if (bits & 1) return Modifier::kShift;
+  return Modifier::kNone;
 }
 
 void KeyDecoder::Feed(std::uint8_t byte) {
@@ -108,7 +108,7 @@ bool KeyDecoder::DecodeEscape() {
       if (pending_.size() < 4) return false;
       char final = pending_[3];
       pending_.erase(0, 4);
-      if (final >= 'A' && final <= 'E') EmitFunction(final - 'A' + 1, kNone);
+      if (final >= 'A' && final <= 'E') EmitFunction(final - 'A' + 1, Modifier::kNone);
       return true;
     }
     std::size_t i = 2;
@@ -183,7 +183,7 @@ bool KeyDecoder::DecodeUtf8() {
 void KeyDecoder::DecodeCsi(const std::string& params, char final) {
   std::vector<int> p = SplitParams(params);
   int first = p.empty() ? 1 : p[0];
-  Modifier m = p.size() >= 2 ? FromXterm(p[1]) : kNone;
+  Modifier m = p.size() >= 2 ? FromXterm(p[1]) : Modifier::kNone;
   switch (final) {
     case 'A':
     case 'B':
@@ -212,24 +212,24 @@ void KeyDecoder::DecodeCsi(const std::string& params, char final) {
     // A key with modifiers reported by its character code (kitty, or xterm's
     // modifyOtherKeys): CSI code ; mod u, or CSI 27 ; mod ; code ~.
     int code = final == 'u' ? first : (p.size() >= 3 ? p[2] : 0);
-    Modifier mod = final == 'u' ? m : (p.size() >= 2 ? FromXterm(p[1]) : kNone);
-    if (code == 13 && mod == kCtrl) {
+    Modifier mod = final == 'u' ? m : (p.size() >= 2 ? FromXterm(p[1]) : Modifier::kNone);
+    if (code == 13 && mod == Modifier::kCtrl) {
       Emit({false, key::kCtrlEnter});
-    } else if (code == 9 && mod == kShift) {
+    } else if (code == 9 && mod == Modifier::kShift) {
       Emit({true, key::kShiftTab});
-    } else if ((code == 127 || code == 8) && mod == kCtrl) {
+    } else if ((code == 127 || code == 8) && mod == Modifier::kCtrl) {
       Emit({false, key::kCtrlBackspace});
     } else if (code == 127 || code == 8) {
       Emit({false, key::kBackspace});
     } else if (code > 0 && code < 128) {
       auto c = static_cast<char>(code);
-      if (mod == kAlt) {
+      if (mod == Modifier::kAlt) {
         if (auto scan = key::AltScanCode(c)) {
           Emit({true, *scan});
           return;
         }
       }
-      if (mod == kCtrl && std::isalpha(static_cast<unsigned char>(c))) {
+      if (mod == Modifier::kCtrl && std::isalpha(static_cast<unsigned char>(c))) {
         Emit({false, static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(c)) - '@')});
         return;
       }
@@ -277,7 +277,7 @@ void KeyDecoder::DecodeCsi(const std::string& params, char final) {
 
 void KeyDecoder::DecodeSs3(const std::string& params, char final) {
   std::vector<int> p = SplitParams(params);
-  Modifier m = p.empty() ? kNone : FromXterm(p.back());
+  Modifier m = p.empty() ? Modifier::kNone : FromXterm(p.back());
   if (final >= 'P' && final <= 'S') {
     EmitFunction(final - 'P' + 1, m);
   } else if (final == 'M') {
@@ -304,14 +304,15 @@ void KeyDecoder::EmitFunction(int n, Modifier m) {
   static constexpr std::uint8_t kBase11[] = {key::kF11, key::kShiftF11, key::kCtrlF11,
                                              key::kAltF11};
   if (n < 1 || n > 12) return;
-  auto scan = n <= 10 ? kBase10[m] + n - 1 : kBase11[m] + n - 11;
+  auto scan =
+      n <= 10 ? kBase10[static_cast<int>(m)] + n - 1 : kBase11[static_cast<int>(m)] + n - 11;
   Emit({true, static_cast<std::uint8_t>(scan)});
 }
 
 void KeyDecoder::EmitNavigation(char which, Modifier m) {
   for (const auto& nav : kNav) {
     if (nav.which != which) continue;
-    std::uint8_t code = m == kCtrl ? nav.ctrl : m == kAlt ? nav.alt : nav.plain;
+    std::uint8_t code = m == Modifier::kCtrl ? nav.ctrl : m == Modifier::kAlt ? nav.alt : nav.plain;
     Emit({true, code});
     return;
   }
@@ -321,23 +322,23 @@ void KeyDecoder::Emit(key::PcKey k) {
   if (!prefixActive_) {
     if (!k.extended && k.code == kCtrlF) {
       prefixActive_ = true;
-      prefixModifier_ = kNone;
+      prefixModifier_ = Modifier::kNone;
       return;
     }
     Output(k);
     return;
   }
   // The fallback prefix: an optional modifier letter, then the key.
-  if (!k.extended && prefixModifier_ == kNone) {
+  if (!k.extended && prefixModifier_ == Modifier::kNone) {
     switch (std::tolower(k.code)) {
       case 's':
-        prefixModifier_ = kShift;
+        prefixModifier_ = Modifier::kShift;
         return;
       case 'c':
-        prefixModifier_ = kCtrl;
+        prefixModifier_ = Modifier::kCtrl;
         return;
       case 'a':
-        prefixModifier_ = kAlt;
+        prefixModifier_ = Modifier::kAlt;
         return;
       default:
         break;
@@ -345,26 +346,27 @@ void KeyDecoder::Emit(key::PcKey k) {
   }
   Modifier m = prefixModifier_;
   prefixActive_ = false;
-  prefixModifier_ = kNone;
+  prefixModifier_ = Modifier::kNone;
   if (!k.extended) {
     if (k.code >= '1' && k.code <= '9') return EmitFunction(k.code - '0', m);
     if (k.code == '0') return EmitFunction(10, m);
     if (k.code == '-') return EmitFunction(11, m);
     if (k.code == '=') return EmitFunction(12, m);
-    if (k.code == key::kEnter && m == kCtrl) return Output({false, key::kCtrlEnter});
-    if (k.code == key::kBackspace && m == kCtrl) return Output({false, key::kCtrlBackspace});
-    if (k.code == key::kTab && m == kShift) return Output({true, key::kShiftTab});
+    if (k.code == key::kEnter && m == Modifier::kCtrl) return Output({false, key::kCtrlEnter});
+    if (k.code == key::kBackspace && m == Modifier::kCtrl)
+      return Output({false, key::kCtrlBackspace});
+    if (k.code == key::kTab && m == Modifier::kShift) return Output({true, key::kShiftTab});
     if (k.code == kCtrlF) return;  // Ctrl+F twice cancels
     Output(k);
     return;
   }
-  if (m != kNone) {
+  if (m != Modifier::kNone) {
     if (k.code >= key::kF1 && k.code <= key::kF10) return EmitFunction(k.code - key::kF1 + 1, m);
     if (k.code == key::kF11 || k.code == key::kF12) return EmitFunction(k.code - key::kF11 + 11, m);
     for (const auto& nav : kNav) {
       if (k.code == nav.plain) {
-        if (m == kShift) break;
-        Output({true, m == kCtrl ? nav.ctrl : nav.alt});
+        if (m == Modifier::kShift) break;
+        Output({true, m == Modifier::kCtrl ? nav.ctrl : nav.alt});
         return;
       }
     }

@@ -31,7 +31,7 @@ class KeyDecoder {
   std::uint8_t NextCode();
 
  private:
-  enum Modifier { kNone = 0, kShift = 1, kCtrl = 2, kAlt = 3 };
+  enum class Modifier : std::uint8_t { kNone = 0, kShift = 1, kCtrl = 2, kAlt = 3 };
 
   void Decode();        // consumes complete sequences from pending_
   bool DecodeEscape();  // false while the sequence is incomplete
@@ -49,7 +49,7 @@ class KeyDecoder {
   std::string pending_;
   std::deque<std::uint8_t> codes_;
   bool prefixActive_ = false;
-  Modifier prefixModifier_ = kNone;
+  Modifier prefixModifier_ = Modifier::kNone;
 };
 
 }  // namespace olm

@@ -51,7 +51,7 @@ std::uint16_t RussianEntityByDigit(std::string_view prefix) {
 
 bool UCallDecidedByDigit(char second, CallKind kind) {
   if (second >= '0' && second <= '4') return true;
-  if (kind == WORKED_CALL) return second >= '6' && second <= 'I';
+  if (kind == CallKind::WORKED_CALL) return second >= '6' && second <= 'I';
   return second == '6' || second == '8' || second == '9' || (second >= 'A' && second <= 'I');
 }
 
@@ -89,7 +89,7 @@ void LoadDxccList(Logger& lg) {
 
 FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind) {
   call = call.substr(0, 12);
-  std::string_view whole = kind == WORKED_CALL ? call.substr(0, 4) : call;
+  std::string_view whole = kind == CallKind::WORKED_CALL ? call.substr(0, 4) : call;
   std::size_t slash = call.find('/');
   if (slash == std::string_view::npos || slash < 4) return whole;
   std::size_t length = 0;
@@ -100,7 +100,7 @@ FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind) {
   }
   std::string_view suffix = call.substr(slash + 1, length < 4 ? length : 4);
   bool usable = (suffix.size() == 2 || suffix.size() == 3) && suffix != "QRP" &&
-                (kind == OWN_CALL || suffix != "MM");
+                (kind == CallKind::OWN_CALL || suffix != "MM");
   return usable ? suffix : whole;
 }
 
@@ -153,7 +153,7 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
       }
       break;
     case 'R':
-      scanList = kind == WORKED_CALL ? prefix.starts_with("R1A") : second == '1';
+      scanList = kind == CallKind::WORKED_CALL ? prefix.starts_with("R1A") : second == '1';
       if (!scanList) r.entityIndex = RussianEntityByDigit(prefix);
       break;
     case 'U':
@@ -165,13 +165,13 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
   }
   if (scanList) {
     r.entityIndex = FindEntityByPrefix(
-        table, prefix, kind == OWN_CALL ? kOwnCallScanLength : std::string_view::npos);
+        table, prefix, kind == CallKind::OWN_CALL ? kOwnCallScanLength : std::string_view::npos);
   }
   return r;
 }
 
 void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands) {
-  Resolution r = ResolveCallSign(lg.dxcc, call, WORKED_CALL);
+  Resolution r = ResolveCallSign(lg.dxcc, call, CallKind::WORKED_CALL);
   lg.state.entityIndex = r.entityIndex;
   lg.state.isItalian = r.isItalian;
   if (showNeededBands && r.entityIndex > kItaly) ShowNeededBands(lg, r.entityIndex);
@@ -179,7 +179,7 @@ void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands) {
 
 void ResolveOwnCall(Logger& lg) {
   auto& s = lg.state;
-  Resolution r = ResolveCallSign(lg.dxcc, s.ownCall, OWN_CALL);
+  Resolution r = ResolveCallSign(lg.dxcc, s.ownCall, CallKind::OWN_CALL);
   s.ownEntityIndex = r.entityIndex;
   s.ownIsItalian = r.isItalian;
   if (r.entityIndex >= 1 && r.entityIndex <= lg.dxcc.entries.size())

@@ -13,7 +13,7 @@
 namespace olm {
 
 // The two resolvers differ in a handful of rules; this says which one applies.
-enum CallKind : std::uint8_t { WORKED_CALL, OWN_CALL };
+enum class CallKind : std::uint8_t { WORKED_CALL, OWN_CALL };
 
 // The own-call scan reads only this much of each entry's prefix list.
 inline constexpr std::size_t kOwnCallScanLength = 78;
@@ -24,7 +24,7 @@ void LoadDxccList(Logger& lg);
 
 // The prefix a call resolves by: at most 4 characters for a worked call, up to
 // the whole call (12) for the own call.
-FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind = WORKED_CALL);
+FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind = CallKind::WORKED_CALL);
 
 // First entry from index 6 on with an item that the prefix begins with; 0 when
 // none has. Only the first `listLimit` characters of each prefix list are read.

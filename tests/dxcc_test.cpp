@@ -85,7 +85,7 @@ TEST(ResolveCall, ItalianRussianAndListRules) {
       {"DL1ABC/ea8", 8, false},
   };
   for (const auto& c : cases) {
-    Resolution r = ResolveCallSign(table, c.call, WORKED_CALL);
+    Resolution r = ResolveCallSign(table, c.call, CallKind::WORKED_CALL);
     EXPECT_EQ(r.entityIndex, c.entity) << c.call;
     EXPECT_EQ(r.isItalian, c.italian) << c.call;
   }
@@ -97,17 +97,25 @@ TEST(ResolveCall, SlashFormsPickThePrefix) {
     CallKind kind;
     const char* prefix;
   } cases[] = {
-      {"DL1ABC", WORKED_CALL, "DL1A"},          {"DL1ABC", OWN_CALL, "DL1ABC"},
-      {"EA8/DL1ABC", WORKED_CALL, "EA8/"},      {"DL/G3ABC", WORKED_CALL, "DL/G"},
-      {"DL1ABC/IS0", WORKED_CALL, "IS0"},       {"DL1ABC/KH6", OWN_CALL, "KH6"},
-      {"DL1ABC/P", WORKED_CALL, "DL1A"},        {"DL1ABC/P", OWN_CALL, "DL1ABC/P"},
-      {"DL1ABC/MM", WORKED_CALL, "DL1A"},       {"DL1ABC/MM", OWN_CALL, "MM"},
-      {"DL1ABC/QRP", OWN_CALL, "DL1ABC/QRP"},   {"DL1ABC/ABCDE", WORKED_CALL, "DL1A"},
-      {"DL1ABC/AB-1", WORKED_CALL, "AB"},       {"DL1AB/", WORKED_CALL, "DL1A"},
-      {"DL1ABCDEFGH/IS0", WORKED_CALL, "DL1A"},  // only 12 characters are read
+      {"DL1ABC", CallKind::WORKED_CALL, "DL1A"},
+      {"DL1ABC", CallKind::OWN_CALL, "DL1ABC"},
+      {"EA8/DL1ABC", CallKind::WORKED_CALL, "EA8/"},
+      {"DL/G3ABC", CallKind::WORKED_CALL, "DL/G"},
+      {"DL1ABC/IS0", CallKind::WORKED_CALL, "IS0"},
+      {"DL1ABC/KH6", CallKind::OWN_CALL, "KH6"},
+      {"DL1ABC/P", CallKind::WORKED_CALL, "DL1A"},
+      {"DL1ABC/P", CallKind::OWN_CALL, "DL1ABC/P"},
+      {"DL1ABC/MM", CallKind::WORKED_CALL, "DL1A"},
+      {"DL1ABC/MM", CallKind::OWN_CALL, "MM"},
+      {"DL1ABC/QRP", CallKind::OWN_CALL, "DL1ABC/QRP"},
+      {"DL1ABC/ABCDE", CallKind::WORKED_CALL, "DL1A"},
+      {"DL1ABC/AB-1", CallKind::WORKED_CALL, "AB"},
+      {"DL1AB/", CallKind::WORKED_CALL, "DL1A"},
+      {"DL1ABCDEFGH/IS0", CallKind::WORKED_CALL, "DL1A"},  // only 12 characters are read
   };
   for (const auto& c : cases)
-    EXPECT_EQ(DeriveCallPrefix(c.call, c.kind).View(), c.prefix) << c.call << " " << c.kind;
+    EXPECT_EQ(DeriveCallPrefix(c.call, c.kind).View(), c.prefix)
+        << c.call << (c.kind == CallKind::OWN_CALL ? " own" : " worked");
 }
 
 TEST(ResolveOwnCall, FollowsItsOwnTable) {
@@ -129,8 +137,9 @@ TEST(ResolveOwnCall, FollowsItsOwnTable) {
       {"Q11A", 16, 16},     {"IK2ABC", 2, 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ResolveCallSign(table, c.call, WORKED_CALL).entityIndex, c.worked) << c.call;
-    EXPECT_EQ(ResolveCallSign(table, c.call, OWN_CALL).entityIndex, c.own) << c.call;
+    EXPECT_EQ(ResolveCallSign(table, c.call, CallKind::WORKED_CALL).entityIndex, c.worked)
+        << c.call;
+    EXPECT_EQ(ResolveCallSign(table, c.call, CallKind::OWN_CALL).entityIndex, c.own) << c.call;
   }
 }
 
@@ -250,8 +259,8 @@ TEST(LoadDxccList, AMissingFileIsToldAndTheOperatorMayGoOn) {
   EXPECT_EQ(s.speaker.Tones().size(), 6u);  // the alert
   EXPECT_EQ(s.Background(40, 5), 0);        // the pane is cleared to black afterwards
   EXPECT_EQ(s.Text(40, 5, 33), std::string(33, ' '));
-  EXPECT_EQ(ResolveCallSign(lg.dxcc, "IK2ABC", WORKED_CALL).entityIndex, 2);
-  EXPECT_EQ(ResolveCallSign(lg.dxcc, "DL1ABC", WORKED_CALL).entityIndex, 0);
+  EXPECT_EQ(ResolveCallSign(lg.dxcc, "IK2ABC", CallKind::WORKED_CALL).entityIndex, 2);
+  EXPECT_EQ(ResolveCallSign(lg.dxcc, "DL1ABC", CallKind::WORKED_CALL).entityIndex, 0);
 }
 
 TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {

@@ -43,11 +43,12 @@ TEST(ShippedData, TheDxccListResolvesRealCalls) {
       {"KH9AE", "KH9", '6'},      {"AH9A", "KH9", '6'},  {"KH7KA", "KH7K", '6'},
   };
   for (const auto& c : cases) {
-    Resolution r = ResolveCallSign(table, c.call, WORKED_CALL);
+    Resolution r = ResolveCallSign(table, c.call, CallKind::WORKED_CALL);
     EXPECT_EQ(EntityLabel(table, r.entityIndex), c.label) << c.call;
     EXPECT_EQ(EntityContinent(table, r.entityIndex), c.continent) << c.call;
   }
-  EXPECT_EQ(EntityLabel(table, ResolveCallSign(table, "DL1ABC/MM", OWN_CALL).entityIndex), "GM");
+  EXPECT_EQ(EntityLabel(table, ResolveCallSign(table, "DL1ABC/MM", CallKind::OWN_CALL).entityIndex),
+            "GM");
 }
 
 TEST(ShippedData, EveryDxccLineIsWellFormed) {

@@ -342,10 +342,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < calls.size(); ++i) {
     reference[i] = ref.Resolve(calls[i]);
     // With no list lines, a call that still resolves was decided by a built-in rule.
-    olm::Resolution r = olm::ResolveCallSign(builtIns, calls[i], olm::WORKED_CALL);
+    olm::Resolution r = olm::ResolveCallSign(builtIns, calls[i], olm::CallKind::WORKED_CALL);
     reachesScan[i] = r.entityIndex == 0 && calls[i].size() >= 2;
     if (!reachesScan[i]) continue;
-    std::string prefix(olm::DeriveCallPrefix(calls[i], olm::WORKED_CALL).View());
+    std::string prefix(olm::DeriveCallPrefix(calls[i], olm::CallKind::WORKED_CALL).View());
     auto& g = groupOf[prefix];
     g.prefix = prefix;
     g.byEntity[reference[i]]++;
@@ -360,8 +360,8 @@ int main(int argc, char** argv) {
     for (char c1 : kProbe)
       for (char c2 : kProbe) {
         std::string p = (item + c1 + c2 + c2).substr(0, 4);
-        if (olm::ResolveCallSign(builtIns, p + "A", olm::WORKED_CALL).entityIndex == 0 ||
-            olm::ResolveCallSign(builtIns, p, olm::OWN_CALL).entityIndex == 0)
+        if (olm::ResolveCallSign(builtIns, p + "A", olm::CallKind::WORKED_CALL).entityIndex == 0 ||
+            olm::ResolveCallSign(builtIns, p, olm::CallKind::OWN_CALL).entityIndex == 0)
           return true;
       }
     return false;
@@ -609,7 +609,7 @@ int main(int argc, char** argv) {
   std::map<int, int> wrongByEntity;
   std::vector<olm::Resolution> resolved(calls.size());
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    resolved[i] = olm::ResolveCallSign(table, calls[i], olm::WORKED_CALL);
+    resolved[i] = olm::ResolveCallSign(table, calls[i], olm::CallKind::WORKED_CALL);
     auto it = entityOfIndex.find(resolved[i].entityIndex);
     int got = it == entityOfIndex.end() ? -1 : it->second;
     bool ok = got == reference[i];
@@ -697,7 +697,7 @@ int main(int argc, char** argv) {
   }
   std::set<std::uint16_t> entitiesChosen;
   for (const auto& c : others)
-    entitiesChosen.insert(olm::ResolveCallSign(table, c, olm::WORKED_CALL).entityIndex);
+    entitiesChosen.insert(olm::ResolveCallSign(table, c, olm::CallKind::WORKED_CALL).entityIndex);
   std::printf("OLM.DTA: %zu stations, %zu Italian, the others from %zu entities\n", chosen.size(),
               italian.size(), entitiesChosen.size());
   return 0;

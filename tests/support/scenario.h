@@ -22,7 +22,9 @@ namespace olm::test {
 void StartWorkingLog(Logger& lg);
 
 struct Outcome {
-  enum Kind { kScriptUsedUp, kProgramEnded, kFatalIoError } kind = kScriptUsedUp;
+  enum class Kind { kScriptUsedUp, kProgramEnded, kFatalIoError };
+  using enum Kind;
+  Kind kind = kScriptUsedUp;
   int exitCode = 0;
   std::string error;
 };
