@@ -45,7 +45,8 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       if (s.loggingMode == LoggingMode::WRITELOG) EditContestDate(lg);
       return;
     case key::kBackspace:
-      if (s.loggingMode == LoggingMode::WRITELOG && s.currentField == 1 && s.cursorPos == 1) {
+      if (s.loggingMode == LoggingMode::WRITELOG && s.currentField == EntryField::CALL &&
+          s.cursorPos == 1) {
         EditContactTime(lg);
       } else {
         lg.keyHandlers[key::kBackspace](lg);

@@ -37,7 +37,8 @@ void IncreaseReceivedNumber(Logger& lg) {
   s.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
   SelectExchangeField(lg);
   lg.crt.Write(PadRight(s.exchangeText, 4));
-  if (s.currentField == 2) s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  if (s.currentField == EntryField::EXCHANGE)
+    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
   s.exchangeUntouched = false;
 }
 
@@ -59,9 +60,9 @@ void SwitchFieldOrLog(Logger& lg) {
     if (ValidateCall(lg)) s.result = MainLoopResult::LOG;
     return;
   }
-  if (s.currentField == 1) {
+  if (s.currentField == EntryField::CALL) {
     ResolveCall(lg, s.callText, s.neededMultShown);
-    s.currentField = 2;
+    s.currentField = EntryField::EXCHANGE;
     if (s.exchangeUntouched && s.exchangeText.Empty()) {
       s.exchangeText = s.exchangeDefault;
       s.exchangeUntouched = false;
@@ -70,7 +71,7 @@ void SwitchFieldOrLog(Logger& lg) {
     SelectEntryWindow(lg.crt, kExchangeTextWindow);
     lg.crt.GotoXY(s.cursorPos, 1);
   } else {
-    s.currentField = 1;
+    s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   }
 }
@@ -79,10 +80,10 @@ void LogOnCtrlEnter(Logger& lg) {
   auto& s = lg.state;
   EntryFill fill = EntryCompleteness(lg);
   if (fill.CallOnly()) {
-    s.currentField = 2;
+    s.currentField = EntryField::EXCHANGE;
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
   } else if (fill.ExchangeOnly()) {
-    s.currentField = 1;
+    s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
     if (ValidateCall(lg) && EntryCompleteness(lg).CallAndExchange()) s.result = MainLoopResult::LOG;

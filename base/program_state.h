@@ -19,6 +19,12 @@ enum class LoggingMode : std::uint8_t { OPERATING = 1, WRITELOG = 2, CW_PLAY = 3
 enum class Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
 enum class MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
 
+// The keyer's port, numbered as the set-up list and the settings file number it.
+enum class CwPort : std::uint8_t { COM1 = 1, COM2, COM3, COM4, LPT1, LPT2, NONE };
+
+// The entry line's two fields, where typing goes.
+enum class EntryField : std::uint8_t { CALL = 1, EXCHANGE = 2 };
+
 inline constexpr int kBandCount = 6;
 // Which way BLUE's Enter runs a contact: calling CQ, or search and pounce.
 enum class RunMode : std::uint8_t { SEARCH = 0, CQ = 1 };
@@ -36,7 +42,7 @@ struct ProgramState {
   bool ownIsItalian = false;
   std::uint16_t ownEntityIndex = 0;
   char ownContinentCode = '1';
-  std::uint8_t cwPort = 1;    // 1..4 COM1..COM4, 5..6 LPT1..LPT2, 7 NONE
+  CwPort cwPort = CwPort::COM1;
   std::uint8_t category = 3;  // index into the category list
   FixedText<12> categoryText{"A-MIX"};
   FixedText<64> sectionText;
@@ -57,7 +63,7 @@ struct ProgramState {
   FixedText<4> exchangeDefault;
   FixedText<4> hourText, minuteText, secondText;
   FixedText<2> previousHour{"??"}, previousMinute{"??"};
-  std::uint8_t currentField = 1;  // 1 call, 2 exchange
+  EntryField currentField = EntryField::CALL;
   std::uint8_t cursorPos = 1;
   bool exchangeUntouched = false;
   bool callChanged = false;

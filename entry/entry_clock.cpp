@@ -41,7 +41,7 @@ void ClockTick(Logger& lg) {
 }
 
 void PlaceEntryCursor(Logger& lg) {
-  if (lg.state.currentField == 1) {
+  if (lg.state.currentField == EntryField::CALL) {
     SelectCallField(lg);
   } else {
     SelectExchangeField(lg);

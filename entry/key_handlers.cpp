@@ -29,12 +29,13 @@ constexpr LineRules kCallFieldRules{.capacity = 12, .lastTyped = 12};
 constexpr LineRules kExchangeFieldRules{.capacity = 4, .lastTyped = 4};
 
 LineEditor CurrentField(const ProgramState& s) {
-  if (s.currentField == 1) return LineEditor(kCallFieldRules, s.callText.Str(), s.cursorPos);
+  if (s.currentField == EntryField::CALL)
+    return LineEditor(kCallFieldRules, s.callText.Str(), s.cursorPos);
   return LineEditor(kExchangeFieldRules, s.exchangeText.Str(), s.cursorPos);
 }
 
 void StoreField(ProgramState& s, const LineEditor& field) {
-  if (s.currentField == 1) {
+  if (s.currentField == EntryField::CALL) {
     s.callText = field.text;
   } else {
     s.exchangeText = field.text;
@@ -79,7 +80,7 @@ void InsertCharacter(Logger& lg) {
   LineEditor field = CurrentField(s);
   if (field.Type(s.currentKey) != LineKey::kEdited) return;
   StoreField(s, field);
-  if (s.currentField == 1) {
+  if (s.currentField == EntryField::CALL) {
     RewriteCallField(lg);
     s.callChanged = true;
   } else {
@@ -94,7 +95,7 @@ void DeleteBackward(Logger& lg) {
   LineEditor field = CurrentField(s);
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
   StoreField(s, field);
-  if (s.currentField == 1) {
+  if (s.currentField == EntryField::CALL) {
     if (deleted) {
       RewriteCallField(lg);
       s.callChanged = true;
@@ -104,7 +105,7 @@ void DeleteBackward(Logger& lg) {
     RewriteExchangeField(lg);
     s.exchangeUntouched = false;
   } else {
-    s.currentField = 1;
+    s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
     SelectCallField(lg);
     s.exchangeUntouched = true;
@@ -114,16 +115,16 @@ void DeleteBackward(Logger& lg) {
 
 void SwitchField(Logger& lg) {
   auto& s = lg.state;
-  if (s.currentField == 1) {
+  if (s.currentField == EntryField::CALL) {
     ResolveCall(lg, s.callText, s.neededMultShown);
-    s.currentField = 2;
+    s.currentField = EntryField::EXCHANGE;
     SelectExchangeField(lg);
     if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
     s.exchangeUntouched = false;
     lg.crt.Write(s.exchangeText);
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
   } else {
-    s.currentField = 1;
+    s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
     SelectCallField(lg);
   }
@@ -159,7 +160,7 @@ bool DeleteInCurrentField(Logger& lg) {
   LineEditor field = CurrentField(s);
   field.DeleteAt();
   StoreField(s, field);
-  if (s.currentField == 1) {
+  if (s.currentField == EntryField::CALL) {
     RewriteCallField(lg);
     return true;
   }
@@ -176,7 +177,7 @@ void MoveToExchangeField(Logger& lg) {
   auto& s = lg.state;
   if (s.callText.Length() < 3) return;
   ResolveCall(lg, s.callText, s.neededMultShown);
-  s.currentField = 2;
+  s.currentField = EntryField::EXCHANGE;
   if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
   s.exchangeUntouched = false;
   s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
@@ -196,7 +197,7 @@ void ClearEntryFields(Logger& lg) {
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   SelectEntryWindow(crt, kExchangeAndMessageWindow);
   crt.ClrScr();
-  s.currentField = 1;
+  s.currentField = EntryField::CALL;
   SelectEntryWindow(crt, kCallTextWindow);
   crt.ClrScr();
   s.cursorPos = 1;

@@ -76,7 +76,8 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
     closing = EnterClosing(lg, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
-    if (fill.bits == 3 && s.currentField == 1) ResolveCall(lg, s.callText, s.neededMultShown);
+    if (fill.bits == 3 && s.currentField == EntryField::CALL)
+      ResolveCall(lg, s.callText, s.neededMultShown);
   } else {
     return false;
   }
@@ -136,7 +137,7 @@ void StartNextEntry(Logger& lg, EntryCycle& cycle) {
     s.exchangeDefault = "";
     if (s.loggingMode == LoggingMode::WRITELOG) s.minuteText = "";
     s.exchangeUntouched = true;
-    s.currentField = 1;
+    s.currentField = EntryField::CALL;
     s.cursorPos = 1;
     SelectEntryWindow(crt, kExchangeAndMessageWindow);
     crt.ClrScr();

@@ -180,7 +180,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       }
       break;
     case 2:  // Search, exchange only
-      s.currentField = 1;
+      s.currentField = EntryField::CALL;
       s.cursorPos = 1;
       if (blue) {
         send(MessageSlot::OWN_CALL);
@@ -189,7 +189,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       break;
     case 3:  // Search, call and exchange
       if (!ValidateCall(lg)) break;
-      if (s.currentField == 1) ResolveCall(lg, s.callText, s.neededMultShown);
+      if (s.currentField == EntryField::CALL) ResolveCall(lg, s.callText, s.neededMultShown);
       if (auto closing = EnterClosing(lg, cycle)) {
         count = blue ? count + 1 : 2;
         CloseContact(lg, cycle, *closing);
@@ -224,7 +224,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
       break;
     }
     case 6:  // CQ, exchange only
-      s.currentField = 1;
+      s.currentField = EntryField::CALL;
       s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
       if (blue) {
         send(MessageSlot::INS);

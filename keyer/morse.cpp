@@ -15,7 +15,6 @@ namespace olm {
 
 namespace {
 
-constexpr std::uint8_t kNoPort = 7;
 constexpr int kRed = 4, kWhite = 15;
 constexpr int kCheckDelayMs = 3000;
 
@@ -75,14 +74,14 @@ void CheckCwSpeed(Logger& lg) {
 
 void OpenKeyerPort(Logger& lg) {
   auto& s = lg.state;
-  if (s.loggingMode == LoggingMode::WRITELOG) s.cwPort = kNoPort;
+  if (s.loggingMode == LoggingMode::WRITELOG) s.cwPort = CwPort::NONE;
   KeyerPort& port = lg.platform.keyerPort;
   // Until a device takes them, the patterns of no port; nothing is written.
   UsePatterns(s, KeyerPatterns{});
   s.keyerLinesDriven = false;
   port.Close();
-  if (s.cwPort < 1 || s.cwPort > kDevicePortCount) return;
-  const int number = s.cwPort;
+  const int number = Number(s.cwPort);
+  if (number < 1 || number > kDevicePortCount) return;  // NONE
   const KeyerLines lines = DeviceMap::LinesOf(number);
   DeviceFile file = ReadDeviceFile(lg.platform.files);
   KeyerPortStatus status = port.Open(lines, file.map.Device(number));

@@ -296,7 +296,7 @@ void EditLog(Logger& lg) {
   Editor e(lg);
   e.top = e.Count() - 6;
   e.row = 6;
-  e.c = s.currentField == 1 ? s.cursorPos + 16 : s.cursorPos + 34;
+  e.c = s.currentField == EntryField::CALL ? s.cursorPos + 16 : s.cursorPos + 34;
   if (e.c > 39) e.c = 39;
   bool redrawList = true;
   while (!e.done) {

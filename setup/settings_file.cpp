@@ -43,7 +43,7 @@ void ReadChoicesLine(ProgramState& s, std::string_view text) {
     ++s.restoredItemCount;
   }
   if (int port = DigitIn(line[3], '1', '7')) {
-    s.cwPort = static_cast<std::uint8_t>(port);
+    s.cwPort = FromNumber<CwPort>(port);
     ++s.restoredItemCount;
   }
   if (int category = DigitIn(line[4], '1', '7')) {
@@ -126,7 +126,7 @@ void WriteSettingsFile(Logger& lg) {
   std::string choices = {Digit(s.band),
                          Digit(Number(s.mode)),
                          Digit(Number(s.loggingMode)),
-                         Digit(s.cwPort),
+                         Digit(Number(s.cwPort)),
                          Digit(s.category),
                          s.keyer.sendingStyle == SendingStyle::BLUE ? '1' : '0'};
   out->WriteLine(choices);

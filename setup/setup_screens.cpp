@@ -196,7 +196,7 @@ ScreenExit RunCategoryScreen(Logger& lg) {
                   .x2 = 23,
                   .top = 11,
                   .choiceRow = 10,
-                  .endEntry = 7,
+                  .endEntry = Number(CwPort::NONE),
                   .backspaceGoesBack = true};
   ScreenExit exit = RunListScreen(lg, list, s.category, false);
   if (exit == ScreenExit::kBack) {
@@ -255,13 +255,15 @@ ScreenExit RunCwPortScreen(Logger& lg) {
   WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
   ChoiceList list{
       .entries = kPorts, .x1 = 12, .x2 = 17, .top = 18, .endEntry = 7, .ctrlJumps = true};
-  ScreenExit exit = RunListScreen(lg, list, s.cwPort, true);
+  auto choice = static_cast<std::uint8_t>(Number(s.cwPort));
+  ScreenExit exit = RunListScreen(lg, list, choice, true);
+  s.cwPort = FromNumber<CwPort>(choice);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 17, 24, kBlue, kWhite);
   return exit;
 }
 
 void ShowCwPortNotAsked(Logger& lg) {
-  lg.state.cwPort = 7;
+  lg.state.cwPort = CwPort::NONE;
   OpenPane(lg.crt, 4, 23, 38, 23, kBlue, kLightGrey);
   WriteAt(lg.crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
 }

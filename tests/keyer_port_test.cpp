@@ -69,7 +69,7 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
     if (!c.devicesFile.empty()) s.WriteFile("DEVICES.TXT", c.devicesFile);
     s.keyerPort.SetControl(0xE4);
     ProgramState& st = s.logger().state;
-    st.cwPort = static_cast<std::uint8_t>(c.cwPort);
+    st.cwPort = FromNumber<CwPort>(c.cwPort);
     EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // no key asked for
     EXPECT_TRUE(s.keyerPort.IsOpen());
     EXPECT_EQ(s.keyerPort.Device(), c.device);
@@ -92,9 +92,9 @@ TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
     Scenario s;
     ProgramState& st = s.logger().state;
     st.loggingMode = mode;
-    st.cwPort = mode == LoggingMode::WRITELOG ? 1 : 7;
+    st.cwPort = mode == LoggingMode::WRITELOG ? CwPort::COM1 : CwPort::NONE;
     OpenPort(s);
-    EXPECT_EQ(st.cwPort, 7);
+    EXPECT_EQ(st.cwPort, CwPort::NONE);
     EXPECT_FALSE(s.keyerPort.IsOpen());
     EXPECT_TRUE(s.keyerPort.Writes().empty());
     EXPECT_EQ(s.Text(4, 21, 41), std::string(41, ' '));
@@ -104,7 +104,7 @@ TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
 // COM1 chosen, and its device does not open.
 struct FailingCom1 : Scenario {
   FailingCom1() {
-    logger().state.cwPort = 1;
+    logger().state.cwPort = CwPort::COM1;
     keyerPort.FailOpening("No such file or directory");
   }
 };
@@ -112,7 +112,7 @@ struct FailingCom1 : Scenario {
 TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
   Scenario s;
   ProgramState& st = s.logger().state;
-  st.cwPort = 5;
+  st.cwPort = CwPort::LPT1;
   s.keyerPort.SetControl(0xE4);
   s.keyerPort.FailOpening("Permission denied");
   EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // the window waits for a key
@@ -153,7 +153,7 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
 TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
   Scenario s;
   s.WriteFile("Devices.txt", "COM1 = /dev/ttyUSB1\r\nCOM5 = /dev/ttyUSB2\r\nCOM2 /dev/ttyS1\r\n");
-  s.logger().state.cwPort = 1;
+  s.logger().state.cwPort = CwPort::COM1;
   EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(s.keyerPort.Device(), "/dev/ttyUSB1");  // the good line holds
   ExpectShown(s, {"CW KEYER: COM1 = /dev/ttyUSB1",
@@ -181,7 +181,7 @@ struct PulledOut : test::Contest {
     Logger& lg = logger();
     BuildMorseTable(lg);
     lg.messages.messages[1] = message1;
-    lg.state.cwPort = 1;
+    lg.state.cwPort = CwPort::COM1;
     OpenPort(*this);
     DrawMainScreen(lg);
     keyerPort.FailWriting("Input/output error");

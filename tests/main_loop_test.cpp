@@ -257,7 +257,7 @@ TEST(Entry, BackspaceAtTheStartOfTheExchangeReturnsToTheCall) {
   Loop s;
   s.Run("DL1AB{Tab}{Backspace}C");
   EXPECT_EQ(s.state().callText, "DL1ABC");
-  EXPECT_EQ(s.state().currentField, 1);
+  EXPECT_EQ(s.state().currentField, EntryField::CALL);
   EXPECT_TRUE(s.state().exchangeUntouched);
 }
 
@@ -278,7 +278,7 @@ TEST(Entry, CtrlWClearsTheEntry) {
   EXPECT_EQ(s.Text(20, 21, 5), "     ");
   EXPECT_EQ(s.Text(38, 21, 2), "  ");
   EXPECT_TRUE(s.state().callText.Empty());
-  EXPECT_EQ(s.state().currentField, 1);
+  EXPECT_EQ(s.state().currentField, EntryField::CALL);
 }
 
 TEST(Entry, AltWClearsTheEntryAndKeepsTheCycle) {

@@ -339,7 +339,7 @@ TEST(Closing, InsAndBlueEnterOnACallMoveToTheExchangeBeforeTheMessage) {
     s.Run(std::string("OK1AB") + c.key + "{Wait 100}044");
     EXPECT_EQ(s.state().callText, "OK1AB") << c.what;
     EXPECT_EQ(s.state().exchangeText, "044") << c.what;
-    EXPECT_EQ(s.state().currentField, 2) << c.what;
+    EXPECT_EQ(s.state().currentField, EntryField::EXCHANGE) << c.what;
   }
 }
 

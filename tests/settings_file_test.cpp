@@ -17,8 +17,8 @@ std::string Settings(const Logger& lg) {
   const auto& s = lg.state;
   return "call=" + s.ownCall.Str() + " band=" + std::to_string(s.band) +
          " mode=" + std::to_string(Number(s.mode)) +
-         " logging=" + std::to_string(Number(s.loggingMode)) + " port=" + std::to_string(s.cwPort) +
-         " category=" + std::to_string(s.category) +
+         " logging=" + std::to_string(Number(s.loggingMode)) +
+         " port=" + std::to_string(Number(s.cwPort)) + " category=" + std::to_string(s.category) +
          " style=" + std::to_string(Number(s.keyer.sendingStyle)) +
          " sent=" + s.sentExchange.Str() +
          " digits=" + std::string{s.keyer.zeroSentAs, s.keyer.oneSentAs, s.keyer.nineSentAs} +
@@ -66,7 +66,7 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     st.band = c.band;
     st.mode = FromNumber<Mode>(c.mode);
     st.loggingMode = FromNumber<LoggingMode>(c.logging);
-    st.cwPort = c.port;
+    st.cwPort = FromNumber<CwPort>(c.port);
     st.category = c.category;
     st.keyer.sendingStyle = c.style;
     st.sentExchange = c.sent;
