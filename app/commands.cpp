@@ -56,7 +56,7 @@ void ShowEarlierContacts(Logger& lg) {
 
 void SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
-  if (EntryCompleteness(lg).CallAndExchange()) {
+  if (EntryCompleteness(lg.state).CallAndExchange()) {
     if (ValidateCall(lg)) s.result = MainLoopResult::LOG;
     return;
   }
@@ -78,7 +78,7 @@ void SwitchFieldOrLog(Logger& lg) {
 
 void LogOnCtrlEnter(Logger& lg) {
   auto& s = lg.state;
-  EntryFill fill = EntryCompleteness(lg);
+  EntryFill fill = EntryCompleteness(lg.state);
   if (fill.CallOnly()) {
     s.currentField = EntryField::EXCHANGE;
     s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
@@ -86,7 +86,7 @@ void LogOnCtrlEnter(Logger& lg) {
     s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    if (ValidateCall(lg) && EntryCompleteness(lg).CallAndExchange()) s.result = MainLoopResult::LOG;
+    if (ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange()) s.result = MainLoopResult::LOG;
   }
 }
 

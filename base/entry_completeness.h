@@ -4,24 +4,28 @@
 
 #include <cstdint>
 
-#include "base/logger.h"
+#include "base/program_state.h"
 
 namespace olm {
 
-struct EntryFill {
-  // 1 call typed, + 2 exchange typed, + 4 in CQ run mode.
-  std::uint8_t bits = 0;
+enum class Typed : std::uint8_t { NOTHING, CALL_ONLY, EXCHANGE_ONLY, CALL_AND_EXCHANGE };
 
-  bool CallOnly() const { return (bits & 3) == 1; }
-  bool ExchangeOnly() const { return (bits & 3) == 2; }
-  bool CallAndExchange() const { return (bits & 3) == 3; }
+struct EntryFill {
+  Typed typed = Typed::NOTHING;
+  RunMode runMode = RunMode::SEARCH;
+
+  bool CallOnly() const { return typed == Typed::CALL_ONLY; }
+  bool ExchangeOnly() const { return typed == Typed::EXCHANGE_ONLY; }
+  bool CallAndExchange() const { return typed == Typed::CALL_AND_EXCHANGE; }
 };
 
-inline EntryFill EntryCompleteness(const Logger& lg) {
-  const auto& s = lg.state;
-  return {static_cast<std::uint8_t>((s.callText.Empty() ? 0 : 1) +
-                                    (s.exchangeText.Empty() ? 0 : 2) +
-                                    (s.runMode == RunMode::CQ ? 4 : 0))};
+inline EntryFill EntryCompleteness(const ProgramState& s) {
+  const bool call = !s.callText.Empty(), exchange = !s.exchangeText.Empty();
+  const Typed typed = call && exchange ? Typed::CALL_AND_EXCHANGE
+                      : call           ? Typed::CALL_ONLY
+                      : exchange       ? Typed::EXCHANGE_ONLY
+                                       : Typed::NOTHING;
+  return {.typed = typed, .runMode = s.runMode};
 }
 
 }  // namespace olm

@@ -35,7 +35,7 @@ void MakeStateChanges(Logger& lg, const ClosingMessage& closing) {
 
 void FillCallOnly(Logger& lg, bool queued) {
   auto& s = lg.state;
-  if (!EntryCompleteness(lg).CallOnly()) return;
+  if (!EntryCompleteness(lg.state).CallOnly()) return;
   ResolveCall(lg, s.callText, s.neededMultShown);
   if (queued) {
     if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
@@ -60,7 +60,7 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
     if (!ValidateCall(lg)) return false;
     FillCallOnly(lg, key == PendingCommand::PLUS);
-    if (!EntryCompleteness(lg).CallAndExchange()) return false;
+    if (!EntryCompleteness(lg.state).CallAndExchange()) return false;
     if (key == PendingCommand::PLUS) {
       closing =
           ClosingMessage{.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}};
@@ -71,12 +71,12 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
                                .toSearch = true};
     }
   } else if (key == PendingCommand::ENTER) {
-    EntryFill fill = EntryCompleteness(lg);
+    EntryFill fill = EntryCompleteness(lg.state);
     if (!fill.CallAndExchange() || !ValidateCall(lg)) return false;
     closing = EnterClosing(lg, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
-    if (fill.bits == 3 && s.currentField == EntryField::CALL)
+    if (fill.runMode == RunMode::SEARCH && s.currentField == EntryField::CALL)
       ResolveCall(lg, s.callText, s.neededMultShown);
   } else {
     return false;

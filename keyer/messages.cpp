@@ -142,9 +142,9 @@ void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text) {
 
 std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& cycle) {
   const auto& s = lg.state;
-  const EntryFill fill = EntryCompleteness(lg);
+  const EntryFill fill = EntryCompleteness(lg.state);
   if (!fill.CallAndExchange()) return std::nullopt;
-  const bool cq = fill.bits == 7;
+  const bool cq = fill.runMode == RunMode::CQ;
   if (s.keyer.sendingStyle != SendingStyle::BLUE || s.mode != Mode::CW) {
     if (cq) return ClosingMessage{.message = {}, .stateAfter = ExchangeState::CONTACT_CLOSED};
     return ClosingMessage{};
@@ -157,94 +157,126 @@ std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& c
   return ClosingMessage{.message = MessageSlot::EXCHANGE, .stateAfter = ExchangeState::REPORT_SENT};
 }
 
-void HandleEnter(Logger& lg, EntryCycle& cycle) {
+namespace {
+
+// What BLUE keys on Enter; GOLD only moves the cursor and logs.
+struct EnterKeying {
+  Logger& lg;
+  EntryCycle& cycle;
+  bool blue;
+
+  void Send(MessageSlot message) const { SendMessage(lg, cycle, lg.messages.Message(message)); }
+};
+
+// Call and exchange typed: the contact closes, unless BLUE has yet to key
+// `first` (and move on to `after`).
+void CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<ExchangeState> after) {
+  auto& count = k.cycle.sentCount;
+  if (auto closing = EnterClosing(k.lg, k.cycle)) {
+    count = k.blue ? count + 1 : 2;
+    CloseContact(k.lg, k.cycle, *closing);
+    return;
+  }
+  k.Send(first);
+  if (after) k.lg.state.exchangeState = *after;
+  ++count;
+}
+
+void EnterSearching(Typed typed, const EnterKeying& k) {
+  Logger& lg = k.lg;
   auto& s = lg.state;
-  const bool blue = s.keyer.sendingStyle == SendingStyle::BLUE && s.mode == Mode::CW;
-  auto send = [&](MessageSlot message) { SendMessage(lg, cycle, lg.messages.Message(message)); };
-  auto& count = cycle.sentCount;
-  // The cursor moves before a message goes out, so that what is heard
-  // meanwhile is typed into the field it belongs to.
-  switch (EntryCompleteness(lg).bits) {
-    case 0:  // Search, nothing typed
-      if (blue) {
-        send(MessageSlot::OWN_CALL);
+  auto& count = k.cycle.sentCount;
+  switch (typed) {
+    case Typed::NOTHING:
+      if (k.blue) {
+        k.Send(MessageSlot::OWN_CALL);
         count = 0;
       }
       break;
-    case 1:  // Search, call only
+    case Typed::CALL_ONLY:
       MoveToExchangeField(lg);
-      if (blue) {
-        send(MessageSlot::OWN_CALL);
+      if (k.blue) {
+        k.Send(MessageSlot::OWN_CALL);
         ++count;
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
       break;
-    case 2:  // Search, exchange only
+    case Typed::EXCHANGE_ONLY:
       s.currentField = EntryField::CALL;
       s.cursorPos = 1;
-      if (blue) {
-        send(MessageSlot::OWN_CALL);
+      if (k.blue) {
+        k.Send(MessageSlot::OWN_CALL);
         ++count;
       }
       break;
-    case 3:  // Search, call and exchange
+    case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(lg)) break;
       if (s.currentField == EntryField::CALL) ResolveCall(lg, s.callText, s.neededMultShown);
-      if (auto closing = EnterClosing(lg, cycle)) {
-        count = blue ? count + 1 : 2;
-        CloseContact(lg, cycle, *closing);
-      } else {
-        send(MessageSlot::OWN_CALL);
-        s.exchangeState = ExchangeState::OWN_CALL_SENT;
-        ++count;
-      }
+      CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
       break;
-    case 4:  // CQ, nothing typed
-      if (blue) {
-        send(MessageSlot::CQ);
+  }
+}
+
+void EnterRunning(Typed typed, const EnterKeying& k) {
+  Logger& lg = k.lg;
+  auto& s = lg.state;
+  auto& count = k.cycle.sentCount;
+  switch (typed) {
+    case Typed::NOTHING:
+      if (k.blue) {
+        k.Send(MessageSlot::CQ);
         count = 0;
         s.exchangeState = ExchangeState::CQ_SENT;
       }
       break;
-    case 5: {  // CQ, call only
+    case Typed::CALL_ONLY: {
       const bool dupe = s.dupeFlag;
       std::string dupeText =
           s.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE);
       MoveToExchangeField(lg);
-      if (blue) {
+      if (k.blue) {
         if (dupe) {
-          SendMessage(lg, cycle, dupeText);
+          SendMessage(lg, k.cycle, dupeText);
           s.exchangeState = ExchangeState::IDLE;
         } else {
-          send(MessageSlot::INS);
+          k.Send(MessageSlot::INS);
           ++count;
           s.exchangeState = ExchangeState::EXCHANGE_SENT;
         }
       }
       break;
     }
-    case 6:  // CQ, exchange only
+    case Typed::EXCHANGE_ONLY:
       s.currentField = EntryField::CALL;
       s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
-      if (blue) {
-        send(MessageSlot::INS);
+      if (k.blue) {
+        k.Send(MessageSlot::INS);
         ++count;
         s.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
       break;
-    case 7:  // CQ, call and exchange
+    case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(lg)) break;
-      if (auto closing = EnterClosing(lg, cycle)) {
-        count = blue ? count + 1 : 2;
-        CloseContact(lg, cycle, *closing);
-      } else {
-        send(MessageSlot::INS);
-        ++count;
-      }
-      break;
-    default:
+      CloseOrKey(k, MessageSlot::INS, std::nullopt);
       break;
   }
+}
+
+}  // namespace
+
+void HandleEnter(Logger& lg, EntryCycle& cycle) {
+  auto& s = lg.state;
+  const EnterKeying keying{
+      .lg = lg,
+      .cycle = cycle,
+      .blue = s.keyer.sendingStyle == SendingStyle::BLUE && s.mode == Mode::CW};
+  // The cursor moves before a message goes out, so that what is heard
+  // meanwhile is typed into the field it belongs to.
+  const EntryFill fill = EntryCompleteness(s);
+  if (fill.runMode == RunMode::CQ)
+    EnterRunning(fill.typed, keying);
+  else
+    EnterSearching(fill.typed, keying);
   if (!s.exchangeText.Empty()) s.exchangeUntouched = false;
 }
 
@@ -356,7 +388,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
       case '+':
       case '=':
         send(MessageSlot::TU_OWN_CALL);
-        if (EntryCompleteness(lg).CallAndExchange() && !s.stopRequested) {
+        if (EntryCompleteness(lg.state).CallAndExchange() && !s.stopRequested) {
           s.result = MainLoopResult::LOG;
           leave = true;
         }

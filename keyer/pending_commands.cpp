@@ -33,7 +33,7 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
     } else if (p == PendingCommand::PLUS) {
       const bool plausible = ValidateCall(lg);
       if (plausible) FillCallOnly(lg, true);
-      if (plausible && EntryCompleteness(lg).CallAndExchange()) {
+      if (plausible && EntryCompleteness(lg.state).CallAndExchange()) {
         CloseContact(lg, cycle,
                      {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}});
       } else {

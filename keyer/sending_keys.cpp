@@ -107,7 +107,7 @@ void SendAndLog(Logger& lg, EntryCycle& cycle, MessageSlot message) {
   auto& s = lg.state;
   const bool plausible = ValidateCall(lg);
   if (plausible) FillCallOnly(lg, false);
-  if (plausible && EntryCompleteness(lg).CallAndExchange()) {
+  if (plausible && EntryCompleteness(lg.state).CallAndExchange()) {
     if (message == MessageSlot::TU_OWN_CALL) {
       CloseContact(lg, cycle, {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
     } else {
