@@ -6,6 +6,7 @@
 #include "adifconv/file_name_entry.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -30,7 +31,7 @@ std::vector<std::string> FindLogs(Files& files, std::string_view pattern, std::s
 // Y or Enter goes on; N (or Alt+X) ends the program with nothing written.
 void AskBeforeOverwriting(Converter& cv) {
   Crt& crt = cv.crt;
-  OpenPane(crt, 10, 6, 30, 8, 4, 15);
+  OpenPane(crt, 10, 6, 30, 8, kRed, kWhite);
   crt.GotoXY(1, 1);
   crt.Write("  File '" + cv.baseName.Str() + ".ADI'");
   crt.GotoXY(1, 2);
@@ -47,7 +48,7 @@ void AskBeforeOverwriting(Converter& cv) {
     }
     if (!k.extended && (k.code == 'Y' || k.code == 'y' || k.code == key::kEnter)) break;
   }
-  OpenPane(crt, 10, 6, 30, 8, 1, 15);
+  OpenPane(crt, 10, 6, 30, 8, kBlue, kWhite);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
   }
   std::sort(names.begin(), names.end());
 
-  if (names.empty()) EndWithLogNotFound(cv, 1, 15);
+  if (names.empty()) EndWithLogNotFound(cv, kBlue, kWhite);
   cv.inputName = names.size() == 1 ? names[0] : PickLog(cv, names);
   ShowFileName(cv, cv.inputName);
 
@@ -77,18 +78,18 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
 
 std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
   Crt& crt = cv.crt;
-  OpenPane(crt, 41, 3, 44, 3, 0, 15);
+  OpenPane(crt, 41, 3, 44, 3, kBlack, kWhite);
   crt.Write(std::string{cp437::kArrowUp, ' ', cp437::kArrowDown});
   std::size_t last = names.size() - 1;
   std::size_t current = 0;
   for (;;) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-      OpenPane(crt, 37, 4 + static_cast<int>(i), 50, 4 + static_cast<int>(i), 0, 7);
+      OpenPane(crt, 37, 4 + static_cast<int>(i), 50, 4 + static_cast<int>(i), kBlack, kLightGrey);
       crt.Write(" " + ScreenName(names[i]));
     }
     std::string shown = " " + ScreenName(names[current]);
     int row = 4 + static_cast<int>(current);
-    OpenPane(crt, 37, row, 36 + static_cast<int>(shown.size()), row, 1, 15);
+    OpenPane(crt, 37, row, 36 + static_cast<int>(shown.size()), row, kBlue, kWhite);
     crt.Window(37, row, 50, row);  // wide enough that the last character does not scroll
     crt.Write(shown);
 
@@ -119,7 +120,7 @@ std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
         break;
     }
   }
-  OpenPane(crt, 37, 3, 50, 12, 0, 7);
+  OpenPane(crt, 37, 3, 50, 12, kBlack, kLightGrey);
   return names[current];
 }
 

@@ -7,6 +7,7 @@
 
 #include "adifconv/adif_conversion.h"
 #include "platform/program_end.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -44,8 +45,8 @@ int ConvertLog(Converter& cv) {
   Crt& crt = cv.crt;
   Files& files = cv.platform.files;
   auto log = files.OpenRead(cv.inputName);
-  if (log == nullptr) EndWithLogNotFound(cv, 0, 7);
-  OpenPane(crt, 8, 6, 33, 6, 1, 15);
+  if (log == nullptr) EndWithLogNotFound(cv, kBlack, kLightGrey);
+  OpenPane(crt, 8, 6, 33, 6, kBlue, kWhite);
   crt.Write("Reading log:      QSOs");
 
   // Written beside the old file and renamed over it when complete, so a

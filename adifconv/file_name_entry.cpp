@@ -1,6 +1,7 @@
 #include "adifconv/file_name_entry.h"
 
 #include "platform/pc_keys.h"
+#include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/line_field.h"
 #include "screen/pane.h"
@@ -33,18 +34,18 @@ std::string ScreenName(std::string_view name) {
 void ShowStartScreen(Converter& cv) {
   Crt& crt = cv.crt;
   ResetScreen(crt);
-  DrawFrame(crt, 5, 2, 35, 10, 7);
+  DrawFrame(crt, 5, 2, 35, 10, kLightGrey);
   crt.GotoXY(11, 2);
   crt.Write(" CABRILLO to ADIF ");
   crt.GotoXY(21, 10);
   crt.Write("VELTOR * 2004");
-  OpenPane(crt, 7, 3, 33, 9, 1, 15);
+  OpenPane(crt, 7, 3, 33, 9, kBlue, kWhite);
   crt.GotoXY(2, 2);
   crt.Write("FileName: ");
 }
 
 void ShowFileName(Converter& cv, std::string_view name) {
-  OpenPane(cv.crt, 18, 4, 33, 4, 1, 15);
+  OpenPane(cv.crt, 18, 4, 33, 4, kBlue, kWhite);
   cv.crt.Write(ScreenName(name));
 }
 

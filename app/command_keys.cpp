@@ -20,6 +20,7 @@
 #include "panes/recent_contacts.h"
 #include "panes/right_column.h"
 #include "platform/pc_keys.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -135,7 +136,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       } else if (Cw(lg)) {
         if (s.helpShown) {
           s.helpShown = false;
-          OpenPane(lg.crt, 55, 1, 80, 1, 0, 0);
+          OpenPane(lg.crt, 55, 1, 80, 1, kBlack, kBlack);
         }
         EditMessages(lg);
       }

@@ -20,6 +20,7 @@
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -48,7 +49,7 @@ void ShowEarlierContacts(Logger& lg) {
     s.helpShown = false;
     SetCheckPaneGeometry(lg, kAfterHelp);
     WriteHelpHint(lg);
-    OpenPane(lg.crt, 55, 2, 80, 18, 1, 7);
+    OpenPane(lg.crt, 55, 2, 80, 18, kBlue, kLightGrey);
     lg.crt.Write(" " + s.callText.Str());
   }
   ShowPreviousContacts(lg);
@@ -86,7 +87,8 @@ void LogOnCtrlEnter(Logger& lg) {
     s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    if (ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange()) s.result = MainLoopResult::LOG;
+    if (ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange())
+      s.result = MainLoopResult::LOG;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "logfile/cabrillo_submission.h"
 #include "logfile/working_log.h"
 #include "platform/program_end.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 #include "setup/settings_file.h"
 
@@ -17,7 +18,7 @@ namespace {
 void Farewell(Logger& lg) {
   Crt& crt = lg.crt;
   Platform& p = lg.platform;
-  OpenPane(crt, 1, 1, 80, 25, 0, 11);
+  OpenPane(crt, 1, 1, 80, 25, kBlack, kLightCyan);
   p.random.Randomize();
   int x = p.random.Next(40) + 1;
   int y = p.random.Next(20) + 1;
@@ -36,8 +37,8 @@ void Farewell(Logger& lg) {
 void ConfirmExit(Logger& lg) {
   Crt& crt = lg.crt;
   Keyboard& keys = lg.platform.keyboard;
-  OpenPane(crt, 12, 15, 44, 18, 4, 15);
-  DrawFrame(crt, 2, 1, 32, 4, 15);
+  OpenPane(crt, 12, 15, 44, 18, kRed, kWhite);
+  DrawFrame(crt, 2, 1, 32, 4, kWhite);
   crt.GotoXY(4, 2);
   crt.Write("Do you really want to EXIT?");
   crt.GotoXY(15, 3);
@@ -51,7 +52,7 @@ void ConfirmExit(Logger& lg) {
   // Nothing is sent from here on: PTT, held by the keyboard sender, drops now.
   lg.platform.keyerPort.Close();
   Farewell(lg);
-  OpenPane(crt, 1, 21, 80, 21, 0, 7);
+  OpenPane(crt, 1, 21, 80, 21, kBlack, kLightGrey);
   crt.GotoXY(31, 1);
   crt.Write("Writing contest results...");
   lg.platform.delay.Sleep(3 * lg.state.keyer.timingCalibration);

@@ -3,14 +3,15 @@
 #include "app/memory_check.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
 
 void CheckFreeMemory(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 25, 9, 56, 15, 4, 15);
-  DrawFrame(crt, 2, 1, 31, 7, 15);
+  OpenPane(crt, 25, 9, 56, 15, kRed, kWhite);
+  DrawFrame(crt, 2, 1, 31, 7, kWhite);
   crt.Window(28, 10, 54, 14);
   std::size_t free = lg.platform.memory.LargestFreeBlock();
   Keyboard& keys = lg.platform.keyboard;
@@ -36,7 +37,7 @@ void CheckFreeMemory(Logger& lg) {
       EndProgram(0);
     }
   }
-  OpenPane(crt, 25, 9, 56, 15, 1, 15);
+  OpenPane(crt, 25, 9, 56, 15, kBlue, kWhite);
 }
 
 }  // namespace olm

@@ -4,6 +4,7 @@
 
 #include "base/qso_store.h"
 #include "base/text.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -18,10 +19,10 @@ void ShowPreviousContacts(Logger& lg) {
     if (q.call.compare(0, 8, key) != 0) continue;
     if (first) {
       first = false;
-      OpenPane(crt, 55, s.checkPaneTop, 80, 20, 1, 7);
+      OpenPane(crt, 55, s.checkPaneTop, 80, 20, kBlue, kLightGrey);
       crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
       crt.Window(56, s.checkPaneTop + 1, 80, 21);
-      crt.TextColor(15);
+      crt.TextColor(kWhite);
     }
     crt.WriteLine(ContactSummary(q));
   }

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "platform/pc_keys.h"
+#include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/pane.h"
 
@@ -49,7 +50,7 @@ void EditContestDate(Logger& lg) {
   OpenPane(crt, 55, 22, 79, 22, lg.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.GotoXY(11, 1);
   crt.Write("year-mm-dd");
-  OpenPane(crt, 55, 21, 64, 21, 4, 15);
+  OpenPane(crt, 55, 21, 64, 21, kRed, kWhite);
   crt.Write(" Date :");
   crt.Window(65, 21, 80, 21);
   LineEditor field(kDateRules, date.Str());

@@ -6,6 +6,7 @@
 #include "panes/check_pane.h"
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
+#include "screen/colours.h"
 #include "screen/line_editor.h"
 
 namespace olm {
@@ -140,7 +141,7 @@ void ToggleNeededMult(Logger& lg) {
     lg.crt.ClrScr();
   } else {
     s.neededMultShown = true;
-    lg.crt.TextColor(10);
+    lg.crt.TextColor(kLightGreen);
     lg.crt.Write(std::string(1, cp437::kArrowUp));
   }
   lg.EntryColours();
@@ -219,7 +220,7 @@ bool ValidateCall(Logger& lg) {
     if (c >= 'A' && c <= 'Z') letter = true;
   }
   if (digit && letter) return true;
-  lg.crt.TextColor(4);
+  lg.crt.TextColor(kRed);
   SelectEntryWindow(lg.crt, kCallQueryWindow);
   lg.crt.Write("CALL?");
   lg.EntryColours();

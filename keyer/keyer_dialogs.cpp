@@ -11,6 +11,7 @@
 #include "panes/keyer_status.h"
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
+#include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/pane.h"
 
@@ -18,7 +19,6 @@ namespace olm {
 
 namespace {
 
-constexpr int kRed = 4, kWhite = 15;
 constexpr key::PcKey kEnterKey{false, key::kEnter}, kEscKey{false, key::kEsc},
     kAltXKey{true, key::kAltX};
 

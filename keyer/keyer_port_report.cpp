@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/colours.h"
 #include "screen/notice_window.h"
 #include "screen/pane.h"
 
@@ -9,7 +10,6 @@ namespace olm {
 
 namespace {
 
-constexpr int kBlue = 1, kLightRed = 12, kWhite = 15;
 // A file that is no device list at all need not fill the screen.
 constexpr std::size_t kProblemsShown = 5;
 constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sounded.";

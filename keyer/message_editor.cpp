@@ -11,6 +11,7 @@
 #include "panes/right_column.h"
 #include "platform/pc_keys.h"
 #include "refdata/provinces.h"
+#include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/pane.h"
 
@@ -44,11 +45,11 @@ int LineOf(int message) {
 
 void DrawEditor(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, kLeft, kTop, kRight, kBottom, 7, 0);
+  OpenPane(crt, kLeft, kTop, kRight, kBottom, kLightGrey, kBlack);
   crt.Write("  SENDING TEXTs EDITION:");
   // The frame stops short of the window's last row, so the legend fits below
   // it and nothing is written into the last cell, which would scroll.
-  DrawFrame(crt, 1, 2, kRight - kLeft + 1, kFrameBottom, 0);
+  DrawFrame(crt, 1, 2, kRight - kLeft + 1, kFrameBottom, kBlack);
   crt.GotoXY(2, kFrameBottom + 1);
   crt.Write("      $ = Own Call,");
   crt.GotoXY(2, kFrameBottom + 2);

@@ -9,13 +9,13 @@
 #include "platform/device_map.h"
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
 
 namespace {
 
-constexpr int kRed = 4, kWhite = 15;
 constexpr int kCheckDelayMs = 3000;
 
 void UsePatterns(ProgramState& s, const KeyerPatterns& patterns) {

@@ -10,6 +10,7 @@
 #include "panes/recent_contacts.h"
 #include "panes/score_pane.h"
 #include "platform/pc_keys.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -53,7 +54,7 @@ struct Editor {
 
 void DrawList(Editor& e) {
   Crt& crt = e.lg.crt;
-  OpenPane(crt, 3, 14, 52, 20, 7, 0);
+  OpenPane(crt, 3, 14, 52, 20, kLightGrey, kBlack);
   crt.Window(4, 14, 53, 20);
   for (int r = 0; r < 7; ++r) {
     int n = e.top + r;
@@ -327,7 +328,7 @@ void EditLog(Logger& lg) {
     redrawList = e.top != top;
   }
   crt.Window(3, 14, 3, 20);
-  crt.TextBackground(1);
+  crt.TextBackground(kBlue);
   crt.ClrScr();
   if (e.logChanged) {
     RewriteLog(lg);
@@ -340,8 +341,8 @@ void EditLog(Logger& lg) {
     ShowScorePane(lg);
   }
   ShowRecentContacts(lg);
-  crt.TextBackground(7);
-  crt.TextColor(1);
+  crt.TextBackground(kLightGrey);
+  crt.TextColor(kBlue);
   if (e.lastDeleted) StepSentNumber(lg, Step::kDown);
 }
 

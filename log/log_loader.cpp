@@ -20,6 +20,7 @@
 #include "platform/pc_keys.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -85,9 +86,9 @@ bool TakeHeaderLine(Logger& lg, std::string_view line, int& addressLinesFilled) 
 void ShowLogNotFound(Logger& lg) {
   Crt& crt = lg.crt;
   Keyboard& keys = lg.platform.keyboard;
-  OpenPane(crt, 14, 10, 50, 12, 1, 12);
+  OpenPane(crt, 14, 10, 50, 12, kBlue, kLightRed);
   crt.WriteLine(lg.state.ownCall.Str() + " log is not found. OK?");
-  crt.TextColor(7);
+  crt.TextColor(kLightGrey);
   crt.WriteLine("Any key to continue,");
   crt.Write("Alt+X to EXIT!");
   for (;;) {
@@ -168,9 +169,9 @@ bool LostInTheRewrite(std::string_view line, bool inTheScoreTable) {
 LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWriter& log) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  OpenPane(crt, 4, 19, 31, 19, 1, 7);
+  OpenPane(crt, 4, 19, 31, 19, kBlue, kLightGrey);
   crt.Write("QSO: ");
-  crt.TextColor(15);
+  crt.TextColor(kWhite);
   crt.Write("Reading log:    0 QSOs");
   crt.Window(21, 19, 25, 20);
   s.lastSentNumber = s.sentExchange;
@@ -229,7 +230,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
 void ShowLoaded(Logger& lg) {
   std::string text =
       std::to_string(lg.qsos.QsoCount()) + " QSOs in " + lg.state.ownCall.Str() + " log";
-  OpenPane(lg.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, 1, 15);
+  OpenPane(lg.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
   lg.crt.Write(text);
 }
 
@@ -252,7 +253,7 @@ void KeepUnreadLines(Logger& lg, const std::vector<std::string>& lines) {
 void ShowUnreadLines(Logger& lg, std::size_t count) {
   std::string text = std::to_string(count) + (count == 1 ? " line" : " lines") + " not read: see " +
                      UnreadLinesName(lg);
-  OpenPane(lg.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, 1, 12);
+  OpenPane(lg.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, kBlue, kLightRed);
   lg.crt.Write(text);
 }
 
@@ -260,7 +261,7 @@ void ShowUnreadLines(Logger& lg, std::size_t count) {
 // it is, with its backup, for the operator to look at, and the program ends.
 [[noreturn]] void RefuseUnreadableLog(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 13, 9, 56, 14, 4, 15);
+  OpenPane(crt, 13, 9, 56, 14, kRed, kWhite);
   crt.Window(15, 10, 55, 13);
   crt.WriteLine("No contact can be read from " + WorkingLogName(lg) + ",");
   crt.WriteLine("though it has lines that look like some.");
@@ -307,7 +308,7 @@ void LoadWorkingLog(Logger& lg) {
     throw FatalIoError(ENOENT, WorkingLogName(lg));  // read at the call screen, gone now
   WriteLogHeader(lg, rewrite.Log());
   if (!s.logFound) {
-    OpenPane(lg.crt, 4, 19, 44, 19, 1, 7);
+    OpenPane(lg.crt, 4, 19, 44, 19, kBlue, kLightGrey);
     lg.crt.Write("QSO: 0 QSOs in " + s.ownCall.Str() + " log");
     rewrite.Commit();
     return;

@@ -6,6 +6,7 @@
 #include "base/entry_line.h"
 #include "base/qso_store.h"
 #include "base/text.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -17,7 +18,7 @@ void ShowLastContact(Logger& lg, const std::string& key) {
   Crt& crt = lg.crt;
   OpenPane(crt, 54, 19, 80, 20, lg.state.scheme, kCheckColours);
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
-  crt.TextColor(15);
+  crt.TextColor(kWhite);
   std::string_view mode = ModeText(Number(lg.state.mode));
   for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
     StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
@@ -26,8 +27,8 @@ void ShowLastContact(Logger& lg, const std::string& key) {
     break;
   }
   SelectEntryWindow(crt, kMessageWindow);
-  crt.TextBackground(4);
-  crt.TextColor(14);
+  crt.TextBackground(kRed);
+  crt.TextColor(kYellow);
   crt.Write(" DUPE ");
 }
 

@@ -6,6 +6,7 @@
 
 #include "panes/check_pane.h"
 #include "panes/right_column.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -73,7 +74,7 @@ void ShowHelp(Logger& lg) {
   Crt& crt = lg.crt;
   OpenPane(crt, 55, 1, 80, 1, lg.Scheme(SchemeEntry::kStatusBackground), 14);
   crt.Write("PgUp \x18            PgDwn \x19");
-  crt.TextBackground(7);
+  crt.TextBackground(kLightGrey);
   crt.Window(54, 2, 80, 18);
   crt.ClrScr();
   // One row more to write in: a line that fills the last row wraps instead of
@@ -81,7 +82,7 @@ void ShowHelp(Logger& lg) {
   crt.Window(54, 2, 80, 19);
   for (int i = 1; i <= 17; ++i) {
     int n = lg.state.helpPageOffset + i;
-    crt.TextColor(n == 3 || n == 34 || n == 35 ? 4 : 0);
+    crt.TextColor(n == 3 || n == 34 || n == 35 ? kRed : kBlack);
     crt.GotoXY(1, i);
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
   }

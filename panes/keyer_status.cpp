@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
 
 namespace {
-
-constexpr int kCyan = 3, kLightGrey = 7, kWhite = 15;
 
 // The status areas' background, and their text colour, which also marks the
 // quieter of two states against bright white.
@@ -86,7 +85,7 @@ void ShowAutoCq(Logger& lg, bool running) {
   Crt& crt = lg.crt;
   KeepColours keep(crt);
   crt.Window(59, 24, 63, 24);
-  crt.TextBackground(0);
+  crt.TextBackground(kBlack);
   WriteAt(crt, 1, 1, "AUTO", running ? kWhite : kCyan);
 }
 
@@ -94,7 +93,7 @@ void ToggleHalfBaud(Logger& lg) {
   Crt& crt = lg.crt;
   KeepColours keep(crt);
   lg.state.halfBaud = !lg.state.halfBaud;
-  OpenPane(crt, 56, 21, 79, 21, 0, 3);
+  OpenPane(crt, 56, 21, 79, 21, kBlack, kCyan);
   if (lg.state.halfBaud) crt.Write("Half-baud sending");
 }
 

@@ -6,13 +6,12 @@
 #include "panes/band_and_mode.h"
 #include "panes/rate_and_serial.h"
 #include "panes/score_pane.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
 
 namespace {
-
-constexpr int kGreen = 2, kWhite = 15, kLightGreen = 10, kLightRed = 12, kLightGrey = 7;
 
 void WriteAt(Crt& crt, int x, int y, std::string_view text) {
   crt.GotoXY(x, y);

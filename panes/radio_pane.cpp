@@ -4,13 +4,14 @@
 
 #include "base/bands.h"
 #include "base/text.h"
+#include "screen/colours.h"
 
 namespace olm {
 
 namespace {
 
 constexpr char kSign = '\xFE';  // a small square
-constexpr int kReadColour = 10, kNotReadColour = 12, kWaitingColour = 14;
+constexpr int kReadColour = kLightGreen, kNotReadColour = kLightRed, kWaitingColour = kYellow;
 
 // " 7012.50", "14025.30": kHz with two decimals.
 std::string FrequencyOnScreen(long long hertz) {

@@ -2,6 +2,7 @@
 
 #include "panes/check_pane.h"
 #include "refdata/provinces.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -13,7 +14,7 @@ void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
 }
 
 void WriteHelpHint(Logger& lg) {
-  OpenPane(lg.crt, 55, 1, 80, 1, 0, 7);
+  OpenPane(lg.crt, 55, 1, 80, 1, kBlack, kLightGrey);
   lg.crt.GotoXY(14, 1);
   lg.crt.Write("Alt+H = Help");
 }
@@ -30,7 +31,7 @@ void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry
   if (s.helpShown) {
     s.helpShown = false;
     WriteHelpHint(lg);
-    OpenPane(lg.crt, 55, 16, 80, 19, 1, 1);
+    OpenPane(lg.crt, 55, 16, 80, 19, kBlue, kBlue);
   }
   s.provincesShown = true;
   s.helpShown = false;

@@ -5,6 +5,7 @@
 #include "base/bands.h"
 #include "base/text.h"
 #include "platform/pc_keys.h"
+#include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/line_field.h"
 #include "screen/pane.h"
@@ -97,14 +98,14 @@ int FindProvince(const ProvinceTable& table, std::string_view code) {
 void ShowProvincesWindow(Logger& lg) {
   Crt& crt = lg.crt;
   int band = lg.state.band;
-  OpenPane(crt, 54, 2, 80, 15, 7, 1);
+  OpenPane(crt, 54, 2, 80, 15, kLightGrey, kBlue);
   crt.Write("  ITALIAN PROVINCEs on ");
   crt.Write(BandLabel(band));
   // Eight codes of three characters fill a line of the inner window exactly.
   crt.Window(56, 3, 79, 15);
   for (int i = 1; i <= kProvinceCount; ++i) {
     bool worked = band >= 1 && band <= kBandCount && lg.score.provinceWorked[i][band];
-    crt.TextColor(worked ? 0 : 15);
+    crt.TextColor(worked ? kBlack : kWhite);
     crt.Write(Code(lg.provinces, i));
     if (i == kFcIndex) {
       crt.Write("=");
@@ -112,7 +113,7 @@ void ShowProvincesWindow(Logger& lg) {
       crt.Write(" ");
     }
   }
-  crt.TextColor(1);
+  crt.TextColor(kBlue);
 }
 
 void RunSentExchangeScreen(Logger& lg) {
@@ -125,9 +126,9 @@ void RunSentExchangeScreen(Logger& lg) {
   LineEditor field{italian ? kProvinceRules : kSentNumberRules, std::string(restored)};
   field.End();
 
-  OpenPane(crt, 4, 20, 13, 20, 1, 15);
+  OpenPane(crt, 4, 20, 13, 20, kBlue, kWhite);
   crt.Write(italian ? "PROVINCE:" : "SENT NR:");
-  OpenPane(crt, 13, 20, 18, 20, 4, 15);
+  OpenPane(crt, 13, 20, 18, 20, kRed, kWhite);
   EditExchange(lg, field, italian);
   s.sentExchange = field.text;
 
@@ -146,7 +147,7 @@ void RunSentExchangeScreen(Logger& lg) {
       s.sentNumber = static_cast<std::uint16_t>(number);
     }
   }
-  OpenPane(crt, 13, 20, 18, 20, 1, 15);
+  OpenPane(crt, 13, 20, 18, 20, kBlue, kWhite);
   crt.Write(" ");
   crt.Write(s.sentExchange);
 }

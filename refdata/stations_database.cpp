@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/notice_window.h"
 #include "screen/pane.h"
 
@@ -46,7 +47,7 @@ void LoadStationsDatabase(Logger& lg) {
   std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("OLM.DTA");
   if (reader == nullptr) return;
   Crt& crt = lg.crt;
-  OpenPane(crt, 28, 12, 54, 12, 1, 15);
+  OpenPane(crt, 28, 12, 54, 12, kBlue, kWhite);
   crt.Write("Reading stations data...");
   auto& entries = lg.dupes.entries;
   Memory& memory = lg.platform.memory;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/pane.h"
 #include "screen/sound.h"
 
@@ -10,7 +11,6 @@ namespace olm {
 
 namespace {
 
-constexpr int kRed = 4, kWhite = 15;
 // The window's columns; its frame stands a column in from each side (a frame
 // in the last column would wrap and scroll), the text two more.
 constexpr int kLeft = 3, kRight = 78;

@@ -1,4 +1,5 @@
 #include "screen/pane.h"
+#include "screen/colours.h"
 
 #include <array>
 #include <string>
@@ -39,7 +40,7 @@ void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, const ColourScheme& sche
 }
 
 void ResetScreen(Crt& crt) {
-  OpenPane(crt, 1, 1, 80, 25, 0, 7);
+  OpenPane(crt, 1, 1, 80, 25, kBlack, kLightGrey);
 }
 
 void DrawFrame(Crt& crt, int x1, int y1, int x2, int y2, int colour) {

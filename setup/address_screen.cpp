@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screen/colours.h"
 #include "screen/pane.h"
 #include "setup/setup_screens.h"
 #include "setup/text_field.h"
@@ -10,7 +11,6 @@ namespace olm {
 
 namespace {
 
-constexpr int kBlue = 1, kRed = 4, kLightGrey = 7, kWhite = 15;
 constexpr int kFirstRow = 14;
 
 // Codes 32 to 128, but not DEL (127, what Ctrl+Backspace gives): it is no

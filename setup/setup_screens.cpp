@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/call_sign.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 #include "setup/list_screen.h"
 #include "setup/text_field.h"
@@ -12,8 +13,6 @@
 namespace olm {
 
 namespace {
-
-constexpr int kBlue = 1, kLightGrey = 7, kWhite = 15;
 
 bool IsLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

@@ -8,6 +8,7 @@
 #include "log/log_loader.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
+#include "screen/colours.h"
 #include "screen/pane.h"
 #include "setup/settings_file.h"
 #include "setup/setup_screens.h"
@@ -94,7 +95,7 @@ void RunSetup(Logger& lg) {
   ReadSettingsFile(lg);
   ShowAboutPanel(lg);
   for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(lg, step);
-  OpenPane(lg.crt, 33, 12, 62, 12, 1, 7);
+  OpenPane(lg.crt, 33, 12, 62, 12, kBlue, kLightGrey);
   LoadWorkingLog(lg);
   RunSentExchangeScreen(lg);
   OpenKeyerPort(lg);

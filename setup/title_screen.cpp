@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/pane.h"
 #include "setup/setup_ui.h"
 
 namespace olm {
 
 namespace {
-
-constexpr int kBlue = 1, kGreen = 2, kLightGrey = 7, kLightGreen = 10, kLightRed = 12, kWhite = 15;
 
 // Where the contest's own organisers publish their contacts; the program
 // names nobody.
