@@ -65,8 +65,8 @@ std::string_view BandForKilohertz(std::uint32_t kilohertz) {
   // too, which the leading digits would miss).
   static constexpr std::array<std::string_view, 6> kContestBands = {"160m", "80m", "40m",
                                                                     "20m",  "15m", "10m"};
-  if (int band = BandOfKilohertz(kilohertz); band > 0)
-    return kContestBands[static_cast<std::size_t>(band - 1)];
+  if (std::optional<Band> band = BandOfKilohertz(kilohertz))
+    return kContestBands[static_cast<std::size_t>(Number(*band) - 1)];
   if (kilohertz < 1000 || kilohertz >= kTopOfTableKhz) return {};
   // Four or five digits: the first two of them.
   bool fiveDigits = kilohertz >= 10000;

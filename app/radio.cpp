@@ -40,18 +40,18 @@ bool FollowRadio(Logger& lg) {
   std::optional<RigStatus> status = rig.TakeStatus();
   if (!status) {
     // A tuning the radio did not follow: its unchanged state counts again.
-    if (r.tuningBand == 0 || now < r.tuningUntilMs || !r.heard) return false;
+    if (!r.tuningBand || now < r.tuningUntilMs || !r.heard) return false;
     status = r.status;
   }
   r.heard = true;
   r.status = *status;
   ShowRadio(lg);
   if (!status->answering) return false;
-  int band = BandOfKilohertz(r.Kilohertz());
-  if (band > 0) r.lastHertz[static_cast<std::size_t>(band)] = status->reading.hertz;
-  if (r.tuningBand != 0) {
+  std::optional<Band> band = BandOfKilohertz(r.Kilohertz());
+  if (band) r.lastHertz[static_cast<std::size_t>(Number(*band))] = status->reading.hertz;
+  if (r.tuningBand) {
     if (band != r.tuningBand && now < r.tuningUntilMs) return false;
-    r.tuningBand = 0;
+    r.tuningBand.reset();
   }
   auto& s = lg.state;
   bool changed = false;
@@ -61,8 +61,8 @@ bool FollowRadio(Logger& lg) {
     ShowMode(lg);
     changed = true;
   }
-  if (band > 0 && band != s.band) {
-    s.band = static_cast<std::uint8_t>(band);
+  if (band && *band != s.band) {
+    s.band = *band;
     ChangeBand(lg, Step::kNone);
     changed = true;
   }
@@ -74,7 +74,7 @@ void TuneRadioToBand(Logger& lg) {
   if (!rig.Connected()) return;
   RadioState& r = lg.radio;
   auto& s = lg.state;
-  long long hertz = r.lastHertz[s.band];
+  long long hertz = r.lastHertz[static_cast<std::size_t>(Number(s.band))];
   if (hertz == 0) hertz = SegmentStartKilohertz(s.band, Number(s.mode)) * 1000;
   rig.Tune(hertz);
   r.tuningBand = s.band;

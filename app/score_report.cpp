@@ -27,9 +27,9 @@ long long FinalScore(const ScoreCounters& score) {
   return static_cast<long long>(score.totals[4]) * (score.totals[5] + score.totals[6]);
 }
 
-double BandShare(const ScoreCounters& score, int band) {
+double BandShare(const ScoreCounters& score, Band band) {
   const auto& t = score.totals;
-  const auto& b = score.perBand[static_cast<std::size_t>(band)];
+  const auto& b = score.perBand[static_cast<std::size_t>(Number(band))];
   if (t[4] <= 0) return 0.0;
   // Without any multiplier the multiplier half has nothing to share.
   double mults = t[5] + t[6] > 0 ? (b[5] + b[6]) * 50.0 / (t[5] + t[6]) : 0.0;
@@ -46,8 +46,8 @@ void WriteScoreTable(Logger& lg) {
   log->WriteLine("Band            QSOs:      Points  DXCC  Prov");
   log->WriteLine("           CW    SB  RTTY");
   log->WriteLine("");
-  for (int band = 1; band <= kBandCount; ++band) {
-    const auto& b = lg.score.perBand[static_cast<std::size_t>(band)];
+  for (Band band : kBands) {
+    const auto& b = lg.score.perBand[static_cast<std::size_t>(Number(band))];
     log->WriteLine(std::string(BandText(band)) + RightAligned(b[1], 10) + RightAligned(b[2], 6) +
                    RightAligned(b[3], 6) + RightAligned(b[4], 7) + RightAligned(b[5], 7) +
                    RightAligned(b[6], 6));
@@ -74,8 +74,8 @@ void WriteResultsByBand(Logger& lg) {
   log->WriteLine(kDashes30);
   log->WriteLine("Band  Time   % of  Points Mult");
   log->WriteLine("            result");
-  for (int band = 1; band <= kBandCount; ++band) {
-    const auto& b = lg.score.perBand[static_cast<std::size_t>(band)];
+  for (Band band : kBands) {
+    const auto& b = lg.score.perBand[static_cast<std::size_t>(Number(band))];
     log->WriteLine(std::string(BandText(band)) + PadLeft(BandTimeText(lg, band), 7) +
                    OneDecimal(BandShare(lg.score, band)) + "%" + RightAligned(b[4], 7) +
                    RightAligned(b[5] + b[6], 5));

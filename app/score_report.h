@@ -9,7 +9,7 @@ namespace olm {
 long long FinalScore(const ScoreCounters& score);
 // A band's percentage of the result: half from its share of the multipliers,
 // half from its share of the points.
-double BandShare(const ScoreCounters& score, int band);
+double BandShare(const ScoreCounters& score, Band band);
 
 // Appended to the working log at the exit; a failure is fatal.
 void WriteScoreTable(Logger& lg);

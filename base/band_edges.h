@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "base/band.h"
 
 namespace olm {
 
@@ -12,12 +15,11 @@ struct BandEdges {
 inline constexpr std::array<BandEdges, 6> kBandEdges = {
     {{1800, 2000}, {3500, 4000}, {7000, 7300}, {14000, 14350}, {21000, 21450}, {28000, 29700}}};
 
-// The contest band (1..6) a frequency in kHz lies in, or 0 outside the six.
-constexpr int BandOfKilohertz(long long kilohertz) {
+// The contest band a frequency in kHz lies in; none outside the six.
+constexpr std::optional<Band> BandOfKilohertz(long long kilohertz) {
   for (std::size_t i = 0; i < kBandEdges.size(); ++i)
-    if (kilohertz >= kBandEdges[i].low && kilohertz <= kBandEdges[i].high)
-      return static_cast<int>(i) + 1;
-  return 0;
+    if (kilohertz >= kBandEdges[i].low && kilohertz <= kBandEdges[i].high) return kBands[i];
+  return std::nullopt;
 }
 
 }  // namespace olm

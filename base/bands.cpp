@@ -30,25 +30,26 @@ std::string_view Pick(const std::array<std::string_view, N>& table, int index) {
 
 }  // namespace
 
-std::string_view BandText(int band) {
-  return Pick(kBandTexts, band);
+std::string_view BandText(Band band) {
+  return Pick(kBandTexts, Number(band));
 }
-std::string_view BandLabel(int band) {
-  return Pick(kLabels, band);
+std::string_view BandLabel(Band band) {
+  return Pick(kLabels, Number(band));
 }
 std::string_view ModeText(int mode) {
   return Pick(kModes, mode);
 }
 
-std::string FrequencyText(int band, long long kilohertz) {
+std::string FrequencyText(Band band, long long kilohertz) {
   if (kilohertz > 0 && BandOfKilohertz(kilohertz) == band) return RightAligned(kilohertz, 5);
-  return std::string(Pick(kFrequencies, band));
+  return std::string(Pick(kFrequencies, Number(band)));
 }
 
-long long SegmentStartKilohertz(int band, int mode) {
-  if (band < 1 || band > 6) band = 1;
+long long SegmentStartKilohertz(Band band, int mode) {
+  int row = Number(band);
+  if (row < 1 || row > kBandCount) row = 1;
   if (mode < 1 || mode > 3) mode = 1;
-  return kSegmentStarts[static_cast<std::size_t>(band - 1)][static_cast<std::size_t>(mode - 1)];
+  return kSegmentStarts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(mode - 1)];
 }
 
 }  // namespace olm

@@ -1,4 +1,4 @@
-// Bands 1..6 (160, 80, 40, 20, 15, 10 m) and modes 1..3 (CW, SSB, RTTY) as text.
+// The bands and modes 1..3 (CW, SSB, RTTY) as text.
 #pragma once
 
 #include <string>
@@ -9,18 +9,18 @@
 namespace olm {
 
 // "1.8", "3.5", "7  ", "14 ", "21 ", "28 ": screen, contact store, reports.
-std::string_view BandText(int band);
+std::string_view BandText(Band band);
 // "1.8", "3.5", "7", "14", "21", "28": the short labels of the panes.
-std::string_view BandLabel(int band);
+std::string_view BandLabel(Band band);
 // "CW", "SB", "RY".
 std::string_view ModeText(int mode);
 
 // The frequency column of a contact on `band`: the radio's frequency in kHz
 // right-aligned in 5 when it lies in that band, else the band's fixed one
 // (" 1800" .. "28000").
-std::string FrequencyText(int band, long long kilohertz);
+std::string FrequencyText(Band band, long long kilohertz);
 // Where tuning to a band lands when it was not used yet: the start of its CW,
 // phone or RTTY segment for mode 1, 2 or 3.
-long long SegmentStartKilohertz(int band, int mode);
+long long SegmentStartKilohertz(Band band, int mode);
 
 }  // namespace olm

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/band.h"
+
 namespace olm {
 
 inline constexpr std::size_t kDupeEntryLength = 30;
@@ -66,8 +68,8 @@ struct DupeEntry {
 
 // The character of an entry that flags the call worked on band 1..6 and mode
 // 1..3: 13..30.
-constexpr std::uint8_t DupeSlot(int band, int mode) {
-  return static_cast<std::uint8_t>(band * 3 + mode + 9);
+constexpr std::uint8_t DupeSlot(Band band, int mode) {
+  return static_cast<std::uint8_t>(Number(band) * 3 + mode + 9);
 }
 
 struct DupeTable {

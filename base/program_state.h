@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "base/band.h"
 #include "base/enum_number.h"
 #include "base/exchange_state.h"
 #include "base/fixed_text.h"
@@ -25,7 +27,6 @@ enum class CwPort : std::uint8_t { COM1 = 1, COM2, COM3, COM4, LPT1, LPT2, NONE 
 // The entry line's two fields, where typing goes.
 enum class EntryField : std::uint8_t { CALL = 1, EXCHANGE = 2 };
 
-inline constexpr int kBandCount = 6;
 // Which way BLUE's Enter runs a contact: calling CQ, or search and pounce.
 enum class RunMode : std::uint8_t { SEARCH = 0, CQ = 1 };
 inline constexpr int kRateSlotCount = 10;
@@ -33,7 +34,7 @@ inline constexpr int kRateSlotCount = 10;
 struct ProgramState {
   // Contest set-up: the set-up screens write it, the settings file keeps it.
   LoggingMode loggingMode = LoggingMode::OPERATING;
-  std::uint8_t band = 4;  // 1..6: 160, 80, 40, 20, 15, 10 m
+  Band band = Band::M20;
   Mode mode = Mode::CW;
   FixedText<12> ownCall;
   FixedText<12> paddedOwnCall{"            "};
@@ -83,7 +84,7 @@ struct ProgramState {
   // Minutes since midnight of the first day plus dayOffsetHours; 32 bits because
   // the offset keeps growing with every rewrite of a log that spans two dates.
   std::int32_t lastContactMinute = 0;
-  std::uint8_t lastContactBand = 0;
+  std::optional<Band> lastContactBand;                       // none before the first contact
   std::array<std::uint8_t, kRateSlotCount + 1> rateSlots{};  // [1..10]
   std::uint8_t rateSlot = 1;
   std::uint16_t hourlyRate = 0;

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "base/band.h"
+
 namespace olm {
 
 // Texts are padded to their widths where they are written: exchanges 4, call
 // 12, points 2, DXCC multiplier 4, province multiplier 2.
 struct QsoFields {
-  int band = 4;
+  Band band = Band::M20;
   int mode = 1;
   std::string date;  // yyyy-mm-dd
   std::string hour, minute;

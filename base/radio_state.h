@@ -25,7 +25,7 @@ struct RadioState {
   bool heard = false;                                 // a state was taken since
   RigStatus status;                                   // the latest taken
   std::array<long long, kBandCount + 1> lastHertz{};  // [1..6], 0 when never read there
-  int tuningBand = 0;  // readings of another band are from before the tuning until
+  std::optional<Band> tuningBand;  // readings of another band are from before the tuning until
   std::int64_t tuningUntilMs = 0;
 
   // The frequency a contact is logged with: 0 while the radio is not read.

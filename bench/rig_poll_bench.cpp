@@ -99,7 +99,7 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
   for (auto _ : state) {
     auto end = Clock::now() + std::chrono::milliseconds(SmokeRun() ? 300 : 4000);
     for (int tick = 0; Clock::now() < end; ++tick) {
-      int band = lg.state.band;
+      const Band band = lg.state.band;
       auto start = Clock::now();
       if (FollowRadio(lg)) lg.state.result = MainLoopResult::STAY;
       followMaxUs = std::max(

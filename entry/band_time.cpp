@@ -4,7 +4,7 @@
 
 namespace olm {
 
-void AddBandTime(Logger& lg, std::string_view timeText, int band) {
+void AddBandTime(Logger& lg, std::string_view timeText, Band band) {
   auto& s = lg.state;
   long hour = ReadNumber(timeText.substr(0, 2)) + s.dayOffsetHours;
   long minute = timeText.size() > 2 ? ReadNumber(timeText.substr(2, 2)) : 0;
@@ -12,13 +12,13 @@ void AddBandTime(Logger& lg, std::string_view timeText, int band) {
   long d = t - s.lastContactMinute;
   if (d < 0) return;
   if (d > 10) d = 10;
-  if (s.lastContactBand > 0) {
-    s.bandMinutes[s.lastContactBand] =
-        static_cast<std::uint16_t>(s.bandMinutes[s.lastContactBand] + d);
+  if (s.lastContactBand) {
+    auto& minutes = s.bandMinutes[static_cast<std::size_t>(Number(*s.lastContactBand))];
+    minutes = static_cast<std::uint16_t>(minutes + d);
     s.totalMinutes = static_cast<std::uint16_t>(s.totalMinutes + d);
   }
   s.lastContactMinute = static_cast<std::int32_t>(t);
-  s.lastContactBand = static_cast<std::uint8_t>(band);
+  s.lastContactBand = band;
 }
 
 }  // namespace olm

@@ -10,6 +10,6 @@
 namespace olm {
 
 // timeText: the two hour digits followed by the two minute digits.
-void AddBandTime(Logger& lg, std::string_view timeText, int band);
+void AddBandTime(Logger& lg, std::string_view timeText, Band band);
 
 }  // namespace olm

@@ -21,7 +21,7 @@ void ResetScoreCounters(Logger& lg) {
   s.bandMinutes.fill(0);
   s.totalMinutes = 0;
   s.lastContactMinute = 0;
-  s.lastContactBand = 0;
+  s.lastContactBand.reset();
 }
 
 }  // namespace olm

@@ -21,16 +21,16 @@ std::string ZeroFilledSerial(std::string_view exchange) {
   return std::string(exchange);
 }
 
-void CountContact(Logger& lg, int band, int mode) {
-  ++lg.score.perBand[static_cast<std::size_t>(band)][static_cast<std::size_t>(mode)];
+void CountContact(Logger& lg, Band band, int mode) {
+  ++lg.score.perBand[static_cast<std::size_t>(Number(band))][static_cast<std::size_t>(mode)];
   ++lg.score.totals[static_cast<std::size_t>(mode)];
 }
 
-void ScoreQso(Logger& lg, int band, std::string_view provinceKey, std::string& exchange,
+void ScoreQso(Logger& lg, Band band, std::string_view provinceKey, std::string& exchange,
               ScoringTexts& texts) {
   auto& score = lg.score;
   const auto& s = lg.state;
-  auto b = static_cast<std::size_t>(band);
+  auto b = static_cast<std::size_t>(Number(band));
   int points = 0;
   if (!s.isItalian) {
     if (s.entityIndex != s.ownEntityIndex)

@@ -13,7 +13,7 @@
 namespace {
 
 std::string Values(const olm::ProgramState& s) {
-  return s.ownCall.Str() + "|" + std::to_string(s.band) + std::to_string(Number(s.mode)) +
+  return s.ownCall.Str() + "|" + std::to_string(Number(s.band)) + std::to_string(Number(s.mode)) +
          std::to_string(Number(s.loggingMode)) + std::to_string(Number(s.cwPort)) +
          std::to_string(s.category) + std::to_string(Number(s.keyer.sendingStyle)) + "|" +
          s.sentExchange.Str() + "|" + s.keyer.zeroSentAs + s.keyer.oneSentAs + s.keyer.nineSentAs +
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lg->state.sentExchange = "001";
   ReadSettingsFile(*lg);
   const auto& s = lg->state;
-  Check(s.band >= 1 && s.band <= 6 && Number(s.mode) >= 1 && Number(s.mode) <= 3);
+  Check(Number(s.band) >= 1 && Number(s.band) <= 6 && Number(s.mode) >= 1 && Number(s.mode) <= 3);
   Check(Number(s.loggingMode) >= 1 && Number(s.loggingMode) <= 3);
   Check(Number(s.cwPort) >= 1 && Number(s.cwPort) <= 7 && s.category >= 1 && s.category <= 7);
   Check(s.keyer.speedStep >= 1 && s.keyer.speedStep <= 22 && s.keyer.pttDelayMs <= 999);

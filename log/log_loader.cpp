@@ -107,7 +107,7 @@ void ShowLogNotFound(Logger& lg) {
 // mistakes list, into the working log being written.
 void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   auto& s = lg.state;
-  s.band = static_cast<std::uint8_t>(q.band);
+  s.band = q.band;
   s.mode = FromNumber<Mode>(q.mode);
   s.contestDate = q.date;
   ApplyDateChange(lg, s.contestDate);

@@ -22,10 +22,10 @@ namespace olm {
 
 namespace {
 
-int BandOfLabel(std::string_view label) {
-  for (int band = 1; band <= kBandCount; ++band)
+Band BandOfLabel(std::string_view label) {
+  for (Band band : kBands)
     if (BandText(band) == label) return band;
-  return 1;
+  return Band::M160;
 }
 
 // A stored contact scored again with its own band, mode and texts; a dupe now

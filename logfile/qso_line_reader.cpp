@@ -53,8 +53,8 @@ int ModeOf(std::string_view field) {
 // blank after it, as a reader of the fields does.
 void TakeFrequency(std::string_view field, ReadQso& q) {
   if (auto kilohertz = ParseNumber(field)) {
-    if (int band = BandOfKilohertz(*kilohertz); band > 0) {
-      q.band = band;
+    if (std::optional<Band> band = BandOfKilohertz(*kilohertz)) {
+      q.band = *band;
       q.kilohertz = static_cast<int>(*kilohertz);
       return;
     }
@@ -163,30 +163,30 @@ int ContactTags(std::string_view line) {
   return tags;
 }
 
-int BandFromText(std::string_view text) {
+Band BandFromText(std::string_view text) {
   struct Entry {
     std::string_view text;
-    int band;
+    Band band;
   };
-  static constexpr std::array<Entry, 16> kTable = {{{"1.", 1},
-                                                    {"16", 1},
-                                                    {"18", 1},
-                                                    {"3.", 2},
-                                                    {"35", 2},
-                                                    {"80", 2},
-                                                    {"7", 3},
-                                                    {"7.", 3},
-                                                    {"70", 3},
-                                                    {"40", 3},
-                                                    {"14", 4},
-                                                    {"20", 4},
-                                                    {"21", 5},
-                                                    {"15", 5},
-                                                    {"28", 6},
-                                                    {"10", 6}}};
+  static constexpr std::array<Entry, 16> kTable = {{{"1.", Band::M160},
+                                                    {"16", Band::M160},
+                                                    {"18", Band::M160},
+                                                    {"3.", Band::M80},
+                                                    {"35", Band::M80},
+                                                    {"80", Band::M80},
+                                                    {"7", Band::M40},
+                                                    {"7.", Band::M40},
+                                                    {"70", Band::M40},
+                                                    {"40", Band::M40},
+                                                    {"14", Band::M20},
+                                                    {"20", Band::M20},
+                                                    {"21", Band::M15},
+                                                    {"15", Band::M15},
+                                                    {"28", Band::M10},
+                                                    {"10", Band::M10}}};
   for (const auto& e : kTable)
     if (e.text == text) return e.band;
-  return 1;
+  return Band::M160;
 }
 
 }  // namespace olm

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/band.h"
+
 namespace olm {
 
 // The fields of a contact as its line holds them; texts are cut to their
 // widths and carry no trailing blanks.
 struct ReadQso {
-  int band = 1;          // 1..6
+  Band band = Band::M160;
   int mode = 1;          // 1 CW, 2 SSB, 3 RTTY
   std::string date;      // 10
   std::string time;      // 4: hour and minute
@@ -39,6 +41,6 @@ std::optional<ReadQso> ReadQsoLine(std::string_view line, bool lineEnded);
 int ContactTags(std::string_view line);
 
 // "14" or "20" -> 4; a text that names no band gives band 1.
-int BandFromText(std::string_view text);
+Band BandFromText(std::string_view text);
 
 }  // namespace olm

@@ -13,9 +13,8 @@ namespace olm {
 
 void ChangeBand(Logger& lg, Step step) {
   auto& s = lg.state;
-  if (step == Step::kUp) s.band = s.band >= kBandCount ? 1 : static_cast<std::uint8_t>(s.band + 1);
-  if (step == Step::kDown)
-    s.band = s.band <= 1 ? kBandCount : static_cast<std::uint8_t>(s.band - 1);
+  if (step == Step::kUp) s.band = BandAbove(s.band);
+  if (step == Step::kDown) s.band = BandBelow(s.band);
   if (s.provincesShown) {
     ShowProvincesWindow(lg);
     lg.EntryColours();

@@ -59,7 +59,7 @@ void DrawMainScreen(Logger& lg) {
   WriteAt(crt, 13, 1, s.ownCall.Str() + " results:");
   WriteAt(crt, 13, 2, "Band  Time      QSOs:    Pts  DXCC Prov");
   WriteAt(crt, 25, 3, "CW  SSB RTTY");
-  for (int band = 1; band <= kBandCount; ++band) WriteAt(crt, 13, 3 + band, BandText(band));
+  for (Band band : kBands) WriteAt(crt, 13, 3 + Number(band), BandText(band));
   // The whole totals row, so the label does not fill its window and scroll away.
   OpenPane(crt, 13, 11, 52, 11, lg.state.scheme, kEntryColours);
   crt.Write(" SUM ");

@@ -16,8 +16,8 @@ std::string HoursAndMinutes(long minutes) {
 
 }  // namespace
 
-std::string BandTimeText(const Logger& lg, int band) {
-  return HoursAndMinutes(lg.state.bandMinutes[static_cast<std::size_t>(band)]);
+std::string BandTimeText(const Logger& lg, Band band) {
+  return HoursAndMinutes(lg.state.bandMinutes[static_cast<std::size_t>(Number(band))]);
 }
 
 std::string TotalTimeText(const Logger& lg) {
@@ -41,11 +41,11 @@ void ShowScorePane(Logger& lg) {
   Crt& crt = lg.crt;
   const auto& score = lg.score;
   crt.Window(18, 5, 52, 11);
-  for (int band = 1; band <= kBandCount; ++band) {
+  for (Band band : kBands) {
     bool current = band == lg.state.band;
     lg.UseColours(current ? kEntryColours : kPaneColours);
     crt.Write(" " + BandTimeText(lg, band) +
-              Columns(score.perBand[static_cast<std::size_t>(band)]) + " ");
+              Columns(score.perBand[static_cast<std::size_t>(Number(band))]) + " ");
   }
   long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
   long long mults = score.totals[5] + score.totals[6];

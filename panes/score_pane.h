@@ -10,7 +10,7 @@ namespace olm {
 
 void ShowScorePane(Logger& lg);
 // " 5:07", "12:30".
-std::string BandTimeText(const Logger& lg, int band);
+std::string BandTimeText(const Logger& lg, Band band);
 std::string TotalTimeText(const Logger& lg);
 
 }  // namespace olm

@@ -202,18 +202,16 @@ std::string_view EntityLabel(const DxccTable& table, std::size_t index) {
 void ShowNeededBands(Logger& lg, std::uint16_t entityIndex) {
   if (entityIndex > kDxccTableCapacity) return;
   const auto& worked = lg.score.dxccWorked[entityIndex];
-  int first = 1;
-  while (first <= kBandCount && worked[first]) ++first;
-  if (first > kBandCount) return;
+  auto needed = [&](Band band) { return !worked[static_cast<std::size_t>(Number(band))]; };
+  if (std::none_of(kBands.begin(), kBands.end(), needed)) return;
   Crt& crt = lg.crt;
   OpenPane(crt, 55, 19, 80, 20, lg.state.scheme, kCheckColours);
   // A long hand-made label is cut to the pane's first line.
   crt.Write((std::string(EntityLabel(lg.dxcc, entityIndex)) + " needed on:").substr(0, 26));
   crt.GotoXY(1, 2);
   std::string bands;
-  for (int band = first; band <= kBandCount; ++band) {
-    if (!worked[band]) bands.append(BandLabel(static_cast<int>(band))).append("  ");
-  }
+  for (Band band : kBands)
+    if (needed(band)) bands.append(BandLabel(band)).append("  ");
   crt.Write(bands);
   lg.EntryColours();
 }

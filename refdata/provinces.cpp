@@ -97,14 +97,14 @@ int FindProvince(const ProvinceTable& table, std::string_view code) {
 
 void ShowProvincesWindow(Logger& lg) {
   Crt& crt = lg.crt;
-  int band = lg.state.band;
+  const Band band = lg.state.band;
   OpenPane(crt, 54, 2, 80, 15, kLightGrey, kBlue);
   crt.Write("  ITALIAN PROVINCEs on ");
   crt.Write(BandLabel(band));
   // Eight codes of three characters fill a line of the inner window exactly.
   crt.Window(56, 3, 79, 15);
   for (int i = 1; i <= kProvinceCount; ++i) {
-    bool worked = band >= 1 && band <= kBandCount && lg.score.provinceWorked[i][band];
+    bool worked = lg.score.provinceWorked[i][static_cast<std::size_t>(Number(band))];
     crt.TextColor(worked ? kBlack : kWhite);
     crt.Write(Code(lg.provinces, i));
     if (i == kFcIndex) {

@@ -36,7 +36,7 @@ void ReadCallLine(ProgramState& s, std::string_view line) {
 
 void ReadChoicesLine(ProgramState& s, std::string_view text) {
   std::string line = std::string(text) + "      ";
-  if (int band = DigitIn(line[0], '1', '6')) s.band = static_cast<std::uint8_t>(band);
+  if (int band = DigitIn(line[0], '1', '6')) s.band = FromNumber<Band>(band);
   if (int mode = DigitIn(line[1], '1', '3')) s.mode = FromNumber<Mode>(mode);
   if (int loggingMode = DigitIn(line[2], '1', '3')) {
     s.loggingMode = FromNumber<LoggingMode>(loggingMode);
@@ -123,7 +123,7 @@ void WriteSettingsFile(Logger& lg) {
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
   out->WriteLine(s.ownCall);
-  std::string choices = {Digit(s.band),
+  std::string choices = {Digit(Number(s.band)),
                          Digit(Number(s.mode)),
                          Digit(Number(s.loggingMode)),
                          Digit(Number(s.cwPort)),

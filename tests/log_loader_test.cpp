@@ -38,7 +38,7 @@ TEST(LoadLog, ReplaysEveryContactAndDropsTheTrailer) {
   // again on 15 m a new multiplier there.
   EXPECT_EQ(lg.score.totals[4], 5);
   EXPECT_EQ(lg.score.totals[5], 3);
-  EXPECT_EQ(lg.state.band, 5);
+  EXPECT_EQ(lg.state.band, Band::M15);
   EXPECT_EQ(lg.state.mode, Mode::SSB);
   EXPECT_EQ(lg.state.sentExchange, "043");  // the next serial after 042
   EXPECT_EQ(lg.state.sentNumber, 43);
@@ -112,7 +112,7 @@ TEST(LoadLog, FrequencyFieldsNameTheirBands) {
   } cases[] = {{"18", 1}, {"35", 2}, {"80", 2}, {"36", 1}, {"70", 3},
                {"40", 3}, {"7", 3},  {"7 ", 1}, {"14", 4}, {"20", 4},
                {"21", 5}, {"15", 5}, {"28", 6}, {"10", 6}, {"", 1}};
-  for (const auto& c : cases) EXPECT_EQ(BandFromText(c.text), c.band) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(Number(BandFromText(c.text)), c.band) << c.text;
 }
 
 TEST(LoadLog, TheRadiosFrequenciesNameTheirBandsAndSurviveEveryRewrite) {

@@ -129,14 +129,14 @@ TEST(Logging, CrossingMidnightTakesTheNewDateAndCountsTheMinute) {
 
 TEST(Logging, BandsWrapAround) {
   Contest up;
-  up.state().band = 6;
+  up.state().band = Band::M10;
   up.Run("{Alt+B}");
   EXPECT_EQ(up.Text(4, 21, 3), "1.8");
   Contest down;
-  down.state().band = 1;
+  down.state().band = Band::M160;
   down.Run("{Alt+V}");
   EXPECT_EQ(down.Text(4, 21, 3), "28 ");
-  EXPECT_EQ(down.state().band, 6);
+  EXPECT_EQ(down.state().band, Band::M10);
 }
 
 TEST(Logging, TheSentNumberStaysWithinItsBounds) {

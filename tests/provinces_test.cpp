@@ -56,7 +56,7 @@ TEST(ShowProvincesWindow, AllCodesWhiteWhenNothingIsWorked) {
 TEST(ShowProvincesWindow, WorkedCodesOfTheCurrentBandInBlack) {
   Provinces s;
   Logger& lg = s.logger();
-  lg.state.band = 1;
+  lg.state.band = Band::M160;
   lg.score.provinceWorked[51][1] = true;  // MI on 160 m
   lg.score.provinceWorked[1][2] = true;   // AG on 80 m only
   ShowProvincesWindow(lg);

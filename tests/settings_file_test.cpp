@@ -15,7 +15,7 @@ using test::Scenario;
 // The values the settings file carries, in one line for readable failures.
 std::string Settings(const Logger& lg) {
   const auto& s = lg.state;
-  return "call=" + s.ownCall.Str() + " band=" + std::to_string(s.band) +
+  return "call=" + s.ownCall.Str() + " band=" + std::to_string(Number(s.band)) +
          " mode=" + std::to_string(Number(s.mode)) +
          " logging=" + std::to_string(Number(s.loggingMode)) +
          " port=" + std::to_string(Number(s.cwPort)) + " category=" + std::to_string(s.category) +
@@ -63,7 +63,7 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     Logger& lg = s.logger();
     auto& st = lg.state;
     st.ownCall = "DL1ABC/P";
-    st.band = c.band;
+    st.band = FromNumber<Band>(c.band);
     st.mode = FromNumber<Mode>(c.mode);
     st.loggingMode = FromNumber<LoggingMode>(c.logging);
     st.cwPort = FromNumber<CwPort>(c.port);
