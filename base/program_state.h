@@ -112,9 +112,6 @@ struct ProgramState {
   KeyerSettings keyer;
   RunMode runMode = RunMode::SEARCH;
   std::uint8_t simSpeed = 14;  // 10..22
-  // The keyer port's three line states, set when the port opens: PTT off and
-  // key up, PTT on and key up, PTT on and key down.
-  std::uint8_t portIdleBits = 0, portPttBits = 2, portKeyDownBits = 3;
   // The port opened and has taken every pattern since: a loss is told once.
   bool keyerLinesDriven = false;
   // CW_PLAY: the operator was told that the callers cannot be heard.

@@ -20,14 +20,11 @@ bool IsClosingKey(std::uint8_t code) {
 }
 
 MorseSender SenderFor(Logger& lg, EntryCycle& cycle, std::uint8_t& current) {
-  MorseSender sender(lg.platform.clock, lg.platform.delay, lg.platform.speaker,
+  return MorseSender(lg.platform.clock, lg.platform.delay, lg.platform.speaker,
                      &lg.platform.keyerPort, [&lg, &cycle, &current] {
                        if (lg.platform.keyboard.KeyPressed() && HandleKeyWhileSending(lg, cycle))
                          current = lg.state.keyer.speedStep;
                      });
-  const auto& s = lg.state;
-  sender.SetPatterns({s.portIdleBits, s.portPttBits, s.portKeyDownBits});
-  return sender;
 }
 
 }  // namespace

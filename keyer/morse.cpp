@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "keyer/keyer_patterns.h"
 #include "keyer/keyer_port_report.h"
 #include "keyer/morse_table.h"
 #include "keyer/speed_calibration.h"
@@ -17,12 +16,6 @@ namespace olm {
 namespace {
 
 constexpr int kCheckDelayMs = 3000;
-
-void UsePatterns(ProgramState& s, const KeyerPatterns& patterns) {
-  s.portIdleBits = patterns.idle;
-  s.portPttBits = patterns.ptt;
-  s.portKeyDownBits = patterns.keyDown;
-}
 
 // Enter or Y: measure; N: keep the factor. Alt+X ends the program, as on
 // every prompt; other keys are ignored.
@@ -76,8 +69,6 @@ void OpenKeyerPort(Logger& lg) {
   auto& s = lg.state;
   if (s.loggingMode == LoggingMode::WRITELOG) s.cwPort = CwPort::NONE;
   KeyerPort& port = lg.platform.keyerPort;
-  // Until a device takes them, the patterns of no port; nothing is written.
-  UsePatterns(s, KeyerPatterns{});
   s.keyerLinesDriven = false;
   port.Close();
   const int number = Number(s.cwPort);
@@ -85,12 +76,6 @@ void OpenKeyerPort(Logger& lg) {
   const KeyerLines lines = DeviceMap::LinesOf(number);
   DeviceFile file = ReadDeviceFile(lg.platform.files);
   KeyerPortStatus status = port.Open(lines, file.map.Device(number));
-  if (status.open) {
-    KeyerPatterns patterns = PatternsFor(lines, port.ReadControl());
-    UsePatterns(s, patterns);
-    port.SetIdlePattern(patterns.idle);
-    port.Write(patterns.idle);
-  }
   ShowKeyerPortReport(lg, DeviceMap::kPortNames[static_cast<std::size_t>(number)], status,
                       file.problems);
 }

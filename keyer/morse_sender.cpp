@@ -35,28 +35,28 @@ void MorseSender::SleepUntil(std::int64_t us) {
   wokeUs_ = clock_.MonotonicUs();
 }
 
-void MorseSender::Edge(std::uint8_t pattern) {
+void MorseSender::Edge(LineState state) {
   if (!interrupted_ && delay_.StopsSoFar() != stops_) {
     interrupted_ = true;
-    if (port_ != nullptr) port_->Write(patterns_.idle);
+    if (port_ != nullptr) port_->Set(LineState::kIdle);
     speaker_.NoSound();
   }
   if (interrupted_) return;
   MoveIfOverrun();
-  if (port_ != nullptr) port_->Write(pattern);
+  if (port_ != nullptr) port_->Set(state);
 }
 
 void MorseSender::Ptt(bool on) {
-  Edge(on ? patterns_.ptt : patterns_.idle);
+  Edge(on ? LineState::kPtt : LineState::kIdle);
 }
 
 void MorseSender::KeyDown(bool sidetone) {
-  Edge(patterns_.keyDown);
+  Edge(LineState::kKeyDown);
   if (sidetone && !interrupted_) speaker_.Sound(toneHz_);
 }
 
 void MorseSender::KeyUp() {
-  Edge(patterns_.ptt);
+  Edge(LineState::kPtt);
   speaker_.NoSound();
 }
 
@@ -72,7 +72,7 @@ void MorseSender::Wait(int milliseconds, bool poll) {
   } catch (...) {
     // The program is on its way out (a signal, a fatal error, the exit): the
     // transmitter is let go here, whoever catches it.
-    if (port_ != nullptr) port_->Write(patterns_.idle);
+    if (port_ != nullptr) port_->Set(LineState::kIdle);
     speaker_.NoSound();
     throw;
   }

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "keyer/keyer_patterns.h"
 #include "platform/clock.h"
 #include "platform/keyer_port.h"
 #include "platform/speaker.h"
@@ -40,12 +39,9 @@ class MorseSender {
   MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
               std::function<void()> betweenUnits, int toneHz = kSidetoneHz);
 
-  void SetPatterns(const KeyerPatterns& patterns) { patterns_ = patterns; }
-  const KeyerPatterns& Patterns() const { return patterns_; }
-
   // Fixes the time origin of a message at now.
   void BeginMessage();
-  // PTT on (key up) or off (the idle pattern).
+  // PTT on (key up) or off (idle).
   void Ptt(bool on);
   // Key down, with the tone when asked.
   void KeyDown(bool sidetone);
@@ -63,7 +59,7 @@ class MorseSender {
  private:
   void MoveIfOverrun();
   void SleepUntil(std::int64_t us);
-  void Edge(std::uint8_t pattern);
+  void Edge(LineState state);
 
   Clock& clock_;
   Delay& delay_;
@@ -71,7 +67,6 @@ class MorseSender {
   KeyerPort* port_;
   std::function<void()> betweenUnits_;
   int toneHz_;
-  KeyerPatterns patterns_;
   std::int64_t dueUs_ = 0;
   std::int64_t wokeUs_ = 0;  // when a sleep last ended
   int stops_ = 0;            // the program's stops when the message began

@@ -38,9 +38,8 @@ TEST(DeviceKeyerPort, AMissingDeviceIsNoPortWithItsReason) {
   KeyerPortStatus status = port.Open(KeyerLines::kSerial, "/dev/ttyUSB-not-plugged-in");
   EXPECT_FALSE(status.open);
   EXPECT_EQ(status.text, "/dev/ttyUSB-not-plugged-in: No such file or directory");
-  port.Write(3);  // nothing to write to, and no harm
+  port.Set(LineState::kKeyDown);  // nothing to write to, and no harm
   EXPECT_FALSE(port.Status().open);
-  EXPECT_EQ(port.ReadControl(), 0);
 }
 
 TEST(DeviceKeyerPort, APseudoTerminalHasNoModemLinesToKey) {
@@ -77,12 +76,14 @@ TEST(DeviceKeyerPort, DtrAndRtsFollowThePatternsOnARealSerialDevice) {
     return bits & (TIOCM_DTR | TIOCM_RTS);
   };
   // The second open raised the lines again; the port's next write rules.
-  for (std::uint8_t pattern : {0, 2, 3, 2, 0}) {
-    port.Write(pattern);
+  for (LineState state : {LineState::kIdle, LineState::kPtt, LineState::kKeyDown, LineState::kPtt,
+                          LineState::kIdle}) {
+    const std::uint8_t pattern = LinePattern(KeyerLines::kSerial, 0, state);
+    port.Set(state);
     EXPECT_EQ(lines(), ((pattern & 1) ? TIOCM_DTR : 0) | ((pattern & 2) ? TIOCM_RTS : 0))
         << int(pattern);
   }
-  port.Write(3);
+  port.Set(LineState::kKeyDown);
   port.Close();
   EXPECT_EQ(lines(), 0);
   close(fd);

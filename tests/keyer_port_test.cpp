@@ -74,14 +74,14 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
     EXPECT_TRUE(s.keyerPort.IsOpen());
     EXPECT_EQ(s.keyerPort.Device(), c.device);
     EXPECT_EQ(s.keyerPort.Lines(), c.lines);
-    EXPECT_EQ(st.portIdleBits, c.idle);
-    EXPECT_EQ(st.portPttBits, c.ptt);
-    EXPECT_EQ(st.portKeyDownBits, c.keyDown);
     ASSERT_FALSE(s.keyerPort.Writes().empty());
     EXPECT_EQ(s.keyerPort.Current(), c.idle);
     EXPECT_EQ(s.Text(4, 21, static_cast<int>(c.shown.size()) + 1), c.shown + " ");
+    s.keyerPort.Set(LineState::kPtt);
+    EXPECT_EQ(s.keyerPort.Current(), c.ptt);
     // Every way out leaves the idle pattern.
-    s.keyerPort.Write(c.keyDown);
+    s.keyerPort.Set(LineState::kKeyDown);
+    EXPECT_EQ(s.keyerPort.Current(), c.keyDown);
     s.keyerPort.Close();
     EXPECT_EQ(s.keyerPort.Current(), c.idle);
   }
@@ -119,9 +119,6 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
   ExpectShown(s, {"CW KEYER: LPT1 could not be opened:", "/dev/parport0: Permission denied",
                   "The radio is NOT keyed: CW is only sounded.",
                   "Any key to continue or \"Alt+X\" to EXIT"});
-  EXPECT_EQ(st.portIdleBits, 0);
-  EXPECT_EQ(st.portPttBits, 2);
-  EXPECT_EQ(st.portKeyDownBits, 3);
   EXPECT_TRUE(s.keyerPort.Writes().empty());
 
   FailingCom1 go;
@@ -293,8 +290,7 @@ TEST(KeyerLines, EveryWayOutOfTheProgramLeavesThemIdleAndLetGo) {
     Scenario s;
     s.keyerPort.SetControl(0xE4);
     s.keyerPort.Open(KeyerLines::kParallel, "/dev/parport0");
-    s.keyerPort.SetIdlePattern(0xE8);
-    s.keyerPort.Write(0xE5);  // key down, with the tone
+    s.keyerPort.Set(LineState::kKeyDown);  // with the tone
     s.speaker.Sound(588);
     bool wentOn = false;
     try {
@@ -322,8 +318,8 @@ TEST(KeyerLines, TheConfirmedExitDropsThePttOfTheKeyboardSenderAtOnce) {
   Outcome end = s.RunProgram();
   ASSERT_EQ(end.kind, Outcome::kProgramEnded) << s.Dump();
   const auto& writes = s.keyerPort.Writes();
-  // Lowered at the open, idle, PTT for the keyboard sender, its E, then idle.
-  EXPECT_EQ(Patterns(s.keyerPort), (std::vector<std::uint8_t>{0, 0, 2, 3, 2, 0}));
+  // Idle at the open, PTT for the keyboard sender, its E, then idle.
+  EXPECT_EQ(Patterns(s.keyerPort), (std::vector<std::uint8_t>{0, 2, 3, 2, 0}));
   EXPECT_FALSE(s.keyerPort.IsOpen());
   // PTT dropped when the exit was confirmed, not after its farewell screen.
   EXPECT_GE(s.time.MonotonicUs() - writes.back().atUs, 700'000);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "keyer/keyer_patterns.h"
 #include "keyer/morse_table.h"
 #include "keyer/speed_calibration.h"
+#include "platform/keyer_port.h"
 
 namespace olm {
 namespace {
@@ -95,19 +95,21 @@ TEST(SpeedCheck, FactorAndScaledDelays) {
   }
 }
 
-TEST(KeyerPatterns, SerialAndParallelLineStates) {
-  KeyerPatterns serial = PatternsFor(KeyerLines::kSerial, 0xE4);
-  EXPECT_EQ(serial.idle, 0);
-  EXPECT_EQ(serial.ptt, 2);
-  EXPECT_EQ(serial.keyDown, 3);
-  KeyerPatterns lpt = PatternsFor(KeyerLines::kParallel, 0xE4);
-  EXPECT_EQ(lpt.idle, 0xE8);
-  EXPECT_EQ(lpt.ptt, 0xED);
-  EXPECT_EQ(lpt.keyDown, 0xE5);
-  KeyerPatterns zero = PatternsFor(KeyerLines::kParallel, 0x0F);
-  EXPECT_EQ(zero.idle, 0x08);
-  EXPECT_EQ(zero.ptt, 0x0D);
-  EXPECT_EQ(zero.keyDown, 0x05);
+TEST(LinePattern, SerialAndParallelLineStates) {
+  struct Case {
+    KeyerLines lines;
+    std::uint8_t controlRead, idle, ptt, keyDown;
+  } cases[] = {
+      {KeyerLines::kSerial, 0xE4, 0, 2, 3},
+      {KeyerLines::kParallel, 0xE4, 0xE8, 0xED, 0xE5},
+      {KeyerLines::kParallel, 0x0F, 0x08, 0x0D, 0x05},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.controlRead));
+    EXPECT_EQ(LinePattern(c.lines, c.controlRead, LineState::kIdle), c.idle);
+    EXPECT_EQ(LinePattern(c.lines, c.controlRead, LineState::kPtt), c.ptt);
+    EXPECT_EQ(LinePattern(c.lines, c.controlRead, LineState::kKeyDown), c.keyDown);
+  }
 }
 
 }  // namespace

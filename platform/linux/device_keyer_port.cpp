@@ -58,14 +58,17 @@ KeyerPortStatus DeviceKeyerPort::Open(KeyerLines lines, std::string_view device)
         tcsetattr(fd, TCSANOW, &modes);
       }
     }
-    idle_ = 0;
   } else if (ioctl(fd, PPCLAIM) != 0) {
     failed = "cannot claim the parallel port";
   } else if (ioctl(fd, PPRCONTROL, &control_) != 0) {
     failed = "cannot read the control register";
     ioctl(fd, PPRELEASE);
   } else {
-    idle_ = control_;  // as found, until the keyer names its idle pattern
+    unsigned char idle = LinePattern(lines, control_, LineState::kIdle);
+    if (ioctl(fd, PPWCONTROL, &idle) != 0) {
+      failed = "cannot set the lines";
+      ioctl(fd, PPRELEASE);
+    }
   }
   if (failed != nullptr) {
     status_ = Failure(failed);
@@ -73,14 +76,10 @@ KeyerPortStatus DeviceKeyerPort::Open(KeyerLines lines, std::string_view device)
     return Status();
   }
   fd_ = fd;
+  idle_ = LinePattern(lines, control_, LineState::kIdle);
   slot_ = RegisterKeyerLines(fd_, lines_, idle_);
   status_ = device_;
   return Status();
-}
-
-void DeviceKeyerPort::SetIdlePattern(std::uint8_t pattern) {
-  idle_ = pattern;
-  SetRegisteredIdlePattern(slot_, pattern);
 }
 
 bool DeviceKeyerPort::Put(std::uint8_t pattern) {
@@ -95,10 +94,10 @@ bool DeviceKeyerPort::Put(std::uint8_t pattern) {
          (raise == 0 || ioctl(fd_, TIOCMBIS, &raise) == 0);
 }
 
-void DeviceKeyerPort::Write(std::uint8_t pattern) {
+void DeviceKeyerPort::Set(LineState state) {
   if (fd_ < 0) return;
   // After a termination signal only the idle pattern goes out.
-  if (KeyerLinesStopped()) pattern = idle_;
+  std::uint8_t pattern = KeyerLinesStopped() ? idle_ : LinePattern(lines_, control_, state);
   if (Put(pattern)) return;
   std::string why = Failure("cannot set the lines");
   Release();

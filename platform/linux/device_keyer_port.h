@@ -18,9 +18,7 @@ class DeviceKeyerPort : public KeyerPort {
   DeviceKeyerPort& operator=(const DeviceKeyerPort&) = delete;
 
   KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
-  std::uint8_t ReadControl() override { return control_; }
-  void SetIdlePattern(std::uint8_t pattern) override;
-  void Write(std::uint8_t pattern) override;
+  void Set(LineState state) override;
   void Close() override;
   KeyerPortStatus Status() const override { return {fd_ >= 0, status_}; }
 
@@ -35,7 +33,7 @@ class DeviceKeyerPort : public KeyerPort {
   KeyerLines lines_ = KeyerLines::kSerial;
   std::string device_;
   std::string status_ = "no keyer port";
-  std::uint8_t control_ = 0;
+  std::uint8_t control_ = 0;  // a parallel port's register as found
   std::uint8_t idle_ = 0;
 };
 

@@ -51,10 +51,6 @@ int RegisterKeyerLines(int fd, KeyerLines lines, std::uint8_t idlePattern) {
   return -1;
 }
 
-void SetRegisteredIdlePattern(int slot, std::uint8_t idlePattern) {
-  if (slot >= 0 && slot < kSlots) slots[slot].idle = idlePattern;
-}
-
 void UnregisterKeyerLines(int slot) {
   if (slot >= 0 && slot < kSlots) slots[slot].fd = -1;
 }

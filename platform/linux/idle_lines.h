@@ -11,7 +11,6 @@ namespace olm {
 
 // A slot for an open device, or -1 when all are taken.
 int RegisterKeyerLines(int fd, KeyerLines lines, std::uint8_t idlePattern);
-void SetRegisteredIdlePattern(int slot, std::uint8_t idlePattern);
 // Before the device is closed, so that no handler uses a stale descriptor.
 void UnregisterKeyerLines(int slot);
 

@@ -11,30 +11,24 @@ KeyerPortStatus RecordingKeyerPort::Open(KeyerLines lines, std::string_view devi
     return {false, why_};
   }
   open_ = true;
-  idle_ = lines == KeyerLines::kParallel ? control_ : 0;
-  if (lines == KeyerLines::kSerial) Write(0);
-  return {true, device_};
+  Set(LineState::kIdle);
+  return {open_, open_ ? device_ : why_};
 }
 
-std::uint8_t RecordingKeyerPort::ReadControl() {
-  ++controlReads_;
-  return open_ && lines_ == KeyerLines::kParallel ? control_ : 0;
-}
-
-void RecordingKeyerPort::Write(std::uint8_t pattern) {
+void RecordingKeyerPort::Set(LineState state) {
   if (!open_) return;
   if (!writeFailure_.empty()) {
     open_ = false;
     why_ = device_ + ": cannot set the lines: " + writeFailure_;
     return;
   }
-  current_ = pattern;
-  writes_.push_back({clock_.MonotonicUs(), pattern});
+  current_ = LinePattern(lines_, control_, state);
+  writes_.push_back({clock_.MonotonicUs(), current_});
 }
 
 void RecordingKeyerPort::Close() {
   if (!open_) return;
-  Write(idle_);
+  Set(LineState::kIdle);
   open_ = false;
   why_ = "no keyer port";
 }

@@ -27,17 +27,14 @@ class RecordingKeyerPort : public KeyerPort {
   void FailWriting(std::string reason) { writeFailure_ = std::move(reason); }
 
   KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
-  std::uint8_t ReadControl() override;
-  void SetIdlePattern(std::uint8_t pattern) override { idle_ = pattern; }
-  void Write(std::uint8_t pattern) override;
+  void Set(LineState state) override;
   void Close() override;
   KeyerPortStatus Status() const override { return {open_, open_ ? device_ : why_}; }
 
   bool IsOpen() const { return open_; }
   KeyerLines Lines() const { return lines_; }
   const std::string& Device() const { return device_; }
-  int ControlReads() const { return controlReads_; }
-  // Every pattern written, in order.
+  // Every pattern written, in order, as the device would have taken it.
   const std::vector<Written>& Writes() const { return writes_; }
   // The pattern on the lines now.
   std::uint8_t Current() const { return current_; }
@@ -50,8 +47,6 @@ class RecordingKeyerPort : public KeyerPort {
   bool open_ = false;
   KeyerLines lines_ = KeyerLines::kSerial;
   std::string device_;
-  int controlReads_ = 0;
-  std::uint8_t idle_ = 0;
   std::uint8_t current_ = 0;
   std::vector<Written> writes_;
 };
