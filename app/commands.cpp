@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "entry/key_handlers.h"
 #include "entry/time_entry.h"
+#include "entry/typed_call.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
 #include "log/log_editor.h"
@@ -62,7 +63,7 @@ void SwitchFieldOrLog(Logger& lg) {
     return;
   }
   if (s.currentField == EntryField::CALL) {
-    ResolveCall(lg, s.callText, s.neededMultShown);
+    ResolveTypedCall(lg);
     s.currentField = EntryField::EXCHANGE;
     if (s.exchangeUntouched && s.exchangeText.Empty()) {
       s.exchangeText = s.exchangeDefault;

@@ -51,7 +51,7 @@ void BM_ResolveCall(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (const auto& call : calls) {
-      ResolveCall(*lg, call, false);
+      ResolveCall(lg->dxcc, lg->state, call);
       benchmark::DoNotOptimize(lg->state.entityIndex);
     }
   }

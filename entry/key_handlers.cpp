@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/entry_line.h"
+#include "entry/typed_call.h"
 #include "panes/check_pane.h"
 #include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
@@ -117,7 +118,7 @@ void DeleteBackward(Logger& lg) {
 void SwitchField(Logger& lg) {
   auto& s = lg.state;
   if (s.currentField == EntryField::CALL) {
-    ResolveCall(lg, s.callText, s.neededMultShown);
+    ResolveTypedCall(lg);
     s.currentField = EntryField::EXCHANGE;
     SelectExchangeField(lg);
     if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
@@ -177,7 +178,7 @@ void DeleteAtCursor(Logger& lg) {
 void MoveToExchangeField(Logger& lg) {
   auto& s = lg.state;
   if (s.callText.Length() < 3) return;
-  ResolveCall(lg, s.callText, s.neededMultShown);
+  ResolveTypedCall(lg);
   s.currentField = EntryField::EXCHANGE;
   if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
   s.exchangeUntouched = false;

@@ -18,7 +18,7 @@ void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int sl
   s.dupeFlag = false;
   ScoringTexts texts;
   CountContact(lg, q.band, q.mode);
-  ResolveCall(lg, q.call, false);
+  ResolveCall(lg.dxcc, s, q.call);
   if (UpdateDupeTable(lg, q.call, slot, provinceKey)) {
     if (dupe == DupePoints::kMarked) texts.points = " D";
   } else if (s.entityIndex > 0) {

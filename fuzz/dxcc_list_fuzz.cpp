@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry/typed_call.h"
 #include "fuzz/fuzz_platform.h"
 #include "refdata/dxcc.h"
 
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lg->state.ownCall = call;
     ResolveOwnCall(*lg);
     fuzz::Check(lg->state.ownEntityIndex <= entries.size());
-    ResolveCall(*lg, call, true);
+    lg->state.callText = call;
+    lg->state.neededMultShown = true;
+    ResolveTypedCall(*lg);
     fuzz::Check(lg->state.entityIndex <= entries.size());
     (void)EntityLabel(lg->dxcc, lg->state.entityIndex);
   }

@@ -6,6 +6,7 @@
 #include "base/entry_line.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
+#include "entry/typed_call.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
 #include "keyer/practice_turn.h"
@@ -36,7 +37,7 @@ void MakeStateChanges(Logger& lg, const ClosingMessage& closing) {
 void FillCallOnly(Logger& lg, bool queued) {
   auto& s = lg.state;
   if (!EntryCompleteness(lg.state).CallOnly()) return;
-  ResolveCall(lg, s.callText, s.neededMultShown);
+  ResolveTypedCall(lg);
   if (queued) {
     if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
     return;
@@ -76,8 +77,7 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
     closing = EnterClosing(lg, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
-    if (fill.runMode == RunMode::SEARCH && s.currentField == EntryField::CALL)
-      ResolveCall(lg, s.callText, s.neededMultShown);
+    if (fill.runMode == RunMode::SEARCH && s.currentField == EntryField::CALL) ResolveTypedCall(lg);
   } else {
     return false;
   }

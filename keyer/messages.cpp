@@ -5,6 +5,7 @@
 #include "base/entry_completeness.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
+#include "entry/typed_call.h"
 #include "keyer/closing.h"
 #include "keyer/keyer.h"
 #include "keyer/keyer_dialogs.h"
@@ -211,7 +212,7 @@ void EnterSearching(Typed typed, const EnterKeying& k) {
       break;
     case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(lg)) break;
-      if (s.currentField == EntryField::CALL) ResolveCall(lg, s.callText, s.neededMultShown);
+      if (s.currentField == EntryField::CALL) ResolveTypedCall(lg);
       CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
       break;
   }

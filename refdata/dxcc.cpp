@@ -22,7 +22,6 @@ constexpr std::array<std::string_view, 5> kBuiltInEntries = {
     "1 R2F,",      // Russia, last prefix digit 2
     "1 R1-6,",     // Russia, any other digit
 };
-constexpr std::uint16_t kIg9Ih9 = 1, kItaly = 2;
 constexpr std::uint16_t kAsiaticRussia = 3, kKaliningrad = 4, kEuropeanRussia = 5;
 constexpr std::uint16_t kFirstListEntry = 6;
 constexpr std::size_t kLineLength = 255;
@@ -170,11 +169,11 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
   return r;
 }
 
-void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands) {
-  Resolution r = ResolveCallSign(lg.dxcc, call, CallKind::WORKED_CALL);
-  lg.state.entityIndex = r.entityIndex;
-  lg.state.isItalian = r.isItalian;
-  if (showNeededBands && r.entityIndex > kItaly) ShowNeededBands(lg, r.entityIndex);
+Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view call) {
+  Resolution r = ResolveCallSign(table, call, CallKind::WORKED_CALL);
+  s.entityIndex = r.entityIndex;
+  s.isItalian = r.isItalian;
+  return r;
 }
 
 void ResolveOwnCall(Logger& lg) {
@@ -197,23 +196,6 @@ std::string_view EntityLabel(const DxccTable& table, std::size_t index) {
   if (entry.size() <= 2) return {};
   std::string_view list = entry.substr(2);
   return list.substr(0, list.find(','));
-}
-
-void ShowNeededBands(Logger& lg, std::uint16_t entityIndex) {
-  if (entityIndex > kDxccTableCapacity) return;
-  const auto& worked = lg.score.dxccWorked[entityIndex];
-  auto needed = [&](Band band) { return !worked[static_cast<std::size_t>(Number(band))]; };
-  if (std::none_of(kBands.begin(), kBands.end(), needed)) return;
-  Crt& crt = lg.crt;
-  OpenPane(crt, 55, 19, 80, 20, lg.state.scheme, kCheckColours);
-  // A long hand-made label is cut to the pane's first line.
-  crt.Write((std::string(EntityLabel(lg.dxcc, entityIndex)) + " needed on:").substr(0, 26));
-  crt.GotoXY(1, 2);
-  std::string bands;
-  for (Band band : kBands)
-    if (needed(band)) bands.append(BandLabel(band)).append("  ");
-  crt.Write(bands);
-  lg.EntryColours();
 }
 
 }  // namespace olm

@@ -31,6 +31,9 @@ FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind = CallKind::
 std::uint16_t FindEntityByPrefix(const DxccTable& table, std::string_view prefix,
                                  std::size_t listLimit = std::string_view::npos);
 
+// The first of the built-in entries: IG9/IH9, then Italy itself.
+inline constexpr std::uint16_t kIg9Ih9 = 1, kItaly = 2;
+
 struct Resolution {
   std::uint16_t entityIndex = 0;  // 0: no entity
   bool isItalian = false;
@@ -38,8 +41,8 @@ struct Resolution {
 // The rules of both resolvers, without touching the program state.
 Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKind kind);
 
-// Sets entityIndex and isItalian; may show the bands the entity is needed on.
-void ResolveCall(Logger& lg, std::string_view call, bool showNeededBands);
+// Sets entityIndex and isItalian to those of a worked call.
+Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view call);
 // Sets ownEntityIndex, ownIsItalian and, when the call resolves, ownContinentCode.
 void ResolveOwnCall(Logger& lg);
 
@@ -47,8 +50,5 @@ void ResolveOwnCall(Logger& lg);
 char EntityContinent(const DxccTable& table, std::size_t index);
 // The first listed prefix of entry `index`: its name on screen and in the log.
 std::string_view EntityLabel(const DxccTable& table, std::size_t index);
-
-// The "needed on:" window for an entity not yet worked on every band.
-void ShowNeededBands(Logger& lg, std::uint16_t entityIndex);
 
 }  // namespace olm

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/typed_call.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
 #include "tests/support/scenario.h"
@@ -282,6 +283,13 @@ TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
   EXPECT_THROW(LoadDxccList(quit.logger()), ProgramEnd);
 }
 
+// The call resolved as if typed, with the window kept shown or not.
+void ResolveTyped(Logger& lg, std::string_view call, bool show) {
+  lg.state.callText = call;
+  lg.state.neededMultShown = show;
+  ResolveTypedCall(lg);
+}
+
 struct NeededBands : Scenario {
   NeededBands() { logger().dxcc = TableWith(kList); }
   bool Unchanged() { return Text(55, 19, 26) == std::string(26, ' '); }
@@ -290,7 +298,7 @@ struct NeededBands : Scenario {
 TEST(ShowNeededBands, ListsTheBandsAnEntityIsStillNeededOn) {
   NeededBands s;
   Logger& lg = s.logger();
-  ResolveCall(lg, "DL1ABC", true);
+  ResolveTyped(lg, "DL1ABC", true);
   EXPECT_EQ(lg.state.entityIndex, 8);
   EXPECT_EQ(s.Text(55, 19, 26), "DL needed on:             ");
   EXPECT_EQ(s.Text(55, 20, 26), "1.8  3.5  7  14  21  28   ");
@@ -300,7 +308,7 @@ TEST(ShowNeededBands, ListsTheBandsAnEntityIsStillNeededOn) {
                                    lg.Scheme(SchemeEntry::kEntryText));
 
   lg.score.dxccWorked[8][1] = lg.score.dxccWorked[8][3] = lg.score.dxccWorked[8][6] = true;
-  ResolveCall(lg, "DL1ABC", true);
+  ResolveTyped(lg, "DL1ABC", true);
   EXPECT_EQ(s.Text(55, 20, 26), "3.5  14  21               ");
 }
 
@@ -314,11 +322,11 @@ TEST(ShowNeededBands, NoWindowWhenNothingIsNeededOrNotAsked) {
     NeededBands s;
     Logger& lg = s.logger();
     for (int band = 1; band <= 6; ++band) lg.score.dxccWorked[8][band] = true;
-    ResolveCall(lg, c.call, c.show);
+    ResolveTyped(lg, c.call, c.show);
     EXPECT_TRUE(s.Unchanged()) << c.call;
   }
   NeededBands russia;  // the Russian built-ins do show it
-  ResolveCall(russia.logger(), "UA9ABC", true);
+  ResolveTyped(russia.logger(), "UA9ABC", true);
   EXPECT_EQ(russia.Text(55, 19, 18), "R9-0 needed on:   ");
 }
 

@@ -1,0 +1,13 @@
+// The "needed on:" window: the bands a DXCC entity is still a multiplier on.
+#pragma once
+
+#include <cstdint>
+
+#include "base/logger.h"
+
+namespace olm {
+
+// Nothing for Italy, IG9/IH9, no entity, or an entity worked on every band.
+void ShowNeededBands(Logger& lg, std::uint16_t entityIndex);
+
+}  // namespace olm
