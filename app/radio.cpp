@@ -9,14 +9,6 @@
 
 namespace olm {
 
-namespace {
-
-// How long after a tuning a reading of another band is taken as one from
-// before it.
-constexpr std::int64_t kTuningMs = 2000;
-
-}  // namespace
-
 void ConnectRadio(Logger& lg) {
   if (lg.state.loggingMode != LoggingMode::OPERATING) return;
   std::string line = ReadDeviceFile(lg.platform.files).map.rig;
@@ -35,38 +27,12 @@ void ConnectRadio(Logger& lg) {
 bool FollowRadio(Logger& lg) {
   RigControl& rig = lg.platform.rig;
   if (!rig.Connected()) return false;
-  RadioState& r = lg.radio;
-  std::int64_t now = lg.platform.clock.MonotonicMs();
-  std::optional<RigStatus> status = rig.TakeStatus();
-  if (!status) {
-    // A tuning the radio did not follow: its unchanged state counts again.
-    if (!r.tuningBand || now < r.tuningUntilMs || !r.heard) return false;
-    status = r.status;
-  }
-  r.heard = true;
-  r.status = *status;
-  ShowRadio(lg);
-  if (!status->answering) return false;
-  std::optional<Band> band = BandOfKilohertz(r.Kilohertz());
-  if (band) r.lastHertz[static_cast<std::size_t>(Number(*band))] = status->reading.hertz;
-  if (r.tuningBand) {
-    if (band != r.tuningBand && now < r.tuningUntilMs) return false;
-    r.tuningBand.reset();
-  }
-  auto& s = lg.state;
-  bool changed = false;
-  std::optional<Mode> mode = LoggerMode(status->reading.mode);
-  if (mode && *mode != s.mode && s.loggingMode != LoggingMode::CW_PLAY) {
-    s.mode = *mode;
-    ShowMode(lg);
-    changed = true;
-  }
-  if (band && *band != s.band) {
-    s.band = *band;
-    ChangeBand(lg, Step::kNone);
-    changed = true;
-  }
-  return changed;
+  RadioChange change =
+      FollowRadioState(lg.radio, lg.state, rig.TakeStatus(), lg.platform.clock.MonotonicMs());
+  if (change.taken) ShowRadio(lg);
+  if (change.mode) ShowMode(lg);
+  if (change.band) ChangeBand(lg, Step::kNone);
+  return change.mode || change.band;
 }
 
 void TuneRadioToBand(Logger& lg) {

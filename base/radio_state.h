@@ -34,4 +34,22 @@ struct RadioState {
   }
 };
 
+// How long after a tuning a reading of another band is taken as one from
+// before it.
+inline constexpr std::int64_t kTuningMs = 2000;
+
+// What a turn of following the radio changed, for the roof to redraw.
+struct RadioChange {
+  bool taken = false;  // a state was taken: the radio's line shows it
+  bool mode = false;   // the entry's mode followed the radio's
+  bool band = false;   // the entry's band followed the radio's frequency
+};
+
+// Takes the rig's latest status (none when nothing new came) at `nowMs` on
+// the monotonic clock: the band and mode follow it as the band and mode keys
+// would move them, but for a practice run's mode and a reading of another
+// band from before a tuning. Draws nothing.
+RadioChange FollowRadioState(RadioState& r, ProgramState& s, std::optional<RigStatus> status,
+                             std::int64_t nowMs);
+
 }  // namespace olm
