@@ -48,29 +48,27 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
     case key::kBackspace:
       if (s.loggingMode == LoggingMode::WRITELOG && s.currentField == EntryField::CALL &&
           s.cursorPos == 1) {
-        EditContactTime(lg);
+        cycle.result = EditContactTime(lg);
       } else {
-        lg.keyHandlers[key::kBackspace](lg);
+        ApplyReaction(lg, TypeEntryKey(lg, code));
       }
       return;
     default:
       break;
   }
-  if (code == key::kCtrlC || code == key::kTab || code == key::kCtrlS || code == ' ' ||
-      (code >= 47 && code <= 90)) {
-    lg.keyHandlers[code](lg);
-    if (s.callChanged) ShowCheckPane(lg);
+  if (IsEntryKey(code)) {
+    ApplyReaction(lg, TypeEntryKey(lg, code));
     return;
   }
   switch (code) {
     case key::kCtrlT:
-      if (s.loggingMode == LoggingMode::WRITELOG) EditContactTime(lg);
+      if (s.loggingMode == LoggingMode::WRITELOG) cycle.result = EditContactTime(lg);
       break;
     case key::kCtrlW:
-      s.result = MainLoopResult::CLEAR;
+      cycle.result = MainLoopResult::CLEAR;
       break;
     case key::kCtrlEnter:
-      LogOnCtrlEnter(lg);
+      if (LogOnCtrlEnter(lg)) cycle.result = MainLoopResult::LOG;
       break;
     case key::kEnter:
       HandleEnter(lg, cycle);
@@ -99,6 +97,7 @@ void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
       break;
     case key::kCtrlBackspace:
       CycleColourScheme(lg);
+      cycle.result = MainLoopResult::REFRESH;
       break;
     default:
       break;
@@ -124,7 +123,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
     case key::kUp:
       if (haveContacts) {
         EditLog(lg);
-        s.result = MainLoopResult::REFRESH;
+        cycle.result = MainLoopResult::REFRESH;
       }
       break;
     case key::kAltR:
@@ -132,7 +131,7 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       break;
     case key::kAltT:
       if (s.loggingMode == LoggingMode::WRITELOG) {
-        EditContactTime(lg);
+        cycle.result = EditContactTime(lg);
       } else if (Cw(lg)) {
         if (s.helpShown) {
           s.helpShown = false;
@@ -142,10 +141,10 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
       }
       break;
     case key::kAltY:
-      if (haveContacts) DeleteLastContact(lg);
+      if (haveContacts && DeleteLastContact(lg)) cycle.result = MainLoopResult::REFRESH;
       break;
     case key::kAltU:
-      UndeleteLastContact(lg);
+      if (UndeleteLastContact(lg)) cycle.result = MainLoopResult::REFRESH;
       break;
     case key::kAltI:
       IncreaseReceivedNumber(lg);
@@ -232,11 +231,13 @@ void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
         EditSendAsLetter(lg, scan == key::kAlt1 ? '1' : scan == key::kAlt9 ? '9' : '0');
       break;
     case key::kF12:
-      SwitchFieldOrLog(lg);
+      if (SwitchFieldOrLog(lg)) cycle.result = MainLoopResult::LOG;
       break;
     default:
-      if (BandOrModeKey(lg, scan, s.loggingMode != LoggingMode::CW_PLAY)) {
-        if (IsBandKey(scan)) TuneRadioToBand(lg);
+      if (BandModeKey k = BandOrModeKey(lg, scan, s.loggingMode != LoggingMode::CW_PLAY);
+          k != BandModeKey::NONE) {
+        if (k == BandModeKey::BAND_CHANGED) TuneRadioToBand(lg);
+        if (k != BandModeKey::MODE_KEPT) cycle.result = MainLoopResult::REFRESH;
         break;
       }
       if (scan >= key::kF1 && scan <= key::kF10 && Cw(lg))

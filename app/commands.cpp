@@ -56,12 +56,9 @@ void ShowEarlierContacts(Logger& lg) {
   ShowPreviousContacts(lg);
 }
 
-void SwitchFieldOrLog(Logger& lg) {
+bool SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
-  if (EntryCompleteness(lg.state).CallAndExchange()) {
-    if (ValidateCall(lg)) s.result = MainLoopResult::LOG;
-    return;
-  }
+  if (EntryCompleteness(lg.state).CallAndExchange()) return ValidateCall(lg);
   if (s.currentField == EntryField::CALL) {
     ResolveTypedCall(lg);
     s.currentField = EntryField::EXCHANGE;
@@ -76,9 +73,10 @@ void SwitchFieldOrLog(Logger& lg) {
     s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   }
+  return false;
 }
 
-void LogOnCtrlEnter(Logger& lg) {
+bool LogOnCtrlEnter(Logger& lg) {
   auto& s = lg.state;
   EntryFill fill = EntryCompleteness(lg.state);
   if (fill.CallOnly()) {
@@ -88,9 +86,9 @@ void LogOnCtrlEnter(Logger& lg) {
     s.currentField = EntryField::CALL;
     s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    if (ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange())
-      s.result = MainLoopResult::LOG;
+    return ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange();
   }
+  return false;
 }
 
 void CycleColourScheme(Logger& lg) {
@@ -116,9 +114,9 @@ void CycleColourScheme(Logger& lg) {
   crt.Write(s.callText);
 }
 
-void EditContactTime(Logger& lg) {
+MainLoopResult EditContactTime(Logger& lg) {
   static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
-  EditTime(lg, kCommands);
+  return EditTime(lg, kCommands);
 }
 
 }  // namespace olm

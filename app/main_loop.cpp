@@ -57,31 +57,33 @@ std::int64_t NextWake(Logger& lg) {
 }  // namespace
 
 void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
   PrepareEntry(lg, cycle);
-  while (s.result == MainLoopResult::STAY) DispatchKey(lg, cycle);
-  if (s.result == MainLoopResult::LOG) LogEntry(lg, cycle);
+  while (cycle.result == MainLoopResult::STAY) DispatchKey(lg, cycle);
+  if (cycle.result == MainLoopResult::LOG) LogEntry(lg, cycle);
 }
 
 void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   StartNextEntry(lg, cycle);
-  if (s.loggingMode == LoggingMode::WRITELOG && s.minuteText < "00") EditContactTime(lg);
+  if (s.loggingMode == LoggingMode::WRITELOG && s.minuteText < "00")
+    cycle.result = EditContactTime(lg);
 }
 
 void DispatchKey(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Keyboard& keys = lg.platform.keyboard;
   if (s.loggingMode != LoggingMode::WRITELOG) {
-    s.callChanged = false;
     s.stopRequested = false;
     if (s.mode == Mode::CW) WorkOffPendingCommands(lg, cycle);
     ReportLostKeyerLines(lg);
-    if (s.result != MainLoopResult::STAY) return;
+    if (cycle.result != MainLoopResult::STAY) return;
     if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState != ExchangeState::IDLE)
       PlaySimulatorTurn(lg, cycle);
     do {
-      if (FollowRadio(lg)) return;
+      if (FollowRadio(lg)) {
+        cycle.result = MainLoopResult::REFRESH;
+        return;
+      }
       ReportSilentSpeaker(lg);
       ClockTick(lg);
     } while (!keys.WaitForKey(NextWake(lg)));
@@ -90,7 +92,6 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
     PlaceEntryCursor(lg);
   }
   std::uint8_t code = key::UpperCase(keys.ReadKey());
-  s.currentKey = code;
   if (code == 0) {
     DispatchExtendedKey(lg, cycle, keys.ReadKey());
   } else {

@@ -10,7 +10,7 @@ namespace olm {
 // only: a paper log typed in and the practice keep to the keys.
 void ConnectRadio(Logger& lg);
 // Between keys: takes the radio's latest state, shows it and follows it;
-// true when the band or the mode changed, which leaves the result REFRESH.
+// true when the band or the mode changed, which ends the entry cycle.
 [[nodiscard]] bool FollowRadio(Logger& lg);
 // After a band key: the radio goes to the band, to the frequency last read
 // there, else to the start of the band's segment for the mode.

@@ -24,7 +24,6 @@ namespace olm {
 
 void RunLogger(Platform& platform) {
   auto lg = std::make_unique<Logger>(platform);
-  BuildKeyHandlerTable(*lg);
   StartUp(*lg);
   if (lg->state.loggingMode == LoggingMode::WRITELOG) {
     lg->state.keyer.sendingStyle = SendingStyle::GOLD;
@@ -33,7 +32,6 @@ void RunLogger(Platform& platform) {
   } else {
     SetDateFromClock(*lg);
   }
-  lg->state.result = MainLoopResult::LOG;
   lg->state.rateSlots.fill(0);
   EntryCycle cycle;
   for (;;) MainLoopCycle(*lg, cycle);

@@ -20,7 +20,13 @@ struct ClosingMessage {
   bool toSearch = false;  // the run mode becomes Search after it
 };
 
+// How an entry cycle ends: it stays while keys are taken; REFRESH redraws
+// around the entry, CLEAR also empties it, LOG logs it first.
+enum class MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
+
 struct EntryCycle {
+  // The first cycle starts as after a contact logged.
+  MainLoopResult result = MainLoopResult::LOG;
   std::uint8_t sentCount = 0;  // exchange messages sent to the current station
   SimulatedCaller caller;
   ClosingMessage closing;

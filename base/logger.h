@@ -18,13 +18,6 @@
 
 namespace olm {
 
-struct Logger;
-
-// One handler per character code; the table serves the entry line and the
-// key polling while CW is sent.
-using KeyHandler = void (*)(Logger&);
-using KeyHandlerTable = std::array<KeyHandler, 256>;
-
 struct Logger {
   explicit Logger(Platform& p) : platform(p), crt(p.crt) {}
   Logger(const Logger&) = delete;
@@ -33,7 +26,6 @@ struct Logger {
   Platform& platform;
   Crt& crt;
   ProgramState state;
-  KeyHandlerTable keyHandlers{};
   DupeTable dupes;
   ScoreCounters score;
   QsoStore qsos;

@@ -19,7 +19,6 @@ namespace olm {
 
 enum class LoggingMode : std::uint8_t { OPERATING = 1, WRITELOG = 2, CW_PLAY = 3 };
 enum class Mode : std::uint8_t { CW = 1, SSB = 2, RTTY = 3 };
-enum class MainLoopResult : std::uint8_t { STAY = 0, REFRESH = 1, CLEAR = 2, LOG = 3 };
 
 // The keyer's port, numbered as the set-up list and the settings file number it.
 enum class CwPort : std::uint8_t { COM1 = 1, COM2, COM3, COM4, LPT1, LPT2, NONE };
@@ -67,13 +66,11 @@ struct ProgramState {
   EntryField currentField = EntryField::CALL;
   std::uint8_t cursorPos = 1;
   bool exchangeUntouched = false;
-  bool callChanged = false;
   bool dupeFlag = false;
   FixedText<12> lastCall;
   FixedText<4> lastSentNumber;
   std::uint16_t entityIndex = 0;
   bool isItalian = false;
-  std::uint8_t currentKey = 0;  // the key a key handler acts on
 
   // Serial number, counters, operating time and rate.
   std::uint16_t sentNumber = 1;
@@ -122,7 +119,6 @@ struct ProgramState {
   std::uint16_t autoCqPauseUnits = 30;
 
   // Main loop.
-  MainLoopResult result = MainLoopResult::LOG;
   std::uint8_t bandModeSlot = 0;
 };
 

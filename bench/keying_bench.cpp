@@ -171,7 +171,6 @@ void BM_KeyingAccuracy(benchmark::State& state) {
                       .keyerPort = port,
                       .rig = rig};
     Logger lg(platform);
-    BuildKeyHandlerTable(lg);
     BuildMorseTable(lg);
     lg.speeds = timing.speeds;
     lg.state.keyer.speedStep = static_cast<std::uint8_t>(speed);

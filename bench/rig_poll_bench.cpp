@@ -101,7 +101,7 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
     for (int tick = 0; Clock::now() < end; ++tick) {
       const Band band = lg.state.band;
       auto start = Clock::now();
-      if (FollowRadio(lg)) lg.state.result = MainLoopResult::STAY;
+      [[maybe_unused]] const bool changed = FollowRadio(lg);
       followMaxUs = std::max(
           followMaxUs, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
       if (lg.state.band != band) ++bandChanges;

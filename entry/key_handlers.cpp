@@ -1,5 +1,6 @@
 #include "entry/key_handlers.h"
 
+#include <array>
 #include <string>
 
 #include "base/entry_line.h"
@@ -45,10 +46,6 @@ void StoreField(ProgramState& s, const LineEditor& field) {
   s.cursorPos = static_cast<std::uint8_t>(field.cursor);
 }
 
-void SetPending(Logger& lg, PendingCommand command) {
-  lg.state.pendingCommand = command;
-}
-
 }  // namespace
 
 void SelectCallField(Logger& lg) {
@@ -58,50 +55,33 @@ void SelectExchangeField(Logger& lg) {
   SelectEntryWindow(lg.crt, kExchangeWindow);
 }
 
-void BuildKeyHandlerTable(Logger& lg) {
-  auto& t = lg.keyHandlers;
-  t.fill([](Logger&) {});
-  auto slot = [&t](int code) -> KeyHandler& { return t[static_cast<std::size_t>(code)]; };
-  slot(key::kCtrlC) = ToggleNeededMult;
-  slot(key::kBackspace) = DeleteBackward;
-  slot(key::kTab) = slot(' ') = SwitchField;
-  slot(key::kEnter) = [](Logger& l) { SetPending(l, PendingCommand::ENTER); };
-  slot(key::kCtrlS) = ToggleSound;
-  slot(key::kEsc) = StopSending;
-  slot('+') = slot('=') = [](Logger& l) { SetPending(l, PendingCommand::PLUS); };
-  slot('"') = slot(',') = [](Logger& l) { SetPending(l, PendingCommand::MESSAGE_14); };
-  slot('-') = slot('_') = [](Logger& l) { SetPending(l, PendingCommand::MINUS); };
-  slot('\\') = slot('|') = [](Logger& l) { SetPending(l, PendingCommand::BACKSLASH); };
-  for (int c = '/'; c <= '9'; ++c) slot(c) = InsertCharacter;
-  slot('?') = InsertCharacter;
-  for (int c = 'A'; c <= 'Z'; ++c) slot(c) = InsertCharacter;
-}
+namespace {
 
-void InsertCharacter(Logger& lg) {
+Reaction InsertCharacter(Logger& lg, std::uint8_t code) {
   auto& s = lg.state;
   LineEditor field = CurrentField(s);
-  if (field.Type(s.currentKey) != LineKey::kEdited) return;
+  if (field.Type(code) != LineKey::kEdited) return Reaction::NONE;
   StoreField(s, field);
   if (s.currentField == EntryField::CALL) {
     RewriteCallField(lg);
-    s.callChanged = true;
-  } else {
-    RewriteExchangeField(lg);
-    lg.crt.GotoXY(s.cursorPos, 1);
-    s.exchangeUntouched = false;
+    return Reaction::CALL_CHANGED;
   }
+  RewriteExchangeField(lg);
+  lg.crt.GotoXY(s.cursorPos, 1);
+  s.exchangeUntouched = false;
+  return Reaction::NONE;
 }
 
-void DeleteBackward(Logger& lg) {
+Reaction DeleteBackward(Logger& lg, std::uint8_t) {
   auto& s = lg.state;
   LineEditor field = CurrentField(s);
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
   StoreField(s, field);
+  Reaction reaction = Reaction::NONE;
   if (s.currentField == EntryField::CALL) {
     if (deleted) {
       RewriteCallField(lg);
-      s.callChanged = true;
-      ShowCheckPane(lg);
+      reaction = Reaction::CALL_CHANGED;
     }
   } else if (deleted) {
     RewriteExchangeField(lg);
@@ -113,9 +93,10 @@ void DeleteBackward(Logger& lg) {
     s.exchangeUntouched = true;
   }
   lg.crt.GotoXY(s.cursorPos, 1);
+  return reaction;
 }
 
-void SwitchField(Logger& lg) {
+Reaction SwitchField(Logger& lg, std::uint8_t) {
   auto& s = lg.state;
   if (s.currentField == EntryField::CALL) {
     ResolveTypedCall(lg);
@@ -131,9 +112,10 @@ void SwitchField(Logger& lg) {
     SelectCallField(lg);
   }
   lg.crt.GotoXY(s.cursorPos, 1);
+  return Reaction::NONE;
 }
 
-void ToggleNeededMult(Logger& lg) {
+Reaction ToggleNeededMult(Logger& lg, std::uint8_t) {
   auto& s = lg.state;
   lg.crt.Window(80, 21, 80, 22);
   lg.crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
@@ -146,15 +128,67 @@ void ToggleNeededMult(Logger& lg) {
     lg.crt.Write(std::string(1, cp437::kArrowUp));
   }
   lg.EntryColours();
+  return Reaction::NONE;
 }
 
-void ToggleSound(Logger& lg) {
+Reaction ToggleSound(Logger& lg, std::uint8_t) {
   if (lg.state.mode == Mode::CW) lg.state.soundOn = !lg.state.soundOn;
+  return Reaction::NONE;
 }
 
-void StopSending(Logger& lg) {
+Reaction StopSending(Logger& lg, std::uint8_t) {
   lg.state.stopRequested = true;
   lg.platform.speaker.NoSound();
+  return Reaction::NONE;
+}
+
+// A key that queues the command sent once the message on the air is out.
+template <PendingCommand command>
+Reaction Queue(Logger& lg, std::uint8_t) {
+  lg.state.pendingCommand = command;
+  return Reaction::NONE;
+}
+
+Reaction Unbound(Logger&, std::uint8_t) {
+  return Reaction::NONE;
+}
+
+using KeyHandler = Reaction (*)(Logger&, std::uint8_t code);
+using KeyTable = std::array<KeyHandler, 256>;
+
+constexpr KeyTable kEntryKeys = [] {
+  KeyTable t{};
+  t.fill(Unbound);
+  auto slot = [&t](int code) -> KeyHandler& { return t[static_cast<std::size_t>(code)]; };
+  slot(key::kCtrlC) = ToggleNeededMult;
+  slot(key::kBackspace) = DeleteBackward;
+  slot(key::kTab) = slot(' ') = SwitchField;
+  slot(key::kEnter) = Queue<PendingCommand::ENTER>;
+  slot(key::kCtrlS) = ToggleSound;
+  slot(key::kEsc) = StopSending;
+  slot('+') = slot('=') = Queue<PendingCommand::PLUS>;
+  slot('"') = slot(',') = Queue<PendingCommand::MESSAGE_14>;
+  slot('-') = slot('_') = Queue<PendingCommand::MINUS>;
+  slot('\\') = slot('|') = Queue<PendingCommand::BACKSLASH>;
+  for (int c = '/'; c <= '9'; ++c) slot(c) = InsertCharacter;
+  slot('?') = InsertCharacter;
+  for (int c = 'A'; c <= 'Z'; ++c) slot(c) = InsertCharacter;
+  return t;
+}();
+
+}  // namespace
+
+bool IsEntryKey(std::uint8_t code) {
+  return code == key::kCtrlC || code == key::kTab || code == key::kCtrlS || code == ' ' ||
+         (code >= '/' && code <= 'Z');
+}
+
+Reaction TypeEntryKey(Logger& lg, std::uint8_t code) {
+  return kEntryKeys[code](lg, code);
+}
+
+void ApplyReaction(Logger& lg, Reaction reaction) {
+  if (Has(reaction, Reaction::CALL_CHANGED)) ShowCheckPane(lg);
 }
 
 bool DeleteInCurrentField(Logger& lg) {

@@ -1,19 +1,23 @@
-// The entry line's character keys: the key-handler table and its handlers,
-// the Del and cursor keys and the call-sign check done before logging.
+// The entry line's character keys: their binding table and handlers, the Del
+// and cursor keys and the call-sign check done before logging.
 #pragma once
 
+#include <cstdint>
+
 #include "base/logger.h"
+#include "base/reaction.h"
 
 namespace olm {
 
-void BuildKeyHandlerTable(Logger& lg);
-
-void InsertCharacter(Logger& lg);
-void DeleteBackward(Logger& lg);
-void SwitchField(Logger& lg);
-void ToggleNeededMult(Logger& lg);
-void ToggleSound(Logger& lg);
-void StopSending(Logger& lg);
+// The keys the main loop hands the entry line's table: the characters '/'
+// to 'Z', the blank, Tab, Ctrl+C and Ctrl+S.
+bool IsEntryKey(std::uint8_t code);
+// The entry line's reaction to a character code (upper case), from its
+// binding table; a code it does not bind does nothing. Also taken while a
+// message is on the air and between AUTO-CQ calls.
+Reaction TypeEntryKey(Logger& lg, std::uint8_t code);
+// The one place a reaction is shown: the check pane follows a changed call.
+void ApplyReaction(Logger& lg, Reaction reaction);
 // Del: the character at the cursor; the check pane follows a changed call.
 void DeleteAtCursor(Logger& lg);
 // The same without the check pane; true when the call changed.

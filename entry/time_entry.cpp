@@ -23,6 +23,7 @@ struct TimeEntry {
   Field field = Field::kMinute;
   bool minuteComplete = false;
   std::size_t cursor = 1;
+  MainLoopResult result = MainLoopResult::STAY;
 };
 
 bool IsDigit(std::uint8_t k) {
@@ -65,7 +66,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
     case key::kAltE:
       if (lg.qsos.QsoCount() > 0) {
         t.commands.editLog(lg);
-        s.result = MainLoopResult::REFRESH;
+        t.result = MainLoopResult::REFRESH;
       }
       break;
     case key::kAltP:
@@ -97,7 +98,7 @@ void Command(TimeEntry& t, std::uint8_t scan) {
       text.Erase(t.cursor);
       break;
     default:
-      BandOrModeKey(lg, scan, true);
+      if (BandOrModeKey(lg, scan, true) != BandModeKey::NONE) t.result = MainLoopResult::REFRESH;
       break;
   }
 }
@@ -115,7 +116,7 @@ void MinuteField(TimeEntry& t) {
   auto& s = lg.state;
   auto& minute = s.minuteText;
   t.cursor = minute.Length() + 1;
-  while (s.result == MainLoopResult::STAY && t.field == Field::kMinute) {
+  while (t.result == MainLoopResult::STAY && t.field == Field::kMinute) {
     WriteMinute(lg);
     lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
@@ -156,7 +157,7 @@ void HourField(TimeEntry& t) {
   auto& s = lg.state;
   auto& hour = s.hourText;
   t.cursor = hour.Length() + 1;
-  while (s.result == MainLoopResult::STAY && t.field == Field::kHour) {
+  while (t.result == MainLoopResult::STAY && t.field == Field::kHour) {
     WriteHour(lg);
     lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
@@ -192,9 +193,8 @@ void HourField(TimeEntry& t) {
 
 }  // namespace
 
-void EditTime(Logger& lg, const TimeFieldCommands& commands) {
+MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands) {
   auto& s = lg.state;
-  s.result = MainLoopResult::STAY;
   s.hourText = s.previousHour;
   WriteHour(lg);
   TimeEntry t{lg, commands};
@@ -203,7 +203,7 @@ void EditTime(Logger& lg, const TimeFieldCommands& commands) {
     s.hourText = "";
     t.field = Field::kHour;
   }
-  while (!t.minuteComplete && s.result == MainLoopResult::STAY) {
+  while (!t.minuteComplete && t.result == MainLoopResult::STAY) {
     if (t.field == Field::kMinute) {
       MinuteField(t);
     } else {
@@ -211,6 +211,7 @@ void EditTime(Logger& lg, const TimeFieldCommands& commands) {
     }
   }
   if (s.hourText == "00" && s.previousHour != "00") EditContestDate(lg);
+  return t.result;
 }
 
 }  // namespace olm

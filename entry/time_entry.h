@@ -1,6 +1,7 @@
 // The hand-typed time of a contact in WRITELOG.
 #pragma once
 
+#include "base/entry_cycle.h"
 #include "base/logger.h"
 
 namespace olm {
@@ -11,6 +12,7 @@ struct TimeFieldCommands {
   void (*confirmExit)(Logger&);  // Alt+X
 };
 
-void EditTime(Logger& lg, const TimeFieldCommands& commands);
+// STAY, or REFRESH when the log editor or a band or mode key ended it.
+MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands);
 
 }  // namespace olm

@@ -12,24 +12,24 @@ CallerPlayer::CallerPlayer(Logger& lg, EntryCycle& cycle)
       // No keyer port: the station is heard, never put on the air.
       sender_(
           lg.platform.clock, lg.platform.delay, lg.platform.speaker, nullptr,
-          [&lg, &cycle] {
-            if (lg.platform.keyboard.KeyPressed()) HandleKeyWhilePlaying(lg, cycle);
+          [this, &lg, &cycle] {
+            if (lg.platform.keyboard.KeyPressed()) keyed_ |= HandleKeyWhilePlaying(lg, cycle);
           },
           cycle.caller.callerToneHz) {}
 
 void CallerPlayer::PlayCallerCharacter(int code) {
   KeyEntryCharacter(
       lg_, sender_, code, [this] { return lg_.speeds.unitDelay[caller_.callerSpeedStep]; },
-      [] { return true; }, true);
+      [] { return true; }, true, keyed_);
 }
 
-void HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle) {
+Reaction HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle) {
   key::PcKey k = ReadPcKey(lg.platform.keyboard);
   if (k.extended && (k.code == key::kUp || k.code == key::kDown)) {
     PlaceEntryCursor(lg);
-    return;
+    return Reaction::NONE;
   }
-  ActOnKeyWhileSending(lg, cycle, k);
+  return ActOnKeyWhileSending(lg, cycle, k);
 }
 
 }  // namespace olm

@@ -5,6 +5,7 @@
 
 #include "base/entry_cycle.h"
 #include "base/logger.h"
+#include "base/reaction.h"
 #include "keyer/morse_sender.h"
 
 namespace olm {
@@ -25,11 +26,12 @@ class CallerPlayer {
  private:
   Logger& lg_;
   const SimulatedCaller& caller_;
+  Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
 };
 
 // One key pressed during a reply: as during sending, except that Up and Down
 // leave the speed alone.
-void HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle);
+Reaction HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle);
 
 }  // namespace olm

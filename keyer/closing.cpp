@@ -47,7 +47,7 @@ void FillCallOnly(Logger& lg, bool queued) {
 }
 
 void CloseContact(Logger& lg, EntryCycle& cycle, ClosingMessage closing) {
-  lg.state.result = MainLoopResult::LOG;
+  cycle.result = MainLoopResult::LOG;
   if (KeysMessages(lg.state) && closing.message) {
     cycle.closing = closing;
   } else {
@@ -120,7 +120,7 @@ void LogEntry(Logger& lg, EntryCycle& cycle) {
 void StartNextEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  if (s.result == MainLoopResult::LOG) {
+  if (cycle.result == MainLoopResult::LOG) {
     StepSentNumber(lg, Step::kUp);
     ShowRecentContacts(lg);
   }
@@ -130,7 +130,7 @@ void StartNextEntry(Logger& lg, EntryCycle& cycle) {
   // Again after a window that covered the whole screen.
   ShowRadio(lg);
   ShowSilentSpeaker(lg);
-  if (s.result == MainLoopResult::CLEAR || s.result == MainLoopResult::LOG) {
+  if (cycle.result == MainLoopResult::CLEAR || cycle.result == MainLoopResult::LOG) {
     s.callText = "";
     s.exchangeText = "";
     if (!cycle.closing.message) EndExchange(lg, cycle);
@@ -144,7 +144,7 @@ void StartNextEntry(Logger& lg, EntryCycle& cycle) {
     SelectEntryWindow(crt, kCallWindow);
     crt.ClrScr();
   }
-  s.result = MainLoopResult::STAY;
+  cycle.result = MainLoopResult::STAY;
   s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
   if (s.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);

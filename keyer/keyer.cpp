@@ -19,24 +19,26 @@ bool IsClosingKey(std::uint8_t code) {
   return code == '+' || code == '=' || code == '-' || code == '_' || code == key::kEnter;
 }
 
-MorseSender SenderFor(Logger& lg, EntryCycle& cycle, std::uint8_t& current) {
+MorseSender SenderFor(Logger& lg, EntryCycle& cycle, std::uint8_t& current, Reaction& keyed) {
   return MorseSender(lg.platform.clock, lg.platform.delay, lg.platform.speaker,
-                     &lg.platform.keyerPort, [&lg, &cycle, &current] {
-                       if (lg.platform.keyboard.KeyPressed() && HandleKeyWhileSending(lg, cycle))
+                     &lg.platform.keyerPort, [&lg, &cycle, &current, &keyed] {
+                       if (!lg.platform.keyboard.KeyPressed()) return;
+                       Reaction reaction = HandleKeyWhileSending(lg, cycle);
+                       if (Has(reaction, Reaction::SPEED_CHANGED))
                          current = lg.state.keyer.speedStep;
+                       keyed |= reaction;
                      });
 }
 
 }  // namespace
 
 Keyer::Keyer(Logger& lg, EntryCycle& cycle)
-    : current(lg.state.keyer.speedStep), lg_(lg), sender_(SenderFor(lg, cycle, current)) {}
+    : current(lg.state.keyer.speedStep), lg_(lg), sender_(SenderFor(lg, cycle, current, keyed_)) {}
 
 void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
-                       bool pollKeys) {
+                       bool pollKeys, Reaction& keyed) {
   auto& s = lg.state;
-  s.callChanged = false;
   if (!MorseTable::Covers(code)) return;
   // A message cut by a stop of the program ends as if Esc had stopped it.
   auto stop = [&s, &sender] {
@@ -45,19 +47,17 @@ void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
   };
   CharacterControl control{std::move(unitMs), stop, std::move(sound), [&lg] { ClockTick(lg); }};
   KeyCharacter(sender, lg.morse, code, control, pollKeys);
-  // The panes that follow the call are redrawn once the character is out, so
-  // the redraw never stretches an element.
-  if (s.callChanged) {
-    ShowCheckPane(lg);
+  if (Has(keyed, Reaction::CALL_CHANGED)) {
+    ApplyReaction(lg, keyed);
     PlaceEntryCursor(lg);
-    s.callChanged = false;
   }
+  keyed = Reaction::NONE;
 }
 
 void Keyer::SendCharacter(int code, bool pollKeys) {
   KeyEntryCharacter(
       lg_, sender_, code, [this] { return lg_.speeds.unitDelay[current]; },
-      [this] { return lg_.state.soundOn; }, pollKeys);
+      [this] { return lg_.state.soundOn; }, pollKeys, keyed_);
 }
 
 void Keyer::SendCharacterUnpolled(int code) {
@@ -68,17 +68,16 @@ void Keyer::SendCharacterUnpolled(int code) {
   KeyCharacterUnpolled(sender_, lg_.morse, code, control);
 }
 
-bool HandleKeyWhileSending(Logger& lg, EntryCycle& cycle) {
+Reaction HandleKeyWhileSending(Logger& lg, EntryCycle& cycle) {
   return ActOnKeyWhileSending(lg, cycle, ReadPcKey(lg.platform.keyboard));
 }
 
-bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
+Reaction ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
   auto& s = lg.state;
-  bool speedChanged = false;
+  Reaction reaction = Reaction::NONE;
   if (!k.extended) {
     std::uint8_t code = key::UpperCase(k.code);
-    s.currentKey = code;
-    lg.keyHandlers[code](lg);
+    reaction = TypeEntryKey(lg, code);
     // Typing stops a repeated CQ.
     if (s.autoCqActive) s.stopRequested = true;
     // A closing key closes its contact now if it can, so that what is typed
@@ -91,7 +90,7 @@ bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
     switch (k.code) {
       case key::kAltW:
         ClearEntryFields(lg);
-        s.callChanged = true;
+        reaction = Reaction::CALL_CHANGED;
         break;
       case key::kIns:
         s.pendingCommand = PendingCommand::INS;
@@ -99,12 +98,12 @@ bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
       case key::kUp:
       case key::kAltF10:
         ChangeSpeed(lg, Step::kUp);
-        speedChanged = true;
+        reaction = Reaction::SPEED_CHANGED;
         break;
       case key::kDown:
       case key::kAltF9:
         ChangeSpeed(lg, Step::kDown);
-        speedChanged = true;
+        reaction = Reaction::SPEED_CHANGED;
         break;
       case key::kHome:
       case key::kLeft:
@@ -113,14 +112,14 @@ bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
         MoveEntryCursor(lg, k.code);
         break;
       case key::kDel:
-        if (DeleteInCurrentField(lg)) s.callChanged = true;
+        if (DeleteInCurrentField(lg)) reaction = Reaction::CALL_CHANGED;
         break;
       default:
         break;
     }
   }
   PlaceEntryCursor(lg);
-  return speedChanged;
+  return reaction;
 }
 
 }  // namespace olm

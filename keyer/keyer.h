@@ -8,6 +8,7 @@
 
 #include "base/entry_cycle.h"
 #include "base/logger.h"
+#include "base/reaction.h"
 #include "keyer/morse_sender.h"
 #include "platform/pc_keys.h"
 
@@ -25,7 +26,7 @@ class Keyer {
   // sending moves it to the new speedStep.
   std::uint8_t current;
 
-  // PTT on (key up) or off: the portPttBits or portIdleBits pattern.
+  // PTT on (key up) or off.
   void Ptt(bool on) { sender_.Ptt(on); }
   // Waits on the message's schedule without looking at the keys.
   void Wait(int milliseconds) { sender_.Wait(milliseconds, false); }
@@ -38,22 +39,24 @@ class Keyer {
 
  private:
   Logger& lg_;
+  Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
 };
 
 // One character of the entry's station on `sender`, at the unit `unitMs`
 // gives before every unit and sounded while `sound` says so: the clock ticks
-// after its elements, and the panes that follow the call are redrawn once it
-// is out when the call was edited meanwhile.
+// after its elements. `keyed` gathers what the keys handled between units
+// changed; once the character is out it is applied and emptied, so a redraw
+// never stretches an element.
 void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
-                       bool pollKeys);
+                       bool pollKeys, Reaction& keyed);
 
 // Reads one waiting key and acts on it while a message is on the air: it
 // edits the entry, queues a command, closes the contact, stops or changes
-// speed. True when it changed the speed.
-bool HandleKeyWhileSending(Logger& lg, EntryCycle& cycle);
+// speed, and says which.
+Reaction HandleKeyWhileSending(Logger& lg, EntryCycle& cycle);
 // The same for a key already read.
-bool ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k);
+Reaction ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k);
 
 }  // namespace olm

@@ -310,8 +310,7 @@ void RunAutoCq(Logger& lg, EntryCycle& cycle) {
                    (code >= ' ' && code <= 'Z')) {
           // Typing a call stops the CQs and starts the entry.
           s.stopRequested = true;
-          s.currentKey = code;
-          lg.keyHandlers[code](lg);
+          ApplyReaction(lg, TypeEntryKey(lg, code));
         }
       }
       ClockTick(lg);
@@ -390,7 +389,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
       case '=':
         send(MessageSlot::TU_OWN_CALL);
         if (EntryCompleteness(lg.state).CallAndExchange() && !s.stopRequested) {
-          s.result = MainLoopResult::LOG;
+          cycle.result = MainLoopResult::LOG;
           leave = true;
         }
         break;

@@ -18,7 +18,7 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
       KeyClosingMessage(lg, cycle);
       continue;
     }
-    if (s.pendingCommand == PendingCommand::NONE || s.result != MainLoopResult::STAY) return;
+    if (s.pendingCommand == PendingCommand::NONE || cycle.result != MainLoopResult::STAY) return;
     ClockTick(lg);
     PendingCommand p = s.pendingCommand;
     s.pendingCommand = PendingCommand::NONE;

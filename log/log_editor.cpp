@@ -346,10 +346,10 @@ void EditLog(Logger& lg) {
   if (e.lastDeleted) StepSentNumber(lg, Step::kDown);
 }
 
-void DeleteLastContact(Logger& lg) {
+bool DeleteLastContact(Logger& lg) {
   auto& s = lg.state;
   auto& entries = lg.qsos.entries;
-  if (entries.empty()) return;
+  if (entries.empty()) return false;
   // Put aside unscored: the undelete scores it anew.
   StoredContact undone = ReadStoredContact(entries.back());
   undone.points = undone.dxccMult = undone.provinceMult = "";
@@ -361,11 +361,13 @@ void DeleteLastContact(Logger& lg) {
   TakeLastContactTimes(lg, false);
   s.lastShownMinute = 60;
   ShowCorrection(lg, Step::kDown);
+  return true;
 }
 
-void UndeleteLastContact(Logger& lg) {
+bool UndeleteLastContact(Logger& lg) {
   auto& s = lg.state;
-  if (!s.undoLine.Empty()) {
+  const bool undone = !s.undoLine.Empty();
+  if (undone) {
     lg.platform.memory.TakeAlways(kCompactQsoBlock);
     lg.qsos.entries.push_back(s.undoLine.Str());
     OpenPane(lg.crt, 3, 14, 52, 20, lg.state.scheme, kPaneColours);
@@ -375,6 +377,7 @@ void UndeleteLastContact(Logger& lg) {
     ShowCorrection(lg, Step::kUp);
   }
   s.undoLine = "";
+  return undone;
 }
 
 }  // namespace olm

@@ -9,7 +9,8 @@
 namespace olm {
 
 void EditLog(Logger& lg);
-void DeleteLastContact(Logger& lg);
-void UndeleteLastContact(Logger& lg);
+// Each true when the log changed, so the panes around the entry follow it.
+bool DeleteLastContact(Logger& lg);
+bool UndeleteLastContact(Logger& lg);
 
 }  // namespace olm

@@ -21,7 +21,6 @@ void ChangeBand(Logger& lg, Step step) {
   }
   SelectEntryWindow(lg.crt, kBandWindow);
   lg.crt.Write(BandText(s.band));
-  s.result = MainLoopResult::REFRESH;
 }
 
 void ShowMode(Logger& lg) {
@@ -41,7 +40,6 @@ void ShowMode(Logger& lg) {
     s.halfBaud = false;
   }
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
-  s.result = MainLoopResult::REFRESH;
 }
 
 void StepMode(Logger& lg, Step step) {
@@ -50,30 +48,30 @@ void StepMode(Logger& lg, Step step) {
   ShowMode(lg);
 }
 
-bool IsBandKey(std::uint8_t scan) {
-  return scan == key::kAltV || scan == key::kAltF1 || scan == key::kAltB || scan == key::kAltF2;
-}
-
-bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
+BandModeKey BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
+  Step step = Step::kNone;
   switch (scan) {
     case key::kAltV:
     case key::kAltF1:
       ChangeBand(lg, Step::kDown);
-      return true;
+      return BandModeKey::BAND_CHANGED;
     case key::kAltB:
     case key::kAltF2:
       ChangeBand(lg, Step::kUp);
-      return true;
+      return BandModeKey::BAND_CHANGED;
     case key::kAltM:
     case key::kCtrlF2:
-      if (modeMayChange) StepMode(lg, Step::kUp);
-      return true;
+      step = Step::kUp;
+      break;
     case key::kCtrlF1:
-      if (modeMayChange) StepMode(lg, Step::kDown);
-      return true;
+      step = Step::kDown;
+      break;
     default:
-      return false;
+      return BandModeKey::NONE;
   }
+  if (!modeMayChange) return BandModeKey::MODE_KEPT;
+  StepMode(lg, step);
+  return BandModeKey::MODE_CHANGED;
 }
 
 }  // namespace olm

@@ -12,10 +12,10 @@ void ChangeBand(Logger& lg, Step step);
 void ShowMode(Logger& lg);
 // Alt+M and Ctrl+F2 up, Ctrl+F1 down: CW, SSB, RTTY in turn.
 void StepMode(Logger& lg, Step step);
-// Alt+V, Alt+B, Alt+F1 and Alt+F2.
-bool IsBandKey(std::uint8_t scan);
-// The band keys (Alt+V, Alt+B, Alt+F1, Alt+F2) and, where modes may change,
-// the mode keys; false for any other key.
-bool BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange);
+enum class BandModeKey : std::uint8_t { NONE, BAND_CHANGED, MODE_CHANGED, MODE_KEPT };
+// The band keys (Alt+V, Alt+B, Alt+F1, Alt+F2) and the mode keys (Alt+M,
+// Ctrl+F2 up, Ctrl+F1 down), which change the mode where it may change; NONE
+// for any other key.
+BandModeKey BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange);
 
 }  // namespace olm

@@ -48,10 +48,7 @@ Scenario& Scenario::Keys(std::string_view script) {
 }
 
 Logger& Scenario::logger() {
-  if (!logger_) {
-    logger_ = std::make_unique<Logger>(platform);
-    BuildKeyHandlerTable(*logger_);
-  }
+  if (!logger_) logger_ = std::make_unique<Logger>(platform);
   return *logger_;
 }
 
@@ -75,7 +72,7 @@ Outcome Scenario::RunProgram() {
 Outcome Scenario::RunMainLoop() {
   return Run([](Scenario& s) {
     Logger& lg = s.logger();
-    lg.state.result = MainLoopResult::LOG;
+    s.cycle.result = MainLoopResult::LOG;
     for (;;) MainLoopCycle(lg, s.cycle);
   });
 }
