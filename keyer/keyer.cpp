@@ -72,6 +72,65 @@ Reaction HandleKeyWhileSending(Logger& lg, EntryCycle& cycle) {
   return ActOnKeyWhileSending(lg, cycle, ReadPcKey(lg.platform.keyboard));
 }
 
+namespace {
+
+// An extended key while a message is on the air, and what it changed.
+struct SendingBinding {
+  std::uint8_t scan;
+  Reaction (*run)(Logger&, std::uint8_t scan);
+};
+
+Reaction SpeedUp(Logger& lg, std::uint8_t) {
+  ChangeSpeed(lg, Step::kUp);
+  return Reaction::SPEED_CHANGED;
+}
+Reaction SpeedDown(Logger& lg, std::uint8_t) {
+  ChangeSpeed(lg, Step::kDown);
+  return Reaction::SPEED_CHANGED;
+}
+Reaction Cursor(Logger& lg, std::uint8_t scan) {
+  MoveEntryCursor(lg, scan);
+  return Reaction::NONE;
+}
+
+constexpr SendingBinding kSendingKeys[] = {
+    {key::kAltW,
+     [](Logger& lg, std::uint8_t) {
+       ClearEntryFields(lg);
+       return Reaction::CALL_CHANGED;
+     }},
+    {key::kIns,
+     [](Logger& lg, std::uint8_t) {
+       lg.state.pendingCommand = PendingCommand::INS;
+       return Reaction::NONE;
+     }},
+    {key::kUp, SpeedUp},
+    {key::kAltF10, SpeedUp},
+    {key::kDown, SpeedDown},
+    {key::kAltF9, SpeedDown},
+    {key::kHome, Cursor},
+    {key::kLeft, Cursor},
+    {key::kRight, Cursor},
+    {key::kEnd, Cursor},
+    {key::kDel,
+     [](Logger& lg, std::uint8_t) {
+       return DeleteInCurrentField(lg) ? Reaction::CALL_CHANGED : Reaction::NONE;
+     }},
+};
+
+Reaction ExtendedKeyWhileSending(Logger& lg, std::uint8_t scan) {
+  // A function key waits for the message on the air: it is queued.
+  if (scan >= key::kF1 && scan <= key::kF10) {
+    lg.state.pendingCommand = FromNumber<PendingCommand>(scan - key::kF1 + 1);
+    return Reaction::NONE;
+  }
+  for (const SendingBinding& b : kSendingKeys)
+    if (b.scan == scan) return b.run(lg, scan);
+  return Reaction::NONE;
+}
+
+}  // namespace
+
 Reaction ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
   auto& s = lg.state;
   Reaction reaction = Reaction::NONE;
@@ -84,39 +143,8 @@ Reaction ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
     // from here on is the next contact's; its message waits for this one.
     if (IsClosingKey(code) && CloseWhileSending(lg, cycle, s.pendingCommand))
       s.pendingCommand = PendingCommand::NONE;
-  } else if (k.code >= key::kF1 && k.code <= key::kF10) {
-    s.pendingCommand = FromNumber<PendingCommand>(k.code - key::kF1 + 1);
   } else {
-    switch (k.code) {
-      case key::kAltW:
-        ClearEntryFields(lg);
-        reaction = Reaction::CALL_CHANGED;
-        break;
-      case key::kIns:
-        s.pendingCommand = PendingCommand::INS;
-        break;
-      case key::kUp:
-      case key::kAltF10:
-        ChangeSpeed(lg, Step::kUp);
-        reaction = Reaction::SPEED_CHANGED;
-        break;
-      case key::kDown:
-      case key::kAltF9:
-        ChangeSpeed(lg, Step::kDown);
-        reaction = Reaction::SPEED_CHANGED;
-        break;
-      case key::kHome:
-      case key::kLeft:
-      case key::kRight:
-      case key::kEnd:
-        MoveEntryCursor(lg, k.code);
-        break;
-      case key::kDel:
-        if (DeleteInCurrentField(lg)) reaction = Reaction::CALL_CHANGED;
-        break;
-      default:
-        break;
-    }
+    reaction = ExtendedKeyWhileSending(lg, k.code);
   }
   PlaceEntryCursor(lg);
   return reaction;
