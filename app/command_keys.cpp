@@ -37,19 +37,19 @@ bool Always(const Logger&) {
   return true;
 }
 bool Writelog(const Logger& lg) {
-  return lg.state.loggingMode == LoggingMode::WRITELOG;
+  return lg.state.contest.loggingMode == LoggingMode::WRITELOG;
 }
 bool Cw(const Logger& lg) {
-  return lg.state.mode == Mode::CW;
+  return lg.state.contest.mode == Mode::CW;
 }
 bool LiveCw(const Logger& lg) {
   return !Writelog(lg) && Cw(lg);
 }
 bool BlueCw(const Logger& lg) {
-  return Cw(lg) && lg.state.keyer.sendingStyle == SendingStyle::BLUE;
+  return Cw(lg) && lg.state.keyer.settings.sendingStyle == SendingStyle::BLUE;
 }
 bool Practice(const Logger& lg) {
-  return lg.state.loggingMode == LoggingMode::CW_PLAY;
+  return lg.state.contest.loggingMode == LoggingMode::CW_PLAY;
 }
 bool HaveContacts(const Logger& lg) {
   return lg.qsos.QsoCount() > 0;
@@ -58,7 +58,7 @@ bool HaveContacts(const Logger& lg) {
 void BackspaceKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
   const auto& s = lg.state;
   // In a paper log, Backspace at the start of the call goes back to the time.
-  if (Writelog(lg) && s.currentField == EntryField::CALL && s.cursorPos == 1) {
+  if (Writelog(lg) && s.entry.currentField == EntryField::CALL && s.entry.cursorPos == 1) {
     cycle.result = EditContactTime(lg);
   } else {
     ApplyReaction(lg, TypeEntryKey(lg, code));
@@ -118,7 +118,7 @@ constexpr KeyBinding kPlainKeys[] = {
 };
 
 void ToggleStyleKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  auto& style = lg.state.keyer.sendingStyle;
+  auto& style = lg.state.keyer.settings.sendingStyle;
   style = style == SendingStyle::BLUE ? SendingStyle::GOLD : SendingStyle::BLUE;
   ShowSendingStyle(lg, style);
 }
@@ -133,8 +133,8 @@ void MessagesOrTimeKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
   if (Writelog(lg)) {
     cycle.result = EditContactTime(lg);
   } else if (Cw(lg)) {
-    if (s.helpShown) {
-      s.helpShown = false;
+    if (s.display.helpShown) {
+      s.display.helpShown = false;
       OpenPane(lg.crt, 55, 1, 80, 1, kBlack, kBlack);
     }
     EditMessages(lg);
@@ -155,7 +155,7 @@ void ExitKey(Logger& lg, EntryCycle&, std::uint8_t) {
 }
 
 void RunModeKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  SetRunMode(lg, lg.state.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
+  SetRunMode(lg, lg.state.keyer.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
 }
 
 void CursorKey(Logger& lg, EntryCycle&, std::uint8_t scan) {
@@ -234,11 +234,11 @@ constexpr KeyBinding kExtendedKeys[] = {
     {key::kDel, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { DeleteAtCursor(lg); }},
     {key::kCtrlF9, Practice,
      [](Logger& lg, EntryCycle&, std::uint8_t) {
-       if (lg.state.simSpeed < 22) ++lg.state.simSpeed;
+       if (lg.state.practice.simSpeed < 22) ++lg.state.practice.simSpeed;
      }},
     {key::kCtrlF10, Practice,
      [](Logger& lg, EntryCycle&, std::uint8_t) {
-       if (lg.state.simSpeed > 10) --lg.state.simSpeed;
+       if (lg.state.practice.simSpeed > 10) --lg.state.practice.simSpeed;
      }},
     {key::kAltF9, LiveCw,
      [](Logger& lg, EntryCycle&, std::uint8_t) { ChangeSpeed(lg, Step::kDown); }},

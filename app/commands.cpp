@@ -33,25 +33,25 @@ void ClearEntry(Logger& lg, EntryCycle& cycle) {
 
 void IncreaseReceivedNumber(Logger& lg) {
   auto& s = lg.state;
-  auto n = ParseNumber(s.exchangeText);
+  auto n = ParseNumber(s.entry.exchangeText);
   if (!n) return;
   long long next = *n + 1;
-  s.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
+  s.entry.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
   SelectExchangeField(lg);
-  lg.crt.Write(PadRight(s.exchangeText, 4));
-  if (s.currentField == EntryField::EXCHANGE)
-    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
-  s.exchangeUntouched = false;
+  lg.crt.Write(PadRight(s.entry.exchangeText, 4));
+  if (s.entry.currentField == EntryField::EXCHANGE)
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
+  s.entry.exchangeUntouched = false;
 }
 
 void ShowEarlierContacts(Logger& lg) {
   auto& s = lg.state;
-  if (s.helpShown) {
-    s.helpShown = false;
+  if (s.display.helpShown) {
+    s.display.helpShown = false;
     SetCheckPaneGeometry(lg, kAfterHelp);
     WriteHelpHint(lg);
     OpenPane(lg.crt, 55, 2, 80, 18, kBlue, kLightGrey);
-    lg.crt.Write(" " + s.callText.Str());
+    lg.crt.Write(" " + s.entry.callText.Str());
   }
   ShowPreviousContacts(lg);
 }
@@ -59,19 +59,19 @@ void ShowEarlierContacts(Logger& lg) {
 bool SwitchFieldOrLog(Logger& lg) {
   auto& s = lg.state;
   if (EntryCompleteness(lg.state).CallAndExchange()) return ValidateCall(lg);
-  if (s.currentField == EntryField::CALL) {
+  if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(lg);
-    s.currentField = EntryField::EXCHANGE;
-    if (s.exchangeUntouched && s.exchangeText.Empty()) {
-      s.exchangeText = s.exchangeDefault;
-      s.exchangeUntouched = false;
+    s.entry.currentField = EntryField::EXCHANGE;
+    if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty()) {
+      s.entry.exchangeText = s.entry.exchangeDefault;
+      s.entry.exchangeUntouched = false;
     }
-    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
     SelectEntryWindow(lg.crt, kExchangeTextWindow);
-    lg.crt.GotoXY(s.cursorPos, 1);
+    lg.crt.GotoXY(s.entry.cursorPos, 1);
   } else {
-    s.currentField = EntryField::CALL;
-    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+    s.entry.currentField = EntryField::CALL;
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   }
   return false;
 }
@@ -80,11 +80,11 @@ bool LogOnCtrlEnter(Logger& lg) {
   auto& s = lg.state;
   EntryFill fill = EntryCompleteness(lg.state);
   if (fill.CallOnly()) {
-    s.currentField = EntryField::EXCHANGE;
-    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+    s.entry.currentField = EntryField::EXCHANGE;
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
   } else if (fill.ExchangeOnly()) {
-    s.currentField = EntryField::CALL;
-    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+    s.entry.currentField = EntryField::CALL;
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
     return ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange();
   }
@@ -94,24 +94,24 @@ bool LogOnCtrlEnter(Logger& lg) {
 void CycleColourScheme(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  s.colourSchemeNumber = s.colourSchemeNumber >= kColourSchemeCount
-                             ? 1
-                             : static_cast<std::uint8_t>(s.colourSchemeNumber + 1);
-  SelectColourScheme(s.scheme, s.colourSchemeNumber);
+  s.display.colourSchemeNumber = s.display.colourSchemeNumber >= kColourSchemeCount
+                                     ? 1
+                                     : static_cast<std::uint8_t>(s.display.colourSchemeNumber + 1);
+  SelectColourScheme(s.display.scheme, s.display.colourSchemeNumber);
   DrawMainScreen(lg);
-  s.clockRedraw = true;
+  s.display.clockRedraw = true;
   StepSentNumber(lg, Step::kUp);
-  if (s.helpShown) ShowHelp(lg);
+  if (s.display.helpShown) ShowHelp(lg);
   ShowRecentContacts(lg);
   lg.EntryColours();
-  if (s.loggingMode == LoggingMode::WRITELOG) {
+  if (s.contest.loggingMode == LoggingMode::WRITELOG) {
     SelectEntryWindow(crt, kContactTimeWindow);
     crt.ClrScr();
-    crt.Write(s.hourText.Str() + ":" + s.minuteText.Str() + " ");
+    crt.Write(s.entry.hourText.Str() + ":" + s.entry.minuteText.Str() + " ");
   }
   SelectCallField(lg);
   crt.ClrScr();
-  crt.Write(s.callText);
+  crt.Write(s.entry.callText);
 }
 
 MainLoopResult EditContactTime(Logger& lg) {

@@ -55,14 +55,14 @@ void ConfirmExit(Logger& lg) {
   OpenPane(crt, 1, 21, 80, 21, kBlack, kLightGrey);
   crt.GotoXY(31, 1);
   crt.Write("Writing contest results...");
-  lg.platform.delay.Sleep(3 * lg.state.keyer.timingCalibration);
+  lg.platform.delay.Sleep(3 * lg.state.keyer.settings.timingCalibration);
   WriteSettingsFile(lg);
   WriteScoreTable(lg);
   WriteResultsByBand(lg);
   // The submission for the contest's robot, beside the working log.
   WriteCabrilloSubmissionFile(lg.platform.files, WorkingLogName(lg), LogBaseName(lg) + ".cbr",
                               kLoggerCreatedBy);
-  lg.platform.delay.Sleep(4 * lg.state.keyer.timingCalibration);
+  lg.platform.delay.Sleep(4 * lg.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);
 }

@@ -40,7 +40,8 @@ std::int64_t NextClockChange(Logger& lg) {
   Clock& clock = lg.platform.clock;
   DateTime now = clock.Now();
   std::int64_t monotonic = clock.MonotonicMs();
-  if (now.second != lg.state.lastShownSecond) return monotonic;  // it changed since the tick
+  if (now.second != lg.state.display.lastShownSecond)
+    return monotonic;  // it changed since the tick
   return monotonic + 1000 - now.hundredths * 10 + 1;
 }
 
@@ -65,19 +66,20 @@ void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
 void PrepareEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   StartNextEntry(lg, cycle);
-  if (s.loggingMode == LoggingMode::WRITELOG && s.minuteText < "00")
+  if (s.contest.loggingMode == LoggingMode::WRITELOG && s.entry.minuteText < "00")
     cycle.result = EditContactTime(lg);
 }
 
 void DispatchKey(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   Keyboard& keys = lg.platform.keyboard;
-  if (s.loggingMode != LoggingMode::WRITELOG) {
-    s.stopRequested = false;
-    if (s.mode == Mode::CW) WorkOffPendingCommands(lg, cycle);
+  if (s.contest.loggingMode != LoggingMode::WRITELOG) {
+    s.keyer.stopRequested = false;
+    if (s.contest.mode == Mode::CW) WorkOffPendingCommands(lg, cycle);
     ReportLostKeyerLines(lg);
     if (cycle.result != MainLoopResult::STAY) return;
-    if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState != ExchangeState::IDLE)
+    if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
+        s.keyer.exchangeState != ExchangeState::IDLE)
       PlaySimulatorTurn(lg, cycle);
     do {
       if (FollowRadio(lg)) {
@@ -87,7 +89,7 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
       ReportSilentSpeaker(lg);
       ClockTick(lg);
     } while (!keys.WaitForKey(NextWake(lg)));
-    s.stopRequested = false;
+    s.keyer.stopRequested = false;
   } else {
     PlaceEntryCursor(lg);
   }
@@ -97,7 +99,8 @@ void DispatchKey(Logger& lg, EntryCycle& cycle) {
   } else {
     DispatchPlainKey(lg, cycle, code);
   }
-  if (s.loggingMode == LoggingMode::CW_PLAY && s.exchangeState == ExchangeState::REPORT_SENT)
+  if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
+      s.keyer.exchangeState == ExchangeState::REPORT_SENT)
     PlaySimulatorTurn(lg, cycle);
 }
 

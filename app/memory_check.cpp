@@ -25,9 +25,10 @@ void CheckFreeMemory(Logger& lg) {
   }
   // Past 16 bits the figure would wrap; no contest comes near it.
   std::size_t capacity = free / 80 > 0xFFFF ? 0xFFFF : free / 80;
-  lg.state.qsoCapacity = static_cast<std::uint16_t>(capacity);
+  lg.state.counters.qsoCapacity = static_cast<std::uint16_t>(capacity);
   crt.WriteLine("  " + std::to_string(free / 1000) + " kB of free memory");
-  crt.WriteLine(" for more than " + std::to_string(lg.state.qsoCapacity / 100 * 100) + " QSOs!");
+  crt.WriteLine(" for more than " + std::to_string(lg.state.counters.qsoCapacity / 100 * 100) +
+                " QSOs!");
   crt.WriteLine("           OK ?");
   crt.Write("   Any key to continue        or  \"Alt+X\" to EXIT");
   if (keys.ReadKey() == 0) {

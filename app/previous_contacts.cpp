@@ -12,16 +12,16 @@ namespace olm {
 void ShowPreviousContacts(Logger& lg) {
   Crt& crt = lg.crt;
   const auto& s = lg.state;
-  std::string key = PadRight(s.callText, 8);
+  std::string key = PadRight(s.entry.callText, 8);
   bool first = true;
   for (int i = 1; i <= lg.qsos.QsoCount(); ++i) {
     StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
     if (q.call.compare(0, 8, key) != 0) continue;
     if (first) {
       first = false;
-      OpenPane(crt, 55, s.checkPaneTop, 80, 20, kBlue, kLightGrey);
+      OpenPane(crt, 55, s.display.checkPaneTop, 80, 20, kBlue, kLightGrey);
       crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
-      crt.Window(56, s.checkPaneTop + 1, 80, 21);
+      crt.Window(56, s.display.checkPaneTop + 1, 80, 21);
       crt.TextColor(kWhite);
     }
     crt.WriteLine(ContactSummary(q));

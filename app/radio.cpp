@@ -10,7 +10,7 @@
 namespace olm {
 
 void ConnectRadio(Logger& lg) {
-  if (lg.state.loggingMode != LoggingMode::OPERATING) return;
+  if (lg.state.contest.loggingMode != LoggingMode::OPERATING) return;
   std::string line = ReadDeviceFile(lg.platform.files).map.rig;
   if (line.empty()) return;
   RadioState& r = lg.radio;
@@ -40,10 +40,10 @@ void TuneRadioToBand(Logger& lg) {
   if (!rig.Connected()) return;
   RadioState& r = lg.radio;
   auto& s = lg.state;
-  long long hertz = r.lastHertz[static_cast<std::size_t>(Number(s.band))];
-  if (hertz == 0) hertz = SegmentStartKilohertz(s.band, Number(s.mode)) * 1000;
+  long long hertz = r.lastHertz[static_cast<std::size_t>(Number(s.contest.band))];
+  if (hertz == 0) hertz = SegmentStartKilohertz(s.contest.band, Number(s.contest.mode)) * 1000;
   rig.Tune(hertz);
-  r.tuningBand = s.band;
+  r.tuningBand = s.contest.band;
   r.tuningUntilMs = lg.platform.clock.MonotonicMs() + kTuningMs;
 }
 

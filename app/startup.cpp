@@ -25,14 +25,14 @@ namespace olm {
 void RunLogger(Platform& platform) {
   auto lg = std::make_unique<Logger>(platform);
   StartUp(*lg);
-  if (lg->state.loggingMode == LoggingMode::WRITELOG) {
-    lg->state.keyer.sendingStyle = SendingStyle::GOLD;
-    lg->state.neededMultShown = false;
+  if (lg->state.contest.loggingMode == LoggingMode::WRITELOG) {
+    lg->state.keyer.settings.sendingStyle = SendingStyle::GOLD;
+    lg->state.display.neededMultShown = false;
     EditContestDate(*lg);
   } else {
     SetDateFromClock(*lg);
   }
-  lg->state.rateSlots.fill(0);
+  lg->state.counters.rateSlots.fill(0);
   EntryCycle cycle;
   for (;;) MainLoopCycle(*lg, cycle);
 }
@@ -47,9 +47,9 @@ void StartUp(Logger& lg) {
   BuildProvinceTable(lg);
   ResetScoreCounters(lg);
   RunSetup(lg);
-  if (lg.state.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(lg);
+  if (lg.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(lg);
   DrawMainScreen(lg);
-  if (lg.state.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(lg);
+  if (lg.state.contest.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(lg);
   ConnectRadio(lg);
 }
 

@@ -20,12 +20,12 @@ struct EntryFill {
 };
 
 inline EntryFill EntryCompleteness(const ProgramState& s) {
-  const bool call = !s.callText.Empty(), exchange = !s.exchangeText.Empty();
+  const bool call = !s.entry.callText.Empty(), exchange = !s.entry.exchangeText.Empty();
   const Typed typed = call && exchange ? Typed::CALL_AND_EXCHANGE
                       : call           ? Typed::CALL_ONLY
                       : exchange       ? Typed::EXCHANGE_ONLY
                                        : Typed::NOTHING;
-  return {.typed = typed, .runMode = s.runMode};
+  return {.typed = typed, .runMode = s.keyer.runMode};
 }
 
 }  // namespace olm

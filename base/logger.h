@@ -36,7 +36,7 @@ struct Logger {
   SpeedTable speeds;
   RadioState radio;
 
-  int Scheme(SchemeEntry entry) const { return SchemeColour(state.scheme, entry); }
+  int Scheme(SchemeEntry entry) const { return SchemeColour(state.display.scheme, entry); }
   // Background and text colour of one area of the screen.
   void UseColours(SchemeColours colours) {
     crt.TextBackground(Scheme(colours.background));

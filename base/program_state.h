@@ -1,6 +1,7 @@
-// ProgramState: the settings in force, the entry fields, counters and flags of
-// one run. The tables (dupe table, score counters, contact store, reference
-// tables) live beside it in the Logger.
+// ProgramState: the records of one run, the contest set-up, the entry line,
+// the counters, the display, the keyer and the practice mode. The tables
+// (dupe table, score counters, contact store, reference tables) live beside
+// it in the Logger.
 #pragma once
 
 #include <array>
@@ -30,8 +31,9 @@ enum class EntryField : std::uint8_t { CALL = 1, EXCHANGE = 2 };
 enum class RunMode : std::uint8_t { SEARCH = 0, CQ = 1 };
 inline constexpr int kRateSlotCount = 10;
 
-struct ProgramState {
-  // Contest set-up: the set-up screens write it, the settings file keeps it.
+// The contest set-up in force: the set-up screens write it, the settings
+// file keeps it, and the log found for the own call is named here.
+struct ContestSettings {
   LoggingMode loggingMode = LoggingMode::OPERATING;
   Band band = Band::M20;
   Mode mode = Mode::CW;
@@ -56,8 +58,11 @@ struct ProgramState {
   FixedText<8> logBaseName;
   bool acceptPreviousSetup = false;
   std::uint8_t restoredItemCount = 0;
+};
 
-  // Entry line.
+// The entry line: the contact being typed, where the cursor is, and what is
+// known of the call typed.
+struct EntryLine {
   FixedText<12> callText;
   FixedText<4> exchangeText;
   FixedText<4> exchangeDefault;
@@ -69,10 +74,15 @@ struct ProgramState {
   bool dupeFlag = false;
   FixedText<12> lastCall;
   FixedText<4> lastSentNumber;
-  std::uint16_t entityIndex = 0;
+  std::uint16_t entityIndex = 0;  // of the call, as last resolved
   bool isItalian = false;
+  // The worked-flag column of the band and mode in force (DupeSlot).
+  std::uint8_t bandModeSlot = 0;
+};
 
-  // Serial number, counters, operating time and rate.
+// The serial number, the operating time and the rate, and the contact put
+// aside by a delete.
+struct Counters {
   std::uint16_t sentNumber = 1;
   FixedText<4> sentExchange;
   std::uint16_t qsoCapacity = 0;
@@ -88,8 +98,11 @@ struct ProgramState {
   std::int32_t dayOffsetHours = 0;
   FixedText<10> previousContactDate{"0"};
   FixedText<52> undoLine;  // a deleted contact as stored, unscored
+};
 
-  // Display.
+// What the main screen shows and where: the colours, the windows open, the
+// check pane's place and the clock last drawn.
+struct Display {
   std::uint8_t colourSchemeNumber = 1;
   ColourScheme scheme = PresetScheme(1);
   bool helpShown = false;
@@ -99,27 +112,42 @@ struct ProgramState {
   std::uint8_t checkPaneTop = 16, checkPaneCapacity = 14, checkPaneRows = 5;
   bool clockRedraw = true;
   std::uint16_t lastShownHour = 73, lastShownMinute = 73, lastShownSecond = 73;
+};
 
-  // Keyer, messages and simulator.
+// The keyer: what the operator chose, the exchange under way, the commands
+// queued while sending, and the timings in units.
+struct KeyerState {
+  KeyerSettings settings;
   ExchangeState exchangeState = ExchangeState::IDLE;
   PendingCommand pendingCommand = PendingCommand::NONE;
   bool stopRequested = true;
   bool soundOn = true;
   bool halfBaud = false;
-  KeyerSettings keyer;
   RunMode runMode = RunMode::SEARCH;
-  std::uint8_t simSpeed = 14;  // 10..22
   // The port opened and has taken every pattern since: a loss is told once.
   bool keyerLinesDriven = false;
-  // CW_PLAY: the operator was told that the callers cannot be heard.
-  bool silentSpeakerTold = false;
   bool autoCqActive = false;
   // The PTT delay and the AUTO-CQ pause scaled by the timing factor.
   std::uint16_t pttDelayUnits = 40;
   std::uint16_t autoCqPauseUnits = 30;
+};
 
-  // Main loop.
-  std::uint8_t bandModeSlot = 0;
+// The practice mode's own: the callers' speed and what the operator was told.
+struct PracticeState {
+  std::uint8_t simSpeed = 14;  // 10..22
+  // The operator was told that the callers cannot be heard.
+  bool silentSpeakerTold = false;
+};
+
+// The run's state, each record owned by the part that defines its rules; a
+// function is handed the records it needs.
+struct ProgramState {
+  ContestSettings contest;
+  EntryLine entry;
+  Counters counters;
+  Display display;
+  KeyerState keyer;
+  PracticeState practice;
 };
 
 }  // namespace olm

@@ -22,12 +22,12 @@ RadioChange FollowRadioState(RadioState& r, ProgramState& s, std::optional<RigSt
     r.tuningBand.reset();
   }
   std::optional<Mode> mode = LoggerMode(status->reading.mode);
-  if (mode && *mode != s.mode && s.loggingMode != LoggingMode::CW_PLAY) {
-    s.mode = *mode;
+  if (mode && *mode != s.contest.mode && s.contest.loggingMode != LoggingMode::CW_PLAY) {
+    s.contest.mode = *mode;
     change.mode = true;
   }
-  if (band && *band != s.band) {
-    s.band = *band;
+  if (band && *band != s.contest.band) {
+    s.contest.band = *band;
     change.band = true;
   }
   return change;

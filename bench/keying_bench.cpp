@@ -173,9 +173,9 @@ void BM_KeyingAccuracy(benchmark::State& state) {
     Logger lg(platform);
     BuildMorseTable(lg);
     lg.speeds = timing.speeds;
-    lg.state.keyer.speedStep = static_cast<std::uint8_t>(speed);
-    lg.state.pttDelayUnits = timing.pttDelayUnits;
-    lg.state.stopRequested = false;
+    lg.state.keyer.settings.speedStep = static_cast<std::uint8_t>(speed);
+    lg.state.keyer.pttDelayUnits = timing.pttDelayUnits;
+    lg.state.keyer.stopRequested = false;
     port.Open(KeyerLines::kSerial, "recording");
     EntryCycle cycle;
     double cpuBefore = CpuSeconds();

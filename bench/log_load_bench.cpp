@@ -47,7 +47,7 @@ struct Prepared {
     s.WriteFile("DL1ABC.log", log);
     LoadStationsDatabase(lg);
     test::PrepareOwnStation(s, lg, "DL1ABC");
-    lg.state.qsoCapacity = 6400;
+    lg.state.counters.qsoCapacity = 6400;
   }
 };
 

@@ -54,7 +54,7 @@ void BM_CheckPaneFullTable(benchmark::State& state) {
   const char* typed[] = {"K", "K1", "K1A", "K1AB", "K1ABC"};
   std::size_t i = 0;
   for (auto _ : state) {
-    lg.state.callText = typed[i++ % 5];
+    lg.state.entry.callText = typed[i++ % 5];
     ShowCheckPane(lg);
   }
   state.SetLabel("6000 entries, one key typed per iteration");
@@ -69,15 +69,15 @@ void BM_LogQsoFullTable(benchmark::State& state) {
   lg.dxcc = c.logger().dxcc;
   lg.provinces = c.logger().provinces;
   lg.state = c.logger().state;
-  lg.state.bandModeSlot = DupeSlot(lg.state.band, Number(lg.state.mode));
+  lg.state.entry.bandModeSlot = DupeSlot(lg.state.contest.band, Number(lg.state.contest.mode));
   FillDupeTable(lg, kStationsDatabaseCapacity - 1);
   int n = 0;
   for (auto _ : state) {
     // Calls already in the table keep it at its size.
-    lg.state.callText = CallNumber(n++ % 5000);
-    lg.state.exchangeText = "15";
-    lg.state.hourText = "12";
-    lg.state.minuteText = "00";
+    lg.state.entry.callText = CallNumber(n++ % 5000);
+    lg.state.entry.exchangeText = "15";
+    lg.state.entry.hourText = "12";
+    lg.state.entry.minuteText = "00";
     LogQso(lg, NormaliseEntry(lg));
     if (lg.qsos.entries.size() >= 5000) {
       lg.platform.memory.Release(kCompactQsoBlock * lg.qsos.entries.size());

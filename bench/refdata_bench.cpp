@@ -52,7 +52,7 @@ void BM_ResolveCall(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& call : calls) {
       ResolveCall(lg->dxcc, lg->state, call);
-      benchmark::DoNotOptimize(lg->state.entityIndex);
+      benchmark::DoNotOptimize(lg->state.entry.entityIndex);
     }
   }
   state.SetLabel(std::to_string(calls.size()) + " calls of " + source);

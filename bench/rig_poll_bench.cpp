@@ -79,7 +79,7 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
                     .keyerPort = s.keyerPort,
                     .rig = rig};
   Logger lg(platform);
-  lg.state.loggingMode = LoggingMode::OPERATING;
+  lg.state.contest.loggingMode = LoggingMode::OPERATING;
   lg.radio.named = true;
   rig.Connect({kRigctldModel, daemon.Address(), 0});
 
@@ -99,12 +99,12 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
   for (auto _ : state) {
     auto end = Clock::now() + std::chrono::milliseconds(SmokeRun() ? 300 : 4000);
     for (int tick = 0; Clock::now() < end; ++tick) {
-      const Band band = lg.state.band;
+      const Band band = lg.state.contest.band;
       auto start = Clock::now();
       [[maybe_unused]] const bool changed = FollowRadio(lg);
       followMaxUs = std::max(
           followMaxUs, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-      if (lg.state.band != band) ++bandChanges;
+      if (lg.state.contest.band != band) ++bandChanges;
       if (lg.radio.status.answering) ++taken;
       if (tick % 3000 == 2999) TuneRadioToBand(lg);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -40,12 +40,13 @@ void SetDateFromClock(Logger& lg) {
   std::string year = std::to_string(now.year);
   // A clock that reports the 1900s means the 2000s.
   if (year.size() >= 4 && year[0] == '1') year = "20" + year.substr(2, 2);
-  lg.state.contestDate = year + "-" + ZeroPadded(now.month, 2) + "-" + ZeroPadded(now.day, 2);
+  lg.state.contest.contestDate =
+      year + "-" + ZeroPadded(now.month, 2) + "-" + ZeroPadded(now.day, 2);
 }
 
 void EditContestDate(Logger& lg) {
   Crt& crt = lg.crt;
-  auto& date = lg.state.contestDate;
+  auto& date = lg.state.contest.contestDate;
   Keyboard& keys = lg.platform.keyboard;
   OpenPane(crt, 55, 22, 79, 22, lg.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.GotoXY(11, 1);
@@ -66,14 +67,15 @@ void EditContestDate(Logger& lg) {
            k == key::PcKey{false, key::kCtrlD} || k == key::PcKey{true, key::kAltQ} ||
            k == key::PcKey{true, key::kAltX};
   }
-  OpenPane(crt, 55, 21, 80, 22, lg.state.scheme, kStatusColours);
+  OpenPane(crt, 55, 21, 80, 22, lg.state.display.scheme, kStatusColours);
   lg.EntryColours();
 }
 
 void ApplyDateChange(Logger& lg, std::string_view date) {
   auto& s = lg.state;
-  if (s.previousContactDate > "0" && s.previousContactDate != date) s.dayOffsetHours += 24;
-  s.previousContactDate = date;
+  if (s.counters.previousContactDate > "0" && s.counters.previousContactDate != date)
+    s.counters.dayOffsetHours += 24;
+  s.counters.previousContactDate = date;
 }
 
 }  // namespace olm

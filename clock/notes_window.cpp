@@ -30,7 +30,7 @@ void NotesWindow(Logger& lg) {
   crt.Window(10, 22, 53, 22);
   LineEditor note{kNoteRules};
   bool saved = false;
-  std::string prefix = PadRight(lg.state.callText, 12);
+  std::string prefix = PadRight(lg.state.entry.callText, 12);
   for (bool done = false; !done;) {
     crt.ClrScr();
     crt.Write(note.text);

@@ -35,7 +35,7 @@ bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_vi
     }
   }
   if (found != nullptr && found->Worked(slot)) {
-    lg.state.dupeFlag = true;
+    lg.state.entry.dupeFlag = true;
     return true;
   }
   if (found == nullptr) {
@@ -45,7 +45,7 @@ bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_vi
                              DupeEntry::ForCall(key));
   }
   found->MarkWorked(slot);
-  if (lg.state.isItalian) found->SetProvince(provinceKey);
+  if (lg.state.entry.isItalian) found->SetProvince(provinceKey);
   return false;
 }
 

@@ -11,42 +11,42 @@ namespace olm {
 void ClockTick(Logger& lg) {
   auto& s = lg.state;
   // A paper log's time is the one typed in.
-  if (s.loggingMode == LoggingMode::WRITELOG) return;
+  if (s.contest.loggingMode == LoggingMode::WRITELOG) return;
   Crt& crt = lg.crt;
   DateTime now = lg.platform.clock.Now();
-  if (s.clockRedraw || now.hour != s.lastShownHour) {
+  if (s.display.clockRedraw || now.hour != s.display.lastShownHour) {
     if (now.hour == 0) SetDateFromClock(lg);
-    s.lastShownHour = static_cast<std::uint16_t>(now.hour);
-    s.hourText = ZeroPadded(now.hour, 2);
+    s.display.lastShownHour = static_cast<std::uint16_t>(now.hour);
+    s.entry.hourText = ZeroPadded(now.hour, 2);
     SelectEntryWindow(crt, kHourWindow);
-    crt.Write(s.hourText);
+    crt.Write(s.entry.hourText);
   }
-  if (s.clockRedraw || now.minute != s.lastShownMinute) {
-    s.lastShownMinute = static_cast<std::uint16_t>(now.minute);
-    s.minuteText = ZeroPadded(now.minute, 2);
-    s.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
+  if (s.display.clockRedraw || now.minute != s.display.lastShownMinute) {
+    s.display.lastShownMinute = static_cast<std::uint16_t>(now.minute);
+    s.entry.minuteText = ZeroPadded(now.minute, 2);
+    s.counters.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
     UpdateRate(lg);
     lg.EntryColours();
     SelectEntryWindow(crt, kMinuteWindow);
-    crt.Write(s.minuteText);
+    crt.Write(s.entry.minuteText);
   }
-  if (s.clockRedraw || now.second != s.lastShownSecond) {
-    s.lastShownSecond = static_cast<std::uint16_t>(now.second);
-    s.secondText = ZeroPadded(now.second, 2);
+  if (s.display.clockRedraw || now.second != s.display.lastShownSecond) {
+    s.display.lastShownSecond = static_cast<std::uint16_t>(now.second);
+    s.entry.secondText = ZeroPadded(now.second, 2);
     SelectEntryWindow(crt, kSecondWindow);
-    crt.Write(s.secondText);
+    crt.Write(s.entry.secondText);
   }
-  s.clockRedraw = false;
+  s.display.clockRedraw = false;
   PlaceEntryCursor(lg);
 }
 
 void PlaceEntryCursor(Logger& lg) {
-  if (lg.state.currentField == EntryField::CALL) {
+  if (lg.state.entry.currentField == EntryField::CALL) {
     SelectCallField(lg);
   } else {
     SelectExchangeField(lg);
   }
-  lg.crt.GotoXY(lg.state.cursorPos, 1);
+  lg.crt.GotoXY(lg.state.entry.cursorPos, 1);
 }
 
 }  // namespace olm

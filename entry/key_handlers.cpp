@@ -18,13 +18,13 @@ namespace {
 void RewriteCallField(Logger& lg) {
   SelectCallField(lg);
   lg.crt.ClrScr();
-  lg.crt.Write(lg.state.callText);
+  lg.crt.Write(lg.state.entry.callText);
 }
 
 void RewriteExchangeField(Logger& lg) {
   SelectExchangeField(lg);
   lg.crt.ClrScr();
-  lg.crt.Write(lg.state.exchangeText);
+  lg.crt.Write(lg.state.entry.exchangeText);
 }
 
 // The key-handler table picks the characters; a full field drops its last one.
@@ -32,18 +32,18 @@ constexpr LineRules kCallFieldRules{.capacity = 12, .lastTyped = 12};
 constexpr LineRules kExchangeFieldRules{.capacity = 4, .lastTyped = 4};
 
 LineEditor CurrentField(const ProgramState& s) {
-  if (s.currentField == EntryField::CALL)
-    return LineEditor(kCallFieldRules, s.callText.Str(), s.cursorPos);
-  return LineEditor(kExchangeFieldRules, s.exchangeText.Str(), s.cursorPos);
+  if (s.entry.currentField == EntryField::CALL)
+    return LineEditor(kCallFieldRules, s.entry.callText.Str(), s.entry.cursorPos);
+  return LineEditor(kExchangeFieldRules, s.entry.exchangeText.Str(), s.entry.cursorPos);
 }
 
 void StoreField(ProgramState& s, const LineEditor& field) {
-  if (s.currentField == EntryField::CALL) {
-    s.callText = field.text;
+  if (s.entry.currentField == EntryField::CALL) {
+    s.entry.callText = field.text;
   } else {
-    s.exchangeText = field.text;
+    s.entry.exchangeText = field.text;
   }
-  s.cursorPos = static_cast<std::uint8_t>(field.cursor);
+  s.entry.cursorPos = static_cast<std::uint8_t>(field.cursor);
 }
 
 }  // namespace
@@ -62,13 +62,13 @@ Reaction InsertCharacter(Logger& lg, std::uint8_t code) {
   LineEditor field = CurrentField(s);
   if (field.Type(code) != LineKey::kEdited) return Reaction::NONE;
   StoreField(s, field);
-  if (s.currentField == EntryField::CALL) {
+  if (s.entry.currentField == EntryField::CALL) {
     RewriteCallField(lg);
     return Reaction::CALL_CHANGED;
   }
   RewriteExchangeField(lg);
-  lg.crt.GotoXY(s.cursorPos, 1);
-  s.exchangeUntouched = false;
+  lg.crt.GotoXY(s.entry.cursorPos, 1);
+  s.entry.exchangeUntouched = false;
   return Reaction::NONE;
 }
 
@@ -78,40 +78,41 @@ Reaction DeleteBackward(Logger& lg, std::uint8_t) {
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
   StoreField(s, field);
   Reaction reaction = Reaction::NONE;
-  if (s.currentField == EntryField::CALL) {
+  if (s.entry.currentField == EntryField::CALL) {
     if (deleted) {
       RewriteCallField(lg);
       reaction = Reaction::CALL_CHANGED;
     }
   } else if (deleted) {
     RewriteExchangeField(lg);
-    s.exchangeUntouched = false;
+    s.entry.exchangeUntouched = false;
   } else {
-    s.currentField = EntryField::CALL;
-    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+    s.entry.currentField = EntryField::CALL;
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
     SelectCallField(lg);
-    s.exchangeUntouched = true;
+    s.entry.exchangeUntouched = true;
   }
-  lg.crt.GotoXY(s.cursorPos, 1);
+  lg.crt.GotoXY(s.entry.cursorPos, 1);
   return reaction;
 }
 
 Reaction SwitchField(Logger& lg, std::uint8_t) {
   auto& s = lg.state;
-  if (s.currentField == EntryField::CALL) {
+  if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(lg);
-    s.currentField = EntryField::EXCHANGE;
+    s.entry.currentField = EntryField::EXCHANGE;
     SelectExchangeField(lg);
-    if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-    s.exchangeUntouched = false;
-    lg.crt.Write(s.exchangeText);
-    s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+    if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
+      s.entry.exchangeText = s.entry.exchangeDefault;
+    s.entry.exchangeUntouched = false;
+    lg.crt.Write(s.entry.exchangeText);
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
   } else {
-    s.currentField = EntryField::CALL;
-    s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+    s.entry.currentField = EntryField::CALL;
+    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
     SelectCallField(lg);
   }
-  lg.crt.GotoXY(s.cursorPos, 1);
+  lg.crt.GotoXY(s.entry.cursorPos, 1);
   return Reaction::NONE;
 }
 
@@ -119,11 +120,11 @@ Reaction ToggleNeededMult(Logger& lg, std::uint8_t) {
   auto& s = lg.state;
   lg.crt.Window(80, 21, 80, 22);
   lg.crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
-  if (s.neededMultShown) {
-    s.neededMultShown = false;
+  if (s.display.neededMultShown) {
+    s.display.neededMultShown = false;
     lg.crt.ClrScr();
   } else {
-    s.neededMultShown = true;
+    s.display.neededMultShown = true;
     lg.crt.TextColor(kLightGreen);
     lg.crt.Write(std::string(1, cp437::kArrowUp));
   }
@@ -132,12 +133,12 @@ Reaction ToggleNeededMult(Logger& lg, std::uint8_t) {
 }
 
 Reaction ToggleSound(Logger& lg, std::uint8_t) {
-  if (lg.state.mode == Mode::CW) lg.state.soundOn = !lg.state.soundOn;
+  if (lg.state.contest.mode == Mode::CW) lg.state.keyer.soundOn = !lg.state.keyer.soundOn;
   return Reaction::NONE;
 }
 
 Reaction StopSending(Logger& lg, std::uint8_t) {
-  lg.state.stopRequested = true;
+  lg.state.keyer.stopRequested = true;
   lg.platform.speaker.NoSound();
   return Reaction::NONE;
 }
@@ -145,7 +146,7 @@ Reaction StopSending(Logger& lg, std::uint8_t) {
 // A key that queues the command sent once the message on the air is out.
 template <PendingCommand command>
 Reaction Queue(Logger& lg, std::uint8_t) {
-  lg.state.pendingCommand = command;
+  lg.state.keyer.pendingCommand = command;
   return Reaction::NONE;
 }
 
@@ -196,12 +197,12 @@ bool DeleteInCurrentField(Logger& lg) {
   LineEditor field = CurrentField(s);
   field.DeleteAt();
   StoreField(s, field);
-  if (s.currentField == EntryField::CALL) {
+  if (s.entry.currentField == EntryField::CALL) {
     RewriteCallField(lg);
     return true;
   }
   RewriteExchangeField(lg);
-  lg.crt.GotoXY(s.cursorPos, 1);
+  lg.crt.GotoXY(s.entry.cursorPos, 1);
   return false;
 }
 
@@ -211,33 +212,34 @@ void DeleteAtCursor(Logger& lg) {
 
 void MoveToExchangeField(Logger& lg) {
   auto& s = lg.state;
-  if (s.callText.Length() < 3) return;
+  if (s.entry.callText.Length() < 3) return;
   ResolveTypedCall(lg);
-  s.currentField = EntryField::EXCHANGE;
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
-  s.cursorPos = static_cast<std::uint8_t>(s.exchangeText.Length() + 1);
+  s.entry.currentField = EntryField::EXCHANGE;
+  if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
+    s.entry.exchangeText = s.entry.exchangeDefault;
+  s.entry.exchangeUntouched = false;
+  s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
   SelectExchangeField(lg);
-  lg.crt.Write(s.exchangeText);
-  lg.crt.GotoXY(s.cursorPos, 1);
+  lg.crt.Write(s.entry.exchangeText);
+  lg.crt.GotoXY(s.entry.cursorPos, 1);
 }
 
 void ClearEntryFields(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  s.callText = "";
-  s.exchangeText = "";
+  s.entry.callText = "";
+  s.entry.exchangeText = "";
   crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
-  crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
+  crt.Window(54, s.display.helpShown ? 19 : s.display.checkPaneTop, 80, 20);
   crt.ClrScr();
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   SelectEntryWindow(crt, kExchangeAndMessageWindow);
   crt.ClrScr();
-  s.currentField = EntryField::CALL;
+  s.entry.currentField = EntryField::CALL;
   SelectEntryWindow(crt, kCallTextWindow);
   crt.ClrScr();
-  s.cursorPos = 1;
-  s.exchangeUntouched = true;
+  s.entry.cursorPos = 1;
+  s.entry.exchangeUntouched = true;
 }
 
 void MoveEntryCursor(Logger& lg, std::uint8_t scan) {
@@ -247,7 +249,7 @@ void MoveEntryCursor(Logger& lg, std::uint8_t scan) {
 }
 
 bool ValidateCall(Logger& lg) {
-  std::string_view call = lg.state.callText;
+  std::string_view call = lg.state.entry.callText;
   if (call.empty()) return false;
   bool digit = false, letter = false;
   for (char c : call) {

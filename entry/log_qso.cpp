@@ -15,13 +15,13 @@ namespace olm {
 void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int slot,
                   DupePoints dupe) {
   auto& s = lg.state;
-  s.dupeFlag = false;
+  s.entry.dupeFlag = false;
   ScoringTexts texts;
   CountContact(lg, q.band, q.mode);
   ResolveCall(lg.dxcc, s, q.call);
   if (UpdateDupeTable(lg, q.call, slot, provinceKey)) {
     if (dupe == DupePoints::kMarked) texts.points = " D";
-  } else if (s.entityIndex > 0) {
+  } else if (s.entry.entityIndex > 0) {
     ScoreQso(lg, q.band, provinceKey, q.received, texts);
   }
   q.points = texts.points;
@@ -32,31 +32,31 @@ void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int sl
 QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent) {
   auto& s = lg.state;
   QsoFields q;
-  q.band = s.band;
-  q.mode = Number(s.mode);
-  q.date = s.contestDate.Str();
-  q.hour = s.hourText.Str();
-  q.minute = s.minuteText.Str();
+  q.band = s.contest.band;
+  q.mode = Number(s.contest.mode);
+  q.date = s.contest.contestDate.Str();
+  q.hour = s.entry.hourText.Str();
+  q.minute = s.entry.minuteText.Str();
   q.sent = paddedSent;
-  q.call = s.callText.Str();
-  q.received = s.exchangeText.Str();
+  q.call = s.entry.callText.Str();
+  q.received = s.entry.exchangeText.Str();
   q.kilohertz = lg.radio.Kilohertz();
-  ScoreContact(lg, q, provinceKey, s.bandModeSlot, DupePoints::kNotScored);
-  s.exchangeText = q.received;
+  ScoreContact(lg, q, provinceKey, s.entry.bandModeSlot, DupePoints::kNotScored);
+  s.entry.exchangeText = q.received;
   return q;
 }
 
 NormalisedEntry NormaliseEntry(Logger& lg) {
   auto& s = lg.state;
-  s.callText = PadRight(s.callText, 12);
-  NormalisedEntry entry{ProvinceKey(s.exchangeText), PadRight(s.sentExchange, 4)};
-  s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
+  s.entry.callText = PadRight(s.entry.callText, 12);
+  NormalisedEntry entry{ProvinceKey(s.entry.exchangeText), PadRight(s.counters.sentExchange, 4)};
+  s.entry.exchangeText = PadRight(ZeroFilledSerial(s.entry.exchangeText), 4);
   return entry;
 }
 
 void LogQso(Logger& lg, const NormalisedEntry& entry) {
   auto& s = lg.state;
-  if (s.loggingMode != LoggingMode::WRITELOG) ++s.rateSlots[s.rateSlot];
+  if (s.contest.loggingMode != LoggingMode::WRITELOG) ++s.counters.rateSlots[s.counters.rateSlot];
   QsoFields q = ScoreEntry(lg, entry.provinceKey, entry.paddedSent);
 
   auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
@@ -64,8 +64,8 @@ void LogQso(Logger& lg, const NormalisedEntry& entry) {
   log->WriteLine(FormatQsoLine(lg, q));
   log->Close();
 
-  ApplyDateChange(lg, s.contestDate);
-  AddBandTime(lg, s.hourText.Str() + s.minuteText.Str(), s.band);
+  ApplyDateChange(lg, s.contest.contestDate);
+  AddBandTime(lg, s.entry.hourText.Str() + s.entry.minuteText.Str(), s.contest.band);
 }
 
 }  // namespace olm

@@ -17,11 +17,11 @@ void ResetScoreCounters(Logger& lg) {
   }
   entries.resize(kept);
   auto& s = lg.state;
-  s.lastShownHour = 25;
-  s.bandMinutes.fill(0);
-  s.totalMinutes = 0;
-  s.lastContactMinute = 0;
-  s.lastContactBand.reset();
+  s.display.lastShownHour = 25;
+  s.counters.bandMinutes.fill(0);
+  s.counters.totalMinutes = 0;
+  s.counters.lastContactMinute = 0;
+  s.counters.lastContactBand.reset();
 }
 
 }  // namespace olm

@@ -32,17 +32,17 @@ void ScoreQso(Logger& lg, Band band, std::string_view provinceKey, std::string& 
   const auto& s = lg.state;
   auto b = static_cast<std::size_t>(Number(band));
   int points = 0;
-  if (!s.isItalian) {
-    if (s.entityIndex != s.ownEntityIndex)
-      points = EntityContinent(lg.dxcc, s.entityIndex) == s.ownContinentCode ? 1 : 3;
-    auto& worked = score.dxccWorked[s.entityIndex][b];
+  if (!s.entry.isItalian) {
+    if (s.entry.entityIndex != s.contest.ownEntityIndex)
+      points = EntityContinent(lg.dxcc, s.entry.entityIndex) == s.contest.ownContinentCode ? 1 : 3;
+    auto& worked = score.dxccWorked[s.entry.entityIndex][b];
     if (!worked) {
-      texts.dxccMult = std::string(EntityLabel(lg.dxcc, s.entityIndex).substr(0, 4));
+      texts.dxccMult = std::string(EntityLabel(lg.dxcc, s.entry.entityIndex).substr(0, 4));
       worked = true;
       ++score.perBand[b][5];
       ++score.totals[5];
     }
-  } else if (!s.ownIsItalian) {
+  } else if (!s.contest.ownIsItalian) {
     points = 10;
     if (int index = FindProvince(lg.provinces, provinceKey)) {
       auto& worked = score.provinceWorked[static_cast<std::size_t>(index)][b];

@@ -36,21 +36,22 @@ void RejectKey(Logger& lg) {
 
 void WriteHour(Logger& lg) {
   SelectEntryWindow(lg.crt, kHourWindow);
-  lg.crt.Write(PadRight(lg.state.hourText, 2));
+  lg.crt.Write(PadRight(lg.state.entry.hourText, 2));
 }
 
 void WriteMinute(Logger& lg) {
   SelectEntryWindow(lg.crt, kMinuteWindow);
-  lg.crt.Write(PadRight(lg.state.minuteText, 2));
+  lg.crt.Write(PadRight(lg.state.entry.minuteText, 2));
 }
 
 // A typed minute earlier than the previous contact's within the same hour
 // means the hour has passed.
 void CheckHour(Logger& lg) {
   auto& s = lg.state;
-  if (!ParseNumber(s.previousMinute)) return;  // no contact before: nothing has passed
-  if (s.minuteText < s.previousMinute.View() && s.hourText == s.previousHour.View()) {
-    s.hourText = ZeroPadded((ReadNumber(s.hourText) + 1) % 24, 2);
+  if (!ParseNumber(s.entry.previousMinute)) return;  // no contact before: nothing has passed
+  if (s.entry.minuteText < s.entry.previousMinute.View() &&
+      s.entry.hourText == s.entry.previousHour.View()) {
+    s.entry.hourText = ZeroPadded((ReadNumber(s.entry.hourText) + 1) % 24, 2);
     WriteHour(lg);
     PlayAlert(lg.platform, false);
   }
@@ -60,7 +61,7 @@ void CheckHour(Logger& lg) {
 void Command(TimeEntry& t, std::uint8_t scan) {
   Logger& lg = t.lg;
   auto& s = lg.state;
-  FixedText<4>& text = t.field == Field::kHour ? s.hourText : s.minuteText;
+  FixedText<4>& text = t.field == Field::kHour ? s.entry.hourText : s.entry.minuteText;
   constexpr CheckPaneGeometry kTimeColumn{2, 37, 19};
   switch (scan) {
     case key::kAltE:
@@ -114,7 +115,7 @@ std::uint8_t NextKey(TimeEntry& t) {
 void MinuteField(TimeEntry& t) {
   Logger& lg = t.lg;
   auto& s = lg.state;
-  auto& minute = s.minuteText;
+  auto& minute = s.entry.minuteText;
   t.cursor = minute.Length() + 1;
   while (t.result == MainLoopResult::STAY && t.field == Field::kMinute) {
     WriteMinute(lg);
@@ -128,7 +129,7 @@ void MinuteField(TimeEntry& t) {
         t.field = Field::kHour;
       }
     } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
-      if (minute.Empty()) minute = s.previousMinute;
+      if (minute.Empty()) minute = s.entry.previousMinute;
       if (minute.Length() == 1) minute = "0" + minute.Str();
       WriteMinute(lg);  // the minute as it will be logged
       CheckHour(lg);
@@ -155,7 +156,7 @@ void MinuteField(TimeEntry& t) {
 void HourField(TimeEntry& t) {
   Logger& lg = t.lg;
   auto& s = lg.state;
-  auto& hour = s.hourText;
+  auto& hour = s.entry.hourText;
   t.cursor = hour.Length() + 1;
   while (t.result == MainLoopResult::STAY && t.field == Field::kHour) {
     WriteHour(lg);
@@ -195,12 +196,12 @@ void HourField(TimeEntry& t) {
 
 MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands) {
   auto& s = lg.state;
-  s.hourText = s.previousHour;
+  s.entry.hourText = s.entry.previousHour;
   WriteHour(lg);
   TimeEntry t{lg, commands};
   // Before the first contact there is no hour to offer ("??"): it is typed first.
-  if (!ParseNumber(s.hourText)) {
-    s.hourText = "";
+  if (!ParseNumber(s.entry.hourText)) {
+    s.entry.hourText = "";
     t.field = Field::kHour;
   }
   while (!t.minuteComplete && t.result == MainLoopResult::STAY) {
@@ -210,7 +211,7 @@ MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands) {
       HourField(t);
     }
   }
-  if (s.hourText == "00" && s.previousHour != "00") EditContestDate(lg);
+  if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(lg);
   return t.result;
 }
 

@@ -7,8 +7,8 @@ namespace olm {
 
 void ResolveTypedCall(Logger& lg) {
   auto& s = lg.state;
-  Resolution r = ResolveCall(lg.dxcc, s, s.callText);
-  if (s.neededMultShown) ShowNeededBands(lg, r.entityIndex);
+  Resolution r = ResolveCall(lg.dxcc, s, s.entry.callText);
+  if (s.display.neededMultShown) ShowNeededBands(lg, r.entityIndex);
 }
 
 }  // namespace olm

@@ -29,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Calls made of the file's own bytes meet its items.
   for (std::size_t at = 0; at + 2 <= size && at < 64; at += 7) {
     std::string_view call = input.substr(at, 14);
-    lg->state.ownCall = call;
+    lg->state.contest.ownCall = call;
     ResolveOwnCall(*lg);
-    fuzz::Check(lg->state.ownEntityIndex <= entries.size());
-    lg->state.callText = call;
-    lg->state.neededMultShown = true;
+    fuzz::Check(lg->state.contest.ownEntityIndex <= entries.size());
+    lg->state.entry.callText = call;
+    lg->state.display.neededMultShown = true;
     ResolveTypedCall(*lg);
-    fuzz::Check(lg->state.entityIndex <= entries.size());
-    (void)EntityLabel(lg->dxcc, lg->state.entityIndex);
+    fuzz::Check(lg->state.entry.entityIndex <= entries.size());
+    (void)EntityLabel(lg->dxcc, lg->state.entry.entityIndex);
   }
   for (std::size_t i = 0; i <= entries.size() + 1; ++i) {
     std::string_view label = EntityLabel(lg->dxcc, i);

@@ -42,13 +42,13 @@ std::vector<std::string> QsoLines(Files& files, const std::string& name) {
 // is the header reader's affair: the contacts are what is fuzzed here.
 // False when the load ended at the message about an unreadable log.
 bool Load(Logger& lg) {
-  lg.state.ownCall = "DL1ABC";
+  lg.state.contest.ownCall = "DL1ABC";
   LoadDxccList(lg);
   BuildProvinceTable(lg);
   ResolveOwnCall(lg);
   ReadLogHeader(lg);
-  lg.state.ownCall = "DL1ABC";
-  lg.state.paddedOwnCall = PadRight("DL1ABC", 12);
+  lg.state.contest.ownCall = "DL1ABC";
+  lg.state.contest.paddedOwnCall = PadRight("DL1ABC", 12);
   ResolveOwnCall(lg);
   try {
     LoadWorkingLog(lg);

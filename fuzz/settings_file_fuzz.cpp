@@ -13,12 +13,15 @@
 namespace {
 
 std::string Values(const olm::ProgramState& s) {
-  return s.ownCall.Str() + "|" + std::to_string(Number(s.band)) + std::to_string(Number(s.mode)) +
-         std::to_string(Number(s.loggingMode)) + std::to_string(Number(s.cwPort)) +
-         std::to_string(s.category) + std::to_string(Number(s.keyer.sendingStyle)) + "|" +
-         s.sentExchange.Str() + "|" + s.keyer.zeroSentAs + s.keyer.oneSentAs + s.keyer.nineSentAs +
-         "|" + std::to_string(s.keyer.speedStep) + "|" + std::to_string(s.keyer.pttDelayMs) + "|" +
-         std::to_string(s.keyer.timingCalibration);
+  return s.contest.ownCall.Str() + "|" + std::to_string(Number(s.contest.band)) +
+         std::to_string(Number(s.contest.mode)) + std::to_string(Number(s.contest.loggingMode)) +
+         std::to_string(Number(s.contest.cwPort)) + std::to_string(s.contest.category) +
+         std::to_string(Number(s.keyer.settings.sendingStyle)) + "|" +
+         s.counters.sentExchange.Str() + "|" + s.keyer.settings.zeroSentAs +
+         s.keyer.settings.oneSentAs + s.keyer.settings.nineSentAs + "|" +
+         std::to_string(s.keyer.settings.speedStep) + "|" +
+         std::to_string(s.keyer.settings.pttDelayMs) + "|" +
+         std::to_string(s.keyer.settings.timingCalibration);
 }
 
 }  // namespace
@@ -29,24 +32,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FuzzPlatform f;
   f.WriteFile(kSettingsFileName, data, size);
   auto lg = std::make_unique<Logger>(f.platform);
-  lg->state.sentExchange = "001";
+  lg->state.counters.sentExchange = "001";
   ReadSettingsFile(*lg);
   const auto& s = lg->state;
-  Check(Number(s.band) >= 1 && Number(s.band) <= 6 && Number(s.mode) >= 1 && Number(s.mode) <= 3);
-  Check(Number(s.loggingMode) >= 1 && Number(s.loggingMode) <= 3);
-  Check(Number(s.cwPort) >= 1 && Number(s.cwPort) <= 7 && s.category >= 1 && s.category <= 7);
-  Check(s.keyer.speedStep >= 1 && s.keyer.speedStep <= 22 && s.keyer.pttDelayMs <= 999);
-  Check(s.keyer.timingCalibration >= 1 && s.keyer.timingCalibration <= 250);
-  Check(s.restoredItemCount <= 5);
-  if (!s.ownCall.Empty()) {
-    Check(AsCallSign(s.ownCall.View()) == s.ownCall.Str());
+  Check(Number(s.contest.band) >= 1 && Number(s.contest.band) <= 6 && Number(s.contest.mode) >= 1 &&
+        Number(s.contest.mode) <= 3);
+  Check(Number(s.contest.loggingMode) >= 1 && Number(s.contest.loggingMode) <= 3);
+  Check(Number(s.contest.cwPort) >= 1 && Number(s.contest.cwPort) <= 7 && s.contest.category >= 1 &&
+        s.contest.category <= 7);
+  Check(s.keyer.settings.speedStep >= 1 && s.keyer.settings.speedStep <= 22 &&
+        s.keyer.settings.pttDelayMs <= 999);
+  Check(s.keyer.settings.timingCalibration >= 1 && s.keyer.settings.timingCalibration <= 250);
+  Check(s.contest.restoredItemCount <= 5);
+  if (!s.contest.ownCall.Empty()) {
+    Check(AsCallSign(s.contest.ownCall.View()) == s.contest.ownCall.Str());
     for (char c : LogBaseName(*lg))
       Check((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-');
   }
 
   WriteSettingsFile(*lg);
   auto again = std::make_unique<Logger>(f.platform);
-  again->state.sentExchange = "001";
+  again->state.counters.sentExchange = "001";
   ReadSettingsFile(*again);
   Check(Values(again->state) == Values(s));
   return 0;

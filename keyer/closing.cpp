@@ -24,12 +24,12 @@ namespace olm {
 namespace {
 
 bool KeysMessages(const ProgramState& s) {
-  return s.mode == Mode::CW && s.loggingMode != LoggingMode::WRITELOG;
+  return s.contest.mode == Mode::CW && s.contest.loggingMode != LoggingMode::WRITELOG;
 }
 
 void MakeStateChanges(Logger& lg, const ClosingMessage& closing) {
   if (closing.toSearch) SetRunMode(lg, RunMode::SEARCH);
-  if (closing.stateAfter) lg.state.exchangeState = *closing.stateAfter;
+  if (closing.stateAfter) lg.state.keyer.exchangeState = *closing.stateAfter;
 }
 
 }  // namespace
@@ -39,11 +39,12 @@ void FillCallOnly(Logger& lg, bool queued) {
   if (!EntryCompleteness(lg.state).CallOnly()) return;
   ResolveTypedCall(lg);
   if (queued) {
-    if (!s.exchangeDefault.Empty()) s.exchangeText = s.exchangeDefault;
+    if (!s.entry.exchangeDefault.Empty()) s.entry.exchangeText = s.entry.exchangeDefault;
     return;
   }
-  if (s.exchangeUntouched && s.exchangeText.Empty()) s.exchangeText = s.exchangeDefault;
-  s.exchangeUntouched = false;
+  if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
+    s.entry.exchangeText = s.entry.exchangeDefault;
+  s.entry.exchangeUntouched = false;
 }
 
 void CloseContact(Logger& lg, EntryCycle& cycle, ClosingMessage closing) {
@@ -77,11 +78,12 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
     closing = EnterClosing(lg, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
-    if (fill.runMode == RunMode::SEARCH && s.currentField == EntryField::CALL) ResolveTypedCall(lg);
+    if (fill.runMode == RunMode::SEARCH && s.entry.currentField == EntryField::CALL)
+      ResolveTypedCall(lg);
   } else {
     return false;
   }
-  if (!s.exchangeText.Empty()) s.exchangeUntouched = false;
+  if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
   CloseContact(lg, cycle, *closing);
   LogEntry(lg, cycle);
   StartNextEntry(lg, cycle);
@@ -98,23 +100,24 @@ void KeyClosingMessage(Logger& lg, EntryCycle& cycle) {
   SendClosingMessage(lg, cycle, closing.queued ? " " + text : text);
   MakeStateChanges(lg, closing);
   // The station answers its closing message before it goes.
-  if (lg.state.loggingMode == LoggingMode::CW_PLAY &&
-      lg.state.exchangeState == ExchangeState::REPORT_SENT)
+  if (lg.state.contest.loggingMode == LoggingMode::CW_PLAY &&
+      lg.state.keyer.exchangeState == ExchangeState::REPORT_SENT)
     PlaySimulatorTurn(lg, cycle);
   EndExchange(lg, cycle);
 }
 
 void LogEntry(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  s.lastCall = s.callText;
-  s.lastSentNumber = s.sentExchange;
-  if (s.minuteText.Empty()) s.minuteText = s.previousMinute;
+  s.entry.lastCall = s.entry.callText;
+  s.entry.lastSentNumber = s.counters.sentExchange;
+  if (s.entry.minuteText.Empty()) s.entry.minuteText = s.entry.previousMinute;
   NormalisedEntry entry = NormaliseEntry(lg);
   // The practice station's copy is checked against the entry as it is logged.
-  if (s.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(lg, cycle);
+  if (s.contest.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(lg, cycle);
   LogQso(lg, entry);
-  if (s.hourText != s.previousHour.View()) s.previousHour = s.hourText.View().substr(0, 2);
-  if (s.minuteText >= "0") s.previousMinute = s.minuteText.View().substr(0, 2);
+  if (s.entry.hourText != s.entry.previousHour.View())
+    s.entry.previousHour = s.entry.hourText.View().substr(0, 2);
+  if (s.entry.minuteText >= "0") s.entry.previousMinute = s.entry.minuteText.View().substr(0, 2);
 }
 
 void StartNextEntry(Logger& lg, EntryCycle& cycle) {
@@ -124,29 +127,29 @@ void StartNextEntry(Logger& lg, EntryCycle& cycle) {
     StepSentNumber(lg, Step::kUp);
     ShowRecentContacts(lg);
   }
-  s.dupeFlag = false;
+  s.entry.dupeFlag = false;
   cycle.sentCount = 0;
   ShowScorePane(lg);
   // Again after a window that covered the whole screen.
   ShowRadio(lg);
   ShowSilentSpeaker(lg);
   if (cycle.result == MainLoopResult::CLEAR || cycle.result == MainLoopResult::LOG) {
-    s.callText = "";
-    s.exchangeText = "";
+    s.entry.callText = "";
+    s.entry.exchangeText = "";
     if (!cycle.closing.message) EndExchange(lg, cycle);
-    s.exchangeDefault = "";
-    if (s.loggingMode == LoggingMode::WRITELOG) s.minuteText = "";
-    s.exchangeUntouched = true;
-    s.currentField = EntryField::CALL;
-    s.cursorPos = 1;
+    s.entry.exchangeDefault = "";
+    if (s.contest.loggingMode == LoggingMode::WRITELOG) s.entry.minuteText = "";
+    s.entry.exchangeUntouched = true;
+    s.entry.currentField = EntryField::CALL;
+    s.entry.cursorPos = 1;
     SelectEntryWindow(crt, kExchangeAndMessageWindow);
     crt.ClrScr();
     SelectEntryWindow(crt, kCallWindow);
     crt.ClrScr();
   }
   cycle.result = MainLoopResult::STAY;
-  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
-  if (s.provincesShown) ShowProvincesWindow(lg);
+  s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
+  if (s.display.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);
 }
 
@@ -154,8 +157,9 @@ void EndExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   cycle.caller.callerCall = "";
   cycle.sentCount = 0;
-  s.exchangeState = s.exchangeState == ExchangeState::CONTACT_CLOSED ? ExchangeState::CQ_SENT
-                                                                     : ExchangeState::IDLE;
+  s.keyer.exchangeState = s.keyer.exchangeState == ExchangeState::CONTACT_CLOSED
+                              ? ExchangeState::CQ_SENT
+                              : ExchangeState::IDLE;
 }
 
 }  // namespace olm

@@ -25,7 +25,7 @@ MorseSender SenderFor(Logger& lg, EntryCycle& cycle, std::uint8_t& current, Reac
                        if (!lg.platform.keyboard.KeyPressed()) return;
                        Reaction reaction = HandleKeyWhileSending(lg, cycle);
                        if (Has(reaction, Reaction::SPEED_CHANGED))
-                         current = lg.state.keyer.speedStep;
+                         current = lg.state.keyer.settings.speedStep;
                        keyed |= reaction;
                      });
 }
@@ -33,7 +33,9 @@ MorseSender SenderFor(Logger& lg, EntryCycle& cycle, std::uint8_t& current, Reac
 }  // namespace
 
 Keyer::Keyer(Logger& lg, EntryCycle& cycle)
-    : current(lg.state.keyer.speedStep), lg_(lg), sender_(SenderFor(lg, cycle, current, keyed_)) {}
+    : current(lg.state.keyer.settings.speedStep),
+      lg_(lg),
+      sender_(SenderFor(lg, cycle, current, keyed_)) {}
 
 void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
@@ -42,8 +44,8 @@ void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
   if (!MorseTable::Covers(code)) return;
   // A message cut by a stop of the program ends as if Esc had stopped it.
   auto stop = [&s, &sender] {
-    if (sender.Interrupted()) s.stopRequested = true;
-    return s.stopRequested;
+    if (sender.Interrupted()) s.keyer.stopRequested = true;
+    return s.keyer.stopRequested;
   };
   CharacterControl control{std::move(unitMs), stop, std::move(sound), [&lg] { ClockTick(lg); }};
   KeyCharacter(sender, lg.morse, code, control, pollKeys);
@@ -57,14 +59,15 @@ void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
 void Keyer::SendCharacter(int code, bool pollKeys) {
   KeyEntryCharacter(
       lg_, sender_, code, [this] { return lg_.speeds.unitDelay[current]; },
-      [this] { return lg_.state.soundOn; }, pollKeys, keyed_);
+      [this] { return lg_.state.keyer.soundOn; }, pollKeys, keyed_);
 }
 
 void Keyer::SendCharacterUnpolled(int code) {
-  CharacterControl control{[this] { return lg_.speeds.unitDelay[lg_.state.keyer.speedStep]; },
-                           [this] { return lg_.state.stopRequested; },
-                           [this] { return lg_.state.soundOn; },
-                           {}};
+  CharacterControl control{
+      [this] { return lg_.speeds.unitDelay[lg_.state.keyer.settings.speedStep]; },
+      [this] { return lg_.state.keyer.stopRequested; },
+      [this] { return lg_.state.keyer.soundOn; },
+      {}};
   KeyCharacterUnpolled(sender_, lg_.morse, code, control);
 }
 
@@ -101,7 +104,7 @@ constexpr SendingBinding kSendingKeys[] = {
      }},
     {key::kIns,
      [](Logger& lg, std::uint8_t) {
-       lg.state.pendingCommand = PendingCommand::INS;
+       lg.state.keyer.pendingCommand = PendingCommand::INS;
        return Reaction::NONE;
      }},
     {key::kUp, SpeedUp},
@@ -121,7 +124,7 @@ constexpr SendingBinding kSendingKeys[] = {
 Reaction ExtendedKeyWhileSending(Logger& lg, std::uint8_t scan) {
   // A function key waits for the message on the air: it is queued.
   if (scan >= key::kF1 && scan <= key::kF10) {
-    lg.state.pendingCommand = FromNumber<PendingCommand>(scan - key::kF1 + 1);
+    lg.state.keyer.pendingCommand = FromNumber<PendingCommand>(scan - key::kF1 + 1);
     return Reaction::NONE;
   }
   for (const SendingBinding& b : kSendingKeys)
@@ -138,11 +141,11 @@ Reaction ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k) {
     std::uint8_t code = key::UpperCase(k.code);
     reaction = TypeEntryKey(lg, code);
     // Typing stops a repeated CQ.
-    if (s.autoCqActive) s.stopRequested = true;
+    if (s.keyer.autoCqActive) s.keyer.stopRequested = true;
     // A closing key closes its contact now if it can, so that what is typed
     // from here on is the next contact's; its message waits for this one.
-    if (IsClosingKey(code) && CloseWhileSending(lg, cycle, s.pendingCommand))
-      s.pendingCommand = PendingCommand::NONE;
+    if (IsClosingKey(code) && CloseWhileSending(lg, cycle, s.keyer.pendingCommand))
+      s.keyer.pendingCommand = PendingCommand::NONE;
   } else {
     reaction = ExtendedKeyWhileSending(lg, k.code);
   }

@@ -79,7 +79,7 @@ void OpenDialogLine(Logger& lg, int left) {
 // entry line's colours for what follows.
 void CloseDialogLine(Logger& lg, int left) {
   OpenDialogLine(lg, left);
-  if (lg.state.halfBaud)
+  if (lg.state.keyer.halfBaud)
     lg.crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
   lg.EntryColours();
 }
@@ -129,11 +129,11 @@ struct SendAs {
 SendAs SendAsOf(ProgramState& s, char digit) {
   switch (digit) {
     case '0':
-      return {&s.keyer.zeroSentAs, "0OT"};
+      return {&s.keyer.settings.zeroSentAs, "0OT"};
     case '1':
-      return {&s.keyer.oneSentAs, "1A"};
+      return {&s.keyer.settings.oneSentAs, "1A"};
     case '9':
-      return {&s.keyer.nineSentAs, "9N"};
+      return {&s.keyer.settings.nineSentAs, "9N"};
     default:
       return {nullptr, {}};
   }
@@ -154,8 +154,8 @@ bool PttDelayChar(unsigned char c, std::size_t position) {
 
 void SetRunMode(Logger& lg, RunMode runMode) {
   auto& s = lg.state;
-  if (s.keyer.sendingStyle != SendingStyle::BLUE) return;
-  s.runMode = runMode;
+  if (s.keyer.settings.sendingStyle != SendingStyle::BLUE) return;
+  s.keyer.runMode = runMode;
   ShowRunMode(lg);
 }
 
@@ -179,11 +179,12 @@ void EditPttDelay(Logger& lg) {
   auto& s = lg.state;
   OpenDialogLine(lg, 56);
   lg.crt.Write("  PTT delay =     Ms");
-  LineEditor field{kPttDelayRules, PadRight(std::to_string(s.keyer.pttDelayMs), 3)};
+  LineEditor field{kPttDelayRules, PadRight(std::to_string(s.keyer.settings.pttDelayMs), 3)};
   if (EditField(lg, field, {70, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, kAltXKey, kEscKey}) != kEscKey) {
-    s.keyer.pttDelayMs = ReadPttDelay(field.text);
-    s.pttDelayUnits = PttDelayUnits(s.keyer.pttDelayMs, s.keyer.timingCalibration);
+    s.keyer.settings.pttDelayMs = ReadPttDelay(field.text);
+    s.keyer.pttDelayUnits =
+        PttDelayUnits(s.keyer.settings.pttDelayMs, s.keyer.settings.timingCalibration);
   }
   CloseDialogLine(lg, 56);
 }
@@ -192,17 +193,18 @@ void EditAutoCqPause(Logger& lg) {
   auto& s = lg.state;
   OpenDialogLine(lg, 56);
   lg.crt.Write("AUTO-CQ pause =   Sec");
-  LineEditor field{kAutoCqPauseRules, std::to_string(s.keyer.autoCqPauseSec)};
+  LineEditor field{kAutoCqPauseRules, std::to_string(s.keyer.settings.autoCqPauseSec)};
   EditField(lg, field, {72, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
             {kEnterKey, kEscKey, kAltXKey});
-  s.keyer.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
-  s.autoCqPauseUnits = AutoCqPauseUnits(s.keyer.autoCqPauseSec, s.keyer.timingCalibration);
+  s.keyer.settings.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
+  s.keyer.autoCqPauseUnits =
+      AutoCqPauseUnits(s.keyer.settings.autoCqPauseSec, s.keyer.settings.timingCalibration);
   CloseDialogLine(lg, 56);
 }
 
 void EditSpeed(Logger& lg) {
   auto& s = lg.state;
-  const std::string label = SpeedTable::Label(s.keyer.speedStep);
+  const std::string label = SpeedTable::Label(s.keyer.settings.speedStep);
   LineEditor field{kSpeedRules, label};
   if (EditField(lg, field, {73, 75, 22, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
@@ -214,7 +216,8 @@ void EditSpeed(Logger& lg) {
     wpm = std::clamp<long long>(wpm, SpeedTable::WordsPerMinute(kSpeedCount),
                                 SpeedTable::WordsPerMinute(1));
     for (int k = 1; k <= kSpeedCount; ++k)
-      if (SpeedTable::WordsPerMinute(k) == wpm) s.keyer.speedStep = static_cast<std::uint8_t>(k);
+      if (SpeedTable::WordsPerMinute(k) == wpm)
+        s.keyer.settings.speedStep = static_cast<std::uint8_t>(k);
   }
   ChangeSpeed(lg, Step::kNone);
   lg.EntryColours();
@@ -222,19 +225,19 @@ void EditSpeed(Logger& lg) {
 
 void EditSentExchange(Logger& lg) {
   auto& s = lg.state;
-  LineEditor field{kSentExchangeRules, PadRight(s.sentExchange, 4)};
+  LineEditor field{kSentExchangeRules, PadRight(s.counters.sentExchange, 4)};
   EditField(
       lg, field,
       {33, 37, 21, lg.Scheme(SchemeEntry::kEntryBackground),
-       s.colourSchemeNumber == 4 ? kWhite : kRed},
+       s.display.colourSchemeNumber == 4 ? kWhite : kRed},
       {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
   lg.EntryColours();
   // Cut at the first blank; a field with nothing before its first blank
   // (emptied, or typed only further on) keeps the exchange as it was.
   std::string text = field.text.substr(0, field.Used());
   if (text.empty()) return;
-  s.sentExchange = text;
-  if (text < "AA") s.sentNumber = static_cast<std::uint16_t>(ReadNumber(text));
+  s.counters.sentExchange = text;
+  if (text < "AA") s.counters.sentNumber = static_cast<std::uint16_t>(ReadNumber(text));
 }
 
 }  // namespace olm

@@ -24,7 +24,7 @@ std::string ProblemLine(const DeviceLineProblem& problem) {
 
 void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortStatus& status,
                          const std::vector<DeviceLineProblem>& problems) {
-  lg.state.keyerLinesDriven = status.open;
+  lg.state.keyer.keyerLinesDriven = status.open;
   const std::string port = "CW KEYER: " + std::string(portName);
   const std::string opened = port + " = " + status.text;
   // Under the set-up it completes, as far as the row holds.
@@ -52,10 +52,10 @@ void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortS
 
 void ReportLostKeyerLines(Logger& lg) {
   auto& s = lg.state;
-  if (!s.keyerLinesDriven) return;
+  if (!s.keyer.keyerLinesDriven) return;
   KeyerPortStatus status = lg.platform.keyerPort.Status();
   if (status.open) return;
-  s.keyerLinesDriven = false;
+  s.keyer.keyerLinesDriven = false;
   ShowNoticeWindow(lg.platform, {"CW KEYER: the keyer port stopped keying:", status.text,
                                  std::string(kNotKeyed), "", std::string(kNoticePrompt)});
 }

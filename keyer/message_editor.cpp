@@ -99,10 +99,10 @@ bool Finishes(key::PcKey k) {
 // The right-hand column as it stands without the help window.
 void RedrawRightColumn(Logger& lg) {
   auto& s = lg.state;
-  s.helpShown = false;
+  s.display.helpShown = false;
   WriteHelpHint(lg);
   SetCheckPaneGeometry(lg, kAfterHelp);
-  if (s.provincesShown) ShowProvincesWindow(lg);
+  if (s.display.provincesShown) ShowProvincesWindow(lg);
   ShowCheckPane(lg);
 }
 
@@ -112,7 +112,7 @@ void EditMessages(Logger& lg) {
   Crt& crt = lg.crt;
   Keyboard& keys = lg.platform.keyboard;
   auto& stored = lg.messages.messages;
-  lg.state.provincesShown = false;
+  lg.state.display.provincesShown = false;
   DrawEditor(lg);
   int current = 1;
   LineEditor line{kMessageRules, stored[1], stored[1].size() + 1};

@@ -32,12 +32,14 @@ enum class Subject { kEntry, kLastContact };
 // What "#" sends: the number of this contact while the entry holds anything,
 // else the number sent to the contact logged last; 0, 1 and 9 as chosen.
 std::string SentNumberText(const ProgramState& s, Subject subject) {
-  bool entryTyped = subject == Subject::kEntry && (!s.callText.Empty() || !s.exchangeText.Empty());
-  std::string number = (entryTyped ? s.sentExchange.Str() : s.lastSentNumber.Str()).substr(0, 9);
+  bool entryTyped =
+      subject == Subject::kEntry && (!s.entry.callText.Empty() || !s.entry.exchangeText.Empty());
+  std::string number =
+      (entryTyped ? s.counters.sentExchange.Str() : s.entry.lastSentNumber.Str()).substr(0, 9);
   for (char& c : number) {
-    if (c == '0') c = s.keyer.zeroSentAs;
-    if (c == '1') c = s.keyer.oneSentAs;
-    if (c == '9') c = s.keyer.nineSentAs;
+    if (c == '0') c = s.keyer.settings.zeroSentAs;
+    if (c == '1') c = s.keyer.settings.oneSentAs;
+    if (c == '9') c = s.keyer.settings.nineSentAs;
   }
   return number;
 }
@@ -46,7 +48,7 @@ std::string SentNumberText(const ProgramState& s, Subject subject) {
 // inserted is looked at too.
 void ExpandMarks(const ProgramState& s, Subject subject, std::string& buffer) {
   for (std::size_t i = 0; i < buffer.size(); ++i) {
-    if (buffer[i] == '$') buffer.insert(i + 1, s.ownCall.Str());
+    if (buffer[i] == '$') buffer.insert(i + 1, s.contest.ownCall.Str());
     if (buffer[i] == '#') buffer.insert(i + 1, SentNumberText(s, subject));
   }
   if (buffer.size() > kMessageBuffer) buffer.resize(kMessageBuffer);
@@ -56,11 +58,11 @@ void ExpandMarks(const ProgramState& s, Subject subject, std::string& buffer) {
 void NoteMessageKind(Logger& lg, EntryCycle& cycle, std::string_view text) {
   auto& s = lg.state;
   if (text.find("TEST") != std::string_view::npos) {
-    s.exchangeState = ExchangeState::CQ_SENT;
+    s.keyer.exchangeState = ExchangeState::CQ_SENT;
     cycle.caller.callerCall = "";
     SetRunMode(lg, RunMode::CQ);
     PlaceEntryCursor(lg);
-    if (s.callText.Empty()) cycle.sentCount = 0;
+    if (s.entry.callText.Empty()) cycle.sentCount = 0;
   } else if (text.find("DE") != std::string_view::npos) {
     SetRunMode(lg, RunMode::SEARCH);
     PlaceEntryCursor(lg);
@@ -75,27 +77,27 @@ void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, b
   const int loggedBefore = lg.qsos.QsoCount();
   auto station = [&]() -> std::string_view {
     bool closed = subject == Subject::kLastContact || lg.qsos.QsoCount() != loggedBefore;
-    return closed || s.callText.Empty() ? s.lastCall.View() : s.callText.View();
+    return closed || s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
   };
   // The plain words after the first: half-baud goes six steps faster than the
   // operator's speed as it stands, so a speed key pressed meanwhile holds.
   auto wordStep = [&s]() -> std::uint8_t {
-    std::uint8_t step = s.keyer.speedStep;
-    return s.halfBaud && step > kSpeedShift ? step - kSpeedShift : step;
+    std::uint8_t step = s.keyer.settings.speedStep;
+    return s.keyer.halfBaud && step > kSpeedShift ? step - kSpeedShift : step;
   };
-  for (std::size_t i = 0; i < buffer.size() && !s.stopRequested; ++i) {
+  for (std::size_t i = 0; i < buffer.size() && !s.keyer.stopRequested; ++i) {
     char c = buffer[i];
     char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
     if (c == ' ') {
-      keyer.current = s.keyer.speedStep;
+      keyer.current = s.keyer.settings.speedStep;
       keyer.Wait(2 * lg.speeds.unitDelay[keyer.current]);
       if (next != '+' && next != '-') keyer.current = wordStep();
     } else if (c == '@') {
       // Read afresh for each character: a correction typed meanwhile goes out.
-      for (std::size_t k = 0; k < station().size() && !s.stopRequested; ++k)
+      for (std::size_t k = 0; k < station().size() && !s.keyer.stopRequested; ++k)
         keyer.SendCharacter(station()[k], pollKeys);
     } else if (c == '#' || c == '$') {
-      if (i > 0 && buffer[i - 1] == ' ') keyer.current = s.keyer.speedStep;
+      if (i > 0 && buffer[i - 1] == ' ') keyer.current = s.keyer.settings.speedStep;
     } else if (c == '+') {
       keyer.current = keyer.current > kSpeedShift ? keyer.current - kSpeedShift : 1;
     } else if (c == '-') {
@@ -103,7 +105,7 @@ void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, b
           keyer.current <= kSpeedCount - kSpeedShift ? keyer.current + kSpeedShift : kSpeedCount;
     } else if (IsMorse(c)) {
       keyer.SendCharacter(c, pollKeys);
-      if (next == ' ') keyer.current = s.keyer.speedStep;
+      if (next == ' ') keyer.current = s.keyer.settings.speedStep;
     }
   }
 }
@@ -112,12 +114,12 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
   auto& s = lg.state;
   std::string buffer(text.substr(0, kMessageBuffer));
   // A paper log is typed in after the event: nothing goes on the air.
-  if (buffer.empty() || s.loggingMode == LoggingMode::WRITELOG) return;
+  if (buffer.empty() || s.contest.loggingMode == LoggingMode::WRITELOG) return;
   Keyer keyer(lg, cycle);
   keyer.Ptt(true);
-  keyer.Wait(s.pttDelayUnits);
+  keyer.Wait(s.keyer.pttDelayUnits);
   NoteMessageKind(lg, cycle, buffer);
-  s.pendingCommand = PendingCommand::NONE;
+  s.keyer.pendingCommand = PendingCommand::NONE;
   ExpandMarks(s, subject, buffer);
   SendTyped(lg, keyer, subject, buffer, pollKeys);
   lg.platform.speaker.NoSound();
@@ -125,9 +127,9 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
   // follows without dropping PTT; a queued Enter in GOLD sends nothing, so
   // PTT drops.
   bool followed =
-      cycle.closing.message.has_value() ||
-      (s.pendingCommand != PendingCommand::NONE &&
-       !(s.pendingCommand == PendingCommand::ENTER && s.keyer.sendingStyle == SendingStyle::GOLD));
+      cycle.closing.message.has_value() || (s.keyer.pendingCommand != PendingCommand::NONE &&
+                                            !(s.keyer.pendingCommand == PendingCommand::ENTER &&
+                                              s.keyer.settings.sendingStyle == SendingStyle::GOLD));
   if (!followed) keyer.Ptt(false);
 }
 
@@ -146,7 +148,7 @@ std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& c
   const EntryFill fill = EntryCompleteness(lg.state);
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.runMode == RunMode::CQ;
-  if (s.keyer.sendingStyle != SendingStyle::BLUE || s.mode != Mode::CW) {
+  if (s.keyer.settings.sendingStyle != SendingStyle::BLUE || s.contest.mode != Mode::CW) {
     if (cq) return ClosingMessage{.message = {}, .stateAfter = ExchangeState::CONTACT_CLOSED};
     return ClosingMessage{};
   }
@@ -179,7 +181,7 @@ void CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<ExchangeS
     return;
   }
   k.Send(first);
-  if (after) k.lg.state.exchangeState = *after;
+  if (after) k.lg.state.keyer.exchangeState = *after;
   ++count;
 }
 
@@ -199,12 +201,12 @@ void EnterSearching(Typed typed, const EnterKeying& k) {
       if (k.blue) {
         k.Send(MessageSlot::OWN_CALL);
         ++count;
-        s.exchangeState = ExchangeState::OWN_CALL_SENT;
+        s.keyer.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
       break;
     case Typed::EXCHANGE_ONLY:
-      s.currentField = EntryField::CALL;
-      s.cursorPos = 1;
+      s.entry.currentField = EntryField::CALL;
+      s.entry.cursorPos = 1;
       if (k.blue) {
         k.Send(MessageSlot::OWN_CALL);
         ++count;
@@ -212,7 +214,7 @@ void EnterSearching(Typed typed, const EnterKeying& k) {
       break;
     case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(lg)) break;
-      if (s.currentField == EntryField::CALL) ResolveTypedCall(lg);
+      if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(lg);
       CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
       break;
   }
@@ -227,33 +229,33 @@ void EnterRunning(Typed typed, const EnterKeying& k) {
       if (k.blue) {
         k.Send(MessageSlot::CQ);
         count = 0;
-        s.exchangeState = ExchangeState::CQ_SENT;
+        s.keyer.exchangeState = ExchangeState::CQ_SENT;
       }
       break;
     case Typed::CALL_ONLY: {
-      const bool dupe = s.dupeFlag;
+      const bool dupe = s.entry.dupeFlag;
       std::string dupeText =
-          s.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE);
+          s.entry.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE);
       MoveToExchangeField(lg);
       if (k.blue) {
         if (dupe) {
           SendMessage(lg, k.cycle, dupeText);
-          s.exchangeState = ExchangeState::IDLE;
+          s.keyer.exchangeState = ExchangeState::IDLE;
         } else {
           k.Send(MessageSlot::INS);
           ++count;
-          s.exchangeState = ExchangeState::EXCHANGE_SENT;
+          s.keyer.exchangeState = ExchangeState::EXCHANGE_SENT;
         }
       }
       break;
     }
     case Typed::EXCHANGE_ONLY:
-      s.currentField = EntryField::CALL;
-      s.cursorPos = static_cast<std::uint8_t>(s.callText.Length() + 1);
+      s.entry.currentField = EntryField::CALL;
+      s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
       if (k.blue) {
         k.Send(MessageSlot::INS);
         ++count;
-        s.exchangeState = ExchangeState::OWN_CALL_SENT;
+        s.keyer.exchangeState = ExchangeState::OWN_CALL_SENT;
       }
       break;
     case Typed::CALL_AND_EXCHANGE:
@@ -270,7 +272,7 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
   const EnterKeying keying{
       .lg = lg,
       .cycle = cycle,
-      .blue = s.keyer.sendingStyle == SendingStyle::BLUE && s.mode == Mode::CW};
+      .blue = s.keyer.settings.sendingStyle == SendingStyle::BLUE && s.contest.mode == Mode::CW};
   // The cursor moves before a message goes out, so that what is heard
   // meanwhile is typed into the field it belongs to.
   const EntryFill fill = EntryCompleteness(s);
@@ -278,23 +280,23 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
     EnterRunning(fill.typed, keying);
   else
     EnterSearching(fill.typed, keying);
-  if (!s.exchangeText.Empty()) s.exchangeUntouched = false;
+  if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
 }
 
 void RunAutoCq(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
   auto& keyboard = lg.platform.keyboard;
-  s.autoCqActive = true;
+  s.keyer.autoCqActive = true;
   ShowAutoCq(lg, true);
   SetRunMode(lg, RunMode::CQ);
-  while (!s.stopRequested) {
+  while (!s.keyer.stopRequested) {
     SendMessage(lg, cycle, lg.messages.Message(MessageSlot::AUTO_CQ));
     // The pause in 100 steps, each ending with the clock; keys are taken as
     // they come, so the wait sleeps rather than polls.
     std::int64_t due = lg.platform.clock.MonotonicMs();
-    for (int step = 0; step < 100 && !s.stopRequested; ++step) {
-      due += s.autoCqPauseUnits;
-      while (!s.stopRequested && keyboard.WaitForKey(due)) {
+    for (int step = 0; step < 100 && !s.keyer.stopRequested; ++step) {
+      due += s.keyer.autoCqPauseUnits;
+      while (!s.keyer.stopRequested && keyboard.WaitForKey(due)) {
         key::PcKey k = ReadPcKey(keyboard);
         if (k.extended) {
           if (k.code == key::kUp) ChangeSpeed(lg, Step::kUp);
@@ -303,20 +305,20 @@ void RunAutoCq(Logger& lg, EntryCycle& cycle) {
         }
         std::uint8_t code = key::UpperCase(k.code);
         if (code == key::kEsc) {
-          s.stopRequested = true;
+          s.keyer.stopRequested = true;
         } else if (code == '*') {
           ToggleHalfBaud(lg);
         } else if (code == key::kBackspace || code == key::kTab || code == key::kEnter ||
                    (code >= ' ' && code <= 'Z')) {
           // Typing a call stops the CQs and starts the entry.
-          s.stopRequested = true;
+          s.keyer.stopRequested = true;
           ApplyReaction(lg, TypeEntryKey(lg, code));
         }
       }
       ClockTick(lg);
     }
   }
-  s.autoCqActive = false;
+  s.keyer.autoCqActive = false;
   ShowAutoCq(lg, false);
 }
 
@@ -338,7 +340,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
     }
     ClockTick(lg);
     key::PcKey k = ReadPcKey(keyboard);
-    s.stopRequested = false;
+    s.keyer.stopRequested = false;
     if (k.extended) {
       switch (k.code) {
         case key::kAltH:
@@ -346,7 +348,7 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
           break;
         case key::kPgUp:
         case key::kPgDn:
-          if (s.helpShown) PageHelp(lg, k.code == key::kPgDn, 30, 15);
+          if (s.display.helpShown) PageHelp(lg, k.code == key::kPgDn, 30, 15);
           break;
         case key::kAltK:
           leave = true;
@@ -376,19 +378,19 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         SendMessage(lg, cycle, "DE $", false);
         break;
       case key::kCtrlS:
-        s.soundOn = !s.soundOn;
+        s.keyer.soundOn = !s.keyer.soundOn;
         break;
       case key::kEsc:
-        s.stopRequested = true;
+        s.keyer.stopRequested = true;
         lg.platform.speaker.NoSound();
         break;
       case ' ':
-        Keyer(lg, cycle).Wait(6 * lg.speeds.unitDelay[s.keyer.speedStep]);
+        Keyer(lg, cycle).Wait(6 * lg.speeds.unitDelay[s.keyer.settings.speedStep]);
         break;
       case '+':
       case '=':
         send(MessageSlot::TU_OWN_CALL);
-        if (EntryCompleteness(lg.state).CallAndExchange() && !s.stopRequested) {
+        if (EntryCompleteness(lg.state).CallAndExchange() && !s.keyer.stopRequested) {
           cycle.result = MainLoopResult::LOG;
           leave = true;
         }

@@ -56,22 +56,23 @@ void CheckCwSpeed(Logger& lg) {
     p.delay.Sleep(kCheckDelayMs);
     measured = ElapsedHundredths(before, p.clock.Now());
   }
-  KeyerTiming timing = CalibrateKeyerTiming(measured, s.keyer.timingCalibration, s.keyer.pttDelayMs,
-                                            s.keyer.autoCqPauseSec);
-  s.keyer.timingCalibration = timing.timingCalibration;
-  s.pttDelayUnits = timing.pttDelayUnits;
-  s.autoCqPauseUnits = timing.autoCqPauseUnits;
+  KeyerTiming timing =
+      CalibrateKeyerTiming(measured, s.keyer.settings.timingCalibration,
+                           s.keyer.settings.pttDelayMs, s.keyer.settings.autoCqPauseSec);
+  s.keyer.settings.timingCalibration = timing.timingCalibration;
+  s.keyer.pttDelayUnits = timing.pttDelayUnits;
+  s.keyer.autoCqPauseUnits = timing.autoCqPauseUnits;
   lg.speeds = timing.speeds;
   while (p.keyboard.KeyPressed()) p.keyboard.ReadKey();
 }
 
 void OpenKeyerPort(Logger& lg) {
   auto& s = lg.state;
-  if (s.loggingMode == LoggingMode::WRITELOG) s.cwPort = CwPort::NONE;
+  if (s.contest.loggingMode == LoggingMode::WRITELOG) s.contest.cwPort = CwPort::NONE;
   KeyerPort& port = lg.platform.keyerPort;
-  s.keyerLinesDriven = false;
+  s.keyer.keyerLinesDriven = false;
   port.Close();
-  const int number = Number(s.cwPort);
+  const int number = Number(s.contest.cwPort);
   if (number < 1 || number > kDevicePortCount) return;  // NONE
   const KeyerLines lines = DeviceMap::LinesOf(number);
   DeviceFile file = ReadDeviceFile(lg.platform.files);

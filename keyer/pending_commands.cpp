@@ -18,18 +18,19 @@ void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
       KeyClosingMessage(lg, cycle);
       continue;
     }
-    if (s.pendingCommand == PendingCommand::NONE || cycle.result != MainLoopResult::STAY) return;
+    if (s.keyer.pendingCommand == PendingCommand::NONE || cycle.result != MainLoopResult::STAY)
+      return;
     ClockTick(lg);
-    PendingCommand p = s.pendingCommand;
-    s.pendingCommand = PendingCommand::NONE;
+    PendingCommand p = s.keyer.pendingCommand;
+    s.keyer.pendingCommand = PendingCommand::NONE;
     if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
         (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
       // The queued commands up to INS stand for the message of their number.
       SendMessage(lg, cycle, " " + lg.messages.Message(FromNumber<MessageSlot>(Number(p))));
       if (p == PendingCommand::F2)
-        s.exchangeState = s.exchangeState >= ExchangeState::OWN_CALL_SENT
-                              ? ExchangeState::REPORT_SENT
-                              : ExchangeState::EXCHANGE_SENT;
+        s.keyer.exchangeState = s.keyer.exchangeState >= ExchangeState::OWN_CALL_SENT
+                                    ? ExchangeState::REPORT_SENT
+                                    : ExchangeState::EXCHANGE_SENT;
     } else if (p == PendingCommand::PLUS) {
       const bool plausible = ValidateCall(lg);
       if (plausible) FillCallOnly(lg, true);

@@ -22,7 +22,7 @@ void BumpCallerSpeed(EntryCycle& cycle) {
 
 void AskRepeat(Logger& lg, EntryCycle& cycle) {
   SendMessage(lg, cycle, lg.messages.Message(MessageSlot::QUESTION));
-  auto& state = lg.state.exchangeState;
+  auto& state = lg.state.keyer.exchangeState;
   switch (state) {
     case ExchangeState::CQ_SENT:
     case ExchangeState::CALL_RECEIVED:
@@ -43,7 +43,7 @@ void AskRepeat(Logger& lg, EntryCycle& cycle) {
 }
 
 void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
-  auto& state = lg.state.exchangeState;
+  auto& state = lg.state.keyer.exchangeState;
   switch (k) {
     case MessageSlot::CQ:
     case MessageSlot::SECOND_CQ:
@@ -74,7 +74,7 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
       state = ExchangeState::IDLE;
       break;
     case MessageSlot::AUTO_CQ:
-      if (lg.state.loggingMode != LoggingMode::WRITELOG &&
+      if (lg.state.contest.loggingMode != LoggingMode::WRITELOG &&
           !lg.messages.Message(MessageSlot::AUTO_CQ).empty()) {
         RunAutoCq(lg, cycle);
         cycle.sentCount = 0;
@@ -88,18 +88,19 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
 
 void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   auto& s = lg.state;
-  const bool dupe = s.dupeFlag;
-  std::string text = dupe ? s.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE)
-                          : lg.messages.Message(MessageSlot::INS);
+  const bool dupe = s.entry.dupeFlag;
+  std::string text =
+      dupe ? s.entry.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE)
+           : lg.messages.Message(MessageSlot::INS);
   // The exchange heard while the message goes out is typed where it belongs.
   MoveToExchangeField(lg);
-  if (s.mode != Mode::CW) return;
+  if (s.contest.mode != Mode::CW) return;
   SendMessage(lg, cycle, text);
   if (dupe) {
-    s.exchangeState = ExchangeState::CONTACT_CLOSED;
+    s.keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
   } else {
     ++cycle.sentCount;
-    s.exchangeState = ExchangeState::EXCHANGE_SENT;
+    s.keyer.exchangeState = ExchangeState::EXCHANGE_SENT;
   }
 }
 
@@ -117,8 +118,9 @@ void SendAndLog(Logger& lg, EntryCycle& cycle, MessageSlot message) {
     }
     return;
   }
-  if (s.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
-  if (plausible && message == MessageSlot::TU_NUMBER) s.exchangeState = ExchangeState::REPORT_SENT;
+  if (s.contest.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
+  if (plausible && message == MessageSlot::TU_NUMBER)
+    s.keyer.exchangeState = ExchangeState::REPORT_SENT;
 }
 
 }  // namespace olm

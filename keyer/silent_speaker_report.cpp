@@ -9,10 +9,10 @@ namespace olm {
 
 void ReportSilentSpeaker(Logger& lg) {
   auto& s = lg.state;
-  if (s.loggingMode != LoggingMode::CW_PLAY || s.silentSpeakerTold) return;
+  if (s.contest.loggingMode != LoggingMode::CW_PLAY || s.practice.silentSpeakerTold) return;
   std::string trouble = lg.platform.speaker.Trouble();
   if (trouble.empty()) return;
-  s.silentSpeakerTold = true;
+  s.practice.silentSpeakerTold = true;
   ShowSilentSpeaker(lg);
   ShowNoticeWindow(lg.platform, {"CW PRACTICE: the callers CANNOT be heard:", trouble,
                                  "The practice goes on silently. A sound device and ALSA's "

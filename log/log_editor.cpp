@@ -271,12 +271,12 @@ void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
   auto& s = lg.state;
   if (lg.qsos.QsoCount() == 0) return;
   StoredContact last = ReadStoredContact(lg.qsos.Contact(lg.qsos.QsoCount()));
-  s.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.hour));
+  s.display.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.hour));
   if (presetWritelog) {
-    s.previousHour = last.hour;
-    s.previousMinute = last.minute;
+    s.entry.previousHour = last.hour;
+    s.entry.previousMinute = last.minute;
   }
-  s.lastSentNumber = last.sent;
+  s.entry.lastSentNumber = last.sent;
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
@@ -297,7 +297,7 @@ void EditLog(Logger& lg) {
   Editor e(lg);
   e.top = e.Count() - 6;
   e.row = 6;
-  e.c = s.currentField == EntryField::CALL ? s.cursorPos + 16 : s.cursorPos + 34;
+  e.c = s.entry.currentField == EntryField::CALL ? s.entry.cursorPos + 16 : s.entry.cursorPos + 34;
   if (e.c > 39) e.c = 39;
   bool redrawList = true;
   while (!e.done) {
@@ -332,11 +332,11 @@ void EditLog(Logger& lg) {
   crt.ClrScr();
   if (e.logChanged) {
     RewriteLog(lg);
-    TakeLastContactTimes(lg, s.loggingMode != LoggingMode::OPERATING);
-    if (s.loggingMode == LoggingMode::OPERATING) {
+    TakeLastContactTimes(lg, s.contest.loggingMode != LoggingMode::OPERATING);
+    if (s.contest.loggingMode == LoggingMode::OPERATING) {
       // The next clock tick shows hour and minute again.
-      s.lastShownHour = 24;
-      s.lastShownMinute = 60;
+      s.display.lastShownHour = 24;
+      s.display.lastShownMinute = 60;
     }
     ShowScorePane(lg);
   }
@@ -353,30 +353,30 @@ bool DeleteLastContact(Logger& lg) {
   // Put aside unscored: the undelete scores it anew.
   StoredContact undone = ReadStoredContact(entries.back());
   undone.points = undone.dxccMult = undone.provinceMult = "";
-  s.undoLine = StoredContactText(undone);
+  s.counters.undoLine = StoredContactText(undone);
   entries.pop_back();
   lg.platform.memory.Release(kCompactQsoBlock);
   lg.crt.TextBackground(lg.Scheme(SchemeEntry::kPaneBackground));
   RewriteLog(lg);
   TakeLastContactTimes(lg, false);
-  s.lastShownMinute = 60;
+  s.display.lastShownMinute = 60;
   ShowCorrection(lg, Step::kDown);
   return true;
 }
 
 bool UndeleteLastContact(Logger& lg) {
   auto& s = lg.state;
-  const bool undone = !s.undoLine.Empty();
+  const bool undone = !s.counters.undoLine.Empty();
   if (undone) {
     lg.platform.memory.TakeAlways(kCompactQsoBlock);
-    lg.qsos.entries.push_back(s.undoLine.Str());
-    OpenPane(lg.crt, 3, 14, 52, 20, lg.state.scheme, kPaneColours);
+    lg.qsos.entries.push_back(s.counters.undoLine.Str());
+    OpenPane(lg.crt, 3, 14, 52, 20, lg.state.display.scheme, kPaneColours);
     RewriteLog(lg);
     TakeLastContactTimes(lg, false);
-    s.lastShownMinute = 60;
+    s.display.lastShownMinute = 60;
     ShowCorrection(lg, Step::kUp);
   }
-  s.undoLine = "";
+  s.counters.undoLine = "";
   return undone;
 }
 

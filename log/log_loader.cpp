@@ -28,7 +28,7 @@ namespace olm {
 namespace {
 
 void CountItem(Logger& lg) {
-  if (lg.state.restoredItemCount < 255) ++lg.state.restoredItemCount;
+  if (lg.state.contest.restoredItemCount < 255) ++lg.state.contest.restoredItemCount;
 }
 
 std::string WithoutLeadingBlanks(std::string_view text) {
@@ -53,32 +53,33 @@ bool TakeHeaderLine(Logger& lg, std::string_view line, int& addressLinesFilled) 
     for (char c : value)
       if (c != ' ') call.push_back(c);
     // A call the CALLSIGN screen would refuse is not taken.
-    if (auto restored = AsCallSign(call.substr(0, kLongestCall))) s.ownCall = *restored;
+    if (auto restored = AsCallSign(call.substr(0, kLongestCall))) s.contest.ownCall = *restored;
     if (call.size() > kLongestCall) {
-      s.restoredItemCount = 0;
+      s.contest.restoredItemCount = 0;
       return false;
     }
   }
   if (HasKey(line, "CATEGORY:", 16)) CountItem(lg);
-  if (s.ownIsItalian) {
+  if (s.contest.ownIsItalian) {
     if (HasKey(line, "SEZIONE OLM:", 14)) {
-      s.sectionText = WithoutLeadingBlanks(value);
+      s.contest.sectionText = WithoutLeadingBlanks(value);
       CountItem(lg);
     }
   } else {
     CountItem(lg);  // no section to restore: every header line counts instead
   }
   if (HasKey(line, "NAME:", 6)) {
-    s.operatorName = WithoutLeadingBlanks(value);
+    s.contest.operatorName = WithoutLeadingBlanks(value);
     CountItem(lg);
   }
   if (HasKey(line, "E-MAIL:", 8)) {
-    s.emailAddress = WithoutLeadingBlanks(value);
+    s.contest.emailAddress = WithoutLeadingBlanks(value);
     CountItem(lg);
   }
   if (HasKey(line, "ADDRESS:", 9) && addressLinesFilled < 3) {
-    s.addressLines[static_cast<std::size_t>(addressLinesFilled++)] = WithoutLeadingBlanks(value);
-    if (s.restoredItemCount < 9) CountItem(lg);
+    s.contest.addressLines[static_cast<std::size_t>(addressLinesFilled++)] =
+        WithoutLeadingBlanks(value);
+    if (s.contest.restoredItemCount < 9) CountItem(lg);
   }
   return true;
 }
@@ -87,7 +88,7 @@ void ShowLogNotFound(Logger& lg) {
   Crt& crt = lg.crt;
   Keyboard& keys = lg.platform.keyboard;
   OpenPane(crt, 14, 10, 50, 12, kBlue, kLightRed);
-  crt.WriteLine(lg.state.ownCall.Str() + " log is not found. OK?");
+  crt.WriteLine(lg.state.contest.ownCall.Str() + " log is not found. OK?");
   crt.TextColor(kLightGrey);
   crt.WriteLine("Any key to continue,");
   crt.Write("Alt+X to EXIT!");
@@ -107,22 +108,22 @@ void ShowLogNotFound(Logger& lg) {
 // mistakes list, into the working log being written.
 void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   auto& s = lg.state;
-  s.band = q.band;
-  s.mode = FromNumber<Mode>(q.mode);
-  s.contestDate = q.date;
-  ApplyDateChange(lg, s.contestDate);
-  s.hourText = std::string_view(q.time).substr(0, 2);
-  s.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.size()));
-  AddBandTime(lg, q.time, s.band);
-  s.sentExchange = q.sent;
-  s.callText = PadRight(q.call, 12);
-  s.exchangeText = q.received;
-  std::string provinceKey = ProvinceKey(s.exchangeText);
-  s.exchangeText = PadRight(ZeroFilledSerial(s.exchangeText), 4);
-  s.isItalian = false;
-  s.entityIndex = 0;
-  s.bandModeSlot = DupeSlot(s.band, Number(s.mode));
-  QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.sentExchange, 4));
+  s.contest.band = q.band;
+  s.contest.mode = FromNumber<Mode>(q.mode);
+  s.contest.contestDate = q.date;
+  ApplyDateChange(lg, s.contest.contestDate);
+  s.entry.hourText = std::string_view(q.time).substr(0, 2);
+  s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.size()));
+  AddBandTime(lg, q.time, s.contest.band);
+  s.counters.sentExchange = q.sent;
+  s.entry.callText = PadRight(q.call, 12);
+  s.entry.exchangeText = q.received;
+  std::string provinceKey = ProvinceKey(s.entry.exchangeText);
+  s.entry.exchangeText = PadRight(ZeroFilledSerial(s.entry.exchangeText), 4);
+  s.entry.isItalian = false;
+  s.entry.entityIndex = 0;
+  s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
+  QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.counters.sentExchange, 4));
   fields.kilohertz = q.kilohertz;
   StoreCompactQso(lg.qsos, lg.platform.memory, fields);
   log.WriteLine(FormatQsoLine(lg, fields));
@@ -174,8 +175,8 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
   crt.TextColor(kWhite);
   crt.Write("Reading log:    0 QSOs");
   crt.Window(21, 19, 25, 20);
-  s.lastSentNumber = s.sentExchange;
-  s.sentExchange = "";
+  s.entry.lastSentNumber = s.counters.sentExchange;
+  s.counters.sentExchange = "";
   LoadResult result;
   KeyDrain keys(lg);
   std::string line;
@@ -201,27 +202,30 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
     keys.Sometimes();
   }
   keys.Now();
-  if (!s.callText.Empty()) s.lastCall = s.callText.View().substr(0, s.callText.View().find(' '));
-  if (s.sentExchange.Empty()) {
-    s.sentExchange = s.lastSentNumber;
+  if (!s.entry.callText.Empty())
+    s.entry.lastCall = s.entry.callText.View().substr(0, s.entry.callText.View().find(' '));
+  if (s.counters.sentExchange.Empty()) {
+    s.counters.sentExchange = s.entry.lastSentNumber;
   } else {
-    s.sentExchange = s.sentExchange.View().substr(0, s.sentExchange.View().find(' '));
-    s.lastSentNumber = s.sentExchange;
-    if (s.sentExchange[0] >= '0' && s.sentExchange[0] <= '9') {
+    s.counters.sentExchange =
+        s.counters.sentExchange.View().substr(0, s.counters.sentExchange.View().find(' '));
+    s.entry.lastSentNumber = s.counters.sentExchange;
+    if (s.counters.sentExchange[0] >= '0' && s.counters.sentExchange[0] <= '9') {
       std::string digits;
-      for (char c : s.sentExchange.View())
+      for (char c : s.counters.sentExchange.View())
         if (c >= '0' && c <= '9') digits.push_back(c);
       long long next = ReadNumber(digits) + (lg.qsos.QsoCount() > 0 ? 1 : 0);
-      s.sentNumber = static_cast<std::uint16_t>(next > 9999 ? 9999 : next);
-      s.sentExchange = ZeroPadded(s.sentNumber, 3);
+      s.counters.sentNumber = static_cast<std::uint16_t>(next > 9999 ? 9999 : next);
+      s.counters.sentExchange = ZeroPadded(s.counters.sentNumber, 3);
     }
   }
-  if (!s.hourText.Empty()) {
-    s.previousHour = s.hourText;
-  } else if (s.loggingMode == LoggingMode::WRITELOG) {
-    s.previousHour = "20";
+  if (!s.entry.hourText.Empty()) {
+    s.entry.previousHour = s.entry.hourText;
+  } else if (s.contest.loggingMode == LoggingMode::WRITELOG) {
+    s.entry.previousHour = "20";
   }
-  s.previousMinute = s.minuteText.Empty() ? std::string_view("00") : s.minuteText.View();
+  s.entry.previousMinute =
+      s.entry.minuteText.Empty() ? std::string_view("00") : s.entry.minuteText.View();
   return result;
 }
 
@@ -229,7 +233,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
 // last character does not scroll it away.
 void ShowLoaded(Logger& lg) {
   std::string text =
-      std::to_string(lg.qsos.QsoCount()) + " QSOs in " + lg.state.ownCall.Str() + " log";
+      std::to_string(lg.qsos.QsoCount()) + " QSOs in " + lg.state.contest.ownCall.Str() + " log";
   OpenPane(lg.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
   lg.crt.Write(text);
 }
@@ -284,14 +288,14 @@ void ReadLogHeader(Logger& lg) {
   auto reader = files.OpenRead(name);
   // This call's log alone: one found on an earlier visit of the call screen
   // belongs to the call typed then.
-  lg.state.logFound = reader != nullptr;
+  lg.state.contest.logFound = reader != nullptr;
   if (!reader) {
-    lg.state.logBaseName = "";  // the new log is named after the call
+    lg.state.contest.logBaseName = "";  // the new log is named after the call
     ShowLogNotFound(lg);
     return;
   }
   // The log goes on under its own name, whatever call its header names.
-  lg.state.logBaseName = LogBaseName(lg);
+  lg.state.contest.logBaseName = LogBaseName(lg);
   int addressLinesFilled = 0;
   std::string line;
   while (reader->ReadLine(line)) {
@@ -304,12 +308,12 @@ void ReadLogHeader(Logger& lg) {
 void LoadWorkingLog(Logger& lg) {
   auto& s = lg.state;
   WorkingLogRewrite rewrite(lg);
-  if (s.logFound && rewrite.Earlier() == nullptr)
+  if (s.contest.logFound && rewrite.Earlier() == nullptr)
     throw FatalIoError(ENOENT, WorkingLogName(lg));  // read at the call screen, gone now
   WriteLogHeader(lg, rewrite.Log());
-  if (!s.logFound) {
+  if (!s.contest.logFound) {
     OpenPane(lg.crt, 4, 19, 44, 19, kBlue, kLightGrey);
-    lg.crt.Write("QSO: 0 QSOs in " + s.ownCall.Str() + " log");
+    lg.crt.Write("QSO: 0 QSOs in " + s.contest.ownCall.Str() + " log");
     rewrite.Commit();
     return;
   }

@@ -61,7 +61,7 @@ std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWr
 
 void RewriteLog(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 3, 14, 52, 20, lg.state.scheme, kPaneColours);
+  OpenPane(crt, 3, 14, 52, 20, lg.state.display.scheme, kPaneColours);
   crt.GotoXY(14, 4);
   crt.Write("Rewriting Log:      QSOs");
   crt.Window(31, 17, 35, 18);

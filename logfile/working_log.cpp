@@ -10,8 +10,8 @@
 namespace olm {
 
 std::string LogBaseName(const Logger& lg) {
-  if (!lg.state.logBaseName.Empty()) return lg.state.logBaseName.Str();
-  std::string name(lg.state.ownCall.View().substr(0, 8));
+  if (!lg.state.contest.logBaseName.Empty()) return lg.state.contest.logBaseName.Str();
+  std::string name(lg.state.contest.ownCall.View().substr(0, 8));
   std::replace(name.begin(), name.end(), '/', '-');
   return name;
 }
@@ -43,13 +43,13 @@ void WriteLogHeader(Logger& lg, TextWriter& log) {
   const auto& s = lg.state;
   log.WriteLine("START-OF-LOG: 2.0");
   log.WriteLine("CREATED-BY: VELTOR software");
-  log.WriteLine("CONTEST: " + s.contestTitle.Str());
-  log.WriteLine("CALLSIGN: " + s.ownCall.Str());
-  if (s.ownIsItalian) log.WriteLine("SEZIONE OLM: " + s.sectionText.Str());
-  log.WriteLine("CATEGORY: " + s.categoryText.Str());
-  log.WriteLine("NAME: " + s.operatorName.Str());
-  log.WriteLine("E-MAIL: " + s.emailAddress.Str());
-  for (const auto& line : s.addressLines) log.WriteLine("ADDRESS: " + line.Str());
+  log.WriteLine("CONTEST: " + s.contest.contestTitle.Str());
+  log.WriteLine("CALLSIGN: " + s.contest.ownCall.Str());
+  if (s.contest.ownIsItalian) log.WriteLine("SEZIONE OLM: " + s.contest.sectionText.Str());
+  log.WriteLine("CATEGORY: " + s.contest.categoryText.Str());
+  log.WriteLine("NAME: " + s.contest.operatorName.Str());
+  log.WriteLine("E-MAIL: " + s.contest.emailAddress.Str());
+  for (const auto& line : s.contest.addressLines) log.WriteLine("ADDRESS: " + line.Str());
   for (std::string_view tag : kEmptyTags) log.WriteLine(std::string(tag) + " ");
 }
 
@@ -70,7 +70,7 @@ std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
   Put(line, kMode, ModeText(q.mode));
   Put(line, kDate, q.date);
   Put(line, kTime, PadRight(q.hour, 2) + PadRight(q.minute, 2));
-  Put(line, kOwnCall, lg.state.paddedOwnCall);
+  Put(line, kOwnCall, lg.state.contest.paddedOwnCall);
   Put(line, kSentReport, report);
   Put(line, kSent, q.sent);
   Put(line, kCall, q.call);

@@ -13,38 +13,38 @@ namespace olm {
 
 void ChangeBand(Logger& lg, Step step) {
   auto& s = lg.state;
-  if (step == Step::kUp) s.band = BandAbove(s.band);
-  if (step == Step::kDown) s.band = BandBelow(s.band);
-  if (s.provincesShown) {
+  if (step == Step::kUp) s.contest.band = BandAbove(s.contest.band);
+  if (step == Step::kDown) s.contest.band = BandBelow(s.contest.band);
+  if (s.display.provincesShown) {
     ShowProvincesWindow(lg);
     lg.EntryColours();
   }
   SelectEntryWindow(lg.crt, kBandWindow);
-  lg.crt.Write(BandText(s.band));
+  lg.crt.Write(BandText(s.contest.band));
 }
 
 void ShowMode(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
   SelectEntryWindow(crt, kModeWindow);
-  crt.Write(ModeText(Number(s.mode)));
-  OpenPane(crt, 54, 21, 80, 22, lg.state.scheme, kStatusColours);
+  crt.Write(ModeText(Number(s.contest.mode)));
+  OpenPane(crt, 54, 21, 80, 22, lg.state.display.scheme, kStatusColours);
   crt.Window(1, 23, 80, 25);
   crt.ClrScr();
-  if (s.mode == Mode::CW) {
-    DrawKeyBar(crt, s.scheme, true);
-    ShowSendingStyle(lg, s.keyer.sendingStyle);
+  if (s.contest.mode == Mode::CW) {
+    DrawKeyBar(crt, s.display.scheme, true);
+    ShowSendingStyle(lg, s.keyer.settings.sendingStyle);
     ShowKeyboardSenderLabel(lg, false);
-    if (s.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, Step::kNone);
+    if (s.contest.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, Step::kNone);
   } else {
-    s.halfBaud = false;
+    s.keyer.halfBaud = false;
   }
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
 }
 
 void StepMode(Logger& lg, Step step) {
-  int m = (Number(lg.state.mode) - 1 + Number(step) + 3) % 3 + 1;
-  lg.state.mode = FromNumber<Mode>(m);
+  int m = (Number(lg.state.contest.mode) - 1 + Number(step) + 3) % 3 + 1;
+  lg.state.contest.mode = FromNumber<Mode>(m);
   ShowMode(lg);
 }
 

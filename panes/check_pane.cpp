@@ -16,10 +16,10 @@ namespace {
 // The last contact with the call in the current mode, under the dupe warning.
 void ShowLastContact(Logger& lg, const std::string& key) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 54, 19, 80, 20, lg.state.scheme, kCheckColours);
+  OpenPane(crt, 54, 19, 80, 20, lg.state.display.scheme, kCheckColours);
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
   crt.TextColor(kWhite);
-  std::string_view mode = ModeText(Number(lg.state.mode));
+  std::string_view mode = ModeText(Number(lg.state.contest.mode));
   for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
     StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
     if (q.call.compare(0, 10, key) != 0 || q.modeText != mode) continue;
@@ -40,29 +40,29 @@ void ShowCheckPane(Logger& lg) {
   SelectEntryWindow(crt, kMessageWindow);
   crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
   crt.ClrScr();
-  s.exchangeDefault = "";
+  s.entry.exchangeDefault = "";
   crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
-  crt.Window(54, s.helpShown ? 19 : s.checkPaneTop, 80, 20);
+  crt.Window(54, s.display.helpShown ? 19 : s.display.checkPaneTop, 80, 20);
   crt.ClrScr();
-  std::string_view call = s.callText;
+  std::string_view call = s.entry.callText;
   if (call.size() < 2) {
-    s.exchangeUntouched = true;
+    s.entry.exchangeUntouched = true;
   } else {
-    s.dupeFlag = false;
+    s.entry.dupeFlag = false;
     std::string key = DupeEntry::KeyOf(call);
     int shown = -1;
     const DupeEntry* match = nullptr;
     for (const DupeEntry& entry : lg.dupes.entries) {
       std::size_t at = entry.View().find(call);
       if (at == std::string_view::npos || at > 8) continue;
-      if (shown < s.checkPaneCapacity) {
+      if (shown < s.display.checkPaneCapacity) {
         ++shown;
-        if (!s.helpShown) {
-          int column = shown / s.checkPaneRows * 9 + 54;
-          int row = s.checkPaneTop + shown % s.checkPaneRows;
+        if (!s.display.helpShown) {
+          int column = shown / s.display.checkPaneRows * 9 + 54;
+          int row = s.display.checkPaneTop + shown % s.display.checkPaneRows;
           crt.Window(column, row, column + 8, row);
-          crt.TextColor(lg.Scheme(entry.Worked(s.bandModeSlot) ? SchemeEntry::kCheckWorkedText
-                                                               : SchemeEntry::kCheckText));
+          crt.TextColor(lg.Scheme(entry.Worked(s.entry.bandModeSlot) ? SchemeEntry::kCheckWorkedText
+                                                                     : SchemeEntry::kCheckText));
           crt.Write(entry.Key().substr(0, 8));
         }
       }
@@ -71,15 +71,16 @@ void ShowCheckPane(Logger& lg) {
         break;
       }
     }
-    if (match != nullptr && match->Province()[0] != ' ') s.exchangeDefault = match->Province();
-    if (match != nullptr && match->Worked(s.bandModeSlot)) {
-      s.dupeFlag = true;
+    if (match != nullptr && match->Province()[0] != ' ')
+      s.entry.exchangeDefault = match->Province();
+    if (match != nullptr && match->Worked(s.entry.bandModeSlot)) {
+      s.entry.dupeFlag = true;
       ShowLastContact(lg, key);
     }
   }
   lg.EntryColours();
   SelectEntryWindow(crt, kCallWindow);
-  crt.GotoXY(s.cursorPos, 1);
+  crt.GotoXY(s.entry.cursorPos, 1);
 }
 
 }  // namespace olm

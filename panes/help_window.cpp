@@ -81,7 +81,7 @@ void ShowHelp(Logger& lg) {
   // scrolling the page up.
   crt.Window(54, 2, 80, 19);
   for (int i = 1; i <= 17; ++i) {
-    int n = lg.state.helpPageOffset + i;
+    int n = lg.state.display.helpPageOffset + i;
     crt.TextColor(n == 3 || n == 34 || n == 35 ? kRed : kBlack);
     crt.GotoXY(1, i);
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
@@ -92,26 +92,28 @@ void ShowHelp(Logger& lg) {
 
 void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
   auto& s = lg.state;
-  if (s.helpShown) {
-    s.helpShown = false;
+  if (s.display.helpShown) {
+    s.display.helpShown = false;
     WriteHelpHint(lg);
     SetCheckPaneGeometry(lg, closed);
     ShowCheckPane(lg);
     return;
   }
-  s.provincesShown = false;
-  s.helpShown = true;
-  s.helpPageOffset = 0;
+  s.display.provincesShown = false;
+  s.display.helpShown = true;
+  s.display.helpPageOffset = 0;
   ShowHelp(lg);
 }
 
 void PageHelp(Logger& lg, bool down, int lastOffset, int middleOffset) {
   auto& s = lg.state;
-  if (!s.helpShown) return;
+  if (!s.display.helpShown) return;
   if (down) {
-    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == 0 ? middleOffset : lastOffset);
+    s.display.helpPageOffset =
+        static_cast<std::uint8_t>(s.display.helpPageOffset == 0 ? middleOffset : lastOffset);
   } else {
-    s.helpPageOffset = static_cast<std::uint8_t>(s.helpPageOffset == lastOffset ? middleOffset : 0);
+    s.display.helpPageOffset =
+        static_cast<std::uint8_t>(s.display.helpPageOffset == lastOffset ? middleOffset : 0);
   }
   ShowHelp(lg);
 }

@@ -50,7 +50,7 @@ void ShowSendingStyle(Logger& lg, SendingStyle style) {
   crt.Window(67, 24, 79, 25);
   crt.TextBackground(StatusBackground(lg));
   if (style == SendingStyle::BLUE) {
-    if (lg.state.runMode == RunMode::CQ) {
+    if (lg.state.keyer.runMode == RunMode::CQ) {
       WriteAt(crt, 1, 1, "  CQ", kWhite);
     } else {
       WriteAt(crt, 1, 1, "Search", StatusText(lg));
@@ -69,7 +69,7 @@ void ShowRunMode(Logger& lg) {
   KeepColours keep(crt);
   crt.Window(67, 24, 73, 24);
   crt.TextBackground(StatusBackground(lg));
-  bool cq = lg.state.runMode == RunMode::CQ;
+  bool cq = lg.state.keyer.runMode == RunMode::CQ;
   WriteAt(crt, 1, 1, cq ? "  CQ  " : "Search", cq ? kWhite : kLightGrey);
 }
 
@@ -92,13 +92,13 @@ void ShowAutoCq(Logger& lg, bool running) {
 void ToggleHalfBaud(Logger& lg) {
   Crt& crt = lg.crt;
   KeepColours keep(crt);
-  lg.state.halfBaud = !lg.state.halfBaud;
+  lg.state.keyer.halfBaud = !lg.state.keyer.halfBaud;
   OpenPane(crt, 56, 21, 79, 21, kBlack, kCyan);
-  if (lg.state.halfBaud) crt.Write("Half-baud sending");
+  if (lg.state.keyer.halfBaud) crt.Write("Half-baud sending");
 }
 
 void ChangeSpeed(Logger& lg, Step step) {
-  auto& speedStep = lg.state.keyer.speedStep;
+  auto& speedStep = lg.state.keyer.settings.speedStep;
   // A lower step is a faster speed.
   if (step == Step::kUp && speedStep > 1) --speedStep;
   if (step == Step::kDown && speedStep < kSpeedCount) ++speedStep;

@@ -22,7 +22,7 @@ void WriteAt(Crt& crt, int x, int y, std::string_view text) {
 // lower halves on one row and upper halves on the next.
 void DrawFlag(Logger& lg) {
   Crt& crt = lg.crt;
-  const int colours[] = {lg.state.colourSchemeNumber == 3 ? kLightGreen : kGreen, kWhite,
+  const int colours[] = {lg.state.display.colourSchemeNumber == 3 ? kLightGreen : kGreen, kWhite,
                          kLightRed};
   for (int i = 0; i < 3; ++i) {
     crt.TextColor(colours[i]);
@@ -38,16 +38,17 @@ void DrawMainScreen(Logger& lg) {
   Crt& crt = lg.crt;
   auto& s = lg.state;
   OpenPane(crt, 1, 1, 80, 25, lg.Scheme(SchemeEntry::kStatusBackground), kWhite);
-  WriteAt(crt, 19, 1, s.contestTitle);
+  WriteAt(crt, 19, 1, s.contest.contestTitle);
   crt.TextColor(kLightGrey);
   WriteAt(crt, 68, 1, "Alt+H = HELP");
 
   // The pane area; positions below are relative to its top left (2,2).
-  OpenPane(crt, 2, 2, 80, 22, lg.state.scheme, kPaneColours);
+  OpenPane(crt, 2, 2, 80, 22, lg.state.display.scheme, kPaneColours);
   DrawFlag(lg);
-  if (s.loggingMode != LoggingMode::OPERATING) {
+  if (s.contest.loggingMode != LoggingMode::OPERATING) {
     lg.EntryColours();
-    WriteAt(crt, 1, 3, s.loggingMode == LoggingMode::WRITELOG ? " WRITELOG " : " CW  PLAY ");
+    WriteAt(crt, 1, 3,
+            s.contest.loggingMode == LoggingMode::WRITELOG ? " WRITELOG " : " CW  PLAY ");
     lg.UseColours(kPaneColours);
   }
   ShowRate(lg);
@@ -56,36 +57,36 @@ void DrawMainScreen(Logger& lg) {
   WriteAt(crt, 2, 7, "QSO/Mult");
   WriteAt(crt, 3, 9, "Total:");
   DrawFrame(crt, 11, 1, 52, 11, lg.Scheme(SchemeEntry::kPaneText));
-  WriteAt(crt, 13, 1, s.ownCall.Str() + " results:");
+  WriteAt(crt, 13, 1, s.contest.ownCall.Str() + " results:");
   WriteAt(crt, 13, 2, "Band  Time      QSOs:    Pts  DXCC Prov");
   WriteAt(crt, 25, 3, "CW  SSB RTTY");
   for (Band band : kBands) WriteAt(crt, 13, 3 + Number(band), BandText(band));
   // The whole totals row, so the label does not fill its window and scroll away.
-  OpenPane(crt, 13, 11, 52, 11, lg.state.scheme, kEntryColours);
+  OpenPane(crt, 13, 11, 52, 11, lg.state.display.scheme, kEntryColours);
   crt.Write(" SUM ");
   crt.Window(2, 2, 80, 22);
   crt.TextBackground(lg.Scheme(SchemeEntry::kPaneBackground));
   DrawFrame(crt, 1, 11, 52, 21, lg.Scheme(SchemeEntry::kPaneText));
   WriteAt(crt, 3, 12, "Mc  Md  UT      Station      Sent Rec  Pt DXCC It");
 
-  if (s.loggingMode == LoggingMode::CW_PLAY) s.mode = Mode::CW;
+  if (s.contest.loggingMode == LoggingMode::CW_PLAY) s.contest.mode = Mode::CW;
   ShowMode(lg);
   ShowScorePane(lg);
 
-  OpenPane(crt, 55, 21, 80, 21, lg.state.scheme, kStatusColours);
-  if (s.loggingMode != LoggingMode::WRITELOG) {
+  OpenPane(crt, 55, 21, 80, 21, lg.state.display.scheme, kStatusColours);
+  if (s.contest.loggingMode != LoggingMode::WRITELOG) {
     crt.Write(" Ctrl+C for needed mult:");
-    if (s.neededMultShown) {
+    if (s.display.neededMultShown) {
       // A two-row window, so the marker in the last column does not scroll it.
       crt.Window(80, 21, 80, 22);
       crt.Write(std::string(1, cp437::kArrowUp));
     }
   }
-  OpenPane(crt, 3, 21, 52, 21, lg.state.scheme, kEntryColours);
-  crt.Write(" " + std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) +
-            "   :  :");
+  OpenPane(crt, 3, 21, 52, 21, lg.state.display.scheme, kEntryColours);
+  crt.Write(" " + std::string(BandText(s.contest.band)) + " " +
+            std::string(ModeText(Number(s.contest.mode))) + "   :  :");
   // The caller's next StepSentNumber(+1) brings it back.
-  if (!s.ownIsItalian) --s.sentNumber;
+  if (!s.contest.ownIsItalian) --s.counters.sentNumber;
 }
 
 }  // namespace olm

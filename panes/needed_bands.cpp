@@ -16,7 +16,7 @@ void ShowNeededBands(Logger& lg, std::uint16_t entityIndex) {
   auto needed = [&](Band band) { return !worked[static_cast<std::size_t>(Number(band))]; };
   if (std::none_of(kBands.begin(), kBands.end(), needed)) return;
   Crt& crt = lg.crt;
-  OpenPane(crt, 55, 19, 80, 20, lg.state.scheme, kCheckColours);
+  OpenPane(crt, 55, 19, 80, 20, lg.state.display.scheme, kCheckColours);
   // A long hand-made label is cut to the pane's first line.
   crt.Write((std::string(EntityLabel(lg.dxcc, entityIndex)) + " needed on:").substr(0, 26));
   crt.GotoXY(1, 2);

@@ -55,7 +55,7 @@ void ShowRadio(Logger& lg) {
 }
 
 void ShowSilentSpeaker(Logger& lg) {
-  if (lg.state.silentSpeakerTold)
+  if (lg.state.practice.silentSpeakerTold)
     WriteSlot(lg, kNotReadColour, std::string(1, kSign) + " NO SOUND");
 }
 

@@ -15,7 +15,7 @@ std::string DisplayRow(const std::string& compactQso) {
 
 void ShowRecentContacts(Logger& lg) {
   Crt& crt = lg.crt;
-  OpenPane(crt, 4, 14, 52, 20, lg.state.scheme, kPaneColours);
+  OpenPane(crt, 4, 14, 52, 20, lg.state.display.scheme, kPaneColours);
   crt.Window(4, 14, 53, 20);
   int count = lg.qsos.QsoCount();
   if (count == 0) return;

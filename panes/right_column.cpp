@@ -8,9 +8,9 @@
 namespace olm {
 
 void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g) {
-  lg.state.checkPaneTop = static_cast<std::uint8_t>(g.top);
-  lg.state.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
-  lg.state.checkPaneRows = static_cast<std::uint8_t>(g.rows);
+  lg.state.display.checkPaneTop = static_cast<std::uint8_t>(g.top);
+  lg.state.display.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
+  lg.state.display.checkPaneRows = static_cast<std::uint8_t>(g.rows);
 }
 
 void WriteHelpHint(Logger& lg) {
@@ -21,20 +21,20 @@ void WriteHelpHint(Logger& lg) {
 
 void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed, CheckPaneGeometry opened) {
   auto& s = lg.state;
-  if (s.provincesShown) {
-    s.provincesShown = false;
+  if (s.display.provincesShown) {
+    s.display.provincesShown = false;
     SetCheckPaneGeometry(lg, closed);
     ShowCheckPane(lg);
     return;
   }
-  if (s.ownIsItalian) return;
-  if (s.helpShown) {
-    s.helpShown = false;
+  if (s.contest.ownIsItalian) return;
+  if (s.display.helpShown) {
+    s.display.helpShown = false;
     WriteHelpHint(lg);
     OpenPane(lg.crt, 55, 16, 80, 19, kBlue, kBlue);
   }
-  s.provincesShown = true;
-  s.helpShown = false;
+  s.display.provincesShown = true;
+  s.display.helpShown = false;
   SetCheckPaneGeometry(lg, opened);
   ShowProvincesWindow(lg);
   ShowCheckPane(lg);

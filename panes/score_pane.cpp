@@ -17,11 +17,11 @@ std::string HoursAndMinutes(long minutes) {
 }  // namespace
 
 std::string BandTimeText(const Logger& lg, Band band) {
-  return HoursAndMinutes(lg.state.bandMinutes[static_cast<std::size_t>(Number(band))]);
+  return HoursAndMinutes(lg.state.counters.bandMinutes[static_cast<std::size_t>(Number(band))]);
 }
 
 std::string TotalTimeText(const Logger& lg) {
-  return HoursAndMinutes(lg.state.totalMinutes);
+  return HoursAndMinutes(lg.state.counters.totalMinutes);
 }
 
 namespace {
@@ -42,7 +42,7 @@ void ShowScorePane(Logger& lg) {
   const auto& score = lg.score;
   crt.Window(18, 5, 52, 11);
   for (Band band : kBands) {
-    bool current = band == lg.state.band;
+    bool current = band == lg.state.contest.band;
     lg.UseColours(current ? kEntryColours : kPaneColours);
     crt.Write(" " + BandTimeText(lg, band) +
               Columns(score.perBand[static_cast<std::size_t>(Number(band))]) + " ");
@@ -50,11 +50,11 @@ void ShowScorePane(Logger& lg) {
   long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
   long long mults = score.totals[5] + score.totals[6];
   long long q = mults > 0 ? contacts * 10 / mults : 0;
-  OpenPane(crt, 4, 7, 8, 7, lg.state.scheme, kPaneColours);
+  OpenPane(crt, 4, 7, 8, 7, lg.state.display.scheme, kPaneColours);
   crt.Write(RightAligned(q / 10, 2) + "." + std::to_string(q % 10));
-  OpenPane(crt, 2, 11, 11, 11, lg.state.scheme, kEntryColours);
+  OpenPane(crt, 2, 11, 11, 11, lg.state.display.scheme, kEntryColours);
   crt.Write(RightAligned(mults * score.totals[4], 9));
-  OpenPane(crt, 19, 11, 52, 11, lg.state.scheme, kEntryColours);
+  OpenPane(crt, 19, 11, 52, 11, lg.state.display.scheme, kEntryColours);
   crt.Write(TotalTimeText(lg) + Columns(score.totals));
 }
 

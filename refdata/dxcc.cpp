@@ -171,18 +171,18 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
 
 Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view call) {
   Resolution r = ResolveCallSign(table, call, CallKind::WORKED_CALL);
-  s.entityIndex = r.entityIndex;
-  s.isItalian = r.isItalian;
+  s.entry.entityIndex = r.entityIndex;
+  s.entry.isItalian = r.isItalian;
   return r;
 }
 
 void ResolveOwnCall(Logger& lg) {
   auto& s = lg.state;
-  Resolution r = ResolveCallSign(lg.dxcc, s.ownCall, CallKind::OWN_CALL);
-  s.ownEntityIndex = r.entityIndex;
-  s.ownIsItalian = r.isItalian;
+  Resolution r = ResolveCallSign(lg.dxcc, s.contest.ownCall, CallKind::OWN_CALL);
+  s.contest.ownEntityIndex = r.entityIndex;
+  s.contest.ownIsItalian = r.isItalian;
   if (r.entityIndex >= 1 && r.entityIndex <= lg.dxcc.entries.size())
-    s.ownContinentCode = EntityContinent(lg.dxcc, r.entityIndex);
+    s.contest.ownContinentCode = EntityContinent(lg.dxcc, r.entityIndex);
 }
 
 char EntityContinent(const DxccTable& table, std::size_t index) {

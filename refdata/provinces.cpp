@@ -97,7 +97,7 @@ int FindProvince(const ProvinceTable& table, std::string_view code) {
 
 void ShowProvincesWindow(Logger& lg) {
   Crt& crt = lg.crt;
-  const Band band = lg.state.band;
+  const Band band = lg.state.contest.band;
   OpenPane(crt, 54, 2, 80, 15, kLightGrey, kBlue);
   crt.Write("  ITALIAN PROVINCEs on ");
   crt.Write(BandLabel(band));
@@ -119,8 +119,8 @@ void ShowProvincesWindow(Logger& lg) {
 void RunSentExchangeScreen(Logger& lg) {
   auto& s = lg.state;
   Crt& crt = lg.crt;
-  bool italian = s.ownIsItalian;
-  std::string_view restored = s.sentExchange;
+  bool italian = s.contest.ownIsItalian;
+  std::string_view restored = s.counters.sentExchange;
   restored = restored.substr(0, restored.find(' '));
   if (italian && restored == kUnknownProvince) restored = {};
   LineEditor field{italian ? kProvinceRules : kSentNumberRules, std::string(restored)};
@@ -130,10 +130,10 @@ void RunSentExchangeScreen(Logger& lg) {
   crt.Write(italian ? "PROVINCE:" : "SENT NR:");
   OpenPane(crt, 13, 20, 18, 20, kRed, kWhite);
   EditExchange(lg, field, italian);
-  s.sentExchange = field.text;
+  s.counters.sentExchange = field.text;
 
   if (italian) {
-    s.ownProvince = s.sentExchange;
+    s.contest.ownProvince = s.counters.sentExchange;
   } else {
     std::string digits;
     for (char c : field.text)
@@ -141,15 +141,15 @@ void RunSentExchangeScreen(Logger& lg) {
     long long number = ReadNumber(digits);
     // Serial numbers start at 1: a text of zeros, however many, means 001.
     if (digits.empty() || field.text <= "000" || number < 1) {
-      s.sentNumber = 1;
-      s.sentExchange = "001";
+      s.counters.sentNumber = 1;
+      s.counters.sentExchange = "001";
     } else {
-      s.sentNumber = static_cast<std::uint16_t>(number);
+      s.counters.sentNumber = static_cast<std::uint16_t>(number);
     }
   }
   OpenPane(crt, 13, 20, 18, 20, kBlue, kWhite);
   crt.Write(" ");
-  crt.Write(s.sentExchange);
+  crt.Write(s.counters.sentExchange);
 }
 
 }  // namespace olm

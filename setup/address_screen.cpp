@@ -44,9 +44,9 @@ ScreenExit RunAddressScreen(Logger& lg) {
     line.x2 = 77;
     line.row = kFirstRow + static_cast<int>(i);
     line.rules = {.capacity = 64, .lastTyped = 64, .accepts = AddressChar};
-    line.text = s.addressLines[i];
+    line.text = s.contest.addressLines[i];
   }
-  if (s.acceptPreviousSetup) {
+  if (s.contest.acceptPreviousSetup) {
     DrawFinished(lg, lines);
     return ScreenExit::kNext;
   }
@@ -57,7 +57,7 @@ ScreenExit RunAddressScreen(Logger& lg) {
 
   // The header needs a way to reach the station: a first address line or an
   // e-mail address.
-  auto canLeave = [&] { return !lines[0].text.empty() || !s.emailAddress.Empty(); };
+  auto canLeave = [&] { return !lines[0].text.empty() || !s.contest.emailAddress.Empty(); };
   std::size_t at = 0;
   // The line left is shown from its start, the line entered edited from its end.
   auto moveTo = [&](std::size_t line) {
@@ -84,7 +84,8 @@ ScreenExit RunAddressScreen(Logger& lg) {
         break;
       case FieldKey::kCtrlEnter:
         done = canLeave();
-        if (done && s.restoredItemCount >= kManyRestoredItems) s.acceptPreviousSetup = true;
+        if (done && s.contest.restoredItemCount >= kManyRestoredItems)
+          s.contest.acceptPreviousSetup = true;
         break;
       case FieldKey::kBack:
         exit = ScreenExit::kBack;
@@ -92,7 +93,7 @@ ScreenExit RunAddressScreen(Logger& lg) {
         break;
     }
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) s.addressLines[i] = lines[i].text;
+  for (std::size_t i = 0; i < lines.size(); ++i) s.contest.addressLines[i] = lines[i].text;
   OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kBlue, kWhite);
   DrawFinished(lg, lines);
   return exit;

@@ -30,33 +30,33 @@ void ReadCallLine(ProgramState& s, std::string_view line) {
   if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   auto call = AsCallSign(line.substr(0, kLongestCall));
   if (!call) return;
-  s.ownCall = *call;
-  ++s.restoredItemCount;
+  s.contest.ownCall = *call;
+  ++s.contest.restoredItemCount;
 }
 
 void ReadChoicesLine(ProgramState& s, std::string_view text) {
   std::string line = std::string(text) + "      ";
-  if (int band = DigitIn(line[0], '1', '6')) s.band = FromNumber<Band>(band);
-  if (int mode = DigitIn(line[1], '1', '3')) s.mode = FromNumber<Mode>(mode);
+  if (int band = DigitIn(line[0], '1', '6')) s.contest.band = FromNumber<Band>(band);
+  if (int mode = DigitIn(line[1], '1', '3')) s.contest.mode = FromNumber<Mode>(mode);
   if (int loggingMode = DigitIn(line[2], '1', '3')) {
-    s.loggingMode = FromNumber<LoggingMode>(loggingMode);
-    ++s.restoredItemCount;
+    s.contest.loggingMode = FromNumber<LoggingMode>(loggingMode);
+    ++s.contest.restoredItemCount;
   }
   if (int port = DigitIn(line[3], '1', '7')) {
-    s.cwPort = FromNumber<CwPort>(port);
-    ++s.restoredItemCount;
+    s.contest.cwPort = FromNumber<CwPort>(port);
+    ++s.contest.restoredItemCount;
   }
   if (int category = DigitIn(line[4], '1', '7')) {
-    s.category = static_cast<std::uint8_t>(category);
-    ++s.restoredItemCount;
+    s.contest.category = static_cast<std::uint8_t>(category);
+    ++s.contest.restoredItemCount;
   }
-  if (line[5] == '1') s.keyer.sendingStyle = SendingStyle::BLUE;
+  if (line[5] == '1') s.keyer.settings.sendingStyle = SendingStyle::BLUE;
 }
 
 void ReadExchangeLine(ProgramState& s, std::string_view line) {
   if (line.size() <= 1) return;
-  s.sentExchange = line;
-  ++s.restoredItemCount;
+  s.counters.sentExchange = line;
+  ++s.contest.restoredItemCount;
 }
 
 void ReadKeyerLine(KeyerSettings& s, std::string_view text) {
@@ -111,7 +111,7 @@ void ReadSettingsFile(Logger& lg) {
         ReadExchangeLine(s, text);
         break;
       default:
-        ReadKeyerLine(s.keyer, text);
+        ReadKeyerLine(s.keyer.settings, text);
         break;
     }
   }
@@ -122,16 +122,16 @@ void WriteSettingsFile(Logger& lg) {
   Files& files = lg.platform.files;
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
-  out->WriteLine(s.ownCall);
-  std::string choices = {Digit(Number(s.band)),
-                         Digit(Number(s.mode)),
-                         Digit(Number(s.loggingMode)),
-                         Digit(Number(s.cwPort)),
-                         Digit(s.category),
-                         s.keyer.sendingStyle == SendingStyle::BLUE ? '1' : '0'};
+  out->WriteLine(s.contest.ownCall);
+  std::string choices = {Digit(Number(s.contest.band)),
+                         Digit(Number(s.contest.mode)),
+                         Digit(Number(s.contest.loggingMode)),
+                         Digit(Number(s.contest.cwPort)),
+                         Digit(s.contest.category),
+                         s.keyer.settings.sendingStyle == SendingStyle::BLUE ? '1' : '0'};
   out->WriteLine(choices);
-  out->WriteLine(s.sentExchange);
-  out->WriteLine(KeyerLine(s.keyer));
+  out->WriteLine(s.counters.sentExchange);
+  out->WriteLine(KeyerLine(s.keyer.settings));
   out->Close();
 }
 

@@ -47,7 +47,7 @@ struct LeaveRules {
 
 ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) {
   auto& s = lg.state;
-  if (s.acceptPreviousSetup) {
+  if (s.contest.acceptPreviousSetup) {
     DrawTextField(lg.crt, field, false);
     return ScreenExit::kNext;
   }
@@ -59,8 +59,9 @@ ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) 
     if (k == FieldKey::kNext) {
       leave = length >= rules.leaveLength;
     } else if (k == FieldKey::kCtrlEnter) {
-      bool accept = length >= rules.acceptLength && s.restoredItemCount >= rules.acceptItems;
-      if (accept) s.acceptPreviousSetup = true;
+      bool accept =
+          length >= rules.acceptLength && s.contest.restoredItemCount >= rules.acceptItems;
+      if (accept) s.contest.acceptPreviousSetup = true;
       leave = (accept || rules.ctrlEnterMovesOn) && length >= rules.leaveLength;
     } else if (k == FieldKey::kBack && rules.canGoBack) {
       DrawTextField(lg.crt, field, false);
@@ -121,12 +122,12 @@ ScreenExit RunHeaderLineScreen(Logger& lg, const HeaderLineScreen& screen, Fixed
 ScreenExit RunListScreen(Logger& lg, const ChoiceList& list, std::uint8_t& choice,
                          bool ctrlEnterMovesOn) {
   auto& s = lg.state;
-  if (!s.acceptPreviousSetup) {
+  if (!s.contest.acceptPreviousSetup) {
     for (bool done = false; !done;) {
       ListKey k = RunChoiceList(lg, list, choice);
       if (k == ListKey::kBack) return ScreenExit::kBack;
-      bool accept = s.restoredItemCount >= kManyRestoredItems;
-      if (k == ListKey::kCtrlEnter && accept) s.acceptPreviousSetup = true;
+      bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
+      if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;
       done = k == ListKey::kNext || accept || ctrlEnterMovesOn;
     }
   }
@@ -151,7 +152,7 @@ TextField CallsignField(const ProgramState& s) {
   call.row = 9;
   call.rules = {
       .capacity = kLongestCall, .lastTyped = kLongestCall, .accepts = CallChar, .upperCase = true};
-  call.text = s.ownCall;
+  call.text = s.contest.ownCall;
   return call;
 }
 
@@ -170,7 +171,7 @@ void RunCallsignScreen(Logger& lg) {
   crt.TextColor(kWhite);
   crt.WriteLine("CONTEST: OLM INTERNATIONAL DX CONTEST");
   crt.Write("CALLSIGN:");
-  if (s.restoredItemCount >= kSomeRestoredItems) {
+  if (s.contest.restoredItemCount >= kSomeRestoredItems) {
     OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);
     crt.Write("Ctrl+ENTER for previous setup");
   }
@@ -180,7 +181,7 @@ void RunCallsignScreen(Logger& lg) {
                  .acceptLength = kShortestCall,
                  .acceptItems = kSomeRestoredItems,
                  .canGoBack = false});
-  s.ownCall = call.text;
+  s.contest.ownCall = call.text;
 }
 
 ScreenExit RunCategoryScreen(Logger& lg) {
@@ -197,17 +198,17 @@ ScreenExit RunCategoryScreen(Logger& lg) {
                   .choiceRow = 10,
                   .endEntry = Number(CwPort::NONE),
                   .backspaceGoesBack = true};
-  ScreenExit exit = RunListScreen(lg, list, s.category, false);
+  ScreenExit exit = RunListScreen(lg, list, s.contest.category, false);
   if (exit == ScreenExit::kBack) {
     OpenPane(crt, 4, 10, 23, 17, kBlue, kWhite);
   } else {
-    s.categoryText = kCategories[s.category - 1];
+    s.contest.categoryText = kCategories[s.contest.category - 1];
   }
   return exit;
 }
 
 ScreenExit RunSectionScreen(Logger& lg) {
-  return RunHeaderLineScreen(lg, kSectionScreen, lg.state.sectionText);
+  return RunHeaderLineScreen(lg, kSectionScreen, lg.state.contest.sectionText);
 }
 
 void ShowSectionNotAsked(Logger& lg) {
@@ -216,14 +217,14 @@ void ShowSectionNotAsked(Logger& lg) {
 }
 
 ScreenExit RunNameScreen(Logger& lg) {
-  return RunHeaderLineScreen(lg, kNameScreen, lg.state.operatorName);
+  return RunHeaderLineScreen(lg, kNameScreen, lg.state.contest.operatorName);
 }
 
 ScreenExit RunEmailScreen(Logger& lg) {
   auto& s = lg.state;
-  ScreenExit exit = RunHeaderLineScreen(lg, kEmailScreen, s.emailAddress);
-  OpenPane(lg.crt, 4, 13, 77, 13, kBlue, s.emailAddress > " " ? kWhite : kLightGrey);
-  lg.crt.Write("E-MAIL: " + s.emailAddress.Str());
+  ScreenExit exit = RunHeaderLineScreen(lg, kEmailScreen, s.contest.emailAddress);
+  OpenPane(lg.crt, 4, 13, 77, 13, kBlue, s.contest.emailAddress > " " ? kWhite : kLightGrey);
+  lg.crt.Write("E-MAIL: " + s.contest.emailAddress.Str());
   return exit;
 }
 
@@ -239,9 +240,9 @@ ScreenExit RunLoggingModeScreen(Logger& lg) {
                   .top = 17,
                   .endEntry = Number(LoggingMode::WRITELOG),
                   .ctrlJumps = true};
-  std::uint8_t mode = static_cast<std::uint8_t>(Number(s.loggingMode));
+  std::uint8_t mode = static_cast<std::uint8_t>(Number(s.contest.loggingMode));
   ScreenExit exit = RunListScreen(lg, list, mode, true);
-  s.loggingMode = FromNumber<LoggingMode>(mode);
+  s.contest.loggingMode = FromNumber<LoggingMode>(mode);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 19, kBlue, kWhite);
   return exit;
 }
@@ -254,15 +255,15 @@ ScreenExit RunCwPortScreen(Logger& lg) {
   WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
   ChoiceList list{
       .entries = kPorts, .x1 = 12, .x2 = 17, .top = 18, .endEntry = 7, .ctrlJumps = true};
-  auto choice = static_cast<std::uint8_t>(Number(s.cwPort));
+  auto choice = static_cast<std::uint8_t>(Number(s.contest.cwPort));
   ScreenExit exit = RunListScreen(lg, list, choice, true);
-  s.cwPort = FromNumber<CwPort>(choice);
+  s.contest.cwPort = FromNumber<CwPort>(choice);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 17, 24, kBlue, kWhite);
   return exit;
 }
 
 void ShowCwPortNotAsked(Logger& lg) {
-  lg.state.cwPort = CwPort::NONE;
+  lg.state.contest.cwPort = CwPort::NONE;
   OpenPane(lg.crt, 4, 23, 38, 23, kBlue, kLightGrey);
   WriteAt(lg.crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
 }

@@ -38,23 +38,23 @@ SetupStep Next(ScreenExit exit, SetupStep back, SetupStep next) {
 // exchange when the call is new, and the earlier log whose header is offered.
 void RunCallsignStep(Logger& lg) {
   auto& s = lg.state;
-  const FixedText<12> before = s.ownCall;
+  const FixedText<12> before = s.contest.ownCall;
   RunCallsignScreen(lg);
-  bool changed = s.ownCall != before.View();
+  bool changed = s.contest.ownCall != before.View();
   // What the settings file counted, and the log found before, belong to
   // another call.
   if (changed) {
-    s.restoredItemCount = 0;
-    s.logBaseName = "";
+    s.contest.restoredItemCount = 0;
+    s.contest.logBaseName = "";
   }
   ResolveOwnCall(lg);
-  if (changed) s.sentExchange = s.ownIsItalian ? "??" : "001";
-  const FixedText<12> typed = s.ownCall;
+  if (changed) s.counters.sentExchange = s.contest.ownIsItalian ? "??" : "001";
+  const FixedText<12> typed = s.contest.ownCall;
   ReadLogHeader(lg);
-  if (s.ownCall != typed.View()) ShowCallsign(lg);  // the call the log's header names
+  if (s.contest.ownCall != typed.View()) ShowCallsign(lg);  // the call the log's header names
   // After the header, which may give the call back without its blanks.
-  s.paddedOwnCall = PadRight(s.ownCall, 12);
-  if (s.restoredItemCount < kAllRestoredItems) s.acceptPreviousSetup = false;
+  s.contest.paddedOwnCall = PadRight(s.contest.ownCall, 12);
+  if (s.contest.restoredItemCount < kAllRestoredItems) s.contest.acceptPreviousSetup = false;
 }
 
 SetupStep RunStep(Logger& lg, SetupStep step) {
@@ -66,11 +66,11 @@ SetupStep RunStep(Logger& lg, SetupStep step) {
     case CATEGORY:
       return Next(RunCategoryScreen(lg), CALLSIGN, SEZIONE);
     case SEZIONE:
-      if (s.ownIsItalian) return Next(RunSectionScreen(lg), CATEGORY, NAME);
+      if (s.contest.ownIsItalian) return Next(RunSectionScreen(lg), CATEGORY, NAME);
       ShowSectionNotAsked(lg);
       return NAME;
     case NAME:
-      return Next(RunNameScreen(lg), s.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
+      return Next(RunNameScreen(lg), s.contest.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
     case EMAIL:
       return Next(RunEmailScreen(lg), NAME, ADDRESS);
     case ADDRESS:
@@ -78,7 +78,7 @@ SetupStep RunStep(Logger& lg, SetupStep step) {
     case LOGGING_MODE:
       return Next(RunLoggingModeScreen(lg), ADDRESS, CW_PORT);
     case CW_PORT:
-      if (s.loggingMode != LoggingMode::WRITELOG)
+      if (s.contest.loggingMode != LoggingMode::WRITELOG)
         return Next(RunCwPortScreen(lg), LOGGING_MODE, DONE);
       ShowCwPortNotAsked(lg);
       return DONE;
@@ -91,7 +91,7 @@ SetupStep RunStep(Logger& lg, SetupStep step) {
 }  // namespace
 
 void RunSetup(Logger& lg) {
-  lg.state.sentExchange = "001";
+  lg.state.counters.sentExchange = "001";
   ReadSettingsFile(lg);
   ShowAboutPanel(lg);
   for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(lg, step);

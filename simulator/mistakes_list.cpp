@@ -8,7 +8,7 @@
 namespace olm {
 
 std::string MistakesListName(const Logger& lg) {
-  std::string name = lg.state.ownCall.Str();
+  std::string name = lg.state.contest.ownCall.Str();
   std::replace(name.begin(), name.end(), '/', '-');
   return name + ".ubn";
 }
@@ -21,8 +21,8 @@ void OpenMistakesList(Logger& lg) {
     return;
   }
   auto list = CreateOrFail(files, name);
-  list->WriteLine("Contest: " + lg.state.contestTitle.Str());
-  list->WriteLine("         " + lg.state.ownCall.Str() + " mistakes list");
+  list->WriteLine("Contest: " + lg.state.contest.contestTitle.Str());
+  list->WriteLine("         " + lg.state.contest.ownCall.Str() + " mistakes list");
   list->WriteLine("");
   list->WriteLine("BAND MODE UT STATION     SENT RCVD   Mistakes");
   list->WriteLine("");
@@ -33,10 +33,11 @@ namespace {
 
 void AppendLine(Logger& lg, const std::string& mistake) {
   const auto& s = lg.state;
-  std::string line = std::string(BandText(s.band)) + " " + std::string(ModeText(Number(s.mode))) +
-                     " " + s.hourText.Str() + ":" + s.minuteText.Str() + " " +
-                     PadRight(s.callText, 12) + " " + s.sentExchange.Str() + " " +
-                     PadRight(s.exchangeText, 4) + "   " + mistake;
+  std::string line = std::string(BandText(s.contest.band)) + " " +
+                     std::string(ModeText(Number(s.contest.mode))) + " " + s.entry.hourText.Str() +
+                     ":" + s.entry.minuteText.Str() + " " + PadRight(s.entry.callText, 12) + " " +
+                     s.counters.sentExchange.Str() + " " + PadRight(s.entry.exchangeText, 4) +
+                     "   " + mistake;
   // A list that cannot be opened only loses the line; logging goes on.
   auto list = lg.platform.files.Append(MistakesListName(lg));
   if (!list) return;
@@ -50,10 +51,10 @@ void WriteMistakes(Logger& lg, EntryCycle& cycle) {
   auto& caller = cycle.caller;
   if (caller.callerCheckCall.Empty()) return;
   caller.callerNumber = PadRight(caller.callerNumber, 4);
-  if (caller.callerNumber != lg.state.exchangeText.View())
+  if (caller.callerNumber != lg.state.entry.exchangeText.View())
     AppendLine(lg, caller.callerCheckCall.Str() + " sent " + caller.callerNumber.Str());
   caller.callerCheckCall = PadRight(caller.callerCheckCall, 12);
-  if (caller.callerCheckCall != lg.state.callText.View())
+  if (caller.callerCheckCall != lg.state.entry.callText.View())
     AppendLine(lg, "Station: " + caller.callerCheckCall.Str());
 }
 

@@ -31,7 +31,7 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
       .At(50000, ScriptedRig::Reading(28450000, RigMode::kSsb))
       .At(60000, ScriptedRig::NoAnswer());
   ConnectRadio(c.logger());
-  c.state().categoryText = "SOAB-MIX";
+  c.state().contest.categoryText = "SOAB-MIX";
   c.Run(
       "F5ABC{Tab}1+{Wait 10000}I2XYZ{Tab}MI+{Wait 10000}JA1ABC{Tab}2+{Wait 10000}"
       "K1ABC{Tab}3+{Wait 10000}F5ABC{Tab}4+{Wait 10000}G4ABC{Tab}5+{Wait 10000}"

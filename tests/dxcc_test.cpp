@@ -150,22 +150,22 @@ TEST(ResolveOwnCall, SetsTheOwnStationValues) {
   lg.dxcc = TableWith(kList);
   auto& st = lg.state;
 
-  st.ownCall = "K1ABC";
+  st.contest.ownCall = "K1ABC";
   ResolveOwnCall(lg);
-  EXPECT_EQ(st.ownEntityIndex, 14);
-  EXPECT_FALSE(st.ownIsItalian);
-  EXPECT_EQ(st.ownContinentCode, '4');
+  EXPECT_EQ(st.contest.ownEntityIndex, 14);
+  EXPECT_FALSE(st.contest.ownIsItalian);
+  EXPECT_EQ(st.contest.ownContinentCode, '4');
 
-  st.ownCall = "XX1XX";  // no entity: the continent stays
+  st.contest.ownCall = "XX1XX";  // no entity: the continent stays
   ResolveOwnCall(lg);
-  EXPECT_EQ(st.ownEntityIndex, 0);
-  EXPECT_EQ(st.ownContinentCode, '4');
+  EXPECT_EQ(st.contest.ownEntityIndex, 0);
+  EXPECT_EQ(st.contest.ownContinentCode, '4');
 
-  st.ownCall = "IK2ABC";
+  st.contest.ownCall = "IK2ABC";
   ResolveOwnCall(lg);
-  EXPECT_EQ(st.ownEntityIndex, 2);
-  EXPECT_TRUE(st.ownIsItalian);
-  EXPECT_EQ(st.ownContinentCode, '1');
+  EXPECT_EQ(st.contest.ownEntityIndex, 2);
+  EXPECT_TRUE(st.contest.ownIsItalian);
+  EXPECT_EQ(st.contest.ownContinentCode, '1');
 }
 
 TEST(FindEntityByPrefix, ItemRules) {
@@ -285,8 +285,8 @@ TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
 
 // The call resolved as if typed, with the window kept shown or not.
 void ResolveTyped(Logger& lg, std::string_view call, bool show) {
-  lg.state.callText = call;
-  lg.state.neededMultShown = show;
+  lg.state.entry.callText = call;
+  lg.state.display.neededMultShown = show;
   ResolveTypedCall(lg);
 }
 
@@ -299,7 +299,7 @@ TEST(ShowNeededBands, ListsTheBandsAnEntityIsStillNeededOn) {
   NeededBands s;
   Logger& lg = s.logger();
   ResolveTyped(lg, "DL1ABC", true);
-  EXPECT_EQ(lg.state.entityIndex, 8);
+  EXPECT_EQ(lg.state.entry.entityIndex, 8);
   EXPECT_EQ(s.Text(55, 19, 26), "DL needed on:             ");
   EXPECT_EQ(s.Text(55, 20, 26), "1.8  3.5  7  14  21  28   ");
   EXPECT_EQ(s.Background(55, 19), lg.Scheme(SchemeEntry::kCheckBackground));

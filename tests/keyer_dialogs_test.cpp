@@ -20,14 +20,14 @@ constexpr int kRed = 4, kLightGrey = 7, kWhite = 15;
 struct Desk : Contest {
   explicit Desk(LoggingMode loggingMode = LoggingMode::OPERATING, Mode mode = Mode::CW)
       : Contest({.loggingMode = loggingMode}) {
-    state().mode = mode;
+    state().contest.mode = mode;
     if (loggingMode == LoggingMode::WRITELOG) {
-      state().previousHour = "12";
-      state().previousMinute = "58";
+      state().entry.previousHour = "12";
+      state().entry.previousMinute = "58";
     }
   }
   Outcome Run(const std::string& keys) {
-    return Contest::Run((state().loggingMode == LoggingMode::WRITELOG ? "59" : "") + keys);
+    return Contest::Run((state().contest.loggingMode == LoggingMode::WRITELOG ? "59" : "") + keys);
   }
   int Scheme(SchemeEntry entry) { return logger().Scheme(entry); }
 };
@@ -45,9 +45,9 @@ TEST(LetterDialogs, AChosenLetterIsKeptAndOthersAreIgnored) {
   for (const auto& c : cases) {
     Desk d;
     d.Run(c.keys);
-    EXPECT_EQ(d.state().keyer.zeroSentAs, c.zero) << c.keys;
-    EXPECT_EQ(d.state().keyer.oneSentAs, c.one) << c.keys;
-    EXPECT_EQ(d.state().keyer.nineSentAs, c.nine) << c.keys;
+    EXPECT_EQ(d.state().keyer.settings.zeroSentAs, c.zero) << c.keys;
+    EXPECT_EQ(d.state().keyer.settings.oneSentAs, c.one) << c.keys;
+    EXPECT_EQ(d.state().keyer.settings.nineSentAs, c.nine) << c.keys;
   }
 }
 
@@ -103,8 +103,8 @@ TEST(PttDelay, DigitsAreInsertedIntoThreePlacesAndReadAsMilliseconds) {
   for (const auto& c : cases) {
     Desk d;
     d.Run(std::string("{Alt+L}") + c.keys);
-    EXPECT_EQ(d.state().keyer.pttDelayMs, c.ms) << c.keys;
-    EXPECT_EQ(d.state().pttDelayUnits, c.ms) << c.keys;  // factor 100
+    EXPECT_EQ(d.state().keyer.settings.pttDelayMs, c.ms) << c.keys;
+    EXPECT_EQ(d.state().keyer.pttDelayUnits, c.ms) << c.keys;  // factor 100
   }
   Desk typing;
   typing.Run("{Alt+L}5");
@@ -115,10 +115,10 @@ TEST(PttDelay, DigitsAreInsertedIntoThreePlacesAndReadAsMilliseconds) {
 
 TEST(PttDelay, UnitsFollowTheTimingFactorBeyondSixteenBits) {
   Desk d;
-  d.state().keyer.timingCalibration = 250;
+  d.state().keyer.settings.timingCalibration = 250;
   d.Run("{Alt+L}{Del}{Del}999{Enter}");
-  EXPECT_EQ(d.state().keyer.pttDelayMs, 999);
-  EXPECT_EQ(d.state().pttDelayUnits, 2497);
+  EXPECT_EQ(d.state().keyer.settings.pttDelayMs, 999);
+  EXPECT_EQ(d.state().keyer.pttDelayUnits, 2497);
 }
 
 TEST(AutoCqPause, ADigitReplacesTheValueAndAnyEndKeepsIt) {
@@ -134,10 +134,10 @@ TEST(AutoCqPause, ADigitReplacesTheValueAndAnyEndKeepsIt) {
   };
   for (const auto& c : cases) {
     Desk d;
-    d.state().keyer.timingCalibration = 250;
+    d.state().keyer.settings.timingCalibration = 250;
     d.Run(std::string("{Alt+A}") + c.keys);
-    EXPECT_EQ(d.state().keyer.autoCqPauseSec, c.seconds) << c.keys;
-    EXPECT_EQ(d.state().autoCqPauseUnits, c.seconds * 25) << c.keys;
+    EXPECT_EQ(d.state().keyer.settings.autoCqPauseSec, c.seconds) << c.keys;
+    EXPECT_EQ(d.state().keyer.autoCqPauseUnits, c.seconds * 25) << c.keys;
   }
   Desk open;
   open.Run("{Alt+A}4");
@@ -169,9 +169,9 @@ TEST(SpeedEntry, TheTypedSpeedChoosesTheStepOfItsEvenLabel) {
   };
   for (const auto& c : cases) {
     Desk d;
-    d.state().keyer.speedStep = static_cast<std::uint8_t>(c.startStep);
+    d.state().keyer.settings.speedStep = static_cast<std::uint8_t>(c.startStep);
     d.Run(std::string("{Alt+S}") + c.keys);
-    EXPECT_EQ(d.state().keyer.speedStep, c.step) << c.keys;
+    EXPECT_EQ(d.state().keyer.settings.speedStep, c.step) << c.keys;
     EXPECT_EQ(d.Text(73, 22, 8), c.shown) << c.keys;
   }
   Desk typing;
@@ -193,16 +193,16 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
   }
   Desk fast;
   fast.Run(faster);
-  EXPECT_EQ(fast.state().keyer.speedStep, 1);
+  EXPECT_EQ(fast.state().keyer.settings.speedStep, 1);
   EXPECT_EQ(fast.Text(73, 22, 8), "48 WpM  ");
   Desk slow;
   slow.Run(slower);
-  EXPECT_EQ(slow.state().keyer.speedStep, 22);
+  EXPECT_EQ(slow.state().keyer.settings.speedStep, 22);
   EXPECT_EQ(slow.Text(73, 22, 8), "6 WpM   ");
 
   Desk every;
   for (int k = 1; k <= kSpeedCount; ++k) {
-    every.state().keyer.speedStep = static_cast<std::uint8_t>(k);
+    every.state().keyer.settings.speedStep = static_cast<std::uint8_t>(k);
     ChangeSpeed(every.logger(), Step::kNone);
     EXPECT_EQ(every.Text(73, 22, 8), (SpeedTable::Label(k) + " WpM    ").substr(0, 8)) << k;
   }
@@ -211,9 +211,9 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
 // An Italian station, whose sent exchange is its province.
 struct ItalianDesk : Desk {
   explicit ItalianDesk(LoggingMode loggingMode = LoggingMode::OPERATING) : Desk(loggingMode) {
-    state().ownIsItalian = true;
-    state().sentExchange = "MI";
-    state().sentNumber = 7;
+    state().contest.ownIsItalian = true;
+    state().counters.sentExchange = "MI";
+    state().counters.sentNumber = 7;
   }
 };
 
@@ -227,15 +227,15 @@ TEST(SentExchange, AProvinceTakesTheFirstTwoPlacesAndKeepsTheNumber) {
 
   ItalianDesk accepted;
   accepted.Run("{Alt+N}{Del}{Del}RMX{Enter}");
-  EXPECT_EQ(accepted.state().sentExchange, "RM");
-  EXPECT_EQ(accepted.state().sentNumber, 7);
+  EXPECT_EQ(accepted.state().counters.sentExchange, "RM");
+  EXPECT_EQ(accepted.state().counters.sentNumber, 7);
   EXPECT_EQ(accepted.Text(33, 21, 5), "RM   ");
   EXPECT_EQ(accepted.Foreground(33, 21), accepted.Scheme(SchemeEntry::kEntryText));
 
   ItalianDesk same;
   same.Run("{Alt+N}MI{Enter}");
-  EXPECT_EQ(same.state().sentExchange, "MI");
-  EXPECT_EQ(same.state().sentNumber, 7);
+  EXPECT_EQ(same.state().counters.sentExchange, "MI");
+  EXPECT_EQ(same.state().counters.sentNumber, 7);
 }
 
 TEST(SentExchange, ADigitFirstTextBecomesTheSerialNumber) {
@@ -258,8 +258,8 @@ TEST(SentExchange, ADigitFirstTextBecomesTheSerialNumber) {
   for (const auto& c : cases) {
     Desk d;
     d.Run(std::string("{Alt+N}") + c.keys);
-    EXPECT_EQ(d.state().sentNumber, c.number) << c.keys;
-    EXPECT_EQ(d.state().sentExchange, c.exchange) << c.keys;
+    EXPECT_EQ(d.state().counters.sentNumber, c.number) << c.keys;
+    EXPECT_EQ(d.state().counters.sentExchange, c.exchange) << c.keys;
     EXPECT_EQ(d.Text(33, 21, 5), (std::string(c.exchange) + "  ").substr(0, 5)) << c.keys;
   }
 }
@@ -267,7 +267,7 @@ TEST(SentExchange, ADigitFirstTextBecomesTheSerialNumber) {
 TEST(SentExchange, IsBrightWhiteInSchemeFour) {
   Desk d;
   d.Run("{Ctrl+Backspace}{Ctrl+Backspace}{Ctrl+Backspace}{Alt+N}");
-  EXPECT_EQ(d.state().colourSchemeNumber, 4);
+  EXPECT_EQ(d.state().display.colourSchemeNumber, 4);
   EXPECT_EQ(d.Foreground(33, 21), kWhite);
 }
 
@@ -277,15 +277,22 @@ TEST(ModeGating, KeyerDialogsOnlyOnTheAirInCwAndTheSentExchangeEverywhere) {
     bool (*changed)(const ProgramState&);
     bool everywhere;
   } dialogs[] = {
-      {"{Alt+A}5{Enter}", [](const ProgramState& s) { return s.keyer.autoCqPauseSec == 5; }, false},
-      {"{Alt+S}30{Enter}", [](const ProgramState& s) { return s.keyer.speedStep == 10; }, false},
-      {"{Alt+F10}", [](const ProgramState& s) { return s.keyer.speedStep == 13; }, false},
-      {"{Alt+F9}", [](const ProgramState& s) { return s.keyer.speedStep == 15; }, false},
-      {"{Alt+L}1{Enter}", [](const ProgramState& s) { return s.keyer.pttDelayMs == 140; }, false},
-      {"{Alt+0}O{Enter}", [](const ProgramState& s) { return s.keyer.zeroSentAs == 'O'; }, false},
-      {"{Alt+1}A{Enter}", [](const ProgramState& s) { return s.keyer.oneSentAs == 'A'; }, false},
-      {"{Alt+9}N{Enter}", [](const ProgramState& s) { return s.keyer.nineSentAs == 'N'; }, false},
-      {"{Alt+N}042{Enter}", [](const ProgramState& s) { return s.sentNumber == 42; }, true},
+      {"{Alt+A}5{Enter}",
+       [](const ProgramState& s) { return s.keyer.settings.autoCqPauseSec == 5; }, false},
+      {"{Alt+S}30{Enter}", [](const ProgramState& s) { return s.keyer.settings.speedStep == 10; },
+       false},
+      {"{Alt+F10}", [](const ProgramState& s) { return s.keyer.settings.speedStep == 13; }, false},
+      {"{Alt+F9}", [](const ProgramState& s) { return s.keyer.settings.speedStep == 15; }, false},
+      {"{Alt+L}1{Enter}", [](const ProgramState& s) { return s.keyer.settings.pttDelayMs == 140; },
+       false},
+      {"{Alt+0}O{Enter}", [](const ProgramState& s) { return s.keyer.settings.zeroSentAs == 'O'; },
+       false},
+      {"{Alt+1}A{Enter}", [](const ProgramState& s) { return s.keyer.settings.oneSentAs == 'A'; },
+       false},
+      {"{Alt+9}N{Enter}", [](const ProgramState& s) { return s.keyer.settings.nineSentAs == 'N'; },
+       false},
+      {"{Alt+N}042{Enter}", [](const ProgramState& s) { return s.counters.sentNumber == 42; },
+       true},
   };
   struct Where {
     LoggingMode loggingMode;
@@ -330,7 +337,7 @@ TEST(SendingStyle, ThePanelShowsTheStyleAndTheCqSearchSwitch) {
     EXPECT_EQ(d.Text(67, 24, 6), c.switchText) << c.keys;
     EXPECT_EQ(d.Text(75, 24, 5), c.hint) << c.keys;
     EXPECT_EQ(d.Text(70, 25, 4), c.style) << c.keys;
-    EXPECT_EQ(d.state().runMode, c.runMode) << c.keys;
+    EXPECT_EQ(d.state().keyer.runMode, c.runMode) << c.keys;
     EXPECT_EQ(d.Background(67, 24), d.Scheme(SchemeEntry::kStatusBackground)) << c.keys;
     if (c.switchColour != kUnseen) {
       int want =
@@ -343,10 +350,10 @@ TEST(SendingStyle, ThePanelShowsTheStyleAndTheCqSearchSwitch) {
 TEST(SendingStyle, SetRunModeInGoldChangesNothing) {
   Desk d;
   d.Run("{F1}");
-  EXPECT_EQ(d.state().runMode, RunMode::SEARCH);
+  EXPECT_EQ(d.state().keyer.runMode, RunMode::SEARCH);
   Crt before = d.crt;
   SetRunMode(d.logger(), RunMode::CQ);
-  EXPECT_EQ(d.state().runMode, RunMode::SEARCH);
+  EXPECT_EQ(d.state().keyer.runMode, RunMode::SEARCH);
   for (int y = 1; y <= Crt::kRows; ++y)
     for (int x = 1; x <= Crt::kColumns; ++x) ASSERT_EQ(d.crt.At(x, y), before.At(x, y));
   EXPECT_EQ(d.crt.TextAttr(), before.TextAttr());

@@ -69,7 +69,7 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
     if (!c.devicesFile.empty()) s.WriteFile("DEVICES.TXT", c.devicesFile);
     s.keyerPort.SetControl(0xE4);
     ProgramState& st = s.logger().state;
-    st.cwPort = FromNumber<CwPort>(c.cwPort);
+    st.contest.cwPort = FromNumber<CwPort>(c.cwPort);
     EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // no key asked for
     EXPECT_TRUE(s.keyerPort.IsOpen());
     EXPECT_EQ(s.keyerPort.Device(), c.device);
@@ -91,10 +91,10 @@ TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
   for (LoggingMode mode : {LoggingMode::OPERATING, LoggingMode::WRITELOG}) {
     Scenario s;
     ProgramState& st = s.logger().state;
-    st.loggingMode = mode;
-    st.cwPort = mode == LoggingMode::WRITELOG ? CwPort::COM1 : CwPort::NONE;
+    st.contest.loggingMode = mode;
+    st.contest.cwPort = mode == LoggingMode::WRITELOG ? CwPort::COM1 : CwPort::NONE;
     OpenPort(s);
-    EXPECT_EQ(st.cwPort, CwPort::NONE);
+    EXPECT_EQ(st.contest.cwPort, CwPort::NONE);
     EXPECT_FALSE(s.keyerPort.IsOpen());
     EXPECT_TRUE(s.keyerPort.Writes().empty());
     EXPECT_EQ(s.Text(4, 21, 41), std::string(41, ' '));
@@ -104,7 +104,7 @@ TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
 // COM1 chosen, and its device does not open.
 struct FailingCom1 : Scenario {
   FailingCom1() {
-    logger().state.cwPort = CwPort::COM1;
+    logger().state.contest.cwPort = CwPort::COM1;
     keyerPort.FailOpening("No such file or directory");
   }
 };
@@ -112,7 +112,7 @@ struct FailingCom1 : Scenario {
 TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
   Scenario s;
   ProgramState& st = s.logger().state;
-  st.cwPort = CwPort::LPT1;
+  st.contest.cwPort = CwPort::LPT1;
   s.keyerPort.SetControl(0xE4);
   s.keyerPort.FailOpening("Permission denied");
   EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // the window waits for a key
@@ -134,7 +134,7 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
   // Sending still times and sounds the code, and writes nothing.
   Logger& lg = go.logger();
   BuildMorseTable(lg);
-  lg.state.stopRequested = false;
+  lg.state.keyer.stopRequested = false;
   EntryCycle cycle;
   std::int64_t start = go.time.MonotonicMs();
   SendMessage(lg, cycle, "E", false);
@@ -150,7 +150,7 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
 TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
   Scenario s;
   s.WriteFile("Devices.txt", "COM1 = /dev/ttyUSB1\r\nCOM5 = /dev/ttyUSB2\r\nCOM2 /dev/ttyS1\r\n");
-  s.logger().state.cwPort = CwPort::COM1;
+  s.logger().state.contest.cwPort = CwPort::COM1;
   EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(s.keyerPort.Device(), "/dev/ttyUSB1");  // the good line holds
   ExpectShown(s, {"CW KEYER: COM1 = /dev/ttyUSB1",
@@ -178,7 +178,7 @@ struct PulledOut : test::Contest {
     Logger& lg = logger();
     BuildMorseTable(lg);
     lg.messages.messages[1] = message1;
-    lg.state.cwPort = CwPort::COM1;
+    lg.state.contest.cwPort = CwPort::COM1;
     OpenPort(*this);
     DrawMainScreen(lg);
     keyerPort.FailWriting("Input/output error");
@@ -187,12 +187,12 @@ struct PulledOut : test::Contest {
 
 TEST(ReportLostKeyerLines, ADeviceThatStopsKeyingIsToldOnceAfterTheMessage) {
   PulledOut c("CQ TEST $");
-  ASSERT_TRUE(c.state().keyerLinesDriven);
+  ASSERT_TRUE(c.state().keyer.keyerLinesDriven);
   EXPECT_EQ(c.Run("{F1}{Wait 9000}").kind, Outcome::kScriptUsedUp);  // at the window
   ExpectShown(c, {"CW KEYER: the keyer port stopped keying:",
                   "/dev/ttyS0: cannot set the lines: Input/output error",
                   "The radio is NOT keyed: CW is only sounded."});
-  EXPECT_FALSE(c.state().keyerLinesDriven);
+  EXPECT_FALSE(c.state().keyer.keyerLinesDriven);
 
   // Once: the next message is sounded without another window.
   PulledOut again("E");
@@ -217,12 +217,12 @@ TEST(CheckCwSpeed, NoKeepsTheFactorAndGivesTheExampleUnits) {
   EXPECT_EQ(s.Background(4, 22), 4);
   EXPECT_EQ(s.time.SleptMs(), 0);
   const SpeedTable& speeds = s.logger().speeds;
-  EXPECT_EQ(st.keyer.timingCalibration, 100);
+  EXPECT_EQ(st.keyer.settings.timingCalibration, 100);
   EXPECT_EQ(speeds.unitDelay[14], 48);
   EXPECT_EQ(speeds.unitDelay[1], 22);
   EXPECT_EQ(speeds.unitDelay[22], 177);
-  EXPECT_EQ(st.pttDelayUnits, 40);
-  EXPECT_EQ(st.autoCqPauseUnits, 20);
+  EXPECT_EQ(st.keyer.pttDelayUnits, 40);
+  EXPECT_EQ(st.keyer.autoCqPauseUnits, 20);
 
   Scenario leave;
   leave.Keys("{Alt+X}");
@@ -265,11 +265,11 @@ TEST(CheckCwSpeed, YesOrEnterMeasuresTheDelayAgainstTheTimeOfDay) {
     EXPECT_EQ(s.Text(4, 23, 26), "Checking CW speed. Wait...");
     EXPECT_EQ(s.time.SleptMs(), 4500);
     // 4.5 s measured: 30000 / 450 = 66; (64000 / 450) x 5 / 22 = 32.
-    EXPECT_EQ(lg.state.keyer.timingCalibration, 66);
+    EXPECT_EQ(lg.state.keyer.settings.timingCalibration, 66);
     EXPECT_EQ(lg.speeds.unitDelay[14], 32);
     EXPECT_EQ(lg.speeds.unitDelay[1], 14);
-    EXPECT_EQ(lg.state.pttDelayUnits, 26);
-    EXPECT_EQ(lg.state.autoCqPauseUnits, 13);
+    EXPECT_EQ(lg.state.keyer.pttDelayUnits, 26);
+    EXPECT_EQ(lg.state.keyer.autoCqPauseUnits, 13);
   }
 }
 

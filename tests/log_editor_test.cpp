@@ -121,7 +121,7 @@ TEST(DeleteAndUndelete, TwoDeletesAndOneUndeleteBringBackTheSecond) {
 TEST(DeleteAndUndelete, OperatingTimeSurvivesARewrite) {
   Contest c;
   c.Run("F5ABC{Tab}1+{Wait 300000}F6ABC{Tab}2+{Wait 120000}F8ABC{Tab}3+{Alt+Y}");
-  EXPECT_EQ(c.logger().state.bandMinutes[4], 5);
+  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 5);
 }
 
 TEST(DeleteAndUndelete, ContactsBeyondFiveThousandAreKeptThroughCorrectionsAndARestart) {

@@ -38,14 +38,14 @@ TEST(LoadLog, ReplaysEveryContactAndDropsTheTrailer) {
   // again on 15 m a new multiplier there.
   EXPECT_EQ(lg.score.totals[4], 5);
   EXPECT_EQ(lg.score.totals[5], 3);
-  EXPECT_EQ(lg.state.band, Band::M15);
-  EXPECT_EQ(lg.state.mode, Mode::SSB);
-  EXPECT_EQ(lg.state.sentExchange, "043");  // the next serial after 042
-  EXPECT_EQ(lg.state.sentNumber, 43);
-  EXPECT_EQ(lg.state.lastCall, "F5ABC");
-  EXPECT_EQ(lg.state.previousHour, "12");
-  EXPECT_EQ(lg.state.previousMinute, "30");
-  EXPECT_EQ(lg.state.bandMinutes[4], 11);  // 1 minute, then 10 of the 29 before 15 m
+  EXPECT_EQ(lg.state.contest.band, Band::M15);
+  EXPECT_EQ(lg.state.contest.mode, Mode::SSB);
+  EXPECT_EQ(lg.state.counters.sentExchange, "043");  // the next serial after 042
+  EXPECT_EQ(lg.state.counters.sentNumber, 43);
+  EXPECT_EQ(lg.state.entry.lastCall, "F5ABC");
+  EXPECT_EQ(lg.state.entry.previousHour, "12");
+  EXPECT_EQ(lg.state.entry.previousMinute, "30");
+  EXPECT_EQ(lg.state.counters.bandMinutes[4], 11);  // 1 minute, then 10 of the 29 before 15 m
   EXPECT_EQ(s.Text(9, 19, 20), "3 QSOs in DL1ABC log");
 }
 
@@ -57,25 +57,25 @@ TEST(LoadLog, TheHeaderGivesBackTheSetUpValues) {
   Logger& lg = s.logger();
   test::PrepareOwnStation(s, lg, "DL1ABC");
   ReadLogHeader(lg);
-  EXPECT_TRUE(lg.state.logFound);
-  EXPECT_EQ(lg.state.ownCall, "DL1ABC");
-  EXPECT_EQ(lg.state.operatorName, "Hans Muster");
-  EXPECT_EQ(lg.state.emailAddress, "dl1abc@example.org");
-  EXPECT_EQ(lg.state.addressLines[1], "12345 Musterstadt");
-  EXPECT_GE(lg.state.restoredItemCount, 13);  // a 13-line header of a non-Italian station
+  EXPECT_TRUE(lg.state.contest.logFound);
+  EXPECT_EQ(lg.state.contest.ownCall, "DL1ABC");
+  EXPECT_EQ(lg.state.contest.operatorName, "Hans Muster");
+  EXPECT_EQ(lg.state.contest.emailAddress, "dl1abc@example.org");
+  EXPECT_EQ(lg.state.contest.addressLines[1], "12345 Musterstadt");
+  EXPECT_GE(lg.state.contest.restoredItemCount, 13);  // a 13-line header of a non-Italian station
 }
 
 TEST(LoadLog, NoContactsKeepTheSettingsSerial) {
   Scenario s;
   s.WriteFile("DL1ABC.log", LogFile({}, false));
   Logger& lg = s.logger();
-  lg.state.sentExchange = "017";
-  lg.state.loggingMode = LoggingMode::WRITELOG;
+  lg.state.counters.sentExchange = "017";
+  lg.state.contest.loggingMode = LoggingMode::WRITELOG;
   LoadLogOf(s, lg, "DL1ABC");
   EXPECT_EQ(lg.qsos.QsoCount(), 0);
-  EXPECT_EQ(lg.state.sentExchange, "017");
-  EXPECT_EQ(lg.state.previousMinute, "00");
-  EXPECT_EQ(lg.state.previousHour, "20");
+  EXPECT_EQ(lg.state.counters.sentExchange, "017");
+  EXPECT_EQ(lg.state.entry.previousMinute, "00");
+  EXPECT_EQ(lg.state.entry.previousHour, "20");
 }
 
 TEST(LoadLog, ADupeIsReplayedAsADupe) {
@@ -100,9 +100,9 @@ TEST(LoadLog, ALogOverTwoDatesAddsADayOnce) {
                        QsoLine("14000", "CW", "2004-05-02", "0005", "003", "F8ABC", "003")}));
   Logger& lg = s.logger();
   LoadLogOf(s, lg, "DL1ABC");
-  EXPECT_EQ(lg.state.dayOffsetHours, 24);
-  EXPECT_EQ(lg.state.bandMinutes[4], 10);  // 7 minutes over midnight, then 3
-  EXPECT_EQ(lg.state.contestDate, "2004-05-02");
+  EXPECT_EQ(lg.state.counters.dayOffsetHours, 24);
+  EXPECT_EQ(lg.state.counters.bandMinutes[4], 10);  // 7 minutes over midnight, then 3
+  EXPECT_EQ(lg.state.contest.contestDate, "2004-05-02");
 }
 
 TEST(LoadLog, FrequencyFieldsNameTheirBands) {
@@ -253,7 +253,7 @@ TEST(LoadLog, ALastLineCutShortIsNotReplayed) {
     EXPECT_EQ(s.ReadFile("DL1ABC.bad"), c.kept ? c.last + "\r\n" : "") << c.last;
     EXPECT_EQ(s.Text(4, 21, 31), c.kept ? "1 line not read: see DL1ABC.bad" : std::string(31, ' '))
         << c.last;
-    EXPECT_EQ(lg.state.sentExchange, c.kept ? "002" : "003") << c.last;
+    EXPECT_EQ(lg.state.counters.sentExchange, c.kept ? "002" : "003") << c.last;
   }
 }
 
@@ -307,7 +307,7 @@ TEST(LoadLog, WithoutALogTheOperatorIsToldAndANewOneBegins) {
   Logger& lg = s.logger();
   test::PrepareOwnStation(s, lg, "DL1ABC");
   ReadLogHeader(lg);
-  EXPECT_FALSE(lg.state.logFound);
+  EXPECT_FALSE(lg.state.contest.logFound);
   LoadWorkingLog(lg);
   EXPECT_EQ(s.Text(4, 19, 29), "QSO: 0 QSOs in DL1ABC log    ");
   EXPECT_NE(s.ReadFile("DL1ABC.log").find("CALLSIGN: DL1ABC"), std::string::npos);

@@ -66,7 +66,7 @@ bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)
   Scenario s;
   s.WriteFile("DL1ABC.log", EarlierLog());
   Logger& lg = s.logger();
-  lg.state.qsoCapacity = 6400;
+  lg.state.counters.qsoCapacity = 6400;
   op.before(s, lg);
   int contactsBefore = static_cast<int>(test::CallsIn(s.ReadFile("DL1ABC.log")).size());
   fault(s.files);

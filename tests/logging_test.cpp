@@ -111,37 +111,37 @@ TEST(Logging, TenContactsInAMinuteShowARateOfSixtyWhenTheNextMinuteBegins) {
 TEST(Logging, OperatingTimeIsCreditedToTheBandOfTheContactBefore) {
   Contest c;
   c.Run("F5ABC{Tab}1+{Wait 1500000}F6ABC{Tab}1+");  // 25 minutes later
-  EXPECT_EQ(c.logger().state.bandMinutes[4], 10);
+  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 10);
   EXPECT_EQ(c.Text(18, 8, 6), "  0:10");
   EXPECT_EQ(c.Text(19, 11, 5), " 0:10");
 }
 
 TEST(Logging, CrossingMidnightTakesTheNewDateAndCountsTheMinute) {
   Contest c({.start = {2004, 5, 1, 23, 59, 30, 0}});
-  c.state().contestDate = "2004-05-01";
+  c.state().contest.contestDate = "2004-05-01";
   c.Run("F5ABC{Tab}1+{Wait 45000}F6ABC{Tab}1+");
   auto lines = c.QsoLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(14, 15), "2004-05-01 2359");
   EXPECT_EQ(lines[1].substr(14, 15), "2004-05-02 0000");
-  EXPECT_EQ(c.logger().state.bandMinutes[4], 1);
+  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 1);
 }
 
 TEST(Logging, BandsWrapAround) {
   Contest up;
-  up.state().band = Band::M10;
+  up.state().contest.band = Band::M10;
   up.Run("{Alt+B}");
   EXPECT_EQ(up.Text(4, 21, 3), "1.8");
   Contest down;
-  down.state().band = Band::M160;
+  down.state().contest.band = Band::M160;
   down.Run("{Alt+V}");
   EXPECT_EQ(down.Text(4, 21, 3), "28 ");
-  EXPECT_EQ(down.state().band, Band::M10);
+  EXPECT_EQ(down.state().contest.band, Band::M10);
 }
 
 TEST(Logging, TheSentNumberStaysWithinItsBounds) {
   Contest top;
-  top.state().sentNumber = 9999;  // the main screen shows 9999 after the first step
+  top.state().counters.sentNumber = 9999;  // the main screen shows 9999 after the first step
   top.Run("{Alt+J}{Ctrl+PgUp}");
   EXPECT_EQ(top.Text(33, 21, 4), "9999");
   Contest bottom;
@@ -270,7 +270,7 @@ TEST(ItalianStations, TheRememberedProvinceIsOfferedForTheCall) {
 
 TEST(ItalianStations, AnItalianOwnStationScoresNothingWithItalians) {
   Contest c({.ownCall = "IK2ABC"});
-  c.state().sentExchange = "MI";
+  c.state().counters.sentExchange = "MI";
   c.Run("I1XYZ{Tab}TO+F5ABC{Tab}12+");
   auto lines = c.QsoLines();
   ASSERT_EQ(lines.size(), 2u);
@@ -289,13 +289,13 @@ using test::Contest;
 
 TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
   Contest c({.loggingMode = LoggingMode::WRITELOG});
-  c.state().previousHour = "12";
-  c.state().previousMinute = "00";
+  c.state().entry.previousHour = "12";
+  c.state().entry.previousMinute = "00";
   c.Run(
       "{Enter}F5ABC{Tab}1+25F6ABC{Tab}2+{Backspace}{Esc}1150G4XYZ{Tab}3+{Backspace}{Esc}1230"
       "K1ABC{Tab}4+");
   // 12:00, 12:25 (+10), 11:50 (earlier: nothing, the reference stays), 12:30 (+5).
-  EXPECT_EQ(c.logger().state.bandMinutes[4], 15);
+  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 15);
 }
 
 TEST(MistakesList, EachCopyingMistakeIsALine) {

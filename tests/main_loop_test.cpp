@@ -15,9 +15,9 @@ using test::Scenario;
 // working log of DL1ABC begun.
 struct Loop : Scenario {
   explicit Loop(LoggingMode loggingMode = LoggingMode::OPERATING, Mode mode = Mode::CW) {
-    logger().state.loggingMode = loggingMode;
-    logger().state.mode = mode;
-    logger().state.ownCall = "DL1ABC";
+    logger().state.contest.loggingMode = loggingMode;
+    logger().state.contest.mode = mode;
+    logger().state.contest.ownCall = "DL1ABC";
     test::StartWorkingLog(logger());
   }
   ProgramState& state() { return logger().state; }
@@ -33,7 +33,7 @@ TEST(Clock, TicksOnTheEntryLine) {
   EXPECT_EQ(s.Text(11, 21, 2), "12");
   EXPECT_EQ(s.Text(14, 21, 2), "01");
   EXPECT_EQ(s.Text(17, 21, 2), "01");
-  EXPECT_EQ(s.state().minuteText, "01");
+  EXPECT_EQ(s.state().entry.minuteText, "01");
   EXPECT_EQ(s.crt.CursorColumn(), 20);  // back in the call field
   EXPECT_EQ(s.crt.CursorRow(), 21);
 }
@@ -137,13 +137,13 @@ TEST(Help, AltHAgainClosesItAndPagingWithoutHelpDoesNothing) {
   s.Run("{Alt+H}{Alt+H}");
   // The hint alone on the row: nothing of the help's header is left.
   EXPECT_EQ(s.Text(48, 1, 33), std::string(20, ' ') + "Alt+H = Help ");
-  EXPECT_FALSE(s.state().helpShown);
-  EXPECT_EQ(s.state().checkPaneTop, 2);
+  EXPECT_FALSE(s.state().display.helpShown);
+  EXPECT_EQ(s.state().display.checkPaneTop, 2);
 
   Loop t;
   t.Run("{PgDn}");
   EXPECT_EQ(t.Text(54, 2, 23), "  ITALIAN PROVINCEs on ");  // the provinces pane stays
-  EXPECT_EQ(t.state().helpPageOffset, 0);
+  EXPECT_EQ(t.state().display.helpPageOffset, 0);
 }
 
 TEST(ReceivedNumber, AltIIncreasesANumberWithLeadingZeros) {
@@ -174,7 +174,7 @@ TEST(ColourScheme, CtrlBackspaceCyclesFiveSchemesOnTheEntryLine) {
     EXPECT_EQ(s.Background(20, 21), backgrounds[press]) << press + 1;
     EXPECT_EQ(s.Foreground(20, 21), foregrounds[press]) << press + 1;
     EXPECT_EQ(s.Text(20, 21, 5), "DL1AB");
-    EXPECT_EQ(s.state().colourSchemeNumber, press == 4 ? 1 : press + 2);
+    EXPECT_EQ(s.state().display.colourSchemeNumber, press == 4 ? 1 : press + 2);
   }
 }
 
@@ -202,25 +202,25 @@ TEST(ModeGating, KeysOutsideTheirModesAreIgnored) {
   {
     Loop s(LoggingMode::CW_PLAY);
     s.Run("{Alt+M}{Ctrl+F1}");
-    EXPECT_EQ(s.state().mode, Mode::CW);
+    EXPECT_EQ(s.state().contest.mode, Mode::CW);
   }
   {
     Loop s(LoggingMode::OPERATING);
     s.Run("{Alt+M}");
-    EXPECT_EQ(s.state().mode, Mode::SSB);
+    EXPECT_EQ(s.state().contest.mode, Mode::SSB);
     Loop t(LoggingMode::WRITELOG);
     t.Run("{Ctrl+F1}");
-    EXPECT_EQ(t.state().mode, Mode::RTTY);
+    EXPECT_EQ(t.state().contest.mode, Mode::RTTY);
   }
   {
     Loop s(LoggingMode::OPERATING, Mode::SSB);
     s.Run("{Ctrl+S}{Shift+Tab}");
-    EXPECT_TRUE(s.state().soundOn);
-    EXPECT_EQ(s.state().keyer.sendingStyle, SendingStyle::GOLD);
+    EXPECT_TRUE(s.state().keyer.soundOn);
+    EXPECT_EQ(s.state().keyer.settings.sendingStyle, SendingStyle::GOLD);
     Loop t(LoggingMode::OPERATING, Mode::CW);
     t.Run("{Ctrl+S}{Shift+Tab}");
-    EXPECT_FALSE(t.state().soundOn);
-    EXPECT_EQ(t.state().keyer.sendingStyle, SendingStyle::BLUE);
+    EXPECT_FALSE(t.state().keyer.soundOn);
+    EXPECT_EQ(t.state().keyer.settings.sendingStyle, SendingStyle::BLUE);
   }
 }
 
@@ -232,44 +232,44 @@ TEST(ModeGating, SimulatedSpeedMovesOnlyInCwPlayWithinItsBounds) {
   }
   Loop up(LoggingMode::CW_PLAY);
   up.Run(slower);
-  EXPECT_EQ(up.state().simSpeed, 22);
+  EXPECT_EQ(up.state().practice.simSpeed, 22);
   Loop down(LoggingMode::CW_PLAY);
   down.Run(faster);
-  EXPECT_EQ(down.state().simSpeed, 10);
+  EXPECT_EQ(down.state().practice.simSpeed, 10);
   Loop elsewhere(LoggingMode::OPERATING);
   elsewhere.Run("{Ctrl+F9}{Ctrl+F10}{Ctrl+F10}");
-  EXPECT_EQ(elsewhere.state().simSpeed, 14);
+  EXPECT_EQ(elsewhere.state().practice.simSpeed, 14);
 }
 
 TEST(Entry, TypedCallsAndExchangesKeepTheirCapacity) {
   Loop s;
   s.Run("ABCDEFGHIJKLMN{Tab}12345");
-  EXPECT_EQ(s.state().callText, "ABCDEFGHIJKL");
+  EXPECT_EQ(s.state().entry.callText, "ABCDEFGHIJKL");
   EXPECT_EQ(s.Text(20, 21, 13), "ABCDEFGHIJKL ");
-  EXPECT_EQ(s.state().exchangeText, "1234");
+  EXPECT_EQ(s.state().entry.exchangeText, "1234");
 
   Loop middle;
   middle.Run("ABCDEFGHIJKL{Home}{Right}X");
-  EXPECT_EQ(middle.state().callText, "AXBCDEFGHIJK");
+  EXPECT_EQ(middle.state().entry.callText, "AXBCDEFGHIJK");
 }
 
 TEST(Entry, BackspaceAtTheStartOfTheExchangeReturnsToTheCall) {
   Loop s;
   s.Run("DL1AB{Tab}{Backspace}C");
-  EXPECT_EQ(s.state().callText, "DL1ABC");
-  EXPECT_EQ(s.state().currentField, EntryField::CALL);
-  EXPECT_TRUE(s.state().exchangeUntouched);
+  EXPECT_EQ(s.state().entry.callText, "DL1ABC");
+  EXPECT_EQ(s.state().entry.currentField, EntryField::CALL);
+  EXPECT_TRUE(s.state().entry.exchangeUntouched);
 }
 
 TEST(Entry, CtrlEnterMovesBetweenFieldsAndRefusesACallWithoutDigits) {
   Loop s;
   s.Run("{Tab}15{Ctrl+Enter}X");
-  EXPECT_EQ(s.state().callText, "X");
+  EXPECT_EQ(s.state().entry.callText, "X");
   Loop t;
   t.Run("DLABC{Tab}15{Ctrl+Enter}");
   EXPECT_EQ(t.Text(47, 21, 5), "CALL?");
   EXPECT_EQ(t.Foreground(47, 21), 4);
-  EXPECT_EQ(t.state().callText, "DLABC");  // not logged: the entry stays
+  EXPECT_EQ(t.state().entry.callText, "DLABC");  // not logged: the entry stays
 }
 
 TEST(Entry, CtrlWClearsTheEntry) {
@@ -277,14 +277,14 @@ TEST(Entry, CtrlWClearsTheEntry) {
   s.Run("DL1AB{Tab}15{Ctrl+W}");
   EXPECT_EQ(s.Text(20, 21, 5), "     ");
   EXPECT_EQ(s.Text(38, 21, 2), "  ");
-  EXPECT_TRUE(s.state().callText.Empty());
-  EXPECT_EQ(s.state().currentField, EntryField::CALL);
+  EXPECT_TRUE(s.state().entry.callText.Empty());
+  EXPECT_EQ(s.state().entry.currentField, EntryField::CALL);
 }
 
 TEST(Entry, AltWClearsTheEntryAndKeepsTheCycle) {
   Loop s;
   s.Run("DL1AB{Tab}15{Alt+W}OK1");
-  EXPECT_EQ(s.state().callText, "OK1");
+  EXPECT_EQ(s.state().entry.callText, "OK1");
   EXPECT_EQ(s.Text(20, 21, 5), "OK1  ");
   EXPECT_EQ(s.Text(38, 21, 2), "  ");
 }

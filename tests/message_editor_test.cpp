@@ -151,16 +151,16 @@ TEST(EditMessages, EveryFinishingKeySaves) {
 TEST(EditMessages, AfterwardsTheRightColumnHoldsTheCheckPaneAndTheHelpHint) {
   Editor e;
   Logger& lg = e.logger();
-  lg.state.provincesShown = true;
-  lg.state.helpShown = true;
+  lg.state.display.provincesShown = true;
+  lg.state.display.helpShown = true;
   e.Edit("{Enter}");
-  EXPECT_FALSE(lg.state.helpShown);
-  EXPECT_FALSE(lg.state.provincesShown);
+  EXPECT_FALSE(lg.state.display.helpShown);
+  EXPECT_FALSE(lg.state.display.provincesShown);
   EXPECT_EQ(e.Text(55, 1, 26), "             Alt+H = Help ");
   EXPECT_EQ(e.Background(60, 1), 0);
-  EXPECT_EQ(lg.state.checkPaneTop, kAfterHelp.top);
-  EXPECT_EQ(lg.state.checkPaneCapacity, kAfterHelp.capacity);
-  EXPECT_EQ(lg.state.checkPaneRows, kAfterHelp.rows);
+  EXPECT_EQ(lg.state.display.checkPaneTop, kAfterHelp.top);
+  EXPECT_EQ(lg.state.display.checkPaneCapacity, kAfterHelp.capacity);
+  EXPECT_EQ(lg.state.display.checkPaneRows, kAfterHelp.rows);
   for (int y = 2; y <= 20; ++y) {
     EXPECT_EQ(e.Text(54, y, 27), std::string(27, ' ')) << y;
     EXPECT_EQ(e.Background(70, y), lg.Scheme(SchemeEntry::kCheckBackground)) << y;

@@ -223,17 +223,17 @@ TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
   for (const Case& c : cases) {
     PracticeLoop s;
     // As after a logged contact: the next entry begins with a caller.
-    s.state().exchangeState = ExchangeState::CONTACT_CLOSED;
+    s.state().keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
     s.DrawCaller(4);
     s.Run("{Wait 180}" + c.keys + "{Wait 20000}");
     EXPECT_EQ(Heard(s.speaker, 450, StartUnit(10)), c.heard) << c.keys;
     EXPECT_EQ(ToneLengthsMs(s.speaker, 450), Elements(StartUnit(10))) << c.keys;
-    EXPECT_EQ(s.state().callText, c.callText) << c.keys;
-    EXPECT_EQ(s.state().keyer.speedStep, c.speedStep) << c.keys;
-    EXPECT_EQ(s.state().soundOn, c.soundOn) << c.keys;
+    EXPECT_EQ(s.state().entry.callText, c.callText) << c.keys;
+    EXPECT_EQ(s.state().keyer.settings.speedStep, c.speedStep) << c.keys;
+    EXPECT_EQ(s.state().keyer.soundOn, c.soundOn) << c.keys;
     // The reply comes after the turn-around of the PTT delay.
     ASSERT_FALSE(s.speaker.Events().empty());
-    EXPECT_EQ(s.speaker.Events().front().atMs, s.state().pttDelayUnits) << c.keys;
+    EXPECT_EQ(s.speaker.Events().front().atMs, s.state().keyer.pttDelayUnits) << c.keys;
   }
 }
 
@@ -242,14 +242,14 @@ TEST(PracticeCaller, NobodyAnswersWithAnEmptyTableAndNoCallTyped) {
   s.Draws({0});  // somebody would answer
   s.Run("{F1}{Wait 20000}");
   EXPECT_TRUE(s.speaker.Events().empty());
-  EXPECT_EQ(s.state().exchangeState, ExchangeState::CQ_SENT);
+  EXPECT_EQ(s.state().keyer.exchangeState, ExchangeState::CQ_SENT);
   EXPECT_TRUE(s.cycle.caller.callerCheckCall.Empty());
 
   PracticeLoop typed({});
   typed.Draws({0});
   typed.Run("DL1XYZ{F1}{Wait 20000}");  // the typed call is the station that answers
   EXPECT_EQ(typed.cycle.caller.callerCheckCall, "DL1XYZ");
-  EXPECT_EQ(typed.state().exchangeState, ExchangeState::CALL_RECEIVED);
+  EXPECT_EQ(typed.state().keyer.exchangeState, ExchangeState::CALL_RECEIVED);
 }
 
 TEST(PracticeSound, ASilentSpeakerIsToldOnceAndMarkedOnTheTopRow) {
@@ -266,14 +266,14 @@ TEST(PracticeSound, ASilentSpeakerIsToldOnceAndMarkedOnTheTopRow) {
   after.Run("{Space}DL1XYZ");  // the key goes on, the next is the entry's
   EXPECT_EQ(after.Text(1, 1, 10), "\xFE NO SOUND");
   EXPECT_EQ(after.Dump().find("CANNOT"), std::string::npos);
-  EXPECT_EQ(after.state().callText, "DL1XYZ");
+  EXPECT_EQ(after.state().entry.callText, "DL1XYZ");
 
   // Only the practice needs the speaker to be heard.
   Contest live;
   live.speaker.SetTrouble(why);
   live.Run("DL1XYZ");
   EXPECT_EQ(live.Text(1, 1, 10), std::string(10, ' '));
-  EXPECT_EQ(live.state().callText, "DL1XYZ");
+  EXPECT_EQ(live.state().entry.callText, "DL1XYZ");
 }
 
 }  // namespace

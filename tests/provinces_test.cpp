@@ -56,7 +56,7 @@ TEST(ShowProvincesWindow, AllCodesWhiteWhenNothingIsWorked) {
 TEST(ShowProvincesWindow, WorkedCodesOfTheCurrentBandInBlack) {
   Provinces s;
   Logger& lg = s.logger();
-  lg.state.band = Band::M160;
+  lg.state.contest.band = Band::M160;
   lg.score.provinceWorked[51][1] = true;  // MI on 160 m
   lg.score.provinceWorked[1][2] = true;   // AG on 80 m only
   ShowProvincesWindow(lg);
@@ -71,8 +71,8 @@ TEST(ShowProvincesWindow, WorkedCodesOfTheCurrentBandInBlack) {
 // restored text.
 struct SentExchange : Scenario {
   SentExchange(bool italian, const char* restored) {
-    logger().state.ownIsItalian = italian;
-    logger().state.sentExchange = restored;
+    logger().state.contest.ownIsItalian = italian;
+    logger().state.counters.sentExchange = restored;
   }
   // True when the screen was left; false when it still waits for keys.
   bool Run(std::string_view keys) {
@@ -121,8 +121,8 @@ TEST(RunSentExchangeScreen, SerialNumberRules) {
   for (const auto& c : cases) {
     SentExchange s(false, c.restored);
     ASSERT_TRUE(s.Run(c.keys)) << c.keys;
-    EXPECT_EQ(s.state().sentExchange, c.sent) << c.restored << " " << c.keys;
-    EXPECT_EQ(s.state().sentNumber, c.number) << c.restored << " " << c.keys;
+    EXPECT_EQ(s.state().counters.sentExchange, c.sent) << c.restored << " " << c.keys;
+    EXPECT_EQ(s.state().counters.sentNumber, c.number) << c.restored << " " << c.keys;
     EXPECT_EQ(s.Text(13, 20, 6), (" " + std::string(c.sent)).append(5 - strlen(c.sent), ' '));
     EXPECT_EQ(s.Background(13, 20), 1);
   }
@@ -146,9 +146,9 @@ TEST(RunSentExchangeScreen, ProvinceRules) {
   for (const auto& c : cases) {
     SentExchange s(true, c.restored);
     ASSERT_TRUE(s.Run(c.keys)) << c.keys;
-    EXPECT_EQ(s.state().sentExchange, c.province) << c.keys;
-    EXPECT_EQ(s.state().ownProvince, c.province) << c.keys;
-    EXPECT_EQ(s.state().sentNumber, 1);
+    EXPECT_EQ(s.state().counters.sentExchange, c.province) << c.keys;
+    EXPECT_EQ(s.state().contest.ownProvince, c.province) << c.keys;
+    EXPECT_EQ(s.state().counters.sentNumber, 1);
   }
 }
 

@@ -82,7 +82,7 @@ TEST(Radio, ABandChangeRedrawsWhatFollowsTheBandAndKeepsTheEntry) {
   EXPECT_EQ(c.EntryBandAndMode(), "21  CW");
   EXPECT_NE(c.Text(54, 2, 27).find("on 21"), std::string::npos) << c.Dump();
   EXPECT_EQ(c.Text(20, 21, 3), "F5A");  // the call typed so far stays
-  EXPECT_EQ(c.logger().state.bandModeSlot, DupeSlot(Band::M15, 1));
+  EXPECT_EQ(c.logger().state.entry.bandModeSlot, DupeSlot(Band::M15, 1));
 }
 
 TEST(Radio, OtherModesAndFrequenciesOutsideTheBandsChangeNothing) {

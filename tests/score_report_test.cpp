@@ -72,8 +72,8 @@ TEST(ScoreReport, EachBandsShareHalfFromMultipliersHalfFromPoints) {
   score.perBand[4] = {0, 20, 0, 0, 60, 3, 0};
   score.perBand[5] = {0, 10, 0, 0, 40, 1, 0};
   score.totals = {0, 30, 0, 0, 100, 4, 0};
-  c.state().bandMinutes[4] = 307;
-  c.state().totalMinutes = 750;
+  c.state().counters.bandMinutes[4] = 307;
+  c.state().counters.totalMinutes = 750;
   WriteScoreTable(c.logger());
   WriteResultsByBand(c.logger());
   auto t = Trailer(c);

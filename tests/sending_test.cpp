@@ -22,11 +22,11 @@ constexpr std::uint8_t kIdle = 0, kPtt = 2, kKeyDown = 3;
 struct OnAir : test::Scenario {
   explicit OnAir(SendingStyle style = SendingStyle::GOLD) {
     auto& s = logger().state;
-    s.loggingMode = LoggingMode::OPERATING;
-    s.mode = Mode::CW;
-    s.ownCall = "DL1ABC";
-    s.sentNumber = 0;  // the first entry steps it to 001
-    s.keyer.sendingStyle = style;
+    s.contest.loggingMode = LoggingMode::OPERATING;
+    s.contest.mode = Mode::CW;
+    s.contest.ownCall = "DL1ABC";
+    s.counters.sentNumber = 0;  // the first entry steps it to 001
+    s.keyer.settings.sendingStyle = style;
     logger().morse = StandardMorseTable();
     test::StartWorkingLog(logger());
     keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
@@ -74,7 +74,7 @@ TEST(SendMessage, KeysTheMessageWithPttAroundIt) {
   EXPECT_EQ(w[2].pattern, kKeyDown);
   EXPECT_EQ(w[2].atUs - w[1].atUs, 40 * 1000);
   EXPECT_EQ(w.back().pattern, kIdle);
-  EXPECT_EQ(s.state().exchangeState, ExchangeState::CQ_SENT);
+  EXPECT_EQ(s.state().keyer.exchangeState, ExchangeState::CQ_SENT);
 }
 
 TEST(SendMessage, ElementsAndGapsFollowTheSpeedTable) {
@@ -109,11 +109,11 @@ TEST(SendMessage, MarksExpandIntoWhatTheyStandFor) {
   };
   for (const auto& c : cases) {
     OnAir s;
-    s.state().keyer.zeroSentAs = 'T';
-    s.state().keyer.nineSentAs = 'N';
-    s.state().sentNumber = static_cast<std::uint16_t>(c.sentNumber - 1);
-    s.state().lastSentNumber = c.lastSent;
-    s.state().lastCall = c.lastCall;
+    s.state().keyer.settings.zeroSentAs = 'T';
+    s.state().keyer.settings.nineSentAs = 'N';
+    s.state().counters.sentNumber = static_cast<std::uint16_t>(c.sentNumber - 1);
+    s.state().entry.lastSentNumber = c.lastSent;
+    s.state().entry.lastCall = c.lastCall;
     s.SetMessage(5, c.message);
     s.Run(std::string(c.call) + "{F5}");
     EXPECT_EQ(s.Keyed(), c.keyed) << c.message << " call=" << c.call;
@@ -138,7 +138,7 @@ TEST(SendMessage, SpeedMarksAndHalfBaud) {
   };
   for (const auto& c : cases) {
     OnAir s;
-    s.state().halfBaud = c.halfBaud;
+    s.state().keyer.halfBaud = c.halfBaud;
     s.SetMessage(3, c.message);
     s.Run("{F3}");
     auto d = s.Downs();
@@ -215,7 +215,7 @@ TEST(KeysWhileSending, UpMakesTheNextUnitsFaster) {
   ASSERT_EQ(d.size(), 8u);
   EXPECT_EQ(d.front().lengthUs, s.Unit(14) * 1000);
   EXPECT_EQ(d.back().lengthUs, s.Unit(13) * 1000);
-  EXPECT_EQ(s.state().keyer.speedStep, 13);
+  EXPECT_EQ(s.state().keyer.settings.speedStep, 13);
 }
 
 TEST(KeysWhileSending, ASpeedKeyHoldsToTheEndOfTheMessage) {
@@ -230,7 +230,7 @@ TEST(KeysWhileSending, ASpeedKeyHoldsToTheEndOfTheMessage) {
   };
   for (const auto& c : cases) {
     OnAir s;
-    s.state().halfBaud = c.halfBaud;
+    s.state().keyer.halfBaud = c.halfBaud;
     s.SetMessage(3, "EEEE EEEE EEEE");
     s.Run(std::string("{F3}{Wait 100}") + c.key);
     auto d = s.Downs();
@@ -245,7 +245,7 @@ TEST(KeysWhileSending, TypingEditsTheCallWhileItIsSent) {
   OnAir s;
   s.SetMessage(3, "TU");
   s.Run("{F3}{Wait 10}OK1AB");
-  EXPECT_EQ(s.state().callText, "OK1AB");
+  EXPECT_EQ(s.state().entry.callText, "OK1AB");
   EXPECT_EQ(s.Keyed(), "TU");
 }
 
@@ -289,7 +289,7 @@ TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKep
   };
   for (const auto& c : cases) {
     OnAir s(c.style);
-    s.state().runMode = c.runMode;
+    s.state().keyer.runMode = c.runMode;
     s.SetMessage(2, "@ 5NN #");
     s.SetMessage(3, "R");
     s.SetMessage(4, "$");
@@ -300,8 +300,8 @@ TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKep
     s.Run(std::string(c.keys) + "{Wait 100}DL2XYZ");
     EXPECT_EQ(s.Logged(), std::vector<std::string>{"OK1AB 001"}) << c.what;
     EXPECT_EQ(s.Keyed(), c.keyed) << c.what;
-    EXPECT_EQ(s.state().callText, "DL2XYZ") << c.what;
-    EXPECT_EQ(s.state().sentExchange, "002") << c.what;
+    EXPECT_EQ(s.state().entry.callText, "DL2XYZ") << c.what;
+    EXPECT_EQ(s.state().counters.sentExchange, "002") << c.what;
   }
 }
 
@@ -333,13 +333,13 @@ TEST(Closing, InsAndBlueEnterOnACallMoveToTheExchangeBeforeTheMessage) {
   };
   for (const auto& c : cases) {
     OnAir s(c.style);
-    s.state().runMode = c.runMode;
+    s.state().keyer.runMode = c.runMode;
     s.SetMessage(4, "DE $");
     s.logger().messages.messages[15] = "@ 5NN #";
     s.Run(std::string("OK1AB") + c.key + "{Wait 100}044");
-    EXPECT_EQ(s.state().callText, "OK1AB") << c.what;
-    EXPECT_EQ(s.state().exchangeText, "044") << c.what;
-    EXPECT_EQ(s.state().currentField, EntryField::EXCHANGE) << c.what;
+    EXPECT_EQ(s.state().entry.callText, "OK1AB") << c.what;
+    EXPECT_EQ(s.state().entry.exchangeText, "044") << c.what;
+    EXPECT_EQ(s.state().entry.currentField, EntryField::EXCHANGE) << c.what;
   }
 }
 
@@ -353,7 +353,7 @@ TEST(Enter, GoldLogsACompleteEntryAndSendsNothing) {
 
 TEST(Enter, ABlueCqContactRunsOnEnterAlone) {
   OnAir s(SendingStyle::BLUE);
-  s.state().runMode = RunMode::CQ;
+  s.state().keyer.runMode = RunMode::CQ;
   s.SetMessage(1, "CQ TEST $");
   s.SetMessage(2, "@ 5NN #");
   s.SetMessage(5, "@");
@@ -371,17 +371,17 @@ TEST(Enter, ABlueSearchContactRunsOnEnterAlone) {
   s.Run("OK1AB{Enter}{Wait 8000}001{Enter}");
   EXPECT_EQ(s.Keyed(), "DL1ABC 5NN TT1");
   EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
-  EXPECT_EQ(s.state().runMode, RunMode::SEARCH);
+  EXPECT_EQ(s.state().keyer.runMode, RunMode::SEARCH);
 }
 
 TEST(AutoCq, RepeatsUntilACallIsTyped) {
   OnAir s;
   s.SetMessage(10, "TEST");
-  s.state().autoCqPauseUnits = 10;  // one second between the CQs
+  s.state().keyer.autoCqPauseUnits = 10;  // one second between the CQs
   s.Run("{F10}{Wait 3500}O");
   EXPECT_EQ(s.Keyed(), "TEST TEST");
-  EXPECT_EQ(s.state().callText, "O");
-  EXPECT_FALSE(s.state().autoCqActive);
+  EXPECT_EQ(s.state().entry.callText, "O");
+  EXPECT_FALSE(s.state().keyer.autoCqActive);
   EXPECT_EQ(s.keyerPort.Current(), kIdle);
 }
 
@@ -389,7 +389,7 @@ TEST(AutoCq, DoesNotStartWithoutMessage10) {
   OnAir s;
   s.Run("{F10}");
   EXPECT_EQ(s.keyerPort.Writes().size(), 1u);
-  EXPECT_FALSE(s.state().autoCqActive);
+  EXPECT_FALSE(s.state().keyer.autoCqActive);
 }
 
 TEST(KeyboardSender, KeysWhatIsTypedWithPttHeldUntilItEnds) {
@@ -403,11 +403,11 @@ TEST(KeyboardSender, KeysWhatIsTypedWithPttHeldUntilItEnds) {
 TEST(KeyboardSender, ItsHelpPagesGoByFifteenLines) {
   OnAir s;
   s.Run("{Alt+K}{Alt+H}{PgDn}");
-  EXPECT_TRUE(s.state().helpShown);
-  EXPECT_EQ(s.state().helpPageOffset, 15);
+  EXPECT_TRUE(s.state().display.helpShown);
+  EXPECT_EQ(s.state().display.helpPageOffset, 15);
   OnAir last;
   last.Run("{Alt+K}{Alt+H}{PgDn}{PgDn}");
-  EXPECT_EQ(last.state().helpPageOffset, 30);
+  EXPECT_EQ(last.state().display.helpPageOffset, 30);
 }
 
 }  // namespace

@@ -15,17 +15,19 @@ using test::Scenario;
 // The values the settings file carries, in one line for readable failures.
 std::string Settings(const Logger& lg) {
   const auto& s = lg.state;
-  return "call=" + s.ownCall.Str() + " band=" + std::to_string(Number(s.band)) +
-         " mode=" + std::to_string(Number(s.mode)) +
-         " logging=" + std::to_string(Number(s.loggingMode)) +
-         " port=" + std::to_string(Number(s.cwPort)) + " category=" + std::to_string(s.category) +
-         " style=" + std::to_string(Number(s.keyer.sendingStyle)) +
-         " sent=" + s.sentExchange.Str() +
-         " digits=" + std::string{s.keyer.zeroSentAs, s.keyer.oneSentAs, s.keyer.nineSentAs} +
-         " speed=" + std::to_string(s.keyer.speedStep) +
-         " ptt=" + std::to_string(s.keyer.pttDelayMs) +
-         " calibration=" + std::to_string(s.keyer.timingCalibration) +
-         " items=" + std::to_string(s.restoredItemCount);
+  return "call=" + s.contest.ownCall.Str() + " band=" + std::to_string(Number(s.contest.band)) +
+         " mode=" + std::to_string(Number(s.contest.mode)) +
+         " logging=" + std::to_string(Number(s.contest.loggingMode)) +
+         " port=" + std::to_string(Number(s.contest.cwPort)) +
+         " category=" + std::to_string(s.contest.category) +
+         " style=" + std::to_string(Number(s.keyer.settings.sendingStyle)) +
+         " sent=" + s.counters.sentExchange.Str() + " digits=" +
+         std::string{s.keyer.settings.zeroSentAs, s.keyer.settings.oneSentAs,
+                     s.keyer.settings.nineSentAs} +
+         " speed=" + std::to_string(s.keyer.settings.speedStep) +
+         " ptt=" + std::to_string(s.keyer.settings.pttDelayMs) +
+         " calibration=" + std::to_string(s.keyer.settings.timingCalibration) +
+         " items=" + std::to_string(s.contest.restoredItemCount);
 }
 
 // What ReadSettingsFile makes of a file, starting from the defaults.
@@ -33,7 +35,7 @@ std::string ReadBack(const std::string* content) {
   Scenario s;
   if (content) s.WriteFile("olm.INI", *content);  // any case of the name
   Logger& lg = s.logger();
-  lg.state.sentExchange = "001";
+  lg.state.counters.sentExchange = "001";
   ReadSettingsFile(lg);
   return Settings(lg);
 }
@@ -62,20 +64,20 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     Scenario s;
     Logger& lg = s.logger();
     auto& st = lg.state;
-    st.ownCall = "DL1ABC/P";
-    st.band = FromNumber<Band>(c.band);
-    st.mode = FromNumber<Mode>(c.mode);
-    st.loggingMode = FromNumber<LoggingMode>(c.logging);
-    st.cwPort = FromNumber<CwPort>(c.port);
-    st.category = c.category;
-    st.keyer.sendingStyle = c.style;
-    st.sentExchange = c.sent;
-    st.keyer.zeroSentAs = c.digits[0];
-    st.keyer.oneSentAs = c.digits[1];
-    st.keyer.nineSentAs = c.digits[2];
-    st.keyer.speedStep = c.speed;
-    st.keyer.pttDelayMs = c.ptt;
-    st.keyer.timingCalibration = c.calibration;
+    st.contest.ownCall = "DL1ABC/P";
+    st.contest.band = FromNumber<Band>(c.band);
+    st.contest.mode = FromNumber<Mode>(c.mode);
+    st.contest.loggingMode = FromNumber<LoggingMode>(c.logging);
+    st.contest.cwPort = FromNumber<CwPort>(c.port);
+    st.contest.category = c.category;
+    st.keyer.settings.sendingStyle = c.style;
+    st.counters.sentExchange = c.sent;
+    st.keyer.settings.zeroSentAs = c.digits[0];
+    st.keyer.settings.oneSentAs = c.digits[1];
+    st.keyer.settings.nineSentAs = c.digits[2];
+    st.keyer.settings.speedStep = c.speed;
+    st.keyer.settings.pttDelayMs = c.ptt;
+    st.keyer.settings.timingCalibration = c.calibration;
     WriteSettingsFile(lg);
     EXPECT_EQ(s.ReadFile("OLM.ini"), c.file);
 
@@ -162,7 +164,7 @@ TEST(SettingsFile, AFailedWriteIsFatalAndLeavesTheEarlierFileWhole) {
   const std::string earlier = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";
   s.WriteFile("OLM.ini", earlier);
   Logger& lg = s.logger();
-  lg.state.ownCall = "F5XYZ";
+  lg.state.contest.ownCall = "F5XYZ";
   s.files.FailWriteNumber(3);
   EXPECT_THROW(WriteSettingsFile(lg), FatalIoError);
   EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);

@@ -331,9 +331,9 @@ TEST(DecideSimulatorTurn, OneSeedPlaysOneContact) {
 // The practice mode's main loop after start-up, with a working log begun.
 struct Practice : test::Scenario {
   Practice() {
-    logger().state.loggingMode = LoggingMode::CW_PLAY;
-    logger().state.mode = Mode::CW;
-    logger().state.ownCall = "DL1ABC";
+    logger().state.contest.loggingMode = LoggingMode::CW_PLAY;
+    logger().state.contest.mode = Mode::CW;
+    logger().state.contest.ownCall = "DL1ABC";
     test::StartWorkingLog(logger());
   }
 };

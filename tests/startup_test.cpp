@@ -72,7 +72,7 @@ TEST(FreeMemory, AltXEndsBeforeAnyFileIsWrittenAndAPlainXGoesOn) {
 TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {
   Scenario s;
   Logger& lg = s.logger();
-  lg.state.ownCall = "IK2ABC/P";
+  lg.state.contest.ownCall = "IK2ABC/P";
   OpenMistakesList(lg);
   std::string header =
       "Contest: OLM INTERNATIONAL DX CONTEST\r\n"
@@ -89,7 +89,7 @@ TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {
 TEST(MistakesList, FailingToCreateItIsFatal) {
   Scenario s;
   Logger& lg = s.logger();
-  lg.state.ownCall = "DL1ABC";
+  lg.state.contest.ownCall = "DL1ABC";
   s.files.FailOpeningFor("DL1ABC.ubn");
   EXPECT_THROW(OpenMistakesList(lg), FatalIoError);
 }
@@ -108,14 +108,14 @@ TEST(ResetScoreCounters, KeepsOnlyStationsDatabaseEntriesWithTheirFlagsBlank) {
                       entry("IK2ZZZ    MI  *   1  1")};
   lg.score.totals[4] = 30;
   lg.score.dxccWorked[7][4] = true;
-  lg.state.bandMinutes[4] = 12;
+  lg.state.counters.bandMinutes[4] = 12;
   ResetScoreCounters(lg);
   ASSERT_EQ(lg.dupes.StationCount(), 2u);
   EXPECT_EQ(lg.dupes.entries[0].View(), "DL1ABC        *               ");
   EXPECT_EQ(lg.dupes.entries[1].View(), "IK2ZZZ    MI  *               ");
   EXPECT_EQ(lg.score.totals[4], 0);
   EXPECT_FALSE(lg.score.dxccWorked[7][4]);
-  EXPECT_EQ(lg.state.bandMinutes[4], 0);
+  EXPECT_EQ(lg.state.counters.bandMinutes[4], 0);
   EXPECT_EQ(s.memory.LargestFreeBlock(), 512000u + kDupeEntryBlock);  // the dropped entry
 }
 

@@ -15,8 +15,8 @@ using test::ContestOptions;
 // WRITELOG with a previous contact at hh:mm.
 struct PaperLog : Contest {
   PaperLog(const char* hour, const char* minute) : Contest({.loggingMode = LoggingMode::WRITELOG}) {
-    state().previousHour = hour;
-    state().previousMinute = minute;
+    state().entry.previousHour = hour;
+    state().entry.previousMinute = minute;
   }
 };
 
@@ -123,7 +123,7 @@ TEST(TimeEntry, TheLastHelpPageShowsEveryLine) {
 
 TEST(TimeEntry, MidnightInAPaperLogAsksForTheNewDate) {
   PaperLog log("23", "58");
-  log.state().contestDate = "2004-05-01";
+  log.state().contest.contestDate = "2004-05-01";
   log.Run("03");  // 00:03: the day has turned
   EXPECT_EQ(log.Text(11, 21, 5), "00:03");
   EXPECT_EQ(log.Text(56, 21, 6), "Date :");
@@ -131,7 +131,7 @@ TEST(TimeEntry, MidnightInAPaperLogAsksForTheNewDate) {
   EXPECT_EQ(log.Text(65, 22, 10), "year-mm-dd");
 
   PaperLog typed("23", "58");
-  typed.state().contestDate = "2004-05-01";
+  typed.state().contest.contestDate = "2004-05-01";
   typed.Run("03{Home}20040502{Enter}F5ABC{Tab}1+");
   ASSERT_EQ(typed.QsoLines().size(), 1u);
   EXPECT_EQ(typed.QsoLines()[0].substr(14, 15), "2004-05-02 0003");
@@ -139,11 +139,11 @@ TEST(TimeEntry, MidnightInAPaperLogAsksForTheNewDate) {
 
 TEST(ContestDate, DigitsAreTypedOverAroundTheDashesAndBackspaceOnlyMovesBack) {
   PaperLog log("10", "30");
-  log.state().contestDate = "2004-05-01";
+  log.state().contest.contestDate = "2004-05-01";
   // 2026 skips the dash; two Backspaces and Del delete nothing; 7 mends the
   // year; a letter is refused.
   log.Run("31{Ctrl+D}2026{Backspace}{Backspace}{Del}712x31{Enter}");
-  EXPECT_EQ(log.state().contestDate, "2027-12-31");
+  EXPECT_EQ(log.state().contest.contestDate, "2027-12-31");
 }
 
 TEST(ContestDate, TheClockGivesTheDate) {
@@ -156,7 +156,7 @@ TEST(ContestDate, TheClockGivesTheDate) {
   for (const auto& c : cases) {
     Contest log({.start = c.now});
     SetDateFromClock(log.logger());
-    EXPECT_EQ(log.state().contestDate, c.date);
+    EXPECT_EQ(log.state().contest.contestDate, c.date);
   }
 }
 
@@ -165,7 +165,7 @@ TEST(ContestDate, EveryChangeOfDateAddsADay) {
   auto& s = log.state();
   for (const char* date : {"2004-05-01", "2004-05-02", "2004-05-01", "2004-05-01"})
     ApplyDateChange(log.logger(), date);
-  EXPECT_EQ(s.dayOffsetHours, 48);
+  EXPECT_EQ(s.counters.dayOffsetHours, 48);
 }
 
 TEST(Notes, ANoteIsWrittenWithTheCallOfTheEntryLine) {

@@ -32,8 +32,8 @@ std::string LogFile(const std::vector<std::string>& qsoLines, bool withTrailer) 
 void PrepareOwnStation(Scenario& s, Logger& lg, const std::string& call) {
   if (!s.FileExists("DXCC.lst"))
     s.WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japan\r\n4 K,W, USA\r\n");
-  lg.state.ownCall = call;
-  lg.state.paddedOwnCall = PadRight(call, 12);
+  lg.state.contest.ownCall = call;
+  lg.state.contest.paddedOwnCall = PadRight(call, 12);
   LoadDxccList(lg);
   BuildProvinceTable(lg);
   ResolveOwnCall(lg);
