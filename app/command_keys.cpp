@@ -29,80 +29,81 @@ namespace {
 // that does not apply does nothing.
 struct KeyBinding {
   std::uint8_t code;
-  bool (*applies)(const Logger&);
-  void (*run)(Logger&, EntryCycle&, std::uint8_t code);
+  bool (*applies)(const Session&);
+  void (*run)(Session&, EntryCycle&, std::uint8_t code);
 };
 
-bool Always(const Logger&) {
+bool Always(const Session&) {
   return true;
 }
-bool Writelog(const Logger& lg) {
-  return lg.state.contest.loggingMode == LoggingMode::WRITELOG;
+bool Writelog(const Session& session) {
+  return session.state.contest.loggingMode == LoggingMode::WRITELOG;
 }
-bool Cw(const Logger& lg) {
-  return lg.state.contest.mode == Mode::CW;
+bool Cw(const Session& session) {
+  return session.state.contest.mode == Mode::CW;
 }
-bool LiveCw(const Logger& lg) {
-  return !Writelog(lg) && Cw(lg);
+bool LiveCw(const Session& session) {
+  return !Writelog(session) && Cw(session);
 }
-bool BlueCw(const Logger& lg) {
-  return Cw(lg) && lg.state.keyer.settings.sendingStyle == SendingStyle::BLUE;
+bool BlueCw(const Session& session) {
+  return Cw(session) && session.state.keyer.settings.sendingStyle == SendingStyle::BLUE;
 }
-bool Practice(const Logger& lg) {
-  return lg.state.contest.loggingMode == LoggingMode::CW_PLAY;
+bool Practice(const Session& session) {
+  return session.state.contest.loggingMode == LoggingMode::CW_PLAY;
 }
-bool HaveContacts(const Logger& lg) {
-  return lg.qsos.QsoCount() > 0;
+bool HaveContacts(const Session& session) {
+  return session.qsos.QsoCount() > 0;
 }
 
-void BackspaceKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
-  const auto& s = lg.state;
+void BackspaceKey(Session& session, EntryCycle& cycle, std::uint8_t code) {
+  const auto& s = session.state;
   // In a paper log, Backspace at the start of the call goes back to the time.
-  if (Writelog(lg) && s.entry.currentField == EntryField::CALL && s.entry.cursorPos == 1) {
-    cycle.result = EditContactTime(lg);
+  if (Writelog(session) && s.entry.currentField == EntryField::CALL && s.entry.cursorPos == 1) {
+    cycle.result = EditContactTime(session);
   } else {
-    ApplyReaction(lg, TypeEntryKey(lg, code));
+    ApplyReaction(session, TypeEntryKey(session, code));
   }
 }
 
-void TimeKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  cycle.result = EditContactTime(lg);
+void TimeKey(Session& session, EntryCycle& cycle, std::uint8_t) {
+  cycle.result = EditContactTime(session);
 }
 
-void TuNumberKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  SendAndLog(lg, cycle, MessageSlot::TU_NUMBER);
+void TuNumberKey(Session& session, EntryCycle& cycle, std::uint8_t) {
+  SendAndLog(session, cycle, MessageSlot::TU_NUMBER);
 }
 
-void RepeatQuoteKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  SendMessage(lg, cycle, "\"");
+void RepeatQuoteKey(Session& session, EntryCycle& cycle, std::uint8_t) {
+  SendMessage(session, cycle, "\"");
 }
 
-void AskRepeatKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  AskRepeat(lg, cycle);
+void AskRepeatKey(Session& session, EntryCycle& cycle, std::uint8_t) {
+  AskRepeat(session, cycle);
 }
 
-void Message14Key(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  SendMessage(lg, cycle, lg.messages.Message(MessageSlot::MESSAGE_14));
+void Message14Key(Session& session, EntryCycle& cycle, std::uint8_t) {
+  SendMessage(session, cycle, session.messages.Message(MessageSlot::MESSAGE_14));
 }
 
 constexpr KeyBinding kPlainKeys[] = {
-    {key::kCtrlD, Writelog, [](Logger& lg, EntryCycle&, std::uint8_t) { EditContestDate(lg); }},
+    {key::kCtrlD, Writelog,
+     [](Session& session, EntryCycle&, std::uint8_t) { EditContestDate(session); }},
     {key::kBackspace, Always, BackspaceKey},
     {key::kCtrlT, Writelog, TimeKey},
     {key::kCtrlW, Always,
-     [](Logger&, EntryCycle& cycle, std::uint8_t) { cycle.result = MainLoopResult::CLEAR; }},
+     [](Session&, EntryCycle& cycle, std::uint8_t) { cycle.result = MainLoopResult::CLEAR; }},
     {key::kCtrlEnter, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       if (LogOnCtrlEnter(lg)) cycle.result = MainLoopResult::LOG;
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       if (LogOnCtrlEnter(session)) cycle.result = MainLoopResult::LOG;
      }},
     {key::kEnter, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) { HandleEnter(lg, cycle); }},
+     [](Session& session, EntryCycle& cycle, std::uint8_t) { HandleEnter(session, cycle); }},
     {'"', Cw, RepeatQuoteKey},
     {'\'', Cw, RepeatQuoteKey},
-    {'*', LiveCw, [](Logger& lg, EntryCycle&, std::uint8_t) { ToggleHalfBaud(lg); }},
+    {'*', LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHalfBaud(session); }},
     {'+', Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       SendAndLog(lg, cycle, MessageSlot::TU_OWN_CALL);
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       SendAndLog(session, cycle, MessageSlot::TU_OWN_CALL);
      }},
     {'-', Always, TuNumberKey},
     {'_', Always, TuNumberKey},
@@ -111,64 +112,65 @@ constexpr KeyBinding kPlainKeys[] = {
     {'`', Cw, Message14Key},
     {'~', Cw, Message14Key},
     {key::kCtrlBackspace, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       CycleColourScheme(lg);
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       CycleColourScheme(session);
        cycle.result = MainLoopResult::REFRESH;
      }},
 };
 
-void ToggleStyleKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  auto& style = lg.state.keyer.settings.sendingStyle;
+void ToggleStyleKey(Session& session, EntryCycle&, std::uint8_t) {
+  auto& style = session.state.keyer.settings.sendingStyle;
   style = style == SendingStyle::BLUE ? SendingStyle::GOLD : SendingStyle::BLUE;
-  ShowSendingStyle(lg, style);
+  ShowSendingStyle(session, style);
 }
 
-void EditLogKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  EditLog(lg);
+void EditLogKey(Session& session, EntryCycle& cycle, std::uint8_t) {
+  EditLog(session);
   cycle.result = MainLoopResult::REFRESH;
 }
 
-void MessagesOrTimeKey(Logger& lg, EntryCycle& cycle, std::uint8_t) {
-  auto& s = lg.state;
-  if (Writelog(lg)) {
-    cycle.result = EditContactTime(lg);
-  } else if (Cw(lg)) {
+void MessagesOrTimeKey(Session& session, EntryCycle& cycle, std::uint8_t) {
+  auto& s = session.state;
+  if (Writelog(session)) {
+    cycle.result = EditContactTime(session);
+  } else if (Cw(session)) {
     if (s.display.helpShown) {
       s.display.helpShown = false;
-      OpenPane(lg.crt, 55, 1, 80, 1, kBlack, kBlack);
+      OpenPane(session.crt, 55, 1, 80, 1, kBlack, kBlack);
     }
-    EditMessages(lg);
+    EditMessages(session);
   }
 }
 
-void SerialUpKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  StepSentNumber(lg, Step::kUp);
+void SerialUpKey(Session& session, EntryCycle&, std::uint8_t) {
+  StepSentNumber(session, Step::kUp);
 }
-void SerialDownKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  StepSentNumber(lg, Step::kDown);
-}
-
-void ExitKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  ConfirmExit(lg);
-  ShowRecentContacts(lg);
-  lg.EntryColours();
+void SerialDownKey(Session& session, EntryCycle&, std::uint8_t) {
+  StepSentNumber(session, Step::kDown);
 }
 
-void RunModeKey(Logger& lg, EntryCycle&, std::uint8_t) {
-  SetRunMode(lg, lg.state.keyer.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
+void ExitKey(Session& session, EntryCycle&, std::uint8_t) {
+  ConfirmExit(session);
+  ShowRecentContacts(session);
+  session.EntryColours();
 }
 
-void CursorKey(Logger& lg, EntryCycle&, std::uint8_t scan) {
-  MoveEntryCursor(lg, scan);
+void RunModeKey(Session& session, EntryCycle&, std::uint8_t) {
+  SetRunMode(session,
+             session.state.keyer.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
 }
 
-void SendAsLetterKey(Logger& lg, EntryCycle&, std::uint8_t scan) {
-  EditSendAsLetter(lg, scan == key::kAlt1 ? '1' : scan == key::kAlt9 ? '9' : '0');
+void CursorKey(Session& session, EntryCycle&, std::uint8_t scan) {
+  MoveEntryCursor(session, scan);
 }
 
-void BandOrModeCommand(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
-  BandModeKey k = BandOrModeKey(lg, scan, !Practice(lg));
-  if (k == BandModeKey::BAND_CHANGED) TuneRadioToBand(lg);
+void SendAsLetterKey(Session& session, EntryCycle&, std::uint8_t scan) {
+  EditSendAsLetter(session, scan == key::kAlt1 ? '1' : scan == key::kAlt9 ? '9' : '0');
+}
+
+void BandOrModeCommand(Session& session, EntryCycle& cycle, std::uint8_t scan) {
+  BandModeKey k = BandOrModeKey(session, scan, !Practice(session));
+  if (k == BandModeKey::BAND_CHANGED) TuneRadioToBand(session);
   if (k != BandModeKey::MODE_KEPT) cycle.result = MainLoopResult::REFRESH;
 }
 
@@ -176,80 +178,89 @@ constexpr std::uint8_t FunctionKeyScan(int n) {
   return static_cast<std::uint8_t>(key::kF1 + n - 1);  // F1..F10 run on
 }
 
-void FunctionKeyCommand(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
-  FunctionKey(lg, cycle, FromNumber<MessageSlot>(scan - key::kF1 + 1));
+void FunctionKeyCommand(Session& session, EntryCycle& cycle, std::uint8_t scan) {
+  FunctionKey(session, cycle, FromNumber<MessageSlot>(scan - key::kF1 + 1));
 }
 
 constexpr KeyBinding kExtendedKeys[] = {
     {key::kShiftTab, LiveCw, ToggleStyleKey},
     {key::kCtrlIns, LiveCw, ToggleStyleKey},
     {key::kAltW, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) { ClearEntry(lg, cycle); }},
+     [](Session& session, EntryCycle& cycle, std::uint8_t) { ClearEntry(session, cycle); }},
     {key::kAltE, HaveContacts, EditLogKey},
     {key::kUp, HaveContacts, EditLogKey},
-    {key::kAltR, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { NotesWindow(lg); }},
+    {key::kAltR, Always, [](Session& session, EntryCycle&, std::uint8_t) { NotesWindow(session); }},
     {key::kAltT, Always, MessagesOrTimeKey},
     {key::kAltY, HaveContacts,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       if (DeleteLastContact(lg)) cycle.result = MainLoopResult::REFRESH;
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       if (DeleteLastContact(session)) cycle.result = MainLoopResult::REFRESH;
      }},
     {key::kAltU, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       if (UndeleteLastContact(lg)) cycle.result = MainLoopResult::REFRESH;
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       if (UndeleteLastContact(session)) cycle.result = MainLoopResult::REFRESH;
      }},
-    {key::kAltI, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { IncreaseReceivedNumber(lg); }},
-    {key::kAltP, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { ToggleProvincesPane(lg); }},
-    {key::kAltA, LiveCw, [](Logger& lg, EntryCycle&, std::uint8_t) { EditAutoCqPause(lg); }},
-    {key::kAltS, LiveCw, [](Logger& lg, EntryCycle&, std::uint8_t) { EditSpeed(lg); }},
+    {key::kAltI, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) { IncreaseReceivedNumber(session); }},
+    {key::kAltP, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) { ToggleProvincesPane(session); }},
+    {key::kAltA, LiveCw,
+     [](Session& session, EntryCycle&, std::uint8_t) { EditAutoCqPause(session); }},
+    {key::kAltS, LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { EditSpeed(session); }},
     {key::kAltD, HaveContacts,
-     [](Logger& lg, EntryCycle&, std::uint8_t) { ShowEarlierContacts(lg); }},
-    {key::kAltH, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { ToggleHelp(lg); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { ShowEarlierContacts(session); }},
+    {key::kAltH, Always, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHelp(session); }},
     {key::kAltJ, Always, SerialUpKey},
     {key::kCtrlPgUp, Always, SerialUpKey},
     {key::kAltPgUp, Always, SerialUpKey},  // as the help window names it
     {key::kCtrlPgDn, Always, SerialDownKey},
     {key::kAltPgDn, Always, SerialDownKey},
     {key::kAltK, LiveCw,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       RunKeyboardSender(lg, cycle, {ConfirmExit});
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       RunKeyboardSender(session, cycle, {ConfirmExit});
      }},
-    {key::kAltL, LiveCw, [](Logger& lg, EntryCycle&, std::uint8_t) { EditPttDelay(lg); }},
+    {key::kAltL, LiveCw,
+     [](Session& session, EntryCycle&, std::uint8_t) { EditPttDelay(session); }},
     {key::kAltQ, Always, ExitKey},
     {key::kAltX, Always, ExitKey},
     {key::kAltC, BlueCw, RunModeKey},
     {key::kF11, BlueCw, RunModeKey},
     {key::kAltN, Always,
-     [](Logger& lg, EntryCycle&, std::uint8_t) {
-       EditSentExchange(lg);
-       StepSentNumber(lg, Step::kNone);
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       EditSentExchange(session);
+       StepSentNumber(session, Step::kNone);
      }},
     {key::kHome, Always, CursorKey},
     {key::kLeft, Always, CursorKey},
     {key::kRight, Always, CursorKey},
     {key::kEnd, Always, CursorKey},
-    {key::kPgUp, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { PageHelp(lg, false); }},
-    {key::kPgDn, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { PageHelp(lg, true); }},
+    {key::kPgUp, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, false); }},
+    {key::kPgDn, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, true); }},
     {key::kIns, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) { SendAndGoToExchange(lg, cycle); }},
-    {key::kDel, Always, [](Logger& lg, EntryCycle&, std::uint8_t) { DeleteAtCursor(lg); }},
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       SendAndGoToExchange(session, cycle);
+     }},
+    {key::kDel, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) { DeleteAtCursor(session); }},
     {key::kCtrlF9, Practice,
-     [](Logger& lg, EntryCycle&, std::uint8_t) {
-       if (lg.state.practice.simSpeed < 22) ++lg.state.practice.simSpeed;
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;
      }},
     {key::kCtrlF10, Practice,
-     [](Logger& lg, EntryCycle&, std::uint8_t) {
-       if (lg.state.practice.simSpeed > 10) --lg.state.practice.simSpeed;
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
      }},
     {key::kAltF9, LiveCw,
-     [](Logger& lg, EntryCycle&, std::uint8_t) { ChangeSpeed(lg, Step::kDown); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kDown); }},
     {key::kAltF10, LiveCw,
-     [](Logger& lg, EntryCycle&, std::uint8_t) { ChangeSpeed(lg, Step::kUp); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kUp); }},
     {key::kAlt1, LiveCw, SendAsLetterKey},
     {key::kAlt9, LiveCw, SendAsLetterKey},
     {key::kAlt0, LiveCw, SendAsLetterKey},
     {key::kF12, Always,
-     [](Logger& lg, EntryCycle& cycle, std::uint8_t) {
-       if (SwitchFieldOrLog(lg)) cycle.result = MainLoopResult::LOG;
+     [](Session& session, EntryCycle& cycle, std::uint8_t) {
+       if (SwitchFieldOrLog(session)) cycle.result = MainLoopResult::LOG;
      }},
     {key::kAltV, Always, BandOrModeCommand},
     {key::kAltF1, Always, BandOrModeCommand},
@@ -277,19 +288,19 @@ const KeyBinding* Find(const KeyBinding (&table)[N], std::uint8_t code) {
   return nullptr;
 }
 
-void Run(const KeyBinding& binding, Logger& lg, EntryCycle& cycle) {
-  if (binding.applies(lg)) binding.run(lg, cycle, binding.code);
+void Run(const KeyBinding& binding, Session& session, EntryCycle& cycle) {
+  if (binding.applies(session)) binding.run(session, cycle, binding.code);
 }
 
 }  // namespace
 
-void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code) {
-  if (const KeyBinding* binding = Find(kPlainKeys, code)) return Run(*binding, lg, cycle);
-  if (IsEntryKey(code)) ApplyReaction(lg, TypeEntryKey(lg, code));
+void DispatchPlainKey(Session& session, EntryCycle& cycle, std::uint8_t code) {
+  if (const KeyBinding* binding = Find(kPlainKeys, code)) return Run(*binding, session, cycle);
+  if (IsEntryKey(code)) ApplyReaction(session, TypeEntryKey(session, code));
 }
 
-void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan) {
-  if (const KeyBinding* binding = Find(kExtendedKeys, scan)) Run(*binding, lg, cycle);
+void DispatchExtendedKey(Session& session, EntryCycle& cycle, std::uint8_t scan) {
+  if (const KeyBinding* binding = Find(kExtendedKeys, scan)) Run(*binding, session, cycle);
 }
 
 }  // namespace olm

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void DispatchPlainKey(Logger& lg, EntryCycle& cycle, std::uint8_t code);
-void DispatchExtendedKey(Logger& lg, EntryCycle& cycle, std::uint8_t scan);
+void DispatchPlainKey(Session& session, EntryCycle& cycle, std::uint8_t code);
+void DispatchExtendedKey(Session& session, EntryCycle& cycle, std::uint8_t scan);
 
 }  // namespace olm

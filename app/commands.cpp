@@ -26,49 +26,49 @@
 
 namespace olm {
 
-void ClearEntry(Logger& lg, EntryCycle& cycle) {
-  ClearEntryFields(lg);
+void ClearEntry(Session& session, EntryCycle& cycle) {
+  ClearEntryFields(session);
   cycle.sentCount = 0;
 }
 
-void IncreaseReceivedNumber(Logger& lg) {
-  auto& s = lg.state;
+void IncreaseReceivedNumber(Session& session) {
+  auto& s = session.state;
   auto n = ParseNumber(s.entry.exchangeText);
   if (!n) return;
   long long next = *n + 1;
   s.entry.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
-  SelectExchangeField(lg);
-  lg.crt.Write(PadRight(s.entry.exchangeText, 4));
+  SelectExchangeField(session);
+  session.crt.Write(PadRight(s.entry.exchangeText, 4));
   if (s.entry.currentField == EntryField::EXCHANGE)
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
   s.entry.exchangeUntouched = false;
 }
 
-void ShowEarlierContacts(Logger& lg) {
-  auto& s = lg.state;
+void ShowEarlierContacts(Session& session) {
+  auto& s = session.state;
   if (s.display.helpShown) {
     s.display.helpShown = false;
-    SetCheckPaneGeometry(lg, kAfterHelp);
-    WriteHelpHint(lg);
-    OpenPane(lg.crt, 55, 2, 80, 18, kBlue, kLightGrey);
-    lg.crt.Write(" " + s.entry.callText.Str());
+    SetCheckPaneGeometry(session, kAfterHelp);
+    WriteHelpHint(session);
+    OpenPane(session.crt, 55, 2, 80, 18, kBlue, kLightGrey);
+    session.crt.Write(" " + s.entry.callText.Str());
   }
-  ShowPreviousContacts(lg);
+  ShowPreviousContacts(session);
 }
 
-bool SwitchFieldOrLog(Logger& lg) {
-  auto& s = lg.state;
-  if (EntryCompleteness(lg.state).CallAndExchange()) return ValidateCall(lg);
+bool SwitchFieldOrLog(Session& session) {
+  auto& s = session.state;
+  if (EntryCompleteness(session.state).CallAndExchange()) return ValidateCall(session);
   if (s.entry.currentField == EntryField::CALL) {
-    ResolveTypedCall(lg);
+    ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
     if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty()) {
       s.entry.exchangeText = s.entry.exchangeDefault;
       s.entry.exchangeUntouched = false;
     }
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
-    SelectEntryWindow(lg.crt, kExchangeTextWindow);
-    lg.crt.GotoXY(s.entry.cursorPos, 1);
+    SelectEntryWindow(session.crt, kExchangeTextWindow);
+    session.crt.GotoXY(s.entry.cursorPos, 1);
   } else {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
@@ -76,9 +76,9 @@ bool SwitchFieldOrLog(Logger& lg) {
   return false;
 }
 
-bool LogOnCtrlEnter(Logger& lg) {
-  auto& s = lg.state;
-  EntryFill fill = EntryCompleteness(lg.state);
+bool LogOnCtrlEnter(Session& session) {
+  auto& s = session.state;
+  EntryFill fill = EntryCompleteness(session.state);
   if (fill.CallOnly()) {
     s.entry.currentField = EntryField::EXCHANGE;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
@@ -86,37 +86,37 @@ bool LogOnCtrlEnter(Logger& lg) {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    return ValidateCall(lg) && EntryCompleteness(lg.state).CallAndExchange();
+    return ValidateCall(session) && EntryCompleteness(session.state).CallAndExchange();
   }
   return false;
 }
 
-void CycleColourScheme(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
+void CycleColourScheme(Session& session) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
   s.display.colourSchemeNumber = s.display.colourSchemeNumber >= kColourSchemeCount
                                      ? 1
                                      : static_cast<std::uint8_t>(s.display.colourSchemeNumber + 1);
   SelectColourScheme(s.display.scheme, s.display.colourSchemeNumber);
-  DrawMainScreen(lg);
+  DrawMainScreen(session);
   s.display.clockRedraw = true;
-  StepSentNumber(lg, Step::kUp);
-  if (s.display.helpShown) ShowHelp(lg);
-  ShowRecentContacts(lg);
-  lg.EntryColours();
+  StepSentNumber(session, Step::kUp);
+  if (s.display.helpShown) ShowHelp(session);
+  ShowRecentContacts(session);
+  session.EntryColours();
   if (s.contest.loggingMode == LoggingMode::WRITELOG) {
     SelectEntryWindow(crt, kContactTimeWindow);
     crt.ClrScr();
     crt.Write(s.entry.hourText.Str() + ":" + s.entry.minuteText.Str() + " ");
   }
-  SelectCallField(lg);
+  SelectCallField(session);
   crt.ClrScr();
   crt.Write(s.entry.callText);
 }
 
-MainLoopResult EditContactTime(Logger& lg) {
+MainLoopResult EditContactTime(Session& session) {
   static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
-  return EditTime(lg, kCommands);
+  return EditTime(session, kCommands);
 }
 
 }  // namespace olm

@@ -15,9 +15,9 @@ namespace olm {
 
 namespace {
 
-void Farewell(Logger& lg) {
-  Crt& crt = lg.crt;
-  Platform& p = lg.platform;
+void Farewell(Session& session) {
+  Crt& crt = session.crt;
+  Platform& p = session.platform;
   OpenPane(crt, 1, 1, 80, 25, kBlack, kLightCyan);
   p.random.Randomize();
   int x = p.random.Next(40) + 1;
@@ -34,9 +34,9 @@ void Farewell(Logger& lg) {
 
 }  // namespace
 
-void ConfirmExit(Logger& lg) {
-  Crt& crt = lg.crt;
-  Keyboard& keys = lg.platform.keyboard;
+void ConfirmExit(Session& session) {
+  Crt& crt = session.crt;
+  Keyboard& keys = session.platform.keyboard;
   OpenPane(crt, 12, 15, 44, 18, kRed, kWhite);
   DrawFrame(crt, 2, 1, 32, 4, kWhite);
   crt.GotoXY(4, 2);
@@ -50,19 +50,19 @@ void ConfirmExit(Logger& lg) {
     return;
   }
   // Nothing is sent from here on: PTT, held by the keyboard sender, drops now.
-  lg.platform.keyerPort.Close();
-  Farewell(lg);
+  session.platform.keyerPort.Close();
+  Farewell(session);
   OpenPane(crt, 1, 21, 80, 21, kBlack, kLightGrey);
   crt.GotoXY(31, 1);
   crt.Write("Writing contest results...");
-  lg.platform.delay.Sleep(3 * lg.state.keyer.settings.timingCalibration);
-  WriteSettingsFile(lg);
-  WriteScoreTable(lg);
-  WriteResultsByBand(lg);
+  session.platform.delay.Sleep(3 * session.state.keyer.settings.timingCalibration);
+  WriteSettingsFile(session);
+  WriteScoreTable(session);
+  WriteResultsByBand(session);
   // The submission for the contest's robot, beside the working log.
-  WriteCabrilloSubmissionFile(lg.platform.files, WorkingLogName(lg), LogBaseName(lg) + ".cbr",
-                              kLoggerCreatedBy);
-  lg.platform.delay.Sleep(4 * lg.state.keyer.settings.timingCalibration);
+  WriteCabrilloSubmissionFile(session.platform.files, WorkingLogName(session),
+                              LogBaseName(session) + ".cbr", kLoggerCreatedBy);
+  session.platform.delay.Sleep(4 * session.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);
 }

@@ -2,11 +2,11 @@
 // the reports, and the end of the program.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Returns only when the operator does not confirm.
-void ConfirmExit(Logger& lg);
+void ConfirmExit(Session& session);
 
 }  // namespace olm

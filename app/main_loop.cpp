@@ -36,11 +36,11 @@ namespace {
 // The wait for a key ends at the latest when the clock on the entry line must
 // change: at the next whole second. A millisecond late rather than early, as
 // the hundredths and the monotonic time are read apart.
-std::int64_t NextClockChange(Logger& lg) {
-  Clock& clock = lg.platform.clock;
+std::int64_t NextClockChange(Session& session) {
+  Clock& clock = session.platform.clock;
   DateTime now = clock.Now();
   std::int64_t monotonic = clock.MonotonicMs();
-  if (now.second != lg.state.display.lastShownSecond)
+  if (now.second != session.state.display.lastShownSecond)
     return monotonic;  // it changed since the tick
   return monotonic + 1000 - now.hundredths * 10 + 1;
 }
@@ -48,60 +48,60 @@ std::int64_t NextClockChange(Logger& lg) {
 // While a radio is read, its state is taken a few times a second too.
 constexpr std::int64_t kRadioWakeMs = 100;
 
-std::int64_t NextWake(Logger& lg) {
-  std::int64_t next = NextClockChange(lg);
-  if (lg.platform.rig.Connected())
-    next = std::min(next, lg.platform.clock.MonotonicMs() + kRadioWakeMs);
+std::int64_t NextWake(Session& session) {
+  std::int64_t next = NextClockChange(session);
+  if (session.platform.rig.Connected())
+    next = std::min(next, session.platform.clock.MonotonicMs() + kRadioWakeMs);
   return next;
 }
 
 }  // namespace
 
-void MainLoopCycle(Logger& lg, EntryCycle& cycle) {
-  PrepareEntry(lg, cycle);
-  while (cycle.result == MainLoopResult::STAY) DispatchKey(lg, cycle);
-  if (cycle.result == MainLoopResult::LOG) LogEntry(lg, cycle);
+void MainLoopCycle(Session& session, EntryCycle& cycle) {
+  PrepareEntry(session, cycle);
+  while (cycle.result == MainLoopResult::STAY) DispatchKey(session, cycle);
+  if (cycle.result == MainLoopResult::LOG) LogEntry(session, cycle);
 }
 
-void PrepareEntry(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  StartNextEntry(lg, cycle);
+void PrepareEntry(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
+  StartNextEntry(session, cycle);
   if (s.contest.loggingMode == LoggingMode::WRITELOG && s.entry.minuteText < "00")
-    cycle.result = EditContactTime(lg);
+    cycle.result = EditContactTime(session);
 }
 
-void DispatchKey(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  Keyboard& keys = lg.platform.keyboard;
+void DispatchKey(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
+  Keyboard& keys = session.platform.keyboard;
   if (s.contest.loggingMode != LoggingMode::WRITELOG) {
     s.keyer.stopRequested = false;
-    if (s.contest.mode == Mode::CW) WorkOffPendingCommands(lg, cycle);
-    ReportLostKeyerLines(lg);
+    if (s.contest.mode == Mode::CW) WorkOffPendingCommands(session, cycle);
+    ReportLostKeyerLines(session);
     if (cycle.result != MainLoopResult::STAY) return;
     if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
         s.keyer.exchangeState != ExchangeState::IDLE)
-      PlaySimulatorTurn(lg, cycle);
+      PlaySimulatorTurn(session, cycle);
     do {
-      if (FollowRadio(lg)) {
+      if (FollowRadio(session)) {
         cycle.result = MainLoopResult::REFRESH;
         return;
       }
-      ReportSilentSpeaker(lg);
-      ClockTick(lg);
-    } while (!keys.WaitForKey(NextWake(lg)));
+      ReportSilentSpeaker(session);
+      ClockTick(session);
+    } while (!keys.WaitForKey(NextWake(session)));
     s.keyer.stopRequested = false;
   } else {
-    PlaceEntryCursor(lg);
+    PlaceEntryCursor(session);
   }
   std::uint8_t code = key::UpperCase(keys.ReadKey());
   if (code == 0) {
-    DispatchExtendedKey(lg, cycle, keys.ReadKey());
+    DispatchExtendedKey(session, cycle, keys.ReadKey());
   } else {
-    DispatchPlainKey(lg, cycle, code);
+    DispatchPlainKey(session, cycle, code);
   }
   if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
       s.keyer.exchangeState == ExchangeState::REPORT_SENT)
-    PlaySimulatorTurn(lg, cycle);
+    PlaySimulatorTurn(session, cycle);
 }
 
 }  // namespace olm

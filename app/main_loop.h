@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void MainLoopCycle(Logger& lg, EntryCycle& cycle);
-void PrepareEntry(Logger& lg, EntryCycle& cycle);
+void MainLoopCycle(Session& session, EntryCycle& cycle);
+void PrepareEntry(Session& session, EntryCycle& cycle);
 // Waits for one key and acts on it; in OPERATING and CW_PLAY the wait wakes
 // for the clock whenever its display changes.
-void DispatchKey(Logger& lg, EntryCycle& cycle);
+void DispatchKey(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

@@ -8,13 +8,13 @@
 
 namespace olm {
 
-void CheckFreeMemory(Logger& lg) {
-  Crt& crt = lg.crt;
+void CheckFreeMemory(Session& session) {
+  Crt& crt = session.crt;
   OpenPane(crt, 25, 9, 56, 15, kRed, kWhite);
   DrawFrame(crt, 2, 1, 31, 7, kWhite);
   crt.Window(28, 10, 54, 14);
-  std::size_t free = lg.platform.memory.LargestFreeBlock();
-  Keyboard& keys = lg.platform.keyboard;
+  std::size_t free = session.platform.memory.LargestFreeBlock();
+  Keyboard& keys = session.platform.keyboard;
   if (free < 6400) {
     crt.WriteLine(" Not enough free memory");
     crt.WriteLine("    for operations!");
@@ -25,9 +25,9 @@ void CheckFreeMemory(Logger& lg) {
   }
   // Past 16 bits the figure would wrap; no contest comes near it.
   std::size_t capacity = free / 80 > 0xFFFF ? 0xFFFF : free / 80;
-  lg.state.counters.qsoCapacity = static_cast<std::uint16_t>(capacity);
+  session.state.counters.qsoCapacity = static_cast<std::uint16_t>(capacity);
   crt.WriteLine("  " + std::to_string(free / 1000) + " kB of free memory");
-  crt.WriteLine(" for more than " + std::to_string(lg.state.counters.qsoCapacity / 100 * 100) +
+  crt.WriteLine(" for more than " + std::to_string(session.state.counters.qsoCapacity / 100 * 100) +
                 " QSOs!");
   crt.WriteLine("           OK ?");
   crt.Write("   Any key to continue        or  \"Alt+X\" to EXIT");

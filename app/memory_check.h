@@ -1,12 +1,12 @@
 // The free-memory window at start-up.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Shows the free memory and sets qsoCapacity; ends the program when there is
 // too little or the operator leaves with Alt+X.
-void CheckFreeMemory(Logger& lg);
+void CheckFreeMemory(Session& session);
 
 }  // namespace olm

@@ -9,13 +9,13 @@
 
 namespace olm {
 
-void ShowPreviousContacts(Logger& lg) {
-  Crt& crt = lg.crt;
-  const auto& s = lg.state;
+void ShowPreviousContacts(Session& session) {
+  Crt& crt = session.crt;
+  const auto& s = session.state;
   std::string key = PadRight(s.entry.callText, 8);
   bool first = true;
-  for (int i = 1; i <= lg.qsos.QsoCount(); ++i) {
-    StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
+  for (int i = 1; i <= session.qsos.QsoCount(); ++i) {
+    StoredContact q = ReadStoredContact(session.qsos.Contact(i));
     if (q.call.compare(0, 8, key) != 0) continue;
     if (first) {
       first = false;

@@ -1,10 +1,10 @@
 // Alt+D's list of earlier contacts with the call in the entry field.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void ShowPreviousContacts(Logger& lg);
+void ShowPreviousContacts(Session& session);
 
 }  // namespace olm

@@ -9,42 +9,42 @@
 
 namespace olm {
 
-void ConnectRadio(Logger& lg) {
-  if (lg.state.contest.loggingMode != LoggingMode::OPERATING) return;
-  std::string line = ReadDeviceFile(lg.platform.files).map.rig;
+void ConnectRadio(Session& session) {
+  if (session.state.contest.loggingMode != LoggingMode::OPERATING) return;
+  std::string line = ReadDeviceFile(session.platform.files).map.rig;
   if (line.empty()) return;
-  RadioState& r = lg.radio;
+  RadioState& r = session.radio;
   r.named = true;
   if (std::optional<RigDescription> rig = ParseRigDescription(line)) {
-    lg.platform.rig.Connect(*rig);
+    session.platform.rig.Connect(*rig);
   } else {
     r.heard = true;
     r.status = {false, {}, "bad RIG line"};
   }
-  ShowRadio(lg);
+  ShowRadio(session);
 }
 
-bool FollowRadio(Logger& lg) {
-  RigControl& rig = lg.platform.rig;
+bool FollowRadio(Session& session) {
+  RigControl& rig = session.platform.rig;
   if (!rig.Connected()) return false;
-  RadioChange change =
-      FollowRadioState(lg.radio, lg.state, rig.TakeStatus(), lg.platform.clock.MonotonicMs());
-  if (change.taken) ShowRadio(lg);
-  if (change.mode) ShowMode(lg);
-  if (change.band) ChangeBand(lg, Step::kNone);
+  RadioChange change = FollowRadioState(session.radio, session.state, rig.TakeStatus(),
+                                        session.platform.clock.MonotonicMs());
+  if (change.taken) ShowRadio(session);
+  if (change.mode) ShowMode(session);
+  if (change.band) ChangeBand(session, Step::kNone);
   return change.mode || change.band;
 }
 
-void TuneRadioToBand(Logger& lg) {
-  RigControl& rig = lg.platform.rig;
+void TuneRadioToBand(Session& session) {
+  RigControl& rig = session.platform.rig;
   if (!rig.Connected()) return;
-  RadioState& r = lg.radio;
-  auto& s = lg.state;
+  RadioState& r = session.radio;
+  auto& s = session.state;
   long long hertz = r.lastHertz[static_cast<std::size_t>(Number(s.contest.band))];
   if (hertz == 0) hertz = SegmentStartKilohertz(s.contest.band, Number(s.contest.mode)) * 1000;
   rig.Tune(hertz);
   r.tuningBand = s.contest.band;
-  r.tuningUntilMs = lg.platform.clock.MonotonicMs() + kTuningMs;
+  r.tuningUntilMs = session.platform.clock.MonotonicMs() + kTuningMs;
 }
 
 }  // namespace olm

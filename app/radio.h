@@ -2,18 +2,18 @@
 // band and mode keys would move them, and the band keys tune it.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Begins reading the radio of the "RIG =" line of Devices.txt, in OPERATING
 // only: a paper log typed in and the practice keep to the keys.
-void ConnectRadio(Logger& lg);
+void ConnectRadio(Session& session);
 // Between keys: takes the radio's latest state, shows it and follows it;
 // true when the band or the mode changed, which ends the entry cycle.
-[[nodiscard]] bool FollowRadio(Logger& lg);
+[[nodiscard]] bool FollowRadio(Session& session);
 // After a band key: the radio goes to the band, to the frequency last read
 // there, else to the start of the band's segment for the mode.
-void TuneRadioToBand(Logger& lg);
+void TuneRadioToBand(Session& session);
 
 }  // namespace olm

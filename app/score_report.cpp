@@ -36,9 +36,9 @@ double BandShare(const ScoreCounters& score, Band band) {
   return mults + b[4] * 50.0 / t[4];
 }
 
-void WriteScoreTable(Logger& lg) {
-  const auto& t = lg.score.totals;
-  auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
+void WriteScoreTable(Session& session) {
+  const auto& t = session.score.totals;
+  auto log = AppendOrFail(session.platform.files, WorkingLogName(session));
   log->WriteLine(std::string(kEndOfLog));
   log->WriteLine("");
   log->WriteLine("                SCORE TABLE");
@@ -47,7 +47,7 @@ void WriteScoreTable(Logger& lg) {
   log->WriteLine("           CW    SB  RTTY");
   log->WriteLine("");
   for (Band band : kBands) {
-    const auto& b = lg.score.perBand[static_cast<std::size_t>(Number(band))];
+    const auto& b = session.score.perBand[static_cast<std::size_t>(Number(band))];
     log->WriteLine(std::string(BandText(band)) + RightAligned(b[1], 10) + RightAligned(b[2], 6) +
                    RightAligned(b[3], 6) + RightAligned(b[4], 7) + RightAligned(b[5], 7) +
                    RightAligned(b[6], 6));
@@ -62,26 +62,26 @@ void WriteScoreTable(Logger& lg) {
   log->WriteLine("       Mults:" + RightAligned(t[5] + t[6], 6));
   log->WriteLine("");
   log->WriteLine("FINAL SCORE:" + RightAligned(t[4], 6) + " * (" + std::to_string(t[5]) + " + " +
-                 std::to_string(t[6]) + ") = " + std::to_string(FinalScore(lg.score)));
+                 std::to_string(t[6]) + ") = " + std::to_string(FinalScore(session.score)));
   log->Close();
 }
 
-void WriteResultsByBand(Logger& lg) {
-  const auto& t = lg.score.totals;
-  auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
+void WriteResultsByBand(Session& session) {
+  const auto& t = session.score.totals;
+  auto log = AppendOrFail(session.platform.files, WorkingLogName(session));
   log->WriteLine("");
   log->WriteLine(" TOTAL RESULT DEALED BY BANDS:");
   log->WriteLine(kDashes30);
   log->WriteLine("Band  Time   % of  Points Mult");
   log->WriteLine("            result");
   for (Band band : kBands) {
-    const auto& b = lg.score.perBand[static_cast<std::size_t>(Number(band))];
-    log->WriteLine(std::string(BandText(band)) + PadLeft(BandTimeText(lg, band), 7) +
-                   OneDecimal(BandShare(lg.score, band)) + "%" + RightAligned(b[4], 7) +
+    const auto& b = session.score.perBand[static_cast<std::size_t>(Number(band))];
+    log->WriteLine(std::string(BandText(band)) + PadLeft(BandTimeText(session, band), 7) +
+                   OneDecimal(BandShare(session.score, band)) + "%" + RightAligned(b[4], 7) +
                    RightAligned(b[5] + b[6], 5));
   }
   log->WriteLine("");
-  log->WriteLine("Sum: " + TotalTimeText(lg) + "  100.0%" + RightAligned(t[4], 7) +
+  log->WriteLine("Sum: " + TotalTimeText(session) + "  100.0%" + RightAligned(t[4], 7) +
                  RightAligned(t[5] + t[6], 5));
   log->WriteLine(kDashes30);
   log->Close();

@@ -1,7 +1,7 @@
 // The reports appended to the working log at the exit.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -12,7 +12,7 @@ long long FinalScore(const ScoreCounters& score);
 double BandShare(const ScoreCounters& score, Band band);
 
 // Appended to the working log at the exit; a failure is fatal.
-void WriteScoreTable(Logger& lg);
-void WriteResultsByBand(Logger& lg);
+void WriteScoreTable(Session& session);
+void WriteResultsByBand(Session& session);
 
 }  // namespace olm

@@ -23,34 +23,34 @@
 namespace olm {
 
 void RunLogger(Platform& platform) {
-  auto lg = std::make_unique<Logger>(platform);
-  StartUp(*lg);
-  if (lg->state.contest.loggingMode == LoggingMode::WRITELOG) {
-    lg->state.keyer.settings.sendingStyle = SendingStyle::GOLD;
-    lg->state.display.neededMultShown = false;
-    EditContestDate(*lg);
+  auto session = std::make_unique<Session>(platform);
+  StartUp(*session);
+  if (session->state.contest.loggingMode == LoggingMode::WRITELOG) {
+    session->state.keyer.settings.sendingStyle = SendingStyle::GOLD;
+    session->state.display.neededMultShown = false;
+    EditContestDate(*session);
   } else {
-    SetDateFromClock(*lg);
+    SetDateFromClock(*session);
   }
-  lg->state.counters.rateSlots.fill(0);
+  session->state.counters.rateSlots.fill(0);
   EntryCycle cycle;
-  for (;;) MainLoopCycle(*lg, cycle);
+  for (;;) MainLoopCycle(*session, cycle);
 }
 
-void StartUp(Logger& lg) {
-  ShowTitleScreen(lg);
-  LoadStationsDatabase(lg);
-  CheckFreeMemory(lg);
-  BuildMorseTable(lg);
-  LoadMessages(lg);
-  LoadDxccList(lg);
-  BuildProvinceTable(lg);
-  ResetScoreCounters(lg);
-  RunSetup(lg);
-  if (lg.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(lg);
-  DrawMainScreen(lg);
-  if (lg.state.contest.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(lg);
-  ConnectRadio(lg);
+void StartUp(Session& session) {
+  ShowTitleScreen(session);
+  LoadStationsDatabase(session);
+  CheckFreeMemory(session);
+  BuildMorseTable(session);
+  LoadMessages(session);
+  LoadDxccList(session);
+  BuildProvinceTable(session);
+  ResetScoreCounters(session);
+  RunSetup(session);
+  if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
+  DrawMainScreen(session);
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(session);
+  ConnectRadio(session);
 }
 
 }  // namespace olm

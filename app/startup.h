@@ -1,7 +1,7 @@
 // From launch to the first cycle of the main loop.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -9,6 +9,6 @@ namespace olm {
 // program ends (by a ProgramEnd exception).
 [[noreturn]] void RunLogger(Platform& platform);
 
-void StartUp(Logger& lg);
+void StartUp(Session& session);
 
 }  // namespace olm

@@ -1,7 +1,7 @@
 // ProgramState: the records of one run, the contest set-up, the entry line,
 // the counters, the display, the keyer and the practice mode. The tables
 // (dupe table, score counters, contact store, reference tables) live beside
-// it in the Logger.
+// it in the Session.
 #pragma once
 
 #include <array>

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 #include "bench/smoke.h"
 #include "entry/key_handlers.h"
 #include "keyer/messages.h"
@@ -170,22 +170,22 @@ void BM_KeyingAccuracy(benchmark::State& state) {
                       .random = random,
                       .keyerPort = port,
                       .rig = rig};
-    Logger lg(platform);
-    BuildMorseTable(lg);
-    lg.speeds = timing.speeds;
-    lg.state.keyer.settings.speedStep = static_cast<std::uint8_t>(speed);
-    lg.state.keyer.pttDelayUnits = timing.pttDelayUnits;
-    lg.state.keyer.stopRequested = false;
+    Session session(platform);
+    BuildMorseTable(session);
+    session.speeds = timing.speeds;
+    session.state.keyer.settings.speedStep = static_cast<std::uint8_t>(speed);
+    session.state.keyer.pttDelayUnits = timing.pttDelayUnits;
+    session.state.keyer.stopRequested = false;
     port.Open(KeyerLines::kSerial, "recording");
     EntryCycle cycle;
     double cpuBefore = CpuSeconds();
     std::int64_t origin = clock.MonotonicUs();
-    SendMessage(lg, cycle, Message());
+    SendMessage(session, cycle, Message());
     wall += (clock.MonotonicUs() - origin) / 1e6;
     cpu += CpuSeconds() - cpuBefore;
     work += keys.workUs / 1e6;
     typed += static_cast<double>(keys.typed);
-    std::vector<std::int64_t> expected = TableEdgesUs(lg.morse, unitMs, timing.pttDelayUnits);
+    std::vector<std::int64_t> expected = TableEdgesUs(session.morse, unitMs, timing.pttDelayUnits);
     const auto& writes = port.Writes();  // the first is the lowering at open
     if (writes.size() != expected.size() + 1) {
       state.SkipWithError("the edges do not match the message");

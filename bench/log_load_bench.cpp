@@ -41,13 +41,13 @@ std::string FullLog() {
 
 struct Prepared {
   test::Scenario s{600000};
-  Logger& lg = s.logger();
+  Session& session = s.session();
   Prepared(const std::string& stations, const std::string& log) {
     s.WriteFile("OLM.DTA", stations);
     s.WriteFile("DL1ABC.log", log);
-    LoadStationsDatabase(lg);
-    test::PrepareOwnStation(s, lg, "DL1ABC");
-    lg.state.counters.qsoCapacity = 6400;
+    LoadStationsDatabase(session);
+    test::PrepareOwnStation(s, session, "DL1ABC");
+    session.state.counters.qsoCapacity = 6400;
   }
 };
 
@@ -57,9 +57,9 @@ void BM_LoadFullLog(benchmark::State& state) {
     state.PauseTiming();
     auto p = std::make_unique<Prepared>(stations, log);
     state.ResumeTiming();
-    ReadLogHeader(p->lg);
-    LoadWorkingLog(p->lg);
-    benchmark::DoNotOptimize(p->lg.qsos.QsoCount());
+    ReadLogHeader(p->session);
+    LoadWorkingLog(p->session);
+    benchmark::DoNotOptimize(p->session.qsos.QsoCount());
     state.PauseTiming();
     p.reset();
     state.ResumeTiming();
@@ -70,9 +70,9 @@ BENCHMARK(BM_LoadFullLog)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_RewriteFullLog(benchmark::State& state) {
   Prepared p(StationsFile(), FullLog());
-  ReadLogHeader(p.lg);
-  LoadWorkingLog(p.lg);
-  for (auto _ : state) RewriteLog(p.lg);
+  ReadLogHeader(p.session);
+  LoadWorkingLog(p.session);
+  for (auto _ : state) RewriteLog(p.session);
   state.SetLabel("5000 contacts, 6000 stations, flushed");
 }
 BENCHMARK(BM_RewriteFullLog)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -36,26 +36,26 @@ std::string CallNumber(int n) {
          static_cast<char>('A' + n / 6760 % 26);
 }
 
-void FillDupeTable(Logger& lg, std::size_t count) {
-  for (int n = 0; lg.dupes.StationCount() < count; ++n) {
+void FillDupeTable(Session& session, std::size_t count) {
+  for (int n = 0; session.dupes.StationCount() < count; ++n) {
     DupeEntry e{};
     std::string text = PadRight(CallNumber(n), 14) + "*" + std::string(15, ' ');
     std::copy(text.begin(), text.end(), e.text.begin());
-    lg.dupes.entries.push_back(e);
+    session.dupes.entries.push_back(e);
   }
-  std::sort(lg.dupes.entries.begin(), lg.dupes.entries.end(),
+  std::sort(session.dupes.entries.begin(), session.dupes.entries.end(),
             [](const DupeEntry& a, const DupeEntry& b) { return a.View() < b.View(); });
 }
 
 void BM_CheckPaneFullTable(benchmark::State& state) {
   test::Contest c;
-  Logger& lg = c.logger();
-  FillDupeTable(lg, kStationsDatabaseCapacity);
+  Session& session = c.session();
+  FillDupeTable(session, kStationsDatabaseCapacity);
   const char* typed[] = {"K", "K1", "K1A", "K1AB", "K1ABC"};
   std::size_t i = 0;
   for (auto _ : state) {
-    lg.state.entry.callText = typed[i++ % 5];
-    ShowCheckPane(lg);
+    session.state.entry.callText = typed[i++ % 5];
+    ShowCheckPane(session);
   }
   state.SetLabel("6000 entries, one key typed per iteration");
 }
@@ -65,23 +65,24 @@ void BM_LogQsoFullTable(benchmark::State& state) {
   test::Contest c;
   DiscardingFiles files(c.disk);
   Platform platform = c.PlatformWith(files, c.memory);
-  Logger lg(platform);
-  lg.dxcc = c.logger().dxcc;
-  lg.provinces = c.logger().provinces;
-  lg.state = c.logger().state;
-  lg.state.entry.bandModeSlot = DupeSlot(lg.state.contest.band, Number(lg.state.contest.mode));
-  FillDupeTable(lg, kStationsDatabaseCapacity - 1);
+  Session session(platform);
+  session.dxcc = c.session().dxcc;
+  session.provinces = c.session().provinces;
+  session.state = c.session().state;
+  session.state.entry.bandModeSlot =
+      DupeSlot(session.state.contest.band, Number(session.state.contest.mode));
+  FillDupeTable(session, kStationsDatabaseCapacity - 1);
   int n = 0;
   for (auto _ : state) {
     // Calls already in the table keep it at its size.
-    lg.state.entry.callText = CallNumber(n++ % 5000);
-    lg.state.entry.exchangeText = "15";
-    lg.state.entry.hourText = "12";
-    lg.state.entry.minuteText = "00";
-    LogQso(lg, NormaliseEntry(lg));
-    if (lg.qsos.entries.size() >= 5000) {
-      lg.platform.memory.Release(kCompactQsoBlock * lg.qsos.entries.size());
-      lg.qsos.entries.clear();
+    session.state.entry.callText = CallNumber(n++ % 5000);
+    session.state.entry.exchangeText = "15";
+    session.state.entry.hourText = "12";
+    session.state.entry.minuteText = "00";
+    LogQso(session, NormaliseEntry(session));
+    if (session.qsos.entries.size() >= 5000) {
+      session.platform.memory.Release(kCompactQsoBlock * session.qsos.entries.size());
+      session.qsos.entries.clear();
     }
   }
 }

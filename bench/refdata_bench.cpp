@@ -41,8 +41,8 @@ std::vector<std::string> RealCalls(std::string& source) {
 
 void BM_ResolveCall(benchmark::State& state) {
   DataPlatform p;
-  auto lg = std::make_unique<Logger>(p.platform);
-  LoadDxccList(*lg);
+  auto session = std::make_unique<Session>(p.platform);
+  LoadDxccList(*session);
   std::string source;
   std::vector<std::string> calls = RealCalls(source);
   if (calls.empty()) {
@@ -51,8 +51,8 @@ void BM_ResolveCall(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (const auto& call : calls) {
-      ResolveCall(lg->dxcc, lg->state, call);
-      benchmark::DoNotOptimize(lg->state.entry.entityIndex);
+      ResolveCall(session->dxcc, session->state, call);
+      benchmark::DoNotOptimize(session->state.entry.entityIndex);
     }
   }
   state.SetLabel(std::to_string(calls.size()) + " calls of " + source);
@@ -67,11 +67,11 @@ void BM_LoadStationsDatabase(benchmark::State& state) {
   std::size_t loaded = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto lg = std::make_unique<Logger>(p.platform);
+    auto session = std::make_unique<Session>(p.platform);
     p.memory = Memory(1 << 20);
     state.ResumeTiming();
-    LoadStationsDatabase(*lg);
-    loaded = lg->dupes.StationCount();
+    LoadStationsDatabase(*session);
+    loaded = session->dupes.StationCount();
   }
   state.SetLabel(std::to_string(loaded) + " stations");
 }

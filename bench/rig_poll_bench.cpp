@@ -78,9 +78,9 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
                     .random = s.random,
                     .keyerPort = s.keyerPort,
                     .rig = rig};
-  Logger lg(platform);
-  lg.state.contest.loggingMode = LoggingMode::OPERATING;
-  lg.radio.named = true;
+  Session session(platform);
+  session.state.contest.loggingMode = LoggingMode::OPERATING;
+  session.radio.named = true;
   rig.Connect({kRigctldModel, daemon.Address(), 0});
 
   // The knob, turned on rigctld itself, past the slow relay.
@@ -99,14 +99,14 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
   for (auto _ : state) {
     auto end = Clock::now() + std::chrono::milliseconds(SmokeRun() ? 300 : 4000);
     for (int tick = 0; Clock::now() < end; ++tick) {
-      const Band band = lg.state.contest.band;
+      const Band band = session.state.contest.band;
       auto start = Clock::now();
-      [[maybe_unused]] const bool changed = FollowRadio(lg);
+      [[maybe_unused]] const bool changed = FollowRadio(session);
       followMaxUs = std::max(
           followMaxUs, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-      if (lg.state.contest.band != band) ++bandChanges;
-      if (lg.radio.status.answering) ++taken;
-      if (tick % 3000 == 2999) TuneRadioToBand(lg);
+      if (session.state.contest.band != band) ++bandChanges;
+      if (session.radio.status.answering) ++taken;
+      if (tick % 3000 == 2999) TuneRadioToBand(session);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }

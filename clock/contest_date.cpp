@@ -35,20 +35,20 @@ constexpr LineRules kDateRules{.capacity = 10,
 
 }  // namespace
 
-void SetDateFromClock(Logger& lg) {
-  DateTime now = lg.platform.clock.Now();
+void SetDateFromClock(Session& session) {
+  DateTime now = session.platform.clock.Now();
   std::string year = std::to_string(now.year);
   // A clock that reports the 1900s means the 2000s.
   if (year.size() >= 4 && year[0] == '1') year = "20" + year.substr(2, 2);
-  lg.state.contest.contestDate =
+  session.state.contest.contestDate =
       year + "-" + ZeroPadded(now.month, 2) + "-" + ZeroPadded(now.day, 2);
 }
 
-void EditContestDate(Logger& lg) {
-  Crt& crt = lg.crt;
-  auto& date = lg.state.contest.contestDate;
-  Keyboard& keys = lg.platform.keyboard;
-  OpenPane(crt, 55, 22, 79, 22, lg.Scheme(SchemeEntry::kStatusBackground), 15);
+void EditContestDate(Session& session) {
+  Crt& crt = session.crt;
+  auto& date = session.state.contest.contestDate;
+  Keyboard& keys = session.platform.keyboard;
+  OpenPane(crt, 55, 22, 79, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.GotoXY(11, 1);
   crt.Write("year-mm-dd");
   OpenPane(crt, 55, 21, 64, 21, kRed, kWhite);
@@ -67,12 +67,12 @@ void EditContestDate(Logger& lg) {
            k == key::PcKey{false, key::kCtrlD} || k == key::PcKey{true, key::kAltQ} ||
            k == key::PcKey{true, key::kAltX};
   }
-  OpenPane(crt, 55, 21, 80, 22, lg.state.display.scheme, kStatusColours);
-  lg.EntryColours();
+  OpenPane(crt, 55, 21, 80, 22, session.state.display.scheme, kStatusColours);
+  session.EntryColours();
 }
 
-void ApplyDateChange(Logger& lg, std::string_view date) {
-  auto& s = lg.state;
+void ApplyDateChange(Session& session, std::string_view date) {
+  auto& s = session.state;
   if (s.counters.previousContactDate > "0" && s.counters.previousContactDate != date)
     s.counters.dayOffsetHours += 24;
   s.counters.previousContactDate = date;

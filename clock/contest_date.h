@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void SetDateFromClock(Logger& lg);
-void EditContestDate(Logger& lg);
+void SetDateFromClock(Session& session);
+void EditContestDate(Session& session);
 // Any change of date from the previous contact's adds 24 hours.
-void ApplyDateChange(Logger& lg, std::string_view date);
+void ApplyDateChange(Session& session, std::string_view date);
 
 }  // namespace olm

@@ -22,15 +22,15 @@ constexpr LineRules kNoteRules{
 
 }  // namespace
 
-void NotesWindow(Logger& lg) {
-  Crt& crt = lg.crt;
-  Keyboard& keys = lg.platform.keyboard;
-  OpenPane(crt, 3, 22, 53, 22, lg.Scheme(SchemeEntry::kStatusBackground), 15);
+void NotesWindow(Session& session) {
+  Crt& crt = session.crt;
+  Keyboard& keys = session.platform.keyboard;
+  OpenPane(crt, 3, 22, 53, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.Write(" NOTE:");
   crt.Window(10, 22, 53, 22);
   LineEditor note{kNoteRules};
   bool saved = false;
-  std::string prefix = PadRight(lg.state.entry.callText, 12);
+  std::string prefix = PadRight(session.state.entry.callText, 12);
   for (bool done = false; !done;) {
     crt.ClrScr();
     crt.Write(note.text);
@@ -45,17 +45,17 @@ void NotesWindow(Logger& lg) {
     }
   }
   if (saved && !note.text.empty()) {
-    Files& files = lg.platform.files;
-    std::string name = LogBaseName(lg) + ".NOT";
+    Files& files = session.platform.files;
+    std::string name = LogBaseName(session) + ".NOT";
     auto notes = files.Append(name);
     if (!notes) notes = CreateOrFail(files, name);
     notes->WriteLine(prefix + note.text);
     notes->Close();
   }
   crt.Window(3, 22, 56, 22);
-  lg.UseColours(kPaneColours);
+  session.UseColours(kPaneColours);
   crt.Write(std::string(50, static_cast<char>(196)) + static_cast<char>(217));
-  lg.EntryColours();
+  session.EntryColours();
 }
 
 }  // namespace olm

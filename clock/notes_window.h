@@ -1,10 +1,10 @@
 // The notes window: one-line remarks appended to the notes file.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void NotesWindow(Logger& lg);
+void NotesWindow(Session& session);
 
 }  // namespace olm

@@ -4,8 +4,8 @@
 
 namespace olm {
 
-void AddBandTime(Logger& lg, std::string_view timeText, Band band) {
-  auto& s = lg.state;
+void AddBandTime(Session& session, std::string_view timeText, Band band) {
+  auto& s = session.state;
   long hour = ReadNumber(timeText.substr(0, 2)) + s.counters.dayOffsetHours;
   long minute = timeText.size() > 2 ? ReadNumber(timeText.substr(2, 2)) : 0;
   long t = hour * 60 + minute;

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // timeText: the two hour digits followed by the two minute digits.
-void AddBandTime(Logger& lg, std::string_view timeText, Band band);
+void AddBandTime(Session& session, std::string_view timeText, Band band);
 
 }  // namespace olm

@@ -4,13 +4,14 @@
 
 #include "base/dupe_table.h"
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "base/text.h"
 
 namespace olm {
 
-bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey) {
-  auto& entries = lg.dupes.entries;
+bool UpdateDupeTable(Session& session, std::string_view call, int slot,
+                     std::string_view provinceKey) {
+  auto& entries = session.dupes.entries;
   std::string key = DupeEntry::KeyOf(call);
   std::size_t count = entries.size();
   // Binary search as keys against whole entries, so the insertion point sits
@@ -35,17 +36,17 @@ bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_vi
     }
   }
   if (found != nullptr && found->Worked(slot)) {
-    lg.state.entry.dupeFlag = true;
+    session.state.entry.dupeFlag = true;
     return true;
   }
   if (found == nullptr) {
-    lg.platform.memory.TakeAlways(kDupeEntryBlock);
+    session.platform.memory.TakeAlways(kDupeEntryBlock);
     if (position <= count && std::string_view(key) > entries[position - 1].View()) ++position;
     found = &*entries.insert(entries.begin() + static_cast<long>(position - 1),
                              DupeEntry::ForCall(key));
   }
   found->MarkWorked(slot);
-  if (lg.state.entry.isItalian) found->SetProvince(provinceKey);
+  if (session.state.entry.isItalian) found->SetProvince(provinceKey);
   return false;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -11,6 +11,7 @@ namespace olm {
 // (DupeSlot) and remembers an Italian station's province. True, and
 // dupeFlag set, when it was already worked there. The table grows with every
 // new call, so no dupe is missed.
-bool UpdateDupeTable(Logger& lg, std::string_view call, int slot, std::string_view provinceKey);
+bool UpdateDupeTable(Session& session, std::string_view call, int slot,
+                     std::string_view provinceKey);
 
 }  // namespace olm

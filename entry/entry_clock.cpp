@@ -8,14 +8,14 @@
 
 namespace olm {
 
-void ClockTick(Logger& lg) {
-  auto& s = lg.state;
+void ClockTick(Session& session) {
+  auto& s = session.state;
   // A paper log's time is the one typed in.
   if (s.contest.loggingMode == LoggingMode::WRITELOG) return;
-  Crt& crt = lg.crt;
-  DateTime now = lg.platform.clock.Now();
+  Crt& crt = session.crt;
+  DateTime now = session.platform.clock.Now();
   if (s.display.clockRedraw || now.hour != s.display.lastShownHour) {
-    if (now.hour == 0) SetDateFromClock(lg);
+    if (now.hour == 0) SetDateFromClock(session);
     s.display.lastShownHour = static_cast<std::uint16_t>(now.hour);
     s.entry.hourText = ZeroPadded(now.hour, 2);
     SelectEntryWindow(crt, kHourWindow);
@@ -25,8 +25,8 @@ void ClockTick(Logger& lg) {
     s.display.lastShownMinute = static_cast<std::uint16_t>(now.minute);
     s.entry.minuteText = ZeroPadded(now.minute, 2);
     s.counters.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
-    UpdateRate(lg);
-    lg.EntryColours();
+    UpdateRate(session);
+    session.EntryColours();
     SelectEntryWindow(crt, kMinuteWindow);
     crt.Write(s.entry.minuteText);
   }
@@ -37,16 +37,16 @@ void ClockTick(Logger& lg) {
     crt.Write(s.entry.secondText);
   }
   s.display.clockRedraw = false;
-  PlaceEntryCursor(lg);
+  PlaceEntryCursor(session);
 }
 
-void PlaceEntryCursor(Logger& lg) {
-  if (lg.state.entry.currentField == EntryField::CALL) {
-    SelectCallField(lg);
+void PlaceEntryCursor(Session& session) {
+  if (session.state.entry.currentField == EntryField::CALL) {
+    SelectCallField(session);
   } else {
-    SelectExchangeField(lg);
+    SelectExchangeField(session);
   }
-  lg.crt.GotoXY(lg.state.entry.cursorPos, 1);
+  session.crt.GotoXY(session.state.entry.cursorPos, 1);
 }
 
 }  // namespace olm

@@ -2,14 +2,14 @@
 // between the units of a message.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // At every wake of the main loop's wait: the clock on the entry line, the
 // date at midnight, the rate.
-void ClockTick(Logger& lg);
+void ClockTick(Session& session);
 // Makes the current entry field the window, with the cursor at cursorPos.
-void PlaceEntryCursor(Logger& lg);
+void PlaceEntryCursor(Session& session);
 
 }  // namespace olm

@@ -15,16 +15,16 @@ namespace olm {
 
 namespace {
 
-void RewriteCallField(Logger& lg) {
-  SelectCallField(lg);
-  lg.crt.ClrScr();
-  lg.crt.Write(lg.state.entry.callText);
+void RewriteCallField(Session& session) {
+  SelectCallField(session);
+  session.crt.ClrScr();
+  session.crt.Write(session.state.entry.callText);
 }
 
-void RewriteExchangeField(Logger& lg) {
-  SelectExchangeField(lg);
-  lg.crt.ClrScr();
-  lg.crt.Write(lg.state.entry.exchangeText);
+void RewriteExchangeField(Session& session) {
+  SelectExchangeField(session);
+  session.crt.ClrScr();
+  session.crt.Write(session.state.entry.exchangeText);
 }
 
 // The key-handler table picks the characters; a full field drops its last one.
@@ -48,113 +48,114 @@ void StoreField(ProgramState& s, const LineEditor& field) {
 
 }  // namespace
 
-void SelectCallField(Logger& lg) {
-  SelectEntryWindow(lg.crt, kCallWindow);
+void SelectCallField(Session& session) {
+  SelectEntryWindow(session.crt, kCallWindow);
 }
-void SelectExchangeField(Logger& lg) {
-  SelectEntryWindow(lg.crt, kExchangeWindow);
+void SelectExchangeField(Session& session) {
+  SelectEntryWindow(session.crt, kExchangeWindow);
 }
 
 namespace {
 
-Reaction InsertCharacter(Logger& lg, std::uint8_t code) {
-  auto& s = lg.state;
+Reaction InsertCharacter(Session& session, std::uint8_t code) {
+  auto& s = session.state;
   LineEditor field = CurrentField(s);
   if (field.Type(code) != LineKey::kEdited) return Reaction::NONE;
   StoreField(s, field);
   if (s.entry.currentField == EntryField::CALL) {
-    RewriteCallField(lg);
+    RewriteCallField(session);
     return Reaction::CALL_CHANGED;
   }
-  RewriteExchangeField(lg);
-  lg.crt.GotoXY(s.entry.cursorPos, 1);
+  RewriteExchangeField(session);
+  session.crt.GotoXY(s.entry.cursorPos, 1);
   s.entry.exchangeUntouched = false;
   return Reaction::NONE;
 }
 
-Reaction DeleteBackward(Logger& lg, std::uint8_t) {
-  auto& s = lg.state;
+Reaction DeleteBackward(Session& session, std::uint8_t) {
+  auto& s = session.state;
   LineEditor field = CurrentField(s);
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
   StoreField(s, field);
   Reaction reaction = Reaction::NONE;
   if (s.entry.currentField == EntryField::CALL) {
     if (deleted) {
-      RewriteCallField(lg);
+      RewriteCallField(session);
       reaction = Reaction::CALL_CHANGED;
     }
   } else if (deleted) {
-    RewriteExchangeField(lg);
+    RewriteExchangeField(session);
     s.entry.exchangeUntouched = false;
   } else {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
-    SelectCallField(lg);
+    SelectCallField(session);
     s.entry.exchangeUntouched = true;
   }
-  lg.crt.GotoXY(s.entry.cursorPos, 1);
+  session.crt.GotoXY(s.entry.cursorPos, 1);
   return reaction;
 }
 
-Reaction SwitchField(Logger& lg, std::uint8_t) {
-  auto& s = lg.state;
+Reaction SwitchField(Session& session, std::uint8_t) {
+  auto& s = session.state;
   if (s.entry.currentField == EntryField::CALL) {
-    ResolveTypedCall(lg);
+    ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
-    SelectExchangeField(lg);
+    SelectExchangeField(session);
     if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
       s.entry.exchangeText = s.entry.exchangeDefault;
     s.entry.exchangeUntouched = false;
-    lg.crt.Write(s.entry.exchangeText);
+    session.crt.Write(s.entry.exchangeText);
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
   } else {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
-    SelectCallField(lg);
+    SelectCallField(session);
   }
-  lg.crt.GotoXY(s.entry.cursorPos, 1);
+  session.crt.GotoXY(s.entry.cursorPos, 1);
   return Reaction::NONE;
 }
 
-Reaction ToggleNeededMult(Logger& lg, std::uint8_t) {
-  auto& s = lg.state;
-  lg.crt.Window(80, 21, 80, 22);
-  lg.crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
+Reaction ToggleNeededMult(Session& session, std::uint8_t) {
+  auto& s = session.state;
+  session.crt.Window(80, 21, 80, 22);
+  session.crt.TextBackground(session.Scheme(SchemeEntry::kStatusBackground));
   if (s.display.neededMultShown) {
     s.display.neededMultShown = false;
-    lg.crt.ClrScr();
+    session.crt.ClrScr();
   } else {
     s.display.neededMultShown = true;
-    lg.crt.TextColor(kLightGreen);
-    lg.crt.Write(std::string(1, cp437::kArrowUp));
+    session.crt.TextColor(kLightGreen);
+    session.crt.Write(std::string(1, cp437::kArrowUp));
   }
-  lg.EntryColours();
+  session.EntryColours();
   return Reaction::NONE;
 }
 
-Reaction ToggleSound(Logger& lg, std::uint8_t) {
-  if (lg.state.contest.mode == Mode::CW) lg.state.keyer.soundOn = !lg.state.keyer.soundOn;
+Reaction ToggleSound(Session& session, std::uint8_t) {
+  if (session.state.contest.mode == Mode::CW)
+    session.state.keyer.soundOn = !session.state.keyer.soundOn;
   return Reaction::NONE;
 }
 
-Reaction StopSending(Logger& lg, std::uint8_t) {
-  lg.state.keyer.stopRequested = true;
-  lg.platform.speaker.NoSound();
+Reaction StopSending(Session& session, std::uint8_t) {
+  session.state.keyer.stopRequested = true;
+  session.platform.speaker.NoSound();
   return Reaction::NONE;
 }
 
 // A key that queues the command sent once the message on the air is out.
 template <PendingCommand command>
-Reaction Queue(Logger& lg, std::uint8_t) {
-  lg.state.keyer.pendingCommand = command;
+Reaction Queue(Session& session, std::uint8_t) {
+  session.state.keyer.pendingCommand = command;
   return Reaction::NONE;
 }
 
-Reaction Unbound(Logger&, std::uint8_t) {
+Reaction Unbound(Session&, std::uint8_t) {
   return Reaction::NONE;
 }
 
-using KeyHandler = Reaction (*)(Logger&, std::uint8_t code);
+using KeyHandler = Reaction (*)(Session&, std::uint8_t code);
 using KeyTable = std::array<KeyHandler, 256>;
 
 constexpr KeyTable kEntryKeys = [] {
@@ -184,55 +185,55 @@ bool IsEntryKey(std::uint8_t code) {
          (code >= '/' && code <= 'Z');
 }
 
-Reaction TypeEntryKey(Logger& lg, std::uint8_t code) {
-  return kEntryKeys[code](lg, code);
+Reaction TypeEntryKey(Session& session, std::uint8_t code) {
+  return kEntryKeys[code](session, code);
 }
 
-void ApplyReaction(Logger& lg, Reaction reaction) {
-  if (Has(reaction, Reaction::CALL_CHANGED)) ShowCheckPane(lg);
+void ApplyReaction(Session& session, Reaction reaction) {
+  if (Has(reaction, Reaction::CALL_CHANGED)) ShowCheckPane(session);
 }
 
-bool DeleteInCurrentField(Logger& lg) {
-  auto& s = lg.state;
+bool DeleteInCurrentField(Session& session) {
+  auto& s = session.state;
   LineEditor field = CurrentField(s);
   field.DeleteAt();
   StoreField(s, field);
   if (s.entry.currentField == EntryField::CALL) {
-    RewriteCallField(lg);
+    RewriteCallField(session);
     return true;
   }
-  RewriteExchangeField(lg);
-  lg.crt.GotoXY(s.entry.cursorPos, 1);
+  RewriteExchangeField(session);
+  session.crt.GotoXY(s.entry.cursorPos, 1);
   return false;
 }
 
-void DeleteAtCursor(Logger& lg) {
-  if (DeleteInCurrentField(lg)) ShowCheckPane(lg);
+void DeleteAtCursor(Session& session) {
+  if (DeleteInCurrentField(session)) ShowCheckPane(session);
 }
 
-void MoveToExchangeField(Logger& lg) {
-  auto& s = lg.state;
+void MoveToExchangeField(Session& session) {
+  auto& s = session.state;
   if (s.entry.callText.Length() < 3) return;
-  ResolveTypedCall(lg);
+  ResolveTypedCall(session);
   s.entry.currentField = EntryField::EXCHANGE;
   if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
     s.entry.exchangeText = s.entry.exchangeDefault;
   s.entry.exchangeUntouched = false;
   s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
-  SelectExchangeField(lg);
-  lg.crt.Write(s.entry.exchangeText);
-  lg.crt.GotoXY(s.entry.cursorPos, 1);
+  SelectExchangeField(session);
+  session.crt.Write(s.entry.exchangeText);
+  session.crt.GotoXY(s.entry.cursorPos, 1);
 }
 
-void ClearEntryFields(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
+void ClearEntryFields(Session& session) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
   s.entry.callText = "";
   s.entry.exchangeText = "";
-  crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
+  crt.TextBackground(session.Scheme(SchemeEntry::kCheckBackground));
   crt.Window(54, s.display.helpShown ? 19 : s.display.checkPaneTop, 80, 20);
   crt.ClrScr();
-  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
+  crt.TextBackground(session.Scheme(SchemeEntry::kEntryBackground));
   SelectEntryWindow(crt, kExchangeAndMessageWindow);
   crt.ClrScr();
   s.entry.currentField = EntryField::CALL;
@@ -242,14 +243,14 @@ void ClearEntryFields(Logger& lg) {
   s.entry.exchangeUntouched = true;
 }
 
-void MoveEntryCursor(Logger& lg, std::uint8_t scan) {
-  LineEditor field = CurrentField(lg.state);
+void MoveEntryCursor(Session& session, std::uint8_t scan) {
+  LineEditor field = CurrentField(session.state);
   field.Key({true, scan});
-  StoreField(lg.state, field);
+  StoreField(session.state, field);
 }
 
-bool ValidateCall(Logger& lg) {
-  std::string_view call = lg.state.entry.callText;
+bool ValidateCall(Session& session) {
+  std::string_view call = session.state.entry.callText;
   if (call.empty()) return false;
   bool digit = false, letter = false;
   for (char c : call) {
@@ -257,10 +258,10 @@ bool ValidateCall(Logger& lg) {
     if (c >= 'A' && c <= 'Z') letter = true;
   }
   if (digit && letter) return true;
-  lg.crt.TextColor(kRed);
-  SelectEntryWindow(lg.crt, kCallQueryWindow);
-  lg.crt.Write("CALL?");
-  lg.EntryColours();
+  session.crt.TextColor(kRed);
+  SelectEntryWindow(session.crt, kCallQueryWindow);
+  session.crt.Write("CALL?");
+  session.EntryColours();
   return false;
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "base/logger.h"
 #include "base/reaction.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -15,27 +15,27 @@ bool IsEntryKey(std::uint8_t code);
 // The entry line's reaction to a character code (upper case), from its
 // binding table; a code it does not bind does nothing. Also taken while a
 // message is on the air and between AUTO-CQ calls.
-Reaction TypeEntryKey(Logger& lg, std::uint8_t code);
+Reaction TypeEntryKey(Session& session, std::uint8_t code);
 // The one place a reaction is shown: the check pane follows a changed call.
-void ApplyReaction(Logger& lg, Reaction reaction);
+void ApplyReaction(Session& session, Reaction reaction);
 // Del: the character at the cursor; the check pane follows a changed call.
-void DeleteAtCursor(Logger& lg);
+void DeleteAtCursor(Session& session);
 // The same without the check pane; true when the call changed.
-bool DeleteInCurrentField(Logger& lg);
+bool DeleteInCurrentField(Session& session);
 // A call of three or more characters is resolved and the cursor moves to the
 // exchange, filled from the remembered province when untouched.
-void MoveToExchangeField(Logger& lg);
+void MoveToExchangeField(Session& session);
 // Alt+W: both fields and their screen areas cleared, the cursor at the start
 // of the call.
-void ClearEntryFields(Logger& lg);
+void ClearEntryFields(Session& session);
 // Home, Left, Right and End in the current field.
-void MoveEntryCursor(Logger& lg, std::uint8_t scan);
+void MoveEntryCursor(Session& session, std::uint8_t scan);
 
 // A call needs a letter and a digit (or '?'); when it has not, "CALL?" shows.
-bool ValidateCall(Logger& lg);
+bool ValidateCall(Session& session);
 
 // The call field (20..32) and the exchange field (38..42) of row 21.
-void SelectCallField(Logger& lg);
-void SelectExchangeField(Logger& lg);
+void SelectCallField(Session& session);
+void SelectExchangeField(Session& session);
 
 }  // namespace olm

@@ -12,25 +12,26 @@
 
 namespace olm {
 
-void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int slot,
+void ScoreContact(Session& session, QsoFields& q, std::string_view provinceKey, int slot,
                   DupePoints dupe) {
-  auto& s = lg.state;
+  auto& s = session.state;
   s.entry.dupeFlag = false;
   ScoringTexts texts;
-  CountContact(lg, q.band, q.mode);
-  ResolveCall(lg.dxcc, s, q.call);
-  if (UpdateDupeTable(lg, q.call, slot, provinceKey)) {
+  CountContact(session, q.band, q.mode);
+  ResolveCall(session.dxcc, s, q.call);
+  if (UpdateDupeTable(session, q.call, slot, provinceKey)) {
     if (dupe == DupePoints::kMarked) texts.points = " D";
   } else if (s.entry.entityIndex > 0) {
-    ScoreQso(lg, q.band, provinceKey, q.received, texts);
+    ScoreQso(session, q.band, provinceKey, q.received, texts);
   }
   q.points = texts.points;
   q.dxccMult = PadRight(texts.dxccMult, 4);
   q.provinceMult = texts.provinceMult;
 }
 
-QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent) {
-  auto& s = lg.state;
+QsoFields ScoreEntry(Session& session, std::string_view provinceKey,
+                     const std::string& paddedSent) {
+  auto& s = session.state;
   QsoFields q;
   q.band = s.contest.band;
   q.mode = Number(s.contest.mode);
@@ -40,32 +41,32 @@ QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string
   q.sent = paddedSent;
   q.call = s.entry.callText.Str();
   q.received = s.entry.exchangeText.Str();
-  q.kilohertz = lg.radio.Kilohertz();
-  ScoreContact(lg, q, provinceKey, s.entry.bandModeSlot, DupePoints::kNotScored);
+  q.kilohertz = session.radio.Kilohertz();
+  ScoreContact(session, q, provinceKey, s.entry.bandModeSlot, DupePoints::kNotScored);
   s.entry.exchangeText = q.received;
   return q;
 }
 
-NormalisedEntry NormaliseEntry(Logger& lg) {
-  auto& s = lg.state;
+NormalisedEntry NormaliseEntry(Session& session) {
+  auto& s = session.state;
   s.entry.callText = PadRight(s.entry.callText, 12);
   NormalisedEntry entry{ProvinceKey(s.entry.exchangeText), PadRight(s.counters.sentExchange, 4)};
   s.entry.exchangeText = PadRight(ZeroFilledSerial(s.entry.exchangeText), 4);
   return entry;
 }
 
-void LogQso(Logger& lg, const NormalisedEntry& entry) {
-  auto& s = lg.state;
+void LogQso(Session& session, const NormalisedEntry& entry) {
+  auto& s = session.state;
   if (s.contest.loggingMode != LoggingMode::WRITELOG) ++s.counters.rateSlots[s.counters.rateSlot];
-  QsoFields q = ScoreEntry(lg, entry.provinceKey, entry.paddedSent);
+  QsoFields q = ScoreEntry(session, entry.provinceKey, entry.paddedSent);
 
-  auto log = AppendOrFail(lg.platform.files, WorkingLogName(lg));
-  StoreCompactQso(lg.qsos, lg.platform.memory, q);
-  log->WriteLine(FormatQsoLine(lg, q));
+  auto log = AppendOrFail(session.platform.files, WorkingLogName(session));
+  StoreCompactQso(session.qsos, session.platform.memory, q);
+  log->WriteLine(FormatQsoLine(session, q));
   log->Close();
 
-  ApplyDateChange(lg, s.contest.contestDate);
-  AddBandTime(lg, s.entry.hourText.Str() + s.entry.minuteText.Str(), s.contest.band);
+  ApplyDateChange(session, s.contest.contestDate);
+  AddBandTime(session, s.entry.hourText.Str() + s.entry.minuteText.Str(), s.contest.band);
 }
 
 }  // namespace olm

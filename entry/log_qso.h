@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/logger.h"
 #include "base/qso_fields.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -15,9 +15,9 @@ struct NormalisedEntry {
   std::string provinceKey;  // for the dupe table and the province multiplier
   std::string paddedSent;
 };
-NormalisedEntry NormaliseEntry(Logger& lg);
+NormalisedEntry NormaliseEntry(Session& session);
 // Counts, scores, appends and stores the normalised entry.
-void LogQso(Logger& lg, const NormalisedEntry& entry);
+void LogQso(Session& session, const NormalisedEntry& entry);
 
 // How a dupe shows in the points column: not scored, as logged, or marked " D"
 // when the log is scored again.
@@ -28,11 +28,11 @@ enum class DupePoints { kNotScored, kMarked };
 // marked in the dupe table at `slot`, and scored. Fills in the points and
 // multipliers of `q`, whose call and received exchange must be padded already;
 // a province not in the table marks the received exchange with '?'.
-void ScoreContact(Logger& lg, QsoFields& q, std::string_view provinceKey, int slot,
+void ScoreContact(Session& session, QsoFields& q, std::string_view provinceKey, int slot,
                   DupePoints dupe);
 
 // The entry line's contact, live or replayed from a log, scored; the exchange
 // in the program state takes its '?' too. Gives its log line's fields.
-QsoFields ScoreEntry(Logger& lg, std::string_view provinceKey, const std::string& paddedSent);
+QsoFields ScoreEntry(Session& session, std::string_view provinceKey, const std::string& paddedSent);
 
 }  // namespace olm

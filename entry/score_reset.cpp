@@ -2,21 +2,21 @@
 
 namespace olm {
 
-void ResetScoreCounters(Logger& lg) {
-  lg.score = ScoreCounters{};
+void ResetScoreCounters(Session& session) {
+  session.score = ScoreCounters{};
   // Only the stations database stays; logged calls come back with the replay.
-  auto& entries = lg.dupes.entries;
+  auto& entries = session.dupes.entries;
   std::size_t kept = 0;
   for (auto& entry : entries) {
     if (!entry.FromDatabase()) {
-      lg.platform.memory.Release(kDupeEntryBlock);
+      session.platform.memory.Release(kDupeEntryBlock);
       continue;
     }
     entry.ClearWorked();
     entries[kept++] = entry;
   }
   entries.resize(kept);
-  auto& s = lg.state;
+  auto& s = session.state;
   s.display.lastShownHour = 25;
   s.counters.bandMinutes.fill(0);
   s.counters.totalMinutes = 0;

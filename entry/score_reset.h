@@ -1,12 +1,12 @@
 // The score as at start-up, before a replay counts every contact again.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Zeroes the score and operating time and keeps only the stations-database
 // entries of the dupe table.
-void ResetScoreCounters(Logger& lg);
+void ResetScoreCounters(Session& session);
 
 }  // namespace olm

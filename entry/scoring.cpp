@@ -21,30 +21,31 @@ std::string ZeroFilledSerial(std::string_view exchange) {
   return std::string(exchange);
 }
 
-void CountContact(Logger& lg, Band band, int mode) {
-  ++lg.score.perBand[static_cast<std::size_t>(Number(band))][static_cast<std::size_t>(mode)];
-  ++lg.score.totals[static_cast<std::size_t>(mode)];
+void CountContact(Session& session, Band band, int mode) {
+  ++session.score.perBand[static_cast<std::size_t>(Number(band))][static_cast<std::size_t>(mode)];
+  ++session.score.totals[static_cast<std::size_t>(mode)];
 }
 
-void ScoreQso(Logger& lg, Band band, std::string_view provinceKey, std::string& exchange,
+void ScoreQso(Session& session, Band band, std::string_view provinceKey, std::string& exchange,
               ScoringTexts& texts) {
-  auto& score = lg.score;
-  const auto& s = lg.state;
+  auto& score = session.score;
+  const auto& s = session.state;
   auto b = static_cast<std::size_t>(Number(band));
   int points = 0;
   if (!s.entry.isItalian) {
     if (s.entry.entityIndex != s.contest.ownEntityIndex)
-      points = EntityContinent(lg.dxcc, s.entry.entityIndex) == s.contest.ownContinentCode ? 1 : 3;
+      points =
+          EntityContinent(session.dxcc, s.entry.entityIndex) == s.contest.ownContinentCode ? 1 : 3;
     auto& worked = score.dxccWorked[s.entry.entityIndex][b];
     if (!worked) {
-      texts.dxccMult = std::string(EntityLabel(lg.dxcc, s.entry.entityIndex).substr(0, 4));
+      texts.dxccMult = std::string(EntityLabel(session.dxcc, s.entry.entityIndex).substr(0, 4));
       worked = true;
       ++score.perBand[b][5];
       ++score.totals[5];
     }
   } else if (!s.contest.ownIsItalian) {
     points = 10;
-    if (int index = FindProvince(lg.provinces, provinceKey)) {
+    if (int index = FindProvince(session.provinces, provinceKey)) {
       auto& worked = score.provinceWorked[static_cast<std::size_t>(index)][b];
       if (!worked) {
         texts.provinceMult = std::string(provinceKey);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -23,11 +23,11 @@ std::string ProvinceKey(std::string_view exchange);
 std::string ZeroFilledSerial(std::string_view exchange);
 
 // Counts the contact on its band and mode, dupe or not.
-void CountContact(Logger& lg, Band band, int mode);
+void CountContact(Session& session, Band band, int mode);
 // Points and multipliers of a contact that is not a dupe, for the entity and
 // Italian flag of the last ResolveCall. A province not in the table marks the
 // received exchange (padded to 4) with '?' in its fourth place.
-void ScoreQso(Logger& lg, Band band, std::string_view provinceKey, std::string& exchange,
+void ScoreQso(Session& session, Band band, std::string_view provinceKey, std::string& exchange,
               ScoringTexts& texts);
 
 }  // namespace olm

@@ -18,7 +18,7 @@ namespace {
 enum class Field { kHour, kMinute };
 
 struct TimeEntry {
-  Logger& lg;
+  Session& session;
   const TimeFieldCommands& commands;
   Field field = Field::kMinute;
   bool minuteComplete = false;
@@ -30,60 +30,60 @@ bool IsDigit(std::uint8_t k) {
   return k >= '0' && k <= '9';
 }
 
-void RejectKey(Logger& lg) {
-  Beep(lg.platform, 770, 50);
+void RejectKey(Session& session) {
+  Beep(session.platform, 770, 50);
 }
 
-void WriteHour(Logger& lg) {
-  SelectEntryWindow(lg.crt, kHourWindow);
-  lg.crt.Write(PadRight(lg.state.entry.hourText, 2));
+void WriteHour(Session& session) {
+  SelectEntryWindow(session.crt, kHourWindow);
+  session.crt.Write(PadRight(session.state.entry.hourText, 2));
 }
 
-void WriteMinute(Logger& lg) {
-  SelectEntryWindow(lg.crt, kMinuteWindow);
-  lg.crt.Write(PadRight(lg.state.entry.minuteText, 2));
+void WriteMinute(Session& session) {
+  SelectEntryWindow(session.crt, kMinuteWindow);
+  session.crt.Write(PadRight(session.state.entry.minuteText, 2));
 }
 
 // A typed minute earlier than the previous contact's within the same hour
 // means the hour has passed.
-void CheckHour(Logger& lg) {
-  auto& s = lg.state;
+void CheckHour(Session& session) {
+  auto& s = session.state;
   if (!ParseNumber(s.entry.previousMinute)) return;  // no contact before: nothing has passed
   if (s.entry.minuteText < s.entry.previousMinute.View() &&
       s.entry.hourText == s.entry.previousHour.View()) {
     s.entry.hourText = ZeroPadded((ReadNumber(s.entry.hourText) + 1) % 24, 2);
-    WriteHour(lg);
-    PlayAlert(lg.platform, false);
+    WriteHour(session);
+    PlayAlert(session.platform, false);
   }
 }
 
 // The extended keys both time fields take.
 void Command(TimeEntry& t, std::uint8_t scan) {
-  Logger& lg = t.lg;
-  auto& s = lg.state;
+  Session& session = t.session;
+  auto& s = session.state;
   FixedText<4>& text = t.field == Field::kHour ? s.entry.hourText : s.entry.minuteText;
   constexpr CheckPaneGeometry kTimeColumn{2, 37, 19};
   switch (scan) {
     case key::kAltE:
-      if (lg.qsos.QsoCount() > 0) {
-        t.commands.editLog(lg);
+      if (session.qsos.QsoCount() > 0) {
+        t.commands.editLog(session);
         t.result = MainLoopResult::REFRESH;
       }
       break;
     case key::kAltP:
-      ToggleProvincesPane(lg, kTimeColumn, {16, 9, 5});
+      ToggleProvincesPane(session, kTimeColumn, {16, 9, 5});
       break;
     case key::kAltH:
-      ToggleHelp(lg, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
+      ToggleHelp(session, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
       break;
     case key::kAltX:
-      t.commands.confirmExit(lg);
+      t.commands.confirmExit(session);
       break;
     case key::kPgUp:
-      PageHelp(lg, false, 31);
+      PageHelp(session, false, 31);
       break;
     case key::kPgDn:
-      PageHelp(lg, true, 31);
+      PageHelp(session, true, 31);
       break;
     case key::kLeft:
       if (t.cursor > 1) {
@@ -99,27 +99,28 @@ void Command(TimeEntry& t, std::uint8_t scan) {
       text.Erase(t.cursor);
       break;
     default:
-      if (BandOrModeKey(lg, scan, true) != BandModeKey::NONE) t.result = MainLoopResult::REFRESH;
+      if (BandOrModeKey(session, scan, true) != BandModeKey::NONE)
+        t.result = MainLoopResult::REFRESH;
       break;
   }
 }
 
 // Reads one key; returns it, or 0 when it was an extended key (handled).
 std::uint8_t NextKey(TimeEntry& t) {
-  Keyboard& keys = t.lg.platform.keyboard;
+  Keyboard& keys = t.session.platform.keyboard;
   std::uint8_t k = key::UpperCase(keys.ReadKey());
   if (k == 0) Command(t, keys.ReadKey());
   return k;
 }
 
 void MinuteField(TimeEntry& t) {
-  Logger& lg = t.lg;
-  auto& s = lg.state;
+  Session& session = t.session;
+  auto& s = session.state;
   auto& minute = s.entry.minuteText;
   t.cursor = minute.Length() + 1;
   while (t.result == MainLoopResult::STAY && t.field == Field::kMinute) {
-    WriteMinute(lg);
-    lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
+    WriteMinute(session);
+    session.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
     if (k == 0) continue;
     if (k == key::kBackspace) {
@@ -131,8 +132,8 @@ void MinuteField(TimeEntry& t) {
     } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
       if (minute.Empty()) minute = s.entry.previousMinute;
       if (minute.Length() == 1) minute = "0" + minute.Str();
-      WriteMinute(lg);  // the minute as it will be logged
-      CheckHour(lg);
+      WriteMinute(session);  // the minute as it will be logged
+      CheckHour(session);
       t.minuteComplete = true;
       return;
     } else if (k == key::kEsc) {
@@ -142,25 +143,25 @@ void MinuteField(TimeEntry& t) {
       if (t.cursor > 2 || minute.Length() >= 2) continue;  // two digits at most
       minute.Insert(t.cursor, static_cast<char>(k));
       if (t.cursor++ == 2) {
-        WriteMinute(lg);
-        CheckHour(lg);
+        WriteMinute(session);
+        CheckHour(session);
         t.minuteComplete = true;
         return;
       }
     } else if (k >= ':') {
-      RejectKey(lg);
+      RejectKey(session);
     }
   }
 }
 
 void HourField(TimeEntry& t) {
-  Logger& lg = t.lg;
-  auto& s = lg.state;
+  Session& session = t.session;
+  auto& s = session.state;
   auto& hour = s.entry.hourText;
   t.cursor = hour.Length() + 1;
   while (t.result == MainLoopResult::STAY && t.field == Field::kHour) {
-    WriteHour(lg);
-    lg.crt.GotoXY(static_cast<int>(t.cursor), 1);
+    WriteHour(session);
+    session.crt.GotoXY(static_cast<int>(t.cursor), 1);
     std::uint8_t k = NextKey(t);
     if (k == 0) continue;
     if (k == key::kBackspace) {
@@ -168,7 +169,7 @@ void HourField(TimeEntry& t) {
     } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
       if (hour.Empty()) continue;
       if (hour.Length() == 1) hour = "0" + hour.Str();
-      WriteHour(lg);
+      WriteHour(session);
       t.field = Field::kMinute;
     } else if (k == key::kEsc) {
       hour = "";
@@ -183,22 +184,22 @@ void HourField(TimeEntry& t) {
         char first = hour[0];
         if (k > '3' && first != '0' && first != '1') continue;
         hour.Insert(2, static_cast<char>(k));
-        WriteHour(lg);
+        WriteHour(session);
         t.field = Field::kMinute;
       }
     } else if (k >= ':') {
-      RejectKey(lg);
+      RejectKey(session);
     }
   }
 }
 
 }  // namespace
 
-MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands) {
-  auto& s = lg.state;
+MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands) {
+  auto& s = session.state;
   s.entry.hourText = s.entry.previousHour;
-  WriteHour(lg);
-  TimeEntry t{lg, commands};
+  WriteHour(session);
+  TimeEntry t{session, commands};
   // Before the first contact there is no hour to offer ("??"): it is typed first.
   if (!ParseNumber(s.entry.hourText)) {
     s.entry.hourText = "";
@@ -211,7 +212,7 @@ MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands) {
       HourField(t);
     }
   }
-  if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(lg);
+  if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(session);
   return t.result;
 }
 

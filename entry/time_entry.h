@@ -2,17 +2,17 @@
 #pragma once
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // The commands of the time fields that belong to the program above them.
 struct TimeFieldCommands {
-  void (*editLog)(Logger&);      // Alt+E, with contacts logged
-  void (*confirmExit)(Logger&);  // Alt+X
+  void (*editLog)(Session&);      // Alt+E, with contacts logged
+  void (*confirmExit)(Session&);  // Alt+X
 };
 
 // STAY, or REFRESH when the log editor or a band or mode key ended it.
-MainLoopResult EditTime(Logger& lg, const TimeFieldCommands& commands);
+MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands);
 
 }  // namespace olm

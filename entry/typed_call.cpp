@@ -5,10 +5,10 @@
 
 namespace olm {
 
-void ResolveTypedCall(Logger& lg) {
-  auto& s = lg.state;
-  Resolution r = ResolveCall(lg.dxcc, s, s.entry.callText);
-  if (s.display.neededMultShown) ShowNeededBands(lg, r.entityIndex);
+void ResolveTypedCall(Session& session) {
+  auto& s = session.state;
+  Resolution r = ResolveCall(session.dxcc, s, s.entry.callText);
+  if (s.display.neededMultShown) ShowNeededBands(session, r.entityIndex);
 }
 
 }  // namespace olm

@@ -2,10 +2,10 @@
 // is still needed on when the operator keeps that window shown.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void ResolveTypedCall(Logger& lg);
+void ResolveTypedCall(Session& session);
 
 }  // namespace olm

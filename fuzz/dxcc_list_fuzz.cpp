@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace olm;
   static fuzz::FuzzPlatform f;
   f.WriteFile("DXCC.lst", data, size);
-  auto lg = std::make_unique<Logger>(f.platform);
-  LoadDxccList(*lg);
-  const auto& entries = lg->dxcc.entries;
+  auto session = std::make_unique<Session>(f.platform);
+  LoadDxccList(*session);
+  const auto& entries = session->dxcc.entries;
   fuzz::Check(entries.size() >= 5 && entries.size() <= kDxccTableCapacity);
   for (const auto& e : entries) fuzz::Check(!e.empty() && e.back() == ',' && e.size() <= 256);
 
@@ -22,26 +22,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* calls[] = {"DL1ABC", "K1ABC/KH6", "EA8/DL1ABC", "R1ANA", "UR5A", "DL1A/MM"};
   for (std::string_view call : calls) {
     for (CallKind kind : {CallKind::WORKED_CALL, CallKind::OWN_CALL}) {
-      Resolution r = ResolveCallSign(lg->dxcc, call, kind);
+      Resolution r = ResolveCallSign(session->dxcc, call, kind);
       fuzz::Check(r.entityIndex <= entries.size());
     }
   }
   // Calls made of the file's own bytes meet its items.
   for (std::size_t at = 0; at + 2 <= size && at < 64; at += 7) {
     std::string_view call = input.substr(at, 14);
-    lg->state.contest.ownCall = call;
-    ResolveOwnCall(*lg);
-    fuzz::Check(lg->state.contest.ownEntityIndex <= entries.size());
-    lg->state.entry.callText = call;
-    lg->state.display.neededMultShown = true;
-    ResolveTypedCall(*lg);
-    fuzz::Check(lg->state.entry.entityIndex <= entries.size());
-    (void)EntityLabel(lg->dxcc, lg->state.entry.entityIndex);
+    session->state.contest.ownCall = call;
+    ResolveOwnCall(*session);
+    fuzz::Check(session->state.contest.ownEntityIndex <= entries.size());
+    session->state.entry.callText = call;
+    session->state.display.neededMultShown = true;
+    ResolveTypedCall(*session);
+    fuzz::Check(session->state.entry.entityIndex <= entries.size());
+    (void)EntityLabel(session->dxcc, session->state.entry.entityIndex);
   }
   for (std::size_t i = 0; i <= entries.size() + 1; ++i) {
-    std::string_view label = EntityLabel(lg->dxcc, i);
+    std::string_view label = EntityLabel(session->dxcc, i);
     fuzz::Check(label.size() <= 255);
-    (void)EntityContinent(lg->dxcc, i);
+    (void)EntityContinent(session->dxcc, i);
   }
   return 0;
 }

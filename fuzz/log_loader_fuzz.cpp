@@ -41,17 +41,17 @@ std::vector<std::string> QsoLines(Files& files, const std::string& name) {
 // The end of set-up for DL1ABC on the folder's log. The call a header names
 // is the header reader's affair: the contacts are what is fuzzed here.
 // False when the load ended at the message about an unreadable log.
-bool Load(Logger& lg) {
-  lg.state.contest.ownCall = "DL1ABC";
-  LoadDxccList(lg);
-  BuildProvinceTable(lg);
-  ResolveOwnCall(lg);
-  ReadLogHeader(lg);
-  lg.state.contest.ownCall = "DL1ABC";
-  lg.state.contest.paddedOwnCall = PadRight("DL1ABC", 12);
-  ResolveOwnCall(lg);
+bool Load(Session& session) {
+  session.state.contest.ownCall = "DL1ABC";
+  LoadDxccList(session);
+  BuildProvinceTable(session);
+  ResolveOwnCall(session);
+  ReadLogHeader(session);
+  session.state.contest.ownCall = "DL1ABC";
+  session.state.contest.paddedOwnCall = PadRight("DL1ABC", 12);
+  ResolveOwnCall(session);
   try {
-    LoadWorkingLog(lg);
+    LoadWorkingLog(session);
   } catch (const test::ScriptEnded&) {
     return false;  // waiting for a key there: no key is scripted
   }
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.WriteFile("DL1ABC.log", data, size);
   std::string input(reinterpret_cast<const char*>(data), size);
 
-  auto lg = std::make_unique<Logger>(f.platform);
-  if (!Load(*lg)) {
+  auto session = std::make_unique<Session>(f.platform);
+  if (!Load(*session)) {
     std::ifstream log(f.folder + "/DL1ABC.log", std::ios::binary);
     std::string kept((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     fuzz::Check(kept == input);
@@ -96,12 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(line.find_first_not_of(' ') != std::string::npos);
     if (ContactTags(line) > 0) ++unreadContacts;
   }
-  fuzz::Check(contacts.size() == static_cast<std::size_t>(lg->qsos.QsoCount()));
+  fuzz::Check(contacts.size() == static_cast<std::size_t>(session->qsos.QsoCount()));
   fuzz::Check(contacts.size() + unreadContacts == lookAlikes);
   for (const auto& line : contacts) fuzz::Check(line.size() == 90);
 
   // The new log, loaded again, gives the same lines and keeps nothing aside.
-  auto again = std::make_unique<Logger>(f.platform);
+  auto again = std::make_unique<Session>(f.platform);
   fuzz::Check(Load(*again));
   fuzz::Check(QsoLines(f.disk, "DL1ABC.log") == contacts);
   fuzz::Check(Lines(f.disk, "DL1ABC.bad").size() == unread);

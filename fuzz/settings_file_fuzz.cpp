@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using fuzz::Check;
   static fuzz::FuzzPlatform f;
   f.WriteFile(kSettingsFileName, data, size);
-  auto lg = std::make_unique<Logger>(f.platform);
-  lg->state.counters.sentExchange = "001";
-  ReadSettingsFile(*lg);
-  const auto& s = lg->state;
+  auto session = std::make_unique<Session>(f.platform);
+  session->state.counters.sentExchange = "001";
+  ReadSettingsFile(*session);
+  const auto& s = session->state;
   Check(Number(s.contest.band) >= 1 && Number(s.contest.band) <= 6 && Number(s.contest.mode) >= 1 &&
         Number(s.contest.mode) <= 3);
   Check(Number(s.contest.loggingMode) >= 1 && Number(s.contest.loggingMode) <= 3);
@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(s.contest.restoredItemCount <= 5);
   if (!s.contest.ownCall.Empty()) {
     Check(AsCallSign(s.contest.ownCall.View()) == s.contest.ownCall.Str());
-    for (char c : LogBaseName(*lg))
+    for (char c : LogBaseName(*session))
       Check((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-');
   }
 
-  WriteSettingsFile(*lg);
-  auto again = std::make_unique<Logger>(f.platform);
+  WriteSettingsFile(*session);
+  auto again = std::make_unique<Session>(f.platform);
   again->state.counters.sentExchange = "001";
   ReadSettingsFile(*again);
   Check(Values(again->state) == Values(s));

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.WriteFile("OLM.DTA", data, size);
   Memory memory(size % 3 == 0 ? 200 : 512000);  // now and then short of memory
   Platform shortOfMemory = f.PlatformWith(f.disk, memory);
-  auto lg = std::make_unique<Logger>(shortOfMemory);
-  LoadStationsDatabase(*lg);
-  const auto& entries = lg->dupes.entries;
+  auto session = std::make_unique<Session>(shortOfMemory);
+  LoadStationsDatabase(*session);
+  const auto& entries = session->dupes.entries;
   fuzz::Check(entries.size() <= kStationsDatabaseCapacity);
   fuzz::Check(memory.LargestFreeBlock() + entries.size() * kDupeEntryBlock ==
               (size % 3 == 0 ? 200u : 512000u));

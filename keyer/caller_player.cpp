@@ -6,30 +6,32 @@
 
 namespace olm {
 
-CallerPlayer::CallerPlayer(Logger& lg, EntryCycle& cycle)
-    : lg_(lg),
+CallerPlayer::CallerPlayer(Session& session, EntryCycle& cycle)
+    : session_(session),
       caller_(cycle.caller),
       // No keyer port: the station is heard, never put on the air.
       sender_(
-          lg.platform.clock, lg.platform.delay, lg.platform.speaker, nullptr,
-          [this, &lg, &cycle] {
-            if (lg.platform.keyboard.KeyPressed()) keyed_ |= HandleKeyWhilePlaying(lg, cycle);
+          session.platform.clock, session.platform.delay, session.platform.speaker, nullptr,
+          [this, &session, &cycle] {
+            if (session.platform.keyboard.KeyPressed())
+              keyed_ |= HandleKeyWhilePlaying(session, cycle);
           },
           cycle.caller.callerToneHz) {}
 
 void CallerPlayer::PlayCallerCharacter(int code) {
   KeyEntryCharacter(
-      lg_, sender_, code, [this] { return lg_.speeds.unitDelay[caller_.callerSpeedStep]; },
-      [] { return true; }, true, keyed_);
+      session_, sender_, code,
+      [this] { return session_.speeds.unitDelay[caller_.callerSpeedStep]; }, [] { return true; },
+      true, keyed_);
 }
 
-Reaction HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle) {
-  key::PcKey k = ReadPcKey(lg.platform.keyboard);
+Reaction HandleKeyWhilePlaying(Session& session, EntryCycle& cycle) {
+  key::PcKey k = ReadPcKey(session.platform.keyboard);
   if (k.extended && (k.code == key::kUp || k.code == key::kDown)) {
-    PlaceEntryCursor(lg);
+    PlaceEntryCursor(session);
     return Reaction::NONE;
   }
-  return ActOnKeyWhileSending(lg, cycle, k);
+  return ActOnKeyWhileSending(session, cycle, k);
 }
 
 }  // namespace olm

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
 #include "base/reaction.h"
+#include "base/session.h"
 #include "keyer/morse_sender.h"
 
 namespace olm {
@@ -13,7 +13,7 @@ namespace olm {
 class CallerPlayer {
  public:
   // The time origin of the reply is now; the station is the cycle's caller.
-  CallerPlayer(Logger& lg, EntryCycle& cycle);
+  CallerPlayer(Session& session, EntryCycle& cycle);
   CallerPlayer(const CallerPlayer&) = delete;
   CallerPlayer& operator=(const CallerPlayer&) = delete;
 
@@ -24,7 +24,7 @@ class CallerPlayer {
   void PlayCallerCharacter(int code);
 
  private:
-  Logger& lg_;
+  Session& session_;
   const SimulatedCaller& caller_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
@@ -32,6 +32,6 @@ class CallerPlayer {
 
 // One key pressed during a reply: as during sending, except that Up and Down
 // leave the speed alone.
-Reaction HandleKeyWhilePlaying(Logger& lg, EntryCycle& cycle);
+Reaction HandleKeyWhilePlaying(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

@@ -27,17 +27,17 @@ bool KeysMessages(const ProgramState& s) {
   return s.contest.mode == Mode::CW && s.contest.loggingMode != LoggingMode::WRITELOG;
 }
 
-void MakeStateChanges(Logger& lg, const ClosingMessage& closing) {
-  if (closing.toSearch) SetRunMode(lg, RunMode::SEARCH);
-  if (closing.stateAfter) lg.state.keyer.exchangeState = *closing.stateAfter;
+void MakeStateChanges(Session& session, const ClosingMessage& closing) {
+  if (closing.toSearch) SetRunMode(session, RunMode::SEARCH);
+  if (closing.stateAfter) session.state.keyer.exchangeState = *closing.stateAfter;
 }
 
 }  // namespace
 
-void FillCallOnly(Logger& lg, bool queued) {
-  auto& s = lg.state;
-  if (!EntryCompleteness(lg.state).CallOnly()) return;
-  ResolveTypedCall(lg);
+void FillCallOnly(Session& session, bool queued) {
+  auto& s = session.state;
+  if (!EntryCompleteness(session.state).CallOnly()) return;
+  ResolveTypedCall(session);
   if (queued) {
     if (!s.entry.exchangeDefault.Empty()) s.entry.exchangeText = s.entry.exchangeDefault;
     return;
@@ -47,22 +47,22 @@ void FillCallOnly(Logger& lg, bool queued) {
   s.entry.exchangeUntouched = false;
 }
 
-void CloseContact(Logger& lg, EntryCycle& cycle, ClosingMessage closing) {
+void CloseContact(Session& session, EntryCycle& cycle, ClosingMessage closing) {
   cycle.result = MainLoopResult::LOG;
-  if (KeysMessages(lg.state) && closing.message) {
+  if (KeysMessages(session.state) && closing.message) {
     cycle.closing = closing;
   } else {
-    MakeStateChanges(lg, closing);
+    MakeStateChanges(session, closing);
   }
 }
 
-bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
-  auto& s = lg.state;
+bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) {
+  auto& s = session.state;
   std::optional<ClosingMessage> closing;
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
-    if (!ValidateCall(lg)) return false;
-    FillCallOnly(lg, key == PendingCommand::PLUS);
-    if (!EntryCompleteness(lg.state).CallAndExchange()) return false;
+    if (!ValidateCall(session)) return false;
+    FillCallOnly(session, key == PendingCommand::PLUS);
+    if (!EntryCompleteness(session.state).CallAndExchange()) return false;
     if (key == PendingCommand::PLUS) {
       closing =
           ClosingMessage{.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}};
@@ -73,70 +73,70 @@ bool CloseWhileSending(Logger& lg, EntryCycle& cycle, PendingCommand key) {
                                .toSearch = true};
     }
   } else if (key == PendingCommand::ENTER) {
-    EntryFill fill = EntryCompleteness(lg.state);
-    if (!fill.CallAndExchange() || !ValidateCall(lg)) return false;
-    closing = EnterClosing(lg, cycle);
+    EntryFill fill = EntryCompleteness(session.state);
+    if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
+    closing = EnterClosing(session, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
     if (fill.runMode == RunMode::SEARCH && s.entry.currentField == EntryField::CALL)
-      ResolveTypedCall(lg);
+      ResolveTypedCall(session);
   } else {
     return false;
   }
   if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
-  CloseContact(lg, cycle, *closing);
-  LogEntry(lg, cycle);
-  StartNextEntry(lg, cycle);
+  CloseContact(session, cycle, *closing);
+  LogEntry(session, cycle);
+  StartNextEntry(session, cycle);
   // Nothing to key: the station goes at once.
-  if (!cycle.closing.message) EndExchange(lg, cycle);
+  if (!cycle.closing.message) EndExchange(session, cycle);
   return true;
 }
 
-void KeyClosingMessage(Logger& lg, EntryCycle& cycle) {
+void KeyClosingMessage(Session& session, EntryCycle& cycle) {
   if (!cycle.closing.message) return;
   ClosingMessage closing = cycle.closing;
   cycle.closing = {};
-  std::string text = lg.messages.Message(*closing.message);
-  SendClosingMessage(lg, cycle, closing.queued ? " " + text : text);
-  MakeStateChanges(lg, closing);
+  std::string text = session.messages.Message(*closing.message);
+  SendClosingMessage(session, cycle, closing.queued ? " " + text : text);
+  MakeStateChanges(session, closing);
   // The station answers its closing message before it goes.
-  if (lg.state.contest.loggingMode == LoggingMode::CW_PLAY &&
-      lg.state.keyer.exchangeState == ExchangeState::REPORT_SENT)
-    PlaySimulatorTurn(lg, cycle);
-  EndExchange(lg, cycle);
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY &&
+      session.state.keyer.exchangeState == ExchangeState::REPORT_SENT)
+    PlaySimulatorTurn(session, cycle);
+  EndExchange(session, cycle);
 }
 
-void LogEntry(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
+void LogEntry(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
   s.entry.lastCall = s.entry.callText;
   s.entry.lastSentNumber = s.counters.sentExchange;
   if (s.entry.minuteText.Empty()) s.entry.minuteText = s.entry.previousMinute;
-  NormalisedEntry entry = NormaliseEntry(lg);
+  NormalisedEntry entry = NormaliseEntry(session);
   // The practice station's copy is checked against the entry as it is logged.
-  if (s.contest.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(lg, cycle);
-  LogQso(lg, entry);
+  if (s.contest.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(session, cycle);
+  LogQso(session, entry);
   if (s.entry.hourText != s.entry.previousHour.View())
     s.entry.previousHour = s.entry.hourText.View().substr(0, 2);
   if (s.entry.minuteText >= "0") s.entry.previousMinute = s.entry.minuteText.View().substr(0, 2);
 }
 
-void StartNextEntry(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
+void StartNextEntry(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
   if (cycle.result == MainLoopResult::LOG) {
-    StepSentNumber(lg, Step::kUp);
-    ShowRecentContacts(lg);
+    StepSentNumber(session, Step::kUp);
+    ShowRecentContacts(session);
   }
   s.entry.dupeFlag = false;
   cycle.sentCount = 0;
-  ShowScorePane(lg);
+  ShowScorePane(session);
   // Again after a window that covered the whole screen.
-  ShowRadio(lg);
-  ShowSilentSpeaker(lg);
+  ShowRadio(session);
+  ShowSilentSpeaker(session);
   if (cycle.result == MainLoopResult::CLEAR || cycle.result == MainLoopResult::LOG) {
     s.entry.callText = "";
     s.entry.exchangeText = "";
-    if (!cycle.closing.message) EndExchange(lg, cycle);
+    if (!cycle.closing.message) EndExchange(session, cycle);
     s.entry.exchangeDefault = "";
     if (s.contest.loggingMode == LoggingMode::WRITELOG) s.entry.minuteText = "";
     s.entry.exchangeUntouched = true;
@@ -149,12 +149,12 @@ void StartNextEntry(Logger& lg, EntryCycle& cycle) {
   }
   cycle.result = MainLoopResult::STAY;
   s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
-  if (s.display.provincesShown) ShowProvincesWindow(lg);
-  ShowCheckPane(lg);
+  if (s.display.provincesShown) ShowProvincesWindow(session);
+  ShowCheckPane(session);
 }
 
-void EndExchange(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
+void EndExchange(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
   cycle.caller.callerCall = "";
   cycle.sentCount = 0;
   s.keyer.exchangeState = s.keyer.exchangeState == ExchangeState::CONTACT_CLOSED

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
 #include "base/reaction.h"
+#include "base/session.h"
 #include "keyer/morse_sender.h"
 #include "platform/pc_keys.h"
 
@@ -18,7 +18,7 @@ class Keyer {
  public:
   // The time origin of the message is now; the keys handled between units
   // work on the entry of `cycle`.
-  Keyer(Logger& lg, EntryCycle& cycle);
+  Keyer(Session& session, EntryCycle& cycle);
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
 
@@ -38,7 +38,7 @@ class Keyer {
   void SendCharacterUnpolled(int code);
 
  private:
-  Logger& lg_;
+  Session& session_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
 };
@@ -48,15 +48,15 @@ class Keyer {
 // after its elements. `keyed` gathers what the keys handled between units
 // changed; once the character is out it is applied and emptied, so a redraw
 // never stretches an element.
-void KeyEntryCharacter(Logger& lg, MorseSender& sender, int code,
+void KeyEntryCharacter(Session& session, MorseSender& sender, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
                        bool pollKeys, Reaction& keyed);
 
 // Reads one waiting key and acts on it while a message is on the air: it
 // edits the entry, queues a command, closes the contact, stops or changes
 // speed, and says which.
-Reaction HandleKeyWhileSending(Logger& lg, EntryCycle& cycle);
+Reaction HandleKeyWhileSending(Session& session, EntryCycle& cycle);
 // The same for a key already read.
-Reaction ActOnKeyWhileSending(Logger& lg, EntryCycle& cycle, key::PcKey k);
+Reaction ActOnKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k);
 
 }  // namespace olm

@@ -70,31 +70,31 @@ constexpr LineRules kSentExchangeRules{.capacity = 4,
                                        .esc = EscKey::kEnds};
 
 // The dialogs' line: line 21 from `left` to column 79, in the status colours.
-void OpenDialogLine(Logger& lg, int left) {
-  OpenPane(lg.crt, left, 21, 79, 21, lg.Scheme(SchemeEntry::kStatusBackground),
-           lg.Scheme(SchemeEntry::kStatusText));
+void OpenDialogLine(Session& session, int left) {
+  OpenPane(session.crt, left, 21, 79, 21, session.Scheme(SchemeEntry::kStatusBackground),
+           session.Scheme(SchemeEntry::kStatusText));
 }
 
 // The line cleared again, with the half-baud note back when it is on, and the
 // entry line's colours for what follows.
-void CloseDialogLine(Logger& lg, int left) {
-  OpenDialogLine(lg, left);
-  if (lg.state.keyer.halfBaud)
-    lg.crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
-  lg.EntryColours();
+void CloseDialogLine(Session& session, int left) {
+  OpenDialogLine(session, left);
+  if (session.state.keyer.halfBaud)
+    session.crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
+  session.EntryColours();
 }
 
 // A value being edited, in bright white at a column of the dialog's window.
-void ShowValue(Logger& lg, int x, std::string_view text) {
-  Crt& crt = lg.crt;
+void ShowValue(Session& session, int x, std::string_view text) {
+  Crt& crt = session.crt;
   crt.TextColor(kWhite);
   crt.GotoXY(x, 1);
   crt.Write(text);
-  crt.TextColor(lg.Scheme(SchemeEntry::kStatusText));
+  crt.TextColor(session.Scheme(SchemeEntry::kStatusText));
 }
 
-key::PcKey ReadKey(Logger& lg) {
-  return ReadPcKey(lg.platform.keyboard);
+key::PcKey ReadKey(Session& session) {
+  return ReadPcKey(session.platform.keyboard);
 }
 
 // Where a value field stands: its columns on one line, one past the text
@@ -106,14 +106,14 @@ struct FieldPlace {
 
 // Edits the field until one of its ending keys, which it returns; other keys
 // that are not editing keys do nothing.
-key::PcKey EditField(Logger& lg, LineEditor& field, const FieldPlace& at,
+key::PcKey EditField(Session& session, LineEditor& field, const FieldPlace& at,
                      std::initializer_list<key::PcKey> endKeys) {
-  Crt& crt = lg.crt;
+  Crt& crt = session.crt;
   for (;;) {
     OpenPane(crt, at.x1, at.y, at.x2, at.y, at.background, at.colour);
     crt.Write(field.text);
     crt.GotoXY(static_cast<int>(field.cursor), 1);
-    key::PcKey k = ReadKey(lg);
+    key::PcKey k = ReadKey(session);
     if (field.Key(k) != LineKey::kNotEditing) continue;
     for (key::PcKey end : endKeys)
       if (k == end) return k;
@@ -152,61 +152,63 @@ bool PttDelayChar(unsigned char c, std::size_t position) {
   return (c >= '0' && c <= '9') || (c == ' ' && position == 3);
 }
 
-void SetRunMode(Logger& lg, RunMode runMode) {
-  auto& s = lg.state;
+void SetRunMode(Session& session, RunMode runMode) {
+  auto& s = session.state;
   if (s.keyer.settings.sendingStyle != SendingStyle::BLUE) return;
   s.keyer.runMode = runMode;
-  ShowRunMode(lg);
+  ShowRunMode(session);
 }
 
-void EditSendAsLetter(Logger& lg, char digit) {
-  SendAs sendAs = SendAsOf(lg.state, digit);
+void EditSendAsLetter(Session& session, char digit) {
+  SendAs sendAs = SendAsOf(session.state, digit);
   if (sendAs.setting == nullptr) return;
-  OpenDialogLine(lg, 55);
-  lg.crt.Write(std::string(" Send \"") + digit + "\" as \" \" (+Esc)");
+  OpenDialogLine(session, 55);
+  session.crt.Write(std::string(" Send \"") + digit + "\" as \" \" (+Esc)");
   for (;;) {
-    ShowValue(lg, 15, std::string(1, *sendAs.setting));  // column 69
-    key::PcKey k = ReadKey(lg);
+    ShowValue(session, 15, std::string(1, *sendAs.setting));  // column 69
+    key::PcKey k = ReadKey(session);
     if (k == kEnterKey || k == kEscKey) break;
     if (k.extended) continue;
     char c = static_cast<char>(key::UpperCase(k.code));
     if (sendAs.choices.find(c) != std::string_view::npos) *sendAs.setting = c;
   }
-  CloseDialogLine(lg, 55);
+  CloseDialogLine(session, 55);
 }
 
-void EditPttDelay(Logger& lg) {
-  auto& s = lg.state;
-  OpenDialogLine(lg, 56);
-  lg.crt.Write("  PTT delay =     Ms");
+void EditPttDelay(Session& session) {
+  auto& s = session.state;
+  OpenDialogLine(session, 56);
+  session.crt.Write("  PTT delay =     Ms");
   LineEditor field{kPttDelayRules, PadRight(std::to_string(s.keyer.settings.pttDelayMs), 3)};
-  if (EditField(lg, field, {70, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
+  if (EditField(session, field,
+                {70, 73, 21, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, kAltXKey, kEscKey}) != kEscKey) {
     s.keyer.settings.pttDelayMs = ReadPttDelay(field.text);
     s.keyer.pttDelayUnits =
         PttDelayUnits(s.keyer.settings.pttDelayMs, s.keyer.settings.timingCalibration);
   }
-  CloseDialogLine(lg, 56);
+  CloseDialogLine(session, 56);
 }
 
-void EditAutoCqPause(Logger& lg) {
-  auto& s = lg.state;
-  OpenDialogLine(lg, 56);
-  lg.crt.Write("AUTO-CQ pause =   Sec");
+void EditAutoCqPause(Session& session) {
+  auto& s = session.state;
+  OpenDialogLine(session, 56);
+  session.crt.Write("AUTO-CQ pause =   Sec");
   LineEditor field{kAutoCqPauseRules, std::to_string(s.keyer.settings.autoCqPauseSec)};
-  EditField(lg, field, {72, 73, 21, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
+  EditField(session, field, {72, 73, 21, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
             {kEnterKey, kEscKey, kAltXKey});
   s.keyer.settings.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
   s.keyer.autoCqPauseUnits =
       AutoCqPauseUnits(s.keyer.settings.autoCqPauseSec, s.keyer.settings.timingCalibration);
-  CloseDialogLine(lg, 56);
+  CloseDialogLine(session, 56);
 }
 
-void EditSpeed(Logger& lg) {
-  auto& s = lg.state;
+void EditSpeed(Session& session) {
+  auto& s = session.state;
   const std::string label = SpeedTable::Label(s.keyer.settings.speedStep);
   LineEditor field{kSpeedRules, label};
-  if (EditField(lg, field, {73, 75, 22, lg.Scheme(SchemeEntry::kStatusBackground), kWhite},
+  if (EditField(session, field,
+                {73, 75, 22, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
       field.text.empty())
     field.text = label;
@@ -219,19 +221,19 @@ void EditSpeed(Logger& lg) {
       if (SpeedTable::WordsPerMinute(k) == wpm)
         s.keyer.settings.speedStep = static_cast<std::uint8_t>(k);
   }
-  ChangeSpeed(lg, Step::kNone);
-  lg.EntryColours();
+  ChangeSpeed(session, Step::kNone);
+  session.EntryColours();
 }
 
-void EditSentExchange(Logger& lg) {
-  auto& s = lg.state;
+void EditSentExchange(Session& session) {
+  auto& s = session.state;
   LineEditor field{kSentExchangeRules, PadRight(s.counters.sentExchange, 4)};
   EditField(
-      lg, field,
-      {33, 37, 21, lg.Scheme(SchemeEntry::kEntryBackground),
+      session, field,
+      {33, 37, 21, session.Scheme(SchemeEntry::kEntryBackground),
        s.display.colourSchemeNumber == 4 ? kWhite : kRed},
       {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
-  lg.EntryColours();
+  session.EntryColours();
   // Cut at the first blank; a field with nothing before its first blank
   // (emptied, or typed only further on) keeps the exchange as it was.
   std::string text = field.text.substr(0, field.Used());

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "screen/line_editor.h"
 
 namespace olm {
@@ -24,11 +24,11 @@ inline constexpr LineRules kPttDelayRules{.capacity = 3,
                                           .pad = ' ',
                                           .esc = EscKey::kEnds};
 
-void SetRunMode(Logger& lg, RunMode runMode);
-void EditAutoCqPause(Logger& lg);
-void EditSpeed(Logger& lg);
-void EditPttDelay(Logger& lg);
-void EditSentExchange(Logger& lg);
-void EditSendAsLetter(Logger& lg, char digit);
+void SetRunMode(Session& session, RunMode runMode);
+void EditAutoCqPause(Session& session);
+void EditSpeed(Session& session);
+void EditPttDelay(Session& session);
+void EditSentExchange(Session& session);
+void EditSendAsLetter(Session& session, char digit);
 
 }  // namespace olm

@@ -22,14 +22,14 @@ std::string ProblemLine(const DeviceLineProblem& problem) {
 
 }  // namespace
 
-void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortStatus& status,
+void ShowKeyerPortReport(Session& session, std::string_view portName, const KeyerPortStatus& status,
                          const std::vector<DeviceLineProblem>& problems) {
-  lg.state.keyer.keyerLinesDriven = status.open;
+  session.state.keyer.keyerLinesDriven = status.open;
   const std::string port = "CW KEYER: " + std::string(portName);
   const std::string opened = port + " = " + status.text;
   // Under the set-up it completes, as far as the row holds.
-  OpenPane(lg.crt, 4, 21, 44, 21, kBlue, status.open ? kWhite : kLightRed);
-  lg.crt.Write((status.open ? opened : port + " not opened: NOT keyed").substr(0, 41));
+  OpenPane(session.crt, 4, 21, 44, 21, kBlue, status.open ? kWhite : kLightRed);
+  session.crt.Write((status.open ? opened : port + " not opened: NOT keyed").substr(0, 41));
   if (status.open && problems.empty()) return;
   std::vector<std::string> lines;
   if (status.open) {
@@ -47,17 +47,17 @@ void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortS
                     " more lines that could not be read.");
   lines.emplace_back();
   lines.emplace_back(kNoticePrompt);
-  ShowNoticeWindow(lg.platform, lines);
+  ShowNoticeWindow(session.platform, lines);
 }
 
-void ReportLostKeyerLines(Logger& lg) {
-  auto& s = lg.state;
+void ReportLostKeyerLines(Session& session) {
+  auto& s = session.state;
   if (!s.keyer.keyerLinesDriven) return;
-  KeyerPortStatus status = lg.platform.keyerPort.Status();
+  KeyerPortStatus status = session.platform.keyerPort.Status();
   if (status.open) return;
   s.keyer.keyerLinesDriven = false;
-  ShowNoticeWindow(lg.platform, {"CW KEYER: the keyer port stopped keying:", status.text,
-                                 std::string(kNotKeyed), "", std::string(kNoticePrompt)});
+  ShowNoticeWindow(session.platform, {"CW KEYER: the keyer port stopped keying:", status.text,
+                                      std::string(kNotKeyed), "", std::string(kNoticePrompt)});
 }
 
 }  // namespace olm

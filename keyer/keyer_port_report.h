@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "platform/device_map.h"
 #include "platform/keyer_port.h"
 
@@ -16,11 +16,11 @@ namespace olm {
 // does. A port that did not open, or a line that could not be read, is also a
 // framed window that waits for a key (Alt+X ends the program) and then gives
 // the screen back.
-void ShowKeyerPortReport(Logger& lg, std::string_view portName, const KeyerPortStatus& status,
+void ShowKeyerPortReport(Session& session, std::string_view portName, const KeyerPortStatus& status,
                          const std::vector<DeviceLineProblem>& problems);
 
 // A device that stopped taking the patterns (a USB adapter pulled out) is
 // told once, in the same window, after the message it failed in.
-void ReportLostKeyerLines(Logger& lg);
+void ReportLostKeyerLines(Session& session);
 
 }  // namespace olm

@@ -43,8 +43,8 @@ int LineOf(int message) {
   return message + 2;
 }
 
-void DrawEditor(Logger& lg) {
-  Crt& crt = lg.crt;
+void DrawEditor(Session& session) {
+  Crt& crt = session.crt;
   OpenPane(crt, kLeft, kTop, kRight, kBottom, kLightGrey, kBlack);
   crt.Write("  SENDING TEXTs EDITION:");
   // The frame stops short of the window's last row, so the legend fits below
@@ -64,7 +64,7 @@ void DrawEditor(Logger& lg) {
   }
   for (int k = 1; k <= kStoredMessageCount; ++k) {
     crt.GotoXY(kTextColumn, LineOf(k));
-    crt.Write(lg.messages.Message(FromNumber<MessageSlot>(k)));
+    crt.Write(session.messages.Message(FromNumber<MessageSlot>(k)));
   }
   crt.GotoXY(kTextColumn, LineOf(kMessageCount));
   crt.Write("= F5 + F2");
@@ -97,23 +97,23 @@ bool Finishes(key::PcKey k) {
 }
 
 // The right-hand column as it stands without the help window.
-void RedrawRightColumn(Logger& lg) {
-  auto& s = lg.state;
+void RedrawRightColumn(Session& session) {
+  auto& s = session.state;
   s.display.helpShown = false;
-  WriteHelpHint(lg);
-  SetCheckPaneGeometry(lg, kAfterHelp);
-  if (s.display.provincesShown) ShowProvincesWindow(lg);
-  ShowCheckPane(lg);
+  WriteHelpHint(session);
+  SetCheckPaneGeometry(session, kAfterHelp);
+  if (s.display.provincesShown) ShowProvincesWindow(session);
+  ShowCheckPane(session);
 }
 
 }  // namespace
 
-void EditMessages(Logger& lg) {
-  Crt& crt = lg.crt;
-  Keyboard& keys = lg.platform.keyboard;
-  auto& stored = lg.messages.messages;
-  lg.state.display.provincesShown = false;
-  DrawEditor(lg);
+void EditMessages(Session& session) {
+  Crt& crt = session.crt;
+  Keyboard& keys = session.platform.keyboard;
+  auto& stored = session.messages.messages;
+  session.state.display.provincesShown = false;
+  DrawEditor(session);
   int current = 1;
   LineEditor line{kMessageRules, stored[1], stored[1].size() + 1};
   for (;;) {
@@ -131,9 +131,9 @@ void EditMessages(Logger& lg) {
     line.cursor = std::min(line.cursor, line.text.size() + 1);
   }
   stored[static_cast<std::size_t>(current)] = line.text;
-  ComposeInsMessage(lg.messages);
-  WriteMessages(lg);
-  RedrawRightColumn(lg);
+  ComposeInsMessage(session.messages);
+  WriteMessages(session);
+  RedrawRightColumn(session);
 }
 
 }  // namespace olm

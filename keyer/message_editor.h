@@ -2,10 +2,10 @@
 // and saved to Texts.lst at once.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void EditMessages(Logger& lg);
+void EditMessages(Session& session);
 
 }  // namespace olm

@@ -31,21 +31,21 @@ std::string MessageFromLine(std::string_view line) {
   return std::string(text.substr(start, kMessageLength));
 }
 
-void ShowMissingMessagesWindow(Logger& lg) {
-  ShowMissingFileWindow(lg.platform, 42, 5, 72, 8,
+void ShowMissingMessagesWindow(Session& session) {
+  ShowMissingFileWindow(session.platform, 42, 5, 72, 8,
                         {"FILE \"Texts.lst\" IS NOT FOUND", "(needed only for  CW sending)",
                          "  OK ?  Any key to continue", "     or \"Alt+X\" to EXIT."});
 }
 
 }  // namespace
 
-void LoadMessages(Logger& lg) {
-  MessageSet& set = lg.messages;
+void LoadMessages(Session& session) {
+  MessageSet& set = session.messages;
   for (std::string& m : set.messages) m.clear();
-  NoticeIfNotAFile(lg.platform, kFileName, kShippedCopyRead);
-  std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference(kFileName);
+  NoticeIfNotAFile(session.platform, kFileName, kShippedCopyRead);
+  std::unique_ptr<TextReader> reader = session.platform.files.OpenReference(kFileName);
   if (reader == nullptr) {
-    ShowMissingMessagesWindow(lg);
+    ShowMissingMessagesWindow(session);
     return;
   }
   std::string line;
@@ -61,11 +61,11 @@ void ComposeInsMessage(MessageSet& set) {
   set.messages[kMessageCount] = ins;
 }
 
-void WriteMessages(Logger& lg) {
-  auto out = ReplaceOrFail(lg.platform.files, kFileName);
+void WriteMessages(Session& session) {
+  auto out = ReplaceOrFail(session.platform.files, kFileName);
   for (int k = 1; k <= kStoredMessageCount; ++k) {
     out->WriteLine(std::string(kLabels[static_cast<std::size_t>(k - 1)]) +
-                   lg.messages.Message(FromNumber<MessageSlot>(k)));
+                   session.messages.Message(FromNumber<MessageSlot>(k)));
   }
   const std::string rule(54, '_');
   out->WriteLine("Ins = F5 + F2");

@@ -55,28 +55,29 @@ void ExpandMarks(const ProgramState& s, Subject subject, std::string& buffer) {
 }
 
 // A CQ or an own-call message tells which way the contact runs.
-void NoteMessageKind(Logger& lg, EntryCycle& cycle, std::string_view text) {
-  auto& s = lg.state;
+void NoteMessageKind(Session& session, EntryCycle& cycle, std::string_view text) {
+  auto& s = session.state;
   if (text.find("TEST") != std::string_view::npos) {
     s.keyer.exchangeState = ExchangeState::CQ_SENT;
     cycle.caller.callerCall = "";
-    SetRunMode(lg, RunMode::CQ);
-    PlaceEntryCursor(lg);
+    SetRunMode(session, RunMode::CQ);
+    PlaceEntryCursor(session);
     if (s.entry.callText.Empty()) cycle.sentCount = 0;
   } else if (text.find("DE") != std::string_view::npos) {
-    SetRunMode(lg, RunMode::SEARCH);
-    PlaceEntryCursor(lg);
+    SetRunMode(session, RunMode::SEARCH);
+    PlaceEntryCursor(session);
     cycle.sentCount = 1;
   }
 }
 
-void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, bool pollKeys) {
-  auto& s = lg.state;
+void SendTyped(Session& session, Keyer& keyer, Subject subject, std::string& buffer,
+               bool pollKeys) {
+  auto& s = session.state;
   // A contact closed while this message goes out is still what it is about:
   // from then on "@" is the call it was logged with.
-  const int loggedBefore = lg.qsos.QsoCount();
+  const int loggedBefore = session.qsos.QsoCount();
   auto station = [&]() -> std::string_view {
-    bool closed = subject == Subject::kLastContact || lg.qsos.QsoCount() != loggedBefore;
+    bool closed = subject == Subject::kLastContact || session.qsos.QsoCount() != loggedBefore;
     return closed || s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
   };
   // The plain words after the first: half-baud goes six steps faster than the
@@ -90,7 +91,7 @@ void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, b
     char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
     if (c == ' ') {
       keyer.current = s.keyer.settings.speedStep;
-      keyer.Wait(2 * lg.speeds.unitDelay[keyer.current]);
+      keyer.Wait(2 * session.speeds.unitDelay[keyer.current]);
       if (next != '+' && next != '-') keyer.current = wordStep();
     } else if (c == '@') {
       // Read afresh for each character: a correction typed meanwhile goes out.
@@ -110,19 +111,20 @@ void SendTyped(Logger& lg, Keyer& keyer, Subject subject, std::string& buffer, b
   }
 }
 
-void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, Subject subject) {
-  auto& s = lg.state;
+void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollKeys,
+          Subject subject) {
+  auto& s = session.state;
   std::string buffer(text.substr(0, kMessageBuffer));
   // A paper log is typed in after the event: nothing goes on the air.
   if (buffer.empty() || s.contest.loggingMode == LoggingMode::WRITELOG) return;
-  Keyer keyer(lg, cycle);
+  Keyer keyer(session, cycle);
   keyer.Ptt(true);
   keyer.Wait(s.keyer.pttDelayUnits);
-  NoteMessageKind(lg, cycle, buffer);
+  NoteMessageKind(session, cycle, buffer);
   s.keyer.pendingCommand = PendingCommand::NONE;
   ExpandMarks(s, subject, buffer);
-  SendTyped(lg, keyer, subject, buffer, pollKeys);
-  lg.platform.speaker.NoSound();
+  SendTyped(session, keyer, subject, buffer, pollKeys);
+  session.platform.speaker.NoSound();
   // A queued message, or the closing message of a contact closed meanwhile,
   // follows without dropping PTT; a queued Enter in GOLD sends nothing, so
   // PTT drops.
@@ -135,17 +137,17 @@ void Send(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys, S
 
 }  // namespace
 
-void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys) {
-  Send(lg, cycle, text, pollKeys, Subject::kEntry);
+void SendMessage(Session& session, EntryCycle& cycle, std::string_view text, bool pollKeys) {
+  Send(session, cycle, text, pollKeys, Subject::kEntry);
 }
 
-void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text) {
-  Send(lg, cycle, text, true, Subject::kLastContact);
+void SendClosingMessage(Session& session, EntryCycle& cycle, std::string_view text) {
+  Send(session, cycle, text, true, Subject::kLastContact);
 }
 
-std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& cycle) {
-  const auto& s = lg.state;
-  const EntryFill fill = EntryCompleteness(lg.state);
+std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle) {
+  const auto& s = session.state;
+  const EntryFill fill = EntryCompleteness(session.state);
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.runMode == RunMode::CQ;
   if (s.keyer.settings.sendingStyle != SendingStyle::BLUE || s.contest.mode != Mode::CW) {
@@ -164,30 +166,32 @@ namespace {
 
 // What BLUE keys on Enter; GOLD only moves the cursor and logs.
 struct EnterKeying {
-  Logger& lg;
+  Session& session;
   EntryCycle& cycle;
   bool blue;
 
-  void Send(MessageSlot message) const { SendMessage(lg, cycle, lg.messages.Message(message)); }
+  void Send(MessageSlot message) const {
+    SendMessage(session, cycle, session.messages.Message(message));
+  }
 };
 
 // Call and exchange typed: the contact closes, unless BLUE has yet to key
 // `first` (and move on to `after`).
 void CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<ExchangeState> after) {
   auto& count = k.cycle.sentCount;
-  if (auto closing = EnterClosing(k.lg, k.cycle)) {
+  if (auto closing = EnterClosing(k.session, k.cycle)) {
     count = k.blue ? count + 1 : 2;
-    CloseContact(k.lg, k.cycle, *closing);
+    CloseContact(k.session, k.cycle, *closing);
     return;
   }
   k.Send(first);
-  if (after) k.lg.state.keyer.exchangeState = *after;
+  if (after) k.session.state.keyer.exchangeState = *after;
   ++count;
 }
 
 void EnterSearching(Typed typed, const EnterKeying& k) {
-  Logger& lg = k.lg;
-  auto& s = lg.state;
+  Session& session = k.session;
+  auto& s = session.state;
   auto& count = k.cycle.sentCount;
   switch (typed) {
     case Typed::NOTHING:
@@ -197,7 +201,7 @@ void EnterSearching(Typed typed, const EnterKeying& k) {
       }
       break;
     case Typed::CALL_ONLY:
-      MoveToExchangeField(lg);
+      MoveToExchangeField(session);
       if (k.blue) {
         k.Send(MessageSlot::OWN_CALL);
         ++count;
@@ -213,16 +217,16 @@ void EnterSearching(Typed typed, const EnterKeying& k) {
       }
       break;
     case Typed::CALL_AND_EXCHANGE:
-      if (!ValidateCall(lg)) break;
-      if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(lg);
+      if (!ValidateCall(session)) break;
+      if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(session);
       CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
       break;
   }
 }
 
 void EnterRunning(Typed typed, const EnterKeying& k) {
-  Logger& lg = k.lg;
-  auto& s = lg.state;
+  Session& session = k.session;
+  auto& s = session.state;
   auto& count = k.cycle.sentCount;
   switch (typed) {
     case Typed::NOTHING:
@@ -235,11 +239,11 @@ void EnterRunning(Typed typed, const EnterKeying& k) {
     case Typed::CALL_ONLY: {
       const bool dupe = s.entry.dupeFlag;
       std::string dupeText =
-          s.entry.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE);
-      MoveToExchangeField(lg);
+          s.entry.callText.Str() + " " + session.messages.Message(MessageSlot::WORKED_BEFORE);
+      MoveToExchangeField(session);
       if (k.blue) {
         if (dupe) {
-          SendMessage(lg, k.cycle, dupeText);
+          SendMessage(session, k.cycle, dupeText);
           s.keyer.exchangeState = ExchangeState::IDLE;
         } else {
           k.Send(MessageSlot::INS);
@@ -259,7 +263,7 @@ void EnterRunning(Typed typed, const EnterKeying& k) {
       }
       break;
     case Typed::CALL_AND_EXCHANGE:
-      if (!ValidateCall(lg)) break;
+      if (!ValidateCall(session)) break;
       CloseOrKey(k, MessageSlot::INS, std::nullopt);
       break;
   }
@@ -267,10 +271,10 @@ void EnterRunning(Typed typed, const EnterKeying& k) {
 
 }  // namespace
 
-void HandleEnter(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
+void HandleEnter(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
   const EnterKeying keying{
-      .lg = lg,
+      .session = session,
       .cycle = cycle,
       .blue = s.keyer.settings.sendingStyle == SendingStyle::BLUE && s.contest.mode == Mode::CW};
   // The cursor moves before a message goes out, so that what is heard
@@ -283,87 +287,88 @@ void HandleEnter(Logger& lg, EntryCycle& cycle) {
   if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
 }
 
-void RunAutoCq(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  auto& keyboard = lg.platform.keyboard;
+void RunAutoCq(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
+  auto& keyboard = session.platform.keyboard;
   s.keyer.autoCqActive = true;
-  ShowAutoCq(lg, true);
-  SetRunMode(lg, RunMode::CQ);
+  ShowAutoCq(session, true);
+  SetRunMode(session, RunMode::CQ);
   while (!s.keyer.stopRequested) {
-    SendMessage(lg, cycle, lg.messages.Message(MessageSlot::AUTO_CQ));
+    SendMessage(session, cycle, session.messages.Message(MessageSlot::AUTO_CQ));
     // The pause in 100 steps, each ending with the clock; keys are taken as
     // they come, so the wait sleeps rather than polls.
-    std::int64_t due = lg.platform.clock.MonotonicMs();
+    std::int64_t due = session.platform.clock.MonotonicMs();
     for (int step = 0; step < 100 && !s.keyer.stopRequested; ++step) {
       due += s.keyer.autoCqPauseUnits;
       while (!s.keyer.stopRequested && keyboard.WaitForKey(due)) {
         key::PcKey k = ReadPcKey(keyboard);
         if (k.extended) {
-          if (k.code == key::kUp) ChangeSpeed(lg, Step::kUp);
-          if (k.code == key::kDown) ChangeSpeed(lg, Step::kDown);
+          if (k.code == key::kUp) ChangeSpeed(session, Step::kUp);
+          if (k.code == key::kDown) ChangeSpeed(session, Step::kDown);
           continue;
         }
         std::uint8_t code = key::UpperCase(k.code);
         if (code == key::kEsc) {
           s.keyer.stopRequested = true;
         } else if (code == '*') {
-          ToggleHalfBaud(lg);
+          ToggleHalfBaud(session);
         } else if (code == key::kBackspace || code == key::kTab || code == key::kEnter ||
                    (code >= ' ' && code <= 'Z')) {
           // Typing a call stops the CQs and starts the entry.
           s.keyer.stopRequested = true;
-          ApplyReaction(lg, TypeEntryKey(lg, code));
+          ApplyReaction(session, TypeEntryKey(session, code));
         }
       }
-      ClockTick(lg);
+      ClockTick(session);
     }
   }
   s.keyer.autoCqActive = false;
-  ShowAutoCq(lg, false);
+  ShowAutoCq(session, false);
 }
 
-void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderCommands& commands) {
-  auto& s = lg.state;
-  auto& keyboard = lg.platform.keyboard;
-  auto& clock = lg.platform.clock;
+void RunKeyboardSender(Session& session, EntryCycle& cycle,
+                       const KeyboardSenderCommands& commands) {
+  auto& s = session.state;
+  auto& keyboard = session.platform.keyboard;
+  auto& clock = session.platform.clock;
   auto send = [&](MessageSlot message) {
-    SendMessage(lg, cycle, lg.messages.Message(message), false);
+    SendMessage(session, cycle, session.messages.Message(message), false);
   };
-  Keyer(lg, cycle).Ptt(true);
-  ShowKeyboardSenderLabel(lg, true);
+  Keyer(session, cycle).Ptt(true);
+  ShowKeyboardSenderLabel(session, true);
   for (bool leave = false; !leave;) {
     // Awake for each second of the clock, or at once for a key.
     DateTime now = clock.Now();
     if (!keyboard.WaitForKey(clock.MonotonicMs() + (100 - now.hundredths) * 10)) {
-      ClockTick(lg);
+      ClockTick(session);
       continue;
     }
-    ClockTick(lg);
+    ClockTick(session);
     key::PcKey k = ReadPcKey(keyboard);
     s.keyer.stopRequested = false;
     if (k.extended) {
       switch (k.code) {
         case key::kAltH:
-          ToggleHelp(lg);
+          ToggleHelp(session);
           break;
         case key::kPgUp:
         case key::kPgDn:
-          if (s.display.helpShown) PageHelp(lg, k.code == key::kPgDn, 30, 15);
+          if (s.display.helpShown) PageHelp(session, k.code == key::kPgDn, 30, 15);
           break;
         case key::kAltK:
           leave = true;
           break;
         case key::kAltQ:
         case key::kAltX:
-          commands.confirmExit(lg);
+          commands.confirmExit(session);
           break;
         case key::kUp:
         case key::kAltF10:
-          ChangeSpeed(lg, Step::kUp);
+          ChangeSpeed(session, Step::kUp);
           break;
         case key::kDown:
         case key::kAltF9:
-          ChangeSpeed(lg, Step::kDown);
+          ChangeSpeed(session, Step::kDown);
           break;
         default:
           if (k.code >= key::kF1 && k.code < key::kF10)
@@ -375,22 +380,22 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
     std::uint8_t code = key::UpperCase(k.code);
     switch (code) {
       case key::kEnter:
-        SendMessage(lg, cycle, "DE $", false);
+        SendMessage(session, cycle, "DE $", false);
         break;
       case key::kCtrlS:
         s.keyer.soundOn = !s.keyer.soundOn;
         break;
       case key::kEsc:
         s.keyer.stopRequested = true;
-        lg.platform.speaker.NoSound();
+        session.platform.speaker.NoSound();
         break;
       case ' ':
-        Keyer(lg, cycle).Wait(6 * lg.speeds.unitDelay[s.keyer.settings.speedStep]);
+        Keyer(session, cycle).Wait(6 * session.speeds.unitDelay[s.keyer.settings.speedStep]);
         break;
       case '+':
       case '=':
         send(MessageSlot::TU_OWN_CALL);
-        if (EntryCompleteness(lg.state).CallAndExchange() && !s.keyer.stopRequested) {
+        if (EntryCompleteness(session.state).CallAndExchange() && !s.keyer.stopRequested) {
           cycle.result = MainLoopResult::LOG;
           leave = true;
         }
@@ -408,12 +413,12 @@ void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderComman
         send(MessageSlot::MESSAGE_14);
         break;
       default:
-        if (code >= '"' && code <= 'Z') Keyer(lg, cycle).SendCharacterUnpolled(code);
+        if (code >= '"' && code <= 'Z') Keyer(session, cycle).SendCharacterUnpolled(code);
         break;
     }
   }
-  Keyer(lg, cycle).Ptt(false);
-  ShowKeyboardSenderLabel(lg, false);
+  Keyer(session, cycle).Ptt(false);
+  ShowKeyboardSenderLabel(session, false);
 }
 
 }  // namespace olm

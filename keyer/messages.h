@@ -6,31 +6,31 @@
 #include <string_view>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Keys a message with its marks: "$" the own call, "@" the other station,
 // "#" the sent number, "+" and "-" six steps faster or slower, a blank a word
 // gap. PTT stays on at the end only while a queued command will follow.
-void SendMessage(Logger& lg, EntryCycle& cycle, std::string_view text, bool pollKeys = true);
+void SendMessage(Session& session, EntryCycle& cycle, std::string_view text, bool pollKeys = true);
 // The same for the message that closes the contact logged last: "@" and "#"
 // are its call and its number, whatever the fresh entry holds meanwhile.
-void SendClosingMessage(Logger& lg, EntryCycle& cycle, std::string_view text);
+void SendClosingMessage(Session& session, EntryCycle& cycle, std::string_view text);
 // Enter: in BLUE the message the entry calls for; in both styles the logging.
-void HandleEnter(Logger& lg, EntryCycle& cycle);
+void HandleEnter(Session& session, EntryCycle& cycle);
 // What an Enter on a complete entry with a plausible call closes it with:
 // BLUE's message after an exchange was sent (message 2 in search, 11 in CQ),
 // none in GOLD; nothing when this Enter does not log.
-std::optional<ClosingMessage> EnterClosing(const Logger& lg, const EntryCycle& cycle);
+std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle);
 // F10: message 10 again and again, a pause between, until a key stops it.
-void RunAutoCq(Logger& lg, EntryCycle& cycle);
+void RunAutoCq(Session& session, EntryCycle& cycle);
 
 // What the keyboard sender hands up to the program around it.
 struct KeyboardSenderCommands {
-  void (*confirmExit)(Logger&);  // Alt+Q, Alt+X
+  void (*confirmExit)(Session&);  // Alt+Q, Alt+X
 };
 // Alt+K: typed characters go straight onto the air until Alt+K again.
-void RunKeyboardSender(Logger& lg, EntryCycle& cycle, const KeyboardSenderCommands& commands);
+void RunKeyboardSender(Session& session, EntryCycle& cycle, const KeyboardSenderCommands& commands);
 
 }  // namespace olm

@@ -19,12 +19,12 @@ constexpr int kCheckDelayMs = 3000;
 
 // Enter or Y: measure; N: keep the factor. Alt+X ends the program, as on
 // every prompt; other keys are ignored.
-bool AnswerMeasures(Logger& lg) {
+bool AnswerMeasures(Session& session) {
   for (;;) {
-    key::PcKey k = ReadPcKey(lg.platform.keyboard);
+    key::PcKey k = ReadPcKey(session.platform.keyboard);
     if (k.extended) {
       if (k.code == key::kAltX) {
-        ResetScreen(lg.crt);
+        ResetScreen(session.crt);
         EndProgram(0);
       }
       continue;
@@ -36,20 +36,20 @@ bool AnswerMeasures(Logger& lg) {
 
 }  // namespace
 
-void BuildMorseTable(Logger& lg) {
-  lg.morse = StandardMorseTable();
+void BuildMorseTable(Session& session) {
+  session.morse = StandardMorseTable();
 }
 
-void CheckCwSpeed(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
-  Platform& p = lg.platform;
+void CheckCwSpeed(Session& session) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
+  Platform& p = session.platform;
   OpenPane(crt, 4, 22, 38, 23, kRed, kWhite);
   crt.Write("Do you need checking CW speed?");
   crt.GotoXY(13, 2);
   crt.Write("Y/N ?");
   std::optional<int> measured;
-  if (AnswerMeasures(lg)) {
+  if (AnswerMeasures(session)) {
     crt.GotoXY(1, 2);
     crt.Write("Checking CW speed. Wait...");
     DateTime before = p.clock.Now();
@@ -62,22 +62,22 @@ void CheckCwSpeed(Logger& lg) {
   s.keyer.settings.timingCalibration = timing.timingCalibration;
   s.keyer.pttDelayUnits = timing.pttDelayUnits;
   s.keyer.autoCqPauseUnits = timing.autoCqPauseUnits;
-  lg.speeds = timing.speeds;
+  session.speeds = timing.speeds;
   while (p.keyboard.KeyPressed()) p.keyboard.ReadKey();
 }
 
-void OpenKeyerPort(Logger& lg) {
-  auto& s = lg.state;
+void OpenKeyerPort(Session& session) {
+  auto& s = session.state;
   if (s.contest.loggingMode == LoggingMode::WRITELOG) s.contest.cwPort = CwPort::NONE;
-  KeyerPort& port = lg.platform.keyerPort;
+  KeyerPort& port = session.platform.keyerPort;
   s.keyer.keyerLinesDriven = false;
   port.Close();
   const int number = Number(s.contest.cwPort);
   if (number < 1 || number > kDevicePortCount) return;  // NONE
   const KeyerLines lines = DeviceMap::LinesOf(number);
-  DeviceFile file = ReadDeviceFile(lg.platform.files);
+  DeviceFile file = ReadDeviceFile(session.platform.files);
   KeyerPortStatus status = port.Open(lines, file.map.Device(number));
-  ShowKeyerPortReport(lg, DeviceMap::kPortNames[static_cast<std::size_t>(number)], status,
+  ShowKeyerPortReport(session, DeviceMap::kPortNames[static_cast<std::size_t>(number)], status,
                       file.problems);
 }
 

@@ -1,17 +1,17 @@
 // The Morse table, the keyer port and the start-up speed check.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void BuildMorseTable(Logger& lg);
+void BuildMorseTable(Session& session);
 // Asks whether to measure the delay against the time of day, then sets the
 // timing factor and every delay it scales: the units, the PTT delay and the
 // AUTO-CQ pause.
-void CheckCwSpeed(Logger& lg);
+void CheckCwSpeed(Session& session);
 // Opens the keyer port chosen at set-up with PTT and key up, and tells the
 // operator which device keys the radio, or why none does.
-void OpenKeyerPort(Logger& lg);
+void OpenKeyerPort(Session& session);
 
 }  // namespace olm

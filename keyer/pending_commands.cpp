@@ -9,39 +9,40 @@
 
 namespace olm {
 
-void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
+void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
   for (;;) {
     // A contact closed while a message was on the air: its message first.
     if (cycle.closing.message) {
-      ClockTick(lg);
-      KeyClosingMessage(lg, cycle);
+      ClockTick(session);
+      KeyClosingMessage(session, cycle);
       continue;
     }
     if (s.keyer.pendingCommand == PendingCommand::NONE || cycle.result != MainLoopResult::STAY)
       return;
-    ClockTick(lg);
+    ClockTick(session);
     PendingCommand p = s.keyer.pendingCommand;
     s.keyer.pendingCommand = PendingCommand::NONE;
     if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
         (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
       // The queued commands up to INS stand for the message of their number.
-      SendMessage(lg, cycle, " " + lg.messages.Message(FromNumber<MessageSlot>(Number(p))));
+      SendMessage(session, cycle,
+                  " " + session.messages.Message(FromNumber<MessageSlot>(Number(p))));
       if (p == PendingCommand::F2)
         s.keyer.exchangeState = s.keyer.exchangeState >= ExchangeState::OWN_CALL_SENT
                                     ? ExchangeState::REPORT_SENT
                                     : ExchangeState::EXCHANGE_SENT;
     } else if (p == PendingCommand::PLUS) {
-      const bool plausible = ValidateCall(lg);
-      if (plausible) FillCallOnly(lg, true);
-      if (plausible && EntryCompleteness(lg.state).CallAndExchange()) {
-        CloseContact(lg, cycle,
+      const bool plausible = ValidateCall(session);
+      if (plausible) FillCallOnly(session, true);
+      if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
+        CloseContact(session, cycle,
                      {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}});
       } else {
-        SendMessage(lg, cycle, " " + lg.messages.Message(MessageSlot::TU_OWN_CALL));
+        SendMessage(session, cycle, " " + session.messages.Message(MessageSlot::TU_OWN_CALL));
       }
     } else if (p == PendingCommand::ENTER) {
-      HandleEnter(lg, cycle);
+      HandleEnter(session, cycle);
     }
   }
 }

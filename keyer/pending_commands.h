@@ -4,12 +4,12 @@
 #pragma once
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Sends what waits; a command queued during one of these messages is taken in
 // the same pass, until one of them ends the entry.
-void WorkOffPendingCommands(Logger& lg, EntryCycle& cycle);
+void WorkOffPendingCommands(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

@@ -5,24 +5,24 @@
 
 namespace olm {
 
-void PlaySimulatorTurn(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
-  const CallerSource source{s.entry.callText.View(), lg.dupes, s.practice.simSpeed};
+void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
+  const CallerSource source{s.entry.callText.View(), session.dupes, s.practice.simSpeed};
   FixedText<18> reply = DecideSimulatorTurn(s.keyer.exchangeState, cycle.caller, source,
-                                            s.contest.ownCall.View(), lg.platform.random);
+                                            s.contest.ownCall.View(), session.platform.random);
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
-  CallerPlayer player(lg, cycle);
+  CallerPlayer player(session, cycle);
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
   for (char c : reply.View()) {
     if (s.keyer.stopRequested) break;
     if (c == ' ')
-      player.Wait(2 * lg.speeds.unitDelay[caller.callerSpeedStep]);
+      player.Wait(2 * session.speeds.unitDelay[caller.callerSpeedStep]);
     else if (c == '"' || (c >= '/' && c <= 'Z'))
       player.PlayCallerCharacter(c);
   }
-  lg.platform.speaker.NoSound();
+  session.platform.speaker.NoSound();
 }
 
 }  // namespace olm

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // CW_PLAY: finds a caller when none is active, chooses its reply, advances
 // the exchange and plays the reply; Esc stops it before its next character.
-void PlaySimulatorTurn(Logger& lg, EntryCycle& cycle);
+void PlaySimulatorTurn(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

@@ -20,9 +20,9 @@ void BumpCallerSpeed(EntryCycle& cycle) {
 
 }  // namespace
 
-void AskRepeat(Logger& lg, EntryCycle& cycle) {
-  SendMessage(lg, cycle, lg.messages.Message(MessageSlot::QUESTION));
-  auto& state = lg.state.keyer.exchangeState;
+void AskRepeat(Session& session, EntryCycle& cycle) {
+  SendMessage(session, cycle, session.messages.Message(MessageSlot::QUESTION));
+  auto& state = session.state.keyer.exchangeState;
   switch (state) {
     case ExchangeState::CQ_SENT:
     case ExchangeState::CALL_RECEIVED:
@@ -42,14 +42,14 @@ void AskRepeat(Logger& lg, EntryCycle& cycle) {
   BumpCallerSpeed(cycle);
 }
 
-void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
-  auto& state = lg.state.keyer.exchangeState;
+void FunctionKey(Session& session, EntryCycle& cycle, MessageSlot k) {
+  auto& state = session.state.keyer.exchangeState;
   switch (k) {
     case MessageSlot::CQ:
     case MessageSlot::SECOND_CQ:
       cycle.sentCount = 0;
-      SetRunMode(lg, RunMode::CQ);
-      SendMessage(lg, cycle, lg.messages.Message(k));
+      SetRunMode(session, RunMode::CQ);
+      SendMessage(session, cycle, session.messages.Message(k));
       state = ExchangeState::CQ_SENT;
       return;
     case MessageSlot::EXCHANGE:
@@ -58,7 +58,7 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
       break;
     case MessageSlot::OWN_CALL:
       cycle.sentCount = 1;
-      SetRunMode(lg, RunMode::SEARCH);
+      SetRunMode(session, RunMode::SEARCH);
       state = ExchangeState::OWN_CALL_SENT;
       break;
     case MessageSlot::CALL_AGAIN:
@@ -74,28 +74,28 @@ void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k) {
       state = ExchangeState::IDLE;
       break;
     case MessageSlot::AUTO_CQ:
-      if (lg.state.contest.loggingMode != LoggingMode::WRITELOG &&
-          !lg.messages.Message(MessageSlot::AUTO_CQ).empty()) {
-        RunAutoCq(lg, cycle);
+      if (session.state.contest.loggingMode != LoggingMode::WRITELOG &&
+          !session.messages.Message(MessageSlot::AUTO_CQ).empty()) {
+        RunAutoCq(session, cycle);
         cycle.sentCount = 0;
       }
       return;
     default:
       break;
   }
-  SendMessage(lg, cycle, lg.messages.Message(k));
+  SendMessage(session, cycle, session.messages.Message(k));
 }
 
-void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
-  auto& s = lg.state;
+void SendAndGoToExchange(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
   const bool dupe = s.entry.dupeFlag;
   std::string text =
-      dupe ? s.entry.callText.Str() + " " + lg.messages.Message(MessageSlot::WORKED_BEFORE)
-           : lg.messages.Message(MessageSlot::INS);
+      dupe ? s.entry.callText.Str() + " " + session.messages.Message(MessageSlot::WORKED_BEFORE)
+           : session.messages.Message(MessageSlot::INS);
   // The exchange heard while the message goes out is typed where it belongs.
-  MoveToExchangeField(lg);
+  MoveToExchangeField(session);
   if (s.contest.mode != Mode::CW) return;
-  SendMessage(lg, cycle, text);
+  SendMessage(session, cycle, text);
   if (dupe) {
     s.keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
   } else {
@@ -104,21 +104,22 @@ void SendAndGoToExchange(Logger& lg, EntryCycle& cycle) {
   }
 }
 
-void SendAndLog(Logger& lg, EntryCycle& cycle, MessageSlot message) {
-  auto& s = lg.state;
-  const bool plausible = ValidateCall(lg);
-  if (plausible) FillCallOnly(lg, false);
-  if (plausible && EntryCompleteness(lg.state).CallAndExchange()) {
+void SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
+  auto& s = session.state;
+  const bool plausible = ValidateCall(session);
+  if (plausible) FillCallOnly(session, false);
+  if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
     if (message == MessageSlot::TU_OWN_CALL) {
-      CloseContact(lg, cycle, {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
+      CloseContact(session, cycle,
+                   {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
     } else {
       CloseContact(
-          lg, cycle,
+          session, cycle,
           {.message = message, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
     }
     return;
   }
-  if (s.contest.mode == Mode::CW) SendMessage(lg, cycle, lg.messages.Message(message));
+  if (s.contest.mode == Mode::CW) SendMessage(session, cycle, session.messages.Message(message));
   if (plausible && message == MessageSlot::TU_NUMBER)
     s.keyer.exchangeState = ExchangeState::REPORT_SENT;
 }

@@ -5,17 +5,17 @@
 #pragma once
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // F1..F10 (the message of the key), with the exchange-state change of each.
-void FunctionKey(Logger& lg, EntryCycle& cycle, MessageSlot k);
+void FunctionKey(Session& session, EntryCycle& cycle, MessageSlot k);
 // Backslash: ask for a repeat; the state goes back to what was asked for.
-void AskRepeat(Logger& lg, EntryCycle& cycle);
+void AskRepeat(Session& session, EntryCycle& cycle);
 // Ins: the exchange (or worked-before to a dupe), then on to the exchange field.
-void SendAndGoToExchange(Logger& lg, EntryCycle& cycle);
+void SendAndGoToExchange(Session& session, EntryCycle& cycle);
 // '+' (TU_OWN_CALL) and '-' (TU_NUMBER): complete the entry, log, send.
-void SendAndLog(Logger& lg, EntryCycle& cycle, MessageSlot message);
+void SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message);
 
 }  // namespace olm

@@ -2,13 +2,13 @@
 // once, so that a silent band is not taken for an empty one.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // In CW_PLAY, the first time the speaker says why it is silent: a framed
 // window that names the reason and waits for a key, and a mark on the top
 // row for as long as the practice runs.
-void ReportSilentSpeaker(Logger& lg);
+void ReportSilentSpeaker(Session& session);
 
 }  // namespace olm

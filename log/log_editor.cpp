@@ -20,16 +20,16 @@ namespace {
 constexpr std::size_t kEditorWidth = 50;
 
 struct Editor {
-  explicit Editor(Logger& logger) : lg(logger) {}
+  explicit Editor(Session& s) : session(s) {}
 
-  Logger& lg;
+  Session& session;
   int top = 0;  // the contact on the first of the seven rows; below 1: blank rows
   int row = 6;  // 0..6
   int c = 1;    // cursor column, 1..39
   std::string line;
   bool changed = false, done = false, movedUp = false, logChanged = false, lastDeleted = false;
 
-  int Count() const { return lg.qsos.QsoCount(); }
+  int Count() const { return session.qsos.QsoCount(); }
   int Selected() const { return top + row; }
   char At(int column) const {
     return column >= 1 && column <= static_cast<int>(line.size()) ? line[column - 1] : ' ';
@@ -53,13 +53,14 @@ struct Editor {
 };
 
 void DrawList(Editor& e) {
-  Crt& crt = e.lg.crt;
+  Crt& crt = e.session.crt;
   OpenPane(crt, 3, 14, 52, 20, kLightGrey, kBlack);
   crt.Window(4, 14, 53, 20);
   for (int r = 0; r < 7; ++r) {
     int n = e.top + r;
     crt.GotoXY(1, r + 1);
-    crt.Write(n >= 1 && n <= e.Count() ? DisplayRow(e.lg.qsos.Contact(n)) : std::string(47, ' '));
+    crt.Write(n >= 1 && n <= e.Count() ? DisplayRow(e.session.qsos.Contact(n))
+                                       : std::string(47, ' '));
   }
 }
 
@@ -79,8 +80,8 @@ void ExtendedKey(Editor& e, std::uint8_t scan) {
     case key::kAltY:
       e.line = std::string(37, ' ');
       e.changed = true;
-      e.lg.crt.Window(4, e.row + 14, 53, e.row + 14);
-      e.lg.crt.ClrScr();
+      e.session.crt.Window(4, e.row + 14, 53, e.row + 14);
+      e.session.crt.ClrScr();
       break;
     case key::kHome:
       e.c = 1;
@@ -236,7 +237,7 @@ std::string NextToken(std::string& line) {
 // Puts the edited line back into its contact, or deletes a contact whose
 // call was emptied.
 void Commit(Editor& e, int contact) {
-  auto& entries = e.lg.qsos.entries;
+  auto& entries = e.session.qsos.entries;
   std::string rest = PadRight(e.line, kEditorWidth);
   std::string band = PadRight(NextToken(rest), 3);
   std::string mode = PadRight(NextToken(rest), 2);
@@ -254,7 +255,7 @@ void Commit(Editor& e, int contact) {
   if (call[0] < '0') {
     if (contact == e.Count()) e.lastDeleted = true;
     entries.erase(entries.begin() + (contact - 1));
-    e.lg.platform.memory.Release(kCompactQsoBlock);
+    e.session.platform.memory.Release(kCompactQsoBlock);
     --e.top;
     if (e.movedUp) ++e.row;
     return;
@@ -267,10 +268,10 @@ void Commit(Editor& e, int contact) {
 }
 
 // The hour value, hour and minute texts and sent exchange of the last contact.
-void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
-  auto& s = lg.state;
-  if (lg.qsos.QsoCount() == 0) return;
-  StoredContact last = ReadStoredContact(lg.qsos.Contact(lg.qsos.QsoCount()));
+void TakeLastContactTimes(Session& session, bool presetWritelog) {
+  auto& s = session.state;
+  if (session.qsos.QsoCount() == 0) return;
+  StoredContact last = ReadStoredContact(session.qsos.Contact(session.qsos.QsoCount()));
   s.display.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.hour));
   if (presetWritelog) {
     s.entry.previousHour = last.hour;
@@ -280,21 +281,21 @@ void TakeLastContactTimes(Logger& lg, bool presetWritelog) {
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
-void ShowCorrection(Logger& lg, Step serialStep) {
-  ShowScorePane(lg);
-  ShowRecentContacts(lg);
-  lg.EntryColours();
-  ChangeBand(lg, Step::kNone);
-  StepSentNumber(lg, serialStep);
+void ShowCorrection(Session& session, Step serialStep) {
+  ShowScorePane(session);
+  ShowRecentContacts(session);
+  session.EntryColours();
+  ChangeBand(session, Step::kNone);
+  StepSentNumber(session, serialStep);
 }
 
 }  // namespace
 
-void EditLog(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
-  Keyboard& keys = lg.platform.keyboard;
-  Editor e(lg);
+void EditLog(Session& session) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
+  Keyboard& keys = session.platform.keyboard;
+  Editor e(session);
   e.top = e.Count() - 6;
   e.row = 6;
   e.c = s.entry.currentField == EntryField::CALL ? s.entry.cursorPos + 16 : s.entry.cursorPos + 34;
@@ -304,7 +305,7 @@ void EditLog(Logger& lg) {
     if (redrawList) DrawList(e);
     int contact = e.Selected();
     e.line = contact >= 1 && contact <= e.Count()
-                 ? DisplayRow(lg.qsos.Contact(contact)).substr(0, 38)
+                 ? DisplayRow(session.qsos.Contact(contact)).substr(0, 38)
                  : std::string(38, ' ');
     e.changed = false;
     e.movedUp = false;
@@ -331,50 +332,50 @@ void EditLog(Logger& lg) {
   crt.TextBackground(kBlue);
   crt.ClrScr();
   if (e.logChanged) {
-    RewriteLog(lg);
-    TakeLastContactTimes(lg, s.contest.loggingMode != LoggingMode::OPERATING);
+    RewriteLog(session);
+    TakeLastContactTimes(session, s.contest.loggingMode != LoggingMode::OPERATING);
     if (s.contest.loggingMode == LoggingMode::OPERATING) {
       // The next clock tick shows hour and minute again.
       s.display.lastShownHour = 24;
       s.display.lastShownMinute = 60;
     }
-    ShowScorePane(lg);
+    ShowScorePane(session);
   }
-  ShowRecentContacts(lg);
+  ShowRecentContacts(session);
   crt.TextBackground(kLightGrey);
   crt.TextColor(kBlue);
-  if (e.lastDeleted) StepSentNumber(lg, Step::kDown);
+  if (e.lastDeleted) StepSentNumber(session, Step::kDown);
 }
 
-bool DeleteLastContact(Logger& lg) {
-  auto& s = lg.state;
-  auto& entries = lg.qsos.entries;
+bool DeleteLastContact(Session& session) {
+  auto& s = session.state;
+  auto& entries = session.qsos.entries;
   if (entries.empty()) return false;
   // Put aside unscored: the undelete scores it anew.
   StoredContact undone = ReadStoredContact(entries.back());
   undone.points = undone.dxccMult = undone.provinceMult = "";
   s.counters.undoLine = StoredContactText(undone);
   entries.pop_back();
-  lg.platform.memory.Release(kCompactQsoBlock);
-  lg.crt.TextBackground(lg.Scheme(SchemeEntry::kPaneBackground));
-  RewriteLog(lg);
-  TakeLastContactTimes(lg, false);
+  session.platform.memory.Release(kCompactQsoBlock);
+  session.crt.TextBackground(session.Scheme(SchemeEntry::kPaneBackground));
+  RewriteLog(session);
+  TakeLastContactTimes(session, false);
   s.display.lastShownMinute = 60;
-  ShowCorrection(lg, Step::kDown);
+  ShowCorrection(session, Step::kDown);
   return true;
 }
 
-bool UndeleteLastContact(Logger& lg) {
-  auto& s = lg.state;
+bool UndeleteLastContact(Session& session) {
+  auto& s = session.state;
   const bool undone = !s.counters.undoLine.Empty();
   if (undone) {
-    lg.platform.memory.TakeAlways(kCompactQsoBlock);
-    lg.qsos.entries.push_back(s.counters.undoLine.Str());
-    OpenPane(lg.crt, 3, 14, 52, 20, lg.state.display.scheme, kPaneColours);
-    RewriteLog(lg);
-    TakeLastContactTimes(lg, false);
+    session.platform.memory.TakeAlways(kCompactQsoBlock);
+    session.qsos.entries.push_back(s.counters.undoLine.Str());
+    OpenPane(session.crt, 3, 14, 52, 20, session.state.display.scheme, kPaneColours);
+    RewriteLog(session);
+    TakeLastContactTimes(session, false);
     s.display.lastShownMinute = 60;
-    ShowCorrection(lg, Step::kUp);
+    ShowCorrection(session, Step::kUp);
   }
   s.counters.undoLine = "";
   return undone;

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void EditLog(Logger& lg);
+void EditLog(Session& session);
 // Each true when the log changed, so the panes around the entry follow it.
-bool DeleteLastContact(Logger& lg);
-bool UndeleteLastContact(Logger& lg);
+bool DeleteLastContact(Session& session);
+bool UndeleteLastContact(Session& session);
 
 }  // namespace olm

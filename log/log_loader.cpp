@@ -27,8 +27,8 @@ namespace olm {
 
 namespace {
 
-void CountItem(Logger& lg) {
-  if (lg.state.contest.restoredItemCount < 255) ++lg.state.contest.restoredItemCount;
+void CountItem(Session& session) {
+  if (session.state.contest.restoredItemCount < 255) ++session.state.contest.restoredItemCount;
 }
 
 std::string WithoutLeadingBlanks(std::string_view text) {
@@ -44,8 +44,8 @@ bool HasKey(std::string_view line, std::string_view key, std::size_t longerThan)
 }
 
 // Takes the values of one header line; false when the header reading stops.
-bool TakeHeaderLine(Logger& lg, std::string_view line, int& addressLinesFilled) {
-  auto& s = lg.state;
+bool TakeHeaderLine(Session& session, std::string_view line, int& addressLinesFilled) {
+  auto& s = session.state;
   std::size_t colon = line.find(':');
   std::string_view value = colon == std::string_view::npos ? "" : line.substr(colon + 1);
   if (HasKey(line, "CALLSIGN:", 12)) {
@@ -59,36 +59,36 @@ bool TakeHeaderLine(Logger& lg, std::string_view line, int& addressLinesFilled) 
       return false;
     }
   }
-  if (HasKey(line, "CATEGORY:", 16)) CountItem(lg);
+  if (HasKey(line, "CATEGORY:", 16)) CountItem(session);
   if (s.contest.ownIsItalian) {
     if (HasKey(line, "SEZIONE OLM:", 14)) {
       s.contest.sectionText = WithoutLeadingBlanks(value);
-      CountItem(lg);
+      CountItem(session);
     }
   } else {
-    CountItem(lg);  // no section to restore: every header line counts instead
+    CountItem(session);  // no section to restore: every header line counts instead
   }
   if (HasKey(line, "NAME:", 6)) {
     s.contest.operatorName = WithoutLeadingBlanks(value);
-    CountItem(lg);
+    CountItem(session);
   }
   if (HasKey(line, "E-MAIL:", 8)) {
     s.contest.emailAddress = WithoutLeadingBlanks(value);
-    CountItem(lg);
+    CountItem(session);
   }
   if (HasKey(line, "ADDRESS:", 9) && addressLinesFilled < 3) {
     s.contest.addressLines[static_cast<std::size_t>(addressLinesFilled++)] =
         WithoutLeadingBlanks(value);
-    if (s.contest.restoredItemCount < 9) CountItem(lg);
+    if (s.contest.restoredItemCount < 9) CountItem(session);
   }
   return true;
 }
 
-void ShowLogNotFound(Logger& lg) {
-  Crt& crt = lg.crt;
-  Keyboard& keys = lg.platform.keyboard;
+void ShowLogNotFound(Session& session) {
+  Crt& crt = session.crt;
+  Keyboard& keys = session.platform.keyboard;
   OpenPane(crt, 14, 10, 50, 12, kBlue, kLightRed);
-  crt.WriteLine(lg.state.contest.ownCall.Str() + " log is not found. OK?");
+  crt.WriteLine(session.state.contest.ownCall.Str() + " log is not found. OK?");
   crt.TextColor(kLightGrey);
   crt.WriteLine("Any key to continue,");
   crt.Write("Alt+X to EXIT!");
@@ -106,15 +106,15 @@ void ShowLogNotFound(Logger& lg) {
 
 // The same bookkeeping as a contact logged live, without the rate and the
 // mistakes list, into the working log being written.
-void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
-  auto& s = lg.state;
+void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
+  auto& s = session.state;
   s.contest.band = q.band;
   s.contest.mode = FromNumber<Mode>(q.mode);
   s.contest.contestDate = q.date;
-  ApplyDateChange(lg, s.contest.contestDate);
+  ApplyDateChange(session, s.contest.contestDate);
   s.entry.hourText = std::string_view(q.time).substr(0, 2);
   s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.size()));
-  AddBandTime(lg, q.time, s.contest.band);
+  AddBandTime(session, q.time, s.contest.band);
   s.counters.sentExchange = q.sent;
   s.entry.callText = PadRight(q.call, 12);
   s.entry.exchangeText = q.received;
@@ -123,17 +123,18 @@ void ReplayContact(Logger& lg, const ReadQso& q, TextWriter& log) {
   s.entry.isItalian = false;
   s.entry.entityIndex = 0;
   s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
-  QsoFields fields = ScoreEntry(lg, provinceKey, PadRight(s.counters.sentExchange, 4));
+  QsoFields fields = ScoreEntry(session, provinceKey, PadRight(s.counters.sentExchange, 4));
   fields.kilohertz = q.kilohertz;
-  StoreCompactQso(lg.qsos, lg.platform.memory, fields);
-  log.WriteLine(FormatQsoLine(lg, fields));
+  StoreCompactQso(session.qsos, session.platform.memory, fields);
+  log.WriteLine(FormatQsoLine(session, fields));
 }
 
 // Keys typed while the log is read are dropped, looked for a few times a
 // second rather than at every line.
 class KeyDrain {
  public:
-  explicit KeyDrain(Logger& lg) : keys_(lg.platform.keyboard), clock_(lg.platform.clock) {}
+  explicit KeyDrain(Session& session)
+      : keys_(session.platform.keyboard), clock_(session.platform.clock) {}
 
   void Now() {
     while (keys_.KeyPressed())
@@ -167,9 +168,9 @@ bool LostInTheRewrite(std::string_view line, bool inTheScoreTable) {
 
 // Reads every line of the earlier log: each is copied to the backup, each
 // contact is replayed into the new log.
-LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWriter& log) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
+LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, TextWriter& log) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
   OpenPane(crt, 4, 19, 31, 19, kBlue, kLightGrey);
   crt.Write("QSO: ");
   crt.TextColor(kWhite);
@@ -178,7 +179,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
   s.entry.lastSentNumber = s.counters.sentExchange;
   s.counters.sentExchange = "";
   LoadResult result;
-  KeyDrain keys(lg);
+  KeyDrain keys(session);
   std::string line;
   bool inTheScoreTable = false;
   while (earlier.ReadLine(line)) {
@@ -188,8 +189,8 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
       if (tags == 1)
         qso = ReadQsoLine(std::string_view(line).substr(0, kQsoLineReadWidth), earlier.LineEnded());
       if (qso) {
-        ReplayContact(lg, *qso, log);
-        crt.WriteLine(RightAligned(lg.qsos.QsoCount(), 4));
+        ReplayContact(session, *qso, log);
+        crt.WriteLine(RightAligned(session.qsos.QsoCount(), 4));
       } else {
         result.unreadLines.push_back(line);
         ++result.unreadContacts;
@@ -214,7 +215,7 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
       std::string digits;
       for (char c : s.counters.sentExchange.View())
         if (c >= '0' && c <= '9') digits.push_back(c);
-      long long next = ReadNumber(digits) + (lg.qsos.QsoCount() > 0 ? 1 : 0);
+      long long next = ReadNumber(digits) + (session.qsos.QsoCount() > 0 ? 1 : 0);
       s.counters.sentNumber = static_cast<std::uint16_t>(next > 9999 ? 9999 : next);
       s.counters.sentExchange = ZeroPadded(s.counters.sentNumber, 3);
     }
@@ -231,22 +232,22 @@ LoadResult LoadLog(Logger& lg, TextReader& earlier, TextWriter& backup, TextWrit
 
 // The load's result on row 19, in a window that holds the whole text, so its
 // last character does not scroll it away.
-void ShowLoaded(Logger& lg) {
-  std::string text =
-      std::to_string(lg.qsos.QsoCount()) + " QSOs in " + lg.state.contest.ownCall.Str() + " log";
-  OpenPane(lg.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
-  lg.crt.Write(text);
+void ShowLoaded(Session& session) {
+  std::string text = std::to_string(session.qsos.QsoCount()) + " QSOs in " +
+                     session.state.contest.ownCall.Str() + " log";
+  OpenPane(session.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
+  session.crt.Write(text);
 }
 
-std::string UnreadLinesName(const Logger& lg) {
-  return LogBaseName(lg) + ".bad";
+std::string UnreadLinesName(const Session& session) {
+  return LogBaseName(session) + ".bad";
 }
 
 // Kept beside the log before the log is written without them; added to, so
 // what an earlier start kept stays.
-void KeepUnreadLines(Logger& lg, const std::vector<std::string>& lines) {
-  Files& files = lg.platform.files;
-  std::string name = UnreadLinesName(lg);
+void KeepUnreadLines(Session& session, const std::vector<std::string>& lines) {
+  Files& files = session.platform.files;
+  std::string name = UnreadLinesName(session);
   auto kept = files.Append(name);
   if (!kept) kept = CreateOrFail(files, name);
   for (const auto& line : lines) kept->WriteLine(line);
@@ -254,33 +255,33 @@ void KeepUnreadLines(Logger& lg, const std::vector<std::string>& lines) {
 }
 
 // Under the sent number asked next, left of the about panel.
-void ShowUnreadLines(Logger& lg, std::size_t count) {
+void ShowUnreadLines(Session& session, std::size_t count) {
   std::string text = std::to_string(count) + (count == 1 ? " line" : " lines") + " not read: see " +
-                     UnreadLinesName(lg);
-  OpenPane(lg.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, kBlue, kLightRed);
-  lg.crt.Write(text);
+                     UnreadLinesName(session);
+  OpenPane(session.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, kBlue, kLightRed);
+  session.crt.Write(text);
 }
 
 // Nothing could be read of a log that seems to hold contacts: it is left as
 // it is, with its backup, for the operator to look at, and the program ends.
-[[noreturn]] void RefuseUnreadableLog(Logger& lg) {
-  Crt& crt = lg.crt;
+[[noreturn]] void RefuseUnreadableLog(Session& session) {
+  Crt& crt = session.crt;
   OpenPane(crt, 13, 9, 56, 14, kRed, kWhite);
   crt.Window(15, 10, 55, 13);
-  crt.WriteLine("No contact can be read from " + WorkingLogName(lg) + ",");
+  crt.WriteLine("No contact can be read from " + WorkingLogName(session) + ",");
   crt.WriteLine("though it has lines that look like some.");
   crt.WriteLine("The log and its backup are left as they");
   crt.Write("are. Any key to exit.");
-  if (lg.platform.keyboard.ReadKey() == 0) lg.platform.keyboard.ReadKey();
+  if (session.platform.keyboard.ReadKey() == 0) session.platform.keyboard.ReadKey();
   ResetScreen(crt);
   EndProgram(1);
 }
 
 }  // namespace
 
-void ReadLogHeader(Logger& lg) {
-  Files& files = lg.platform.files;
-  std::string name = WorkingLogName(lg);
+void ReadLogHeader(Session& session) {
+  Files& files = session.platform.files;
+  std::string name = WorkingLogName(session);
   // Taken for a missing log, it would be replaced by a new one.
   if (std::string what = files.NotAFile(name); !what.empty())
     throw FatalIoError(name, NotAFileText(name, what) + ": the log can be neither read nor kept");
@@ -288,44 +289,44 @@ void ReadLogHeader(Logger& lg) {
   auto reader = files.OpenRead(name);
   // This call's log alone: one found on an earlier visit of the call screen
   // belongs to the call typed then.
-  lg.state.contest.logFound = reader != nullptr;
+  session.state.contest.logFound = reader != nullptr;
   if (!reader) {
-    lg.state.contest.logBaseName = "";  // the new log is named after the call
-    ShowLogNotFound(lg);
+    session.state.contest.logBaseName = "";  // the new log is named after the call
+    ShowLogNotFound(session);
     return;
   }
   // The log goes on under its own name, whatever call its header names.
-  lg.state.contest.logBaseName = LogBaseName(lg);
+  session.state.contest.logBaseName = LogBaseName(session);
   int addressLinesFilled = 0;
   std::string line;
   while (reader->ReadLine(line)) {
     std::string_view head = std::string_view(line).substr(0, kQsoLineReadWidth);
     if (ContactTags(head) > 0) break;
-    if (!TakeHeaderLine(lg, head, addressLinesFilled)) break;
+    if (!TakeHeaderLine(session, head, addressLinesFilled)) break;
   }
 }
 
-void LoadWorkingLog(Logger& lg) {
-  auto& s = lg.state;
-  WorkingLogRewrite rewrite(lg);
+void LoadWorkingLog(Session& session) {
+  auto& s = session.state;
+  WorkingLogRewrite rewrite(session);
   if (s.contest.logFound && rewrite.Earlier() == nullptr)
-    throw FatalIoError(ENOENT, WorkingLogName(lg));  // read at the call screen, gone now
-  WriteLogHeader(lg, rewrite.Log());
+    throw FatalIoError(ENOENT, WorkingLogName(session));  // read at the call screen, gone now
+  WriteLogHeader(session, rewrite.Log());
   if (!s.contest.logFound) {
-    OpenPane(lg.crt, 4, 19, 44, 19, kBlue, kLightGrey);
-    lg.crt.Write("QSO: 0 QSOs in " + s.contest.ownCall.Str() + " log");
+    OpenPane(session.crt, 4, 19, 44, 19, kBlue, kLightGrey);
+    session.crt.Write("QSO: 0 QSOs in " + s.contest.ownCall.Str() + " log");
     rewrite.Commit();
     return;
   }
-  LoadResult loaded = LoadLog(lg, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
+  LoadResult loaded = LoadLog(session, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
   std::size_t unread = loaded.unreadLines.size();
   // Rotating such a log away would leave its only copy in the backup, which
   // the next start replaces.
-  if (loaded.unreadContacts > 0 && lg.qsos.QsoCount() == 0) RefuseUnreadableLog(lg);
-  if (unread > 0) KeepUnreadLines(lg, loaded.unreadLines);
+  if (loaded.unreadContacts > 0 && session.qsos.QsoCount() == 0) RefuseUnreadableLog(session);
+  if (unread > 0) KeepUnreadLines(session, loaded.unreadLines);
   rewrite.Commit();
-  ShowLoaded(lg);
-  if (unread > 0) ShowUnreadLines(lg, unread);
+  ShowLoaded(session);
+  if (unread > 0) ShowUnreadLines(session, unread);
 }
 
 }  // namespace olm

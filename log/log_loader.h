@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "logfile/qso_line_reader.h"
 
 namespace olm {
@@ -12,7 +12,7 @@ namespace olm {
 // Reads the header of the own call's working log: sets logFound and takes
 // back the header values, adding to restoredItemCount. Without a log it says
 // so and waits for Enter, Ctrl+Enter or Y (Alt+X ends the program).
-void ReadLogHeader(Logger& lg);
+void ReadLogHeader(Session& session);
 
 // The end of set-up: the working log written anew with its header and, when
 // an earlier log was found, every contact of it replayed; the earlier log
@@ -20,6 +20,6 @@ void ReadLogHeader(Logger& lg);
 // that look like contacts but cannot be read are kept in <base>.bad; when no
 // contact at all can be read, both files stay as they are and the program
 // ends.
-void LoadWorkingLog(Logger& lg);
+void LoadWorkingLog(Session& session);
 
 }  // namespace olm

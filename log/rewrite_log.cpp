@@ -30,7 +30,7 @@ Band BandOfLabel(std::string_view label) {
 
 // A stored contact scored again with its own band, mode and texts; a dupe now
 // shows " D".
-std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWriter& log) {
+std::string RescoreStoredContact(Session& session, const StoredContact& stored, TextWriter& log) {
   QsoFields q;
   q.date = stored.date;
   q.band = BandOfLabel(stored.bandLabel);
@@ -43,10 +43,10 @@ std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWr
   q.sent = stored.sent;
   q.received = stored.received;
   q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
-  ScoreContact(lg, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
-  log.WriteLine(FormatQsoLine(lg, q));
+  ScoreContact(session, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
+  log.WriteLine(FormatQsoLine(session, q));
   // The operating time is counted again too, so corrections keep it.
-  AddBandTime(lg, q.hour + q.minute, q.band);
+  AddBandTime(session, q.hour + q.minute, q.band);
   // The contact stays as stored (an edited band label too); only a received
   // exchange marked as no province, and the scoring texts, are new.
   StoredContact rescored = stored;
@@ -59,20 +59,20 @@ std::string RescoreStoredContact(Logger& lg, const StoredContact& stored, TextWr
 
 }  // namespace
 
-void RewriteLog(Logger& lg) {
-  Crt& crt = lg.crt;
-  OpenPane(crt, 3, 14, 52, 20, lg.state.display.scheme, kPaneColours);
+void RewriteLog(Session& session) {
+  Crt& crt = session.crt;
+  OpenPane(crt, 3, 14, 52, 20, session.state.display.scheme, kPaneColours);
   crt.GotoXY(14, 4);
   crt.Write("Rewriting Log:      QSOs");
   crt.Window(31, 17, 35, 18);
-  WorkingLogRewrite rewrite(lg);
-  ResetScoreCounters(lg);
-  WriteLogHeader(lg, rewrite.Log());
-  auto& entries = lg.qsos.entries;
+  WorkingLogRewrite rewrite(session);
+  ResetScoreCounters(session);
+  WriteLogHeader(session, rewrite.Log());
+  auto& entries = session.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);
-    ApplyDateChange(lg, stored.date);
-    entries[i] = RescoreStoredContact(lg, stored, rewrite.Log());
+    ApplyDateChange(session, stored.date);
+    entries[i] = RescoreStoredContact(session, stored, rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();
   }

@@ -6,9 +6,9 @@
 
 namespace olm {
 
-WorkingLogRewrite::WorkingLogRewrite(Logger& lg) {
-  Files& files = lg.platform.files;
-  std::string base = LogBaseName(lg);
+WorkingLogRewrite::WorkingLogRewrite(Session& session) {
+  Files& files = session.platform.files;
+  std::string base = LogBaseName(session);
   earlier_ = files.OpenRead(base + ".log");
   if (earlier_) {
     files.ClearAttributes(base + ".bak");

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 class WorkingLogRewrite {
  public:
   // Opens the earlier working log, if there is one, to be kept as the backup.
-  explicit WorkingLogRewrite(Logger& lg);
+  explicit WorkingLogRewrite(Session& session);
 
   // The earlier log's lines, for a reader that copies each to Backup() as it
   // goes; null when there was no earlier log.

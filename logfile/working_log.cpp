@@ -9,15 +9,15 @@
 
 namespace olm {
 
-std::string LogBaseName(const Logger& lg) {
-  if (!lg.state.contest.logBaseName.Empty()) return lg.state.contest.logBaseName.Str();
-  std::string name(lg.state.contest.ownCall.View().substr(0, 8));
+std::string LogBaseName(const Session& session) {
+  if (!session.state.contest.logBaseName.Empty()) return session.state.contest.logBaseName.Str();
+  std::string name(session.state.contest.ownCall.View().substr(0, 8));
   std::replace(name.begin(), name.end(), '/', '-');
   return name;
 }
 
-std::string WorkingLogName(const Logger& lg) {
-  return LogBaseName(lg) + ".log";
+std::string WorkingLogName(const Session& session) {
+  return LogBaseName(session) + ".log";
 }
 
 namespace {
@@ -39,8 +39,8 @@ bool WrittenAnewInTheHeader(std::string_view line) {
   return false;
 }
 
-void WriteLogHeader(Logger& lg, TextWriter& log) {
-  const auto& s = lg.state;
+void WriteLogHeader(Session& session, TextWriter& log) {
+  const auto& s = session.state;
   log.WriteLine("START-OF-LOG: 2.0");
   log.WriteLine("CREATED-BY: VELTOR software");
   log.WriteLine("CONTEST: " + s.contest.contestTitle.Str());
@@ -61,7 +61,7 @@ void Put(std::string& line, qso_line::Column column, std::string_view text) {
 
 }  // namespace
 
-std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
+std::string FormatQsoLine(const Session& session, const QsoFields& q) {
   using namespace qso_line;
   std::string_view report = q.mode == Number(Mode::SSB) ? "59" : "599";
   std::string line(kWidth, ' ');
@@ -70,7 +70,7 @@ std::string FormatQsoLine(const Logger& lg, const QsoFields& q) {
   Put(line, kMode, ModeText(q.mode));
   Put(line, kDate, q.date);
   Put(line, kTime, PadRight(q.hour, 2) + PadRight(q.minute, 2));
-  Put(line, kOwnCall, lg.state.contest.paddedOwnCall);
+  Put(line, kOwnCall, session.state.contest.paddedOwnCall);
   Put(line, kSentReport, report);
   Put(line, kSent, q.sent);
   Put(line, kCall, q.call);

@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "base/logger.h"
 #include "base/qso_fields.h"
+#include "base/session.h"
 
 namespace olm {
 
 // The first 8 characters of the own call, "/" written as "-"; once an earlier
 // log was found, the name of that log.
-std::string LogBaseName(const Logger& lg);
-std::string WorkingLogName(const Logger& lg);  // base name + ".log"
+std::string LogBaseName(const Session& session);
+std::string WorkingLogName(const Session& session);  // base name + ".log"
 
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.
-void WriteLogHeader(Logger& lg, TextWriter& log);
+void WriteLogHeader(Session& session, TextWriter& log);
 // A line of an earlier log that the new header stands for: a header line whose
 // value the set-up gives, or one of the header lines written empty while it is
 // empty. Any other line a rewrite would lose.
@@ -26,6 +26,6 @@ bool WrittenAnewInTheHeader(std::string_view line);
 // The line that begins the score table the exit appends.
 inline constexpr std::string_view kEndOfLog = "END-OF-LOG:";
 // Exactly 90 characters.
-std::string FormatQsoLine(const Logger& lg, const QsoFields& q);
+std::string FormatQsoLine(const Session& session, const QsoFields& q);
 
 }  // namespace olm

@@ -11,53 +11,53 @@
 
 namespace olm {
 
-void ChangeBand(Logger& lg, Step step) {
-  auto& s = lg.state;
+void ChangeBand(Session& session, Step step) {
+  auto& s = session.state;
   if (step == Step::kUp) s.contest.band = BandAbove(s.contest.band);
   if (step == Step::kDown) s.contest.band = BandBelow(s.contest.band);
   if (s.display.provincesShown) {
-    ShowProvincesWindow(lg);
-    lg.EntryColours();
+    ShowProvincesWindow(session);
+    session.EntryColours();
   }
-  SelectEntryWindow(lg.crt, kBandWindow);
-  lg.crt.Write(BandText(s.contest.band));
+  SelectEntryWindow(session.crt, kBandWindow);
+  session.crt.Write(BandText(s.contest.band));
 }
 
-void ShowMode(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
+void ShowMode(Session& session) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
   SelectEntryWindow(crt, kModeWindow);
   crt.Write(ModeText(Number(s.contest.mode)));
-  OpenPane(crt, 54, 21, 80, 22, lg.state.display.scheme, kStatusColours);
+  OpenPane(crt, 54, 21, 80, 22, session.state.display.scheme, kStatusColours);
   crt.Window(1, 23, 80, 25);
   crt.ClrScr();
   if (s.contest.mode == Mode::CW) {
     DrawKeyBar(crt, s.display.scheme, true);
-    ShowSendingStyle(lg, s.keyer.settings.sendingStyle);
-    ShowKeyboardSenderLabel(lg, false);
-    if (s.contest.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(lg, Step::kNone);
+    ShowSendingStyle(session, s.keyer.settings.sendingStyle);
+    ShowKeyboardSenderLabel(session, false);
+    if (s.contest.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(session, Step::kNone);
   } else {
     s.keyer.halfBaud = false;
   }
-  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
+  crt.TextBackground(session.Scheme(SchemeEntry::kEntryBackground));
 }
 
-void StepMode(Logger& lg, Step step) {
-  int m = (Number(lg.state.contest.mode) - 1 + Number(step) + 3) % 3 + 1;
-  lg.state.contest.mode = FromNumber<Mode>(m);
-  ShowMode(lg);
+void StepMode(Session& session, Step step) {
+  int m = (Number(session.state.contest.mode) - 1 + Number(step) + 3) % 3 + 1;
+  session.state.contest.mode = FromNumber<Mode>(m);
+  ShowMode(session);
 }
 
-BandModeKey BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
+BandModeKey BandOrModeKey(Session& session, std::uint8_t scan, bool modeMayChange) {
   Step step = Step::kNone;
   switch (scan) {
     case key::kAltV:
     case key::kAltF1:
-      ChangeBand(lg, Step::kDown);
+      ChangeBand(session, Step::kDown);
       return BandModeKey::BAND_CHANGED;
     case key::kAltB:
     case key::kAltF2:
-      ChangeBand(lg, Step::kUp);
+      ChangeBand(session, Step::kUp);
       return BandModeKey::BAND_CHANGED;
     case key::kAltM:
     case key::kCtrlF2:
@@ -70,7 +70,7 @@ BandModeKey BandOrModeKey(Logger& lg, std::uint8_t scan, bool modeMayChange) {
       return BandModeKey::NONE;
   }
   if (!modeMayChange) return BandModeKey::MODE_KEPT;
-  StepMode(lg, step);
+  StepMode(session, step);
   return BandModeKey::MODE_CHANGED;
 }
 

@@ -14,14 +14,14 @@ namespace olm {
 namespace {
 
 // The last contact with the call in the current mode, under the dupe warning.
-void ShowLastContact(Logger& lg, const std::string& key) {
-  Crt& crt = lg.crt;
-  OpenPane(crt, 54, 19, 80, 20, lg.state.display.scheme, kCheckColours);
+void ShowLastContact(Session& session, const std::string& key) {
+  Crt& crt = session.crt;
+  OpenPane(crt, 54, 19, 80, 20, session.state.display.scheme, kCheckColours);
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
   crt.TextColor(kWhite);
-  std::string_view mode = ModeText(Number(lg.state.contest.mode));
-  for (int i = lg.qsos.QsoCount(); i >= 1; --i) {
-    StoredContact q = ReadStoredContact(lg.qsos.Contact(i));
+  std::string_view mode = ModeText(Number(session.state.contest.mode));
+  for (int i = session.qsos.QsoCount(); i >= 1; --i) {
+    StoredContact q = ReadStoredContact(session.qsos.Contact(i));
     if (q.call.compare(0, 10, key) != 0 || q.modeText != mode) continue;
     crt.Write(" " + ContactSummary(q));
     break;
@@ -34,14 +34,14 @@ void ShowLastContact(Logger& lg, const std::string& key) {
 
 }  // namespace
 
-void ShowCheckPane(Logger& lg) {
-  Crt& crt = lg.crt;
-  auto& s = lg.state;
+void ShowCheckPane(Session& session) {
+  Crt& crt = session.crt;
+  auto& s = session.state;
   SelectEntryWindow(crt, kMessageWindow);
-  crt.TextBackground(lg.Scheme(SchemeEntry::kEntryBackground));
+  crt.TextBackground(session.Scheme(SchemeEntry::kEntryBackground));
   crt.ClrScr();
   s.entry.exchangeDefault = "";
-  crt.TextBackground(lg.Scheme(SchemeEntry::kCheckBackground));
+  crt.TextBackground(session.Scheme(SchemeEntry::kCheckBackground));
   crt.Window(54, s.display.helpShown ? 19 : s.display.checkPaneTop, 80, 20);
   crt.ClrScr();
   std::string_view call = s.entry.callText;
@@ -52,7 +52,7 @@ void ShowCheckPane(Logger& lg) {
     std::string key = DupeEntry::KeyOf(call);
     int shown = -1;
     const DupeEntry* match = nullptr;
-    for (const DupeEntry& entry : lg.dupes.entries) {
+    for (const DupeEntry& entry : session.dupes.entries) {
       std::size_t at = entry.View().find(call);
       if (at == std::string_view::npos || at > 8) continue;
       if (shown < s.display.checkPaneCapacity) {
@@ -61,8 +61,9 @@ void ShowCheckPane(Logger& lg) {
           int column = shown / s.display.checkPaneRows * 9 + 54;
           int row = s.display.checkPaneTop + shown % s.display.checkPaneRows;
           crt.Window(column, row, column + 8, row);
-          crt.TextColor(lg.Scheme(entry.Worked(s.entry.bandModeSlot) ? SchemeEntry::kCheckWorkedText
-                                                                     : SchemeEntry::kCheckText));
+          crt.TextColor(session.Scheme(entry.Worked(s.entry.bandModeSlot)
+                                           ? SchemeEntry::kCheckWorkedText
+                                           : SchemeEntry::kCheckText));
           crt.Write(entry.Key().substr(0, 8));
         }
       }
@@ -75,10 +76,10 @@ void ShowCheckPane(Logger& lg) {
       s.entry.exchangeDefault = match->Province();
     if (match != nullptr && match->Worked(s.entry.bandModeSlot)) {
       s.entry.dupeFlag = true;
-      ShowLastContact(lg, key);
+      ShowLastContact(session, key);
     }
   }
-  lg.EntryColours();
+  session.EntryColours();
   SelectEntryWindow(crt, kCallWindow);
   crt.GotoXY(s.entry.cursorPos, 1);
 }

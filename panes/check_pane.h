@@ -2,10 +2,10 @@
 // and the province remembered for the call.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void ShowCheckPane(Logger& lg);
+void ShowCheckPane(Session& session);
 
 }  // namespace olm

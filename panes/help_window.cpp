@@ -70,9 +70,9 @@ constexpr std::array<std::string_view, 51> kHelpLines = {
 
 }  // namespace
 
-void ShowHelp(Logger& lg) {
-  Crt& crt = lg.crt;
-  OpenPane(crt, 55, 1, 80, 1, lg.Scheme(SchemeEntry::kStatusBackground), 14);
+void ShowHelp(Session& session) {
+  Crt& crt = session.crt;
+  OpenPane(crt, 55, 1, 80, 1, session.Scheme(SchemeEntry::kStatusBackground), 14);
   crt.Write("PgUp \x18            PgDwn \x19");
   crt.TextBackground(kLightGrey);
   crt.Window(54, 2, 80, 18);
@@ -81,32 +81,32 @@ void ShowHelp(Logger& lg) {
   // scrolling the page up.
   crt.Window(54, 2, 80, 19);
   for (int i = 1; i <= 17; ++i) {
-    int n = lg.state.display.helpPageOffset + i;
+    int n = session.state.display.helpPageOffset + i;
     crt.TextColor(n == 3 || n == 34 || n == 35 ? kRed : kBlack);
     crt.GotoXY(1, i);
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
   }
   crt.Window(54, 2, 80, 18);
-  crt.TextColor(lg.Scheme(SchemeEntry::kEntryText));
+  crt.TextColor(session.Scheme(SchemeEntry::kEntryText));
 }
 
-void ToggleHelp(Logger& lg, CheckPaneGeometry closed) {
-  auto& s = lg.state;
+void ToggleHelp(Session& session, CheckPaneGeometry closed) {
+  auto& s = session.state;
   if (s.display.helpShown) {
     s.display.helpShown = false;
-    WriteHelpHint(lg);
-    SetCheckPaneGeometry(lg, closed);
-    ShowCheckPane(lg);
+    WriteHelpHint(session);
+    SetCheckPaneGeometry(session, closed);
+    ShowCheckPane(session);
     return;
   }
   s.display.provincesShown = false;
   s.display.helpShown = true;
   s.display.helpPageOffset = 0;
-  ShowHelp(lg);
+  ShowHelp(session);
 }
 
-void PageHelp(Logger& lg, bool down, int lastOffset, int middleOffset) {
-  auto& s = lg.state;
+void PageHelp(Session& session, bool down, int lastOffset, int middleOffset) {
+  auto& s = session.state;
   if (!s.display.helpShown) return;
   if (down) {
     s.display.helpPageOffset =
@@ -115,7 +115,7 @@ void PageHelp(Logger& lg, bool down, int lastOffset, int middleOffset) {
     s.display.helpPageOffset =
         static_cast<std::uint8_t>(s.display.helpPageOffset == lastOffset ? middleOffset : 0);
   }
-  ShowHelp(lg);
+  ShowHelp(session);
 }
 
 }  // namespace olm

@@ -6,20 +6,20 @@
 
 #include <cstdint>
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "base/step.h"
 
 namespace olm {
 
-void ShowSendingStyle(Logger& lg, SendingStyle style);
+void ShowSendingStyle(Session& session, SendingStyle style);
 // The CQ / Search switch alone, as it changes.
-void ShowRunMode(Logger& lg);
-void ShowKeyboardSenderLabel(Logger& lg, bool on);
+void ShowRunMode(Session& session);
+void ShowKeyboardSenderLabel(Session& session, bool on);
 // The key bar's AUTO label: bright while the repeated CQ runs.
-void ShowAutoCq(Logger& lg, bool running);
+void ShowAutoCq(Session& session, bool running);
 // '*': half-baud sending on or off, shown on the dialogs' line.
-void ToggleHalfBaud(Logger& lg);
+void ToggleHalfBaud(Session& session);
 // Up one step faster, down one step slower, none only shown again.
-void ChangeSpeed(Logger& lg, Step step);
+void ChangeSpeed(Session& session, Step step);
 
 }  // namespace olm

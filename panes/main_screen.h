@@ -1,10 +1,10 @@
 // The main screen: its fixed layout and every pane drawn once.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void DrawMainScreen(Logger& lg);
+void DrawMainScreen(Session& session);
 
 }  // namespace olm

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // Nothing for Italy, IG9/IH9, no entity, or an entity worked on every band.
-void ShowNeededBands(Logger& lg, std::uint16_t entityIndex);
+void ShowNeededBands(Session& session, std::uint16_t entityIndex);
 
 }  // namespace olm

@@ -24,20 +24,20 @@ std::string_view ModeOnScreen(RigMode mode) {
 }
 
 // One column more than written, so the last character does not scroll the row.
-void WriteSlot(Logger& lg, int colour, const std::string& text) {
-  Crt& crt = lg.crt;
+void WriteSlot(Session& session, int colour, const std::string& text) {
+  Crt& crt = session.crt;
   crt.Window(1, 1, kRadioPaneWidth + 1, 1);
-  crt.TextBackground(lg.Scheme(SchemeEntry::kStatusBackground));
+  crt.TextBackground(session.Scheme(SchemeEntry::kStatusBackground));
   crt.TextColor(colour);
   crt.GotoXY(1, 1);
   crt.Write(PadRight(text, kRadioPaneWidth));
-  lg.EntryColours();
+  session.EntryColours();
 }
 
 }  // namespace
 
-void ShowRadio(Logger& lg) {
-  const RadioState& r = lg.radio;
+void ShowRadio(Session& session) {
+  const RadioState& r = session.radio;
   if (!r.named) return;
   std::string text(1, kSign);
   int colour = kWaitingColour;
@@ -51,12 +51,12 @@ void ShowRadio(Logger& lg) {
     text += " " + r.status.problem;
     colour = kNotReadColour;
   }
-  WriteSlot(lg, colour, text);
+  WriteSlot(session, colour, text);
 }
 
-void ShowSilentSpeaker(Logger& lg) {
-  if (lg.state.practice.silentSpeakerTold)
-    WriteSlot(lg, kNotReadColour, std::string(1, kSign) + " NO SOUND");
+void ShowSilentSpeaker(Session& session) {
+  if (session.state.practice.silentSpeakerTold)
+    WriteSlot(session, kNotReadColour, std::string(1, kSign) + " NO SOUND");
 }
 
 }  // namespace olm

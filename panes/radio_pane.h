@@ -3,15 +3,15 @@
 // that the callers cannot be heard.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 inline constexpr int kRadioPaneWidth = 17;  // columns 1..17 of row 1
 
 // Nothing without a radio named. Leaves the entry colours set.
-void ShowRadio(Logger& lg);
+void ShowRadio(Session& session);
 // Nothing until the operator has been told that the speaker is silent.
-void ShowSilentSpeaker(Logger& lg);
+void ShowSilentSpeaker(Session& session);
 
 }  // namespace olm

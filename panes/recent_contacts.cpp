@@ -13,11 +13,11 @@ std::string DisplayRow(const std::string& compactQso) {
          c.sent + " " + c.received + " " + c.points + " " + c.dxccMult + " " + c.provinceMult;
 }
 
-void ShowRecentContacts(Logger& lg) {
-  Crt& crt = lg.crt;
-  OpenPane(crt, 4, 14, 52, 20, lg.state.display.scheme, kPaneColours);
+void ShowRecentContacts(Session& session) {
+  Crt& crt = session.crt;
+  OpenPane(crt, 4, 14, 52, 20, session.state.display.scheme, kPaneColours);
   crt.Window(4, 14, 53, 20);
-  int count = lg.qsos.QsoCount();
+  int count = session.qsos.QsoCount();
   if (count == 0) return;
   int first = 1;
   if (count <= 7) {
@@ -26,7 +26,7 @@ void ShowRecentContacts(Logger& lg) {
     first = count - 6;
   }
   for (int i = first; i <= count; ++i) {
-    crt.Write(DisplayRow(lg.qsos.Contact(i)));
+    crt.Write(DisplayRow(session.qsos.Contact(i)));
     if (i < count) crt.WriteLine();
   }
 }

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void ShowRecentContacts(Logger& lg);
+void ShowRecentContacts(Session& session);
 // The 49-column row of a stored contact, as the pane and the log editor show it.
 std::string DisplayRow(const std::string& compactQso);
 

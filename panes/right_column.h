@@ -3,7 +3,7 @@
 // closes sets where the check-call pane stands.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -15,11 +15,11 @@ inline constexpr CheckPaneGeometry kBesideProvinces{16, 14, 5};
 inline constexpr CheckPaneGeometry kFullColumn{2, 56, 19};
 inline constexpr CheckPaneGeometry kAfterHelp{2, 33, 17};
 
-void SetCheckPaneGeometry(Logger& lg, CheckPaneGeometry g);
+void SetCheckPaneGeometry(Session& session, CheckPaneGeometry g);
 // The help hint on the top line, over the whole of the help window's header.
-void WriteHelpHint(Logger& lg);
+void WriteHelpHint(Session& session);
 // Alt+P; the time fields of WRITELOG give the pane other places.
-void ToggleProvincesPane(Logger& lg, CheckPaneGeometry closed = kFullColumn,
+void ToggleProvincesPane(Session& session, CheckPaneGeometry closed = kFullColumn,
                          CheckPaneGeometry opened = kBesideProvinces);
 
 }  // namespace olm

@@ -16,12 +16,13 @@ std::string HoursAndMinutes(long minutes) {
 
 }  // namespace
 
-std::string BandTimeText(const Logger& lg, Band band) {
-  return HoursAndMinutes(lg.state.counters.bandMinutes[static_cast<std::size_t>(Number(band))]);
+std::string BandTimeText(const Session& session, Band band) {
+  return HoursAndMinutes(
+      session.state.counters.bandMinutes[static_cast<std::size_t>(Number(band))]);
 }
 
-std::string TotalTimeText(const Logger& lg) {
-  return HoursAndMinutes(lg.state.counters.totalMinutes);
+std::string TotalTimeText(const Session& session) {
+  return HoursAndMinutes(session.state.counters.totalMinutes);
 }
 
 namespace {
@@ -37,25 +38,25 @@ std::string Columns(const std::array<std::int32_t, 7>& counts) {
 
 }  // namespace
 
-void ShowScorePane(Logger& lg) {
-  Crt& crt = lg.crt;
-  const auto& score = lg.score;
+void ShowScorePane(Session& session) {
+  Crt& crt = session.crt;
+  const auto& score = session.score;
   crt.Window(18, 5, 52, 11);
   for (Band band : kBands) {
-    bool current = band == lg.state.contest.band;
-    lg.UseColours(current ? kEntryColours : kPaneColours);
-    crt.Write(" " + BandTimeText(lg, band) +
+    bool current = band == session.state.contest.band;
+    session.UseColours(current ? kEntryColours : kPaneColours);
+    crt.Write(" " + BandTimeText(session, band) +
               Columns(score.perBand[static_cast<std::size_t>(Number(band))]) + " ");
   }
   long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
   long long mults = score.totals[5] + score.totals[6];
   long long q = mults > 0 ? contacts * 10 / mults : 0;
-  OpenPane(crt, 4, 7, 8, 7, lg.state.display.scheme, kPaneColours);
+  OpenPane(crt, 4, 7, 8, 7, session.state.display.scheme, kPaneColours);
   crt.Write(RightAligned(q / 10, 2) + "." + std::to_string(q % 10));
-  OpenPane(crt, 2, 11, 11, 11, lg.state.display.scheme, kEntryColours);
+  OpenPane(crt, 2, 11, 11, 11, session.state.display.scheme, kEntryColours);
   crt.Write(RightAligned(mults * score.totals[4], 9));
-  OpenPane(crt, 19, 11, 52, 11, lg.state.display.scheme, kEntryColours);
-  crt.Write(TotalTimeText(lg) + Columns(score.totals));
+  OpenPane(crt, 19, 11, 52, 11, session.state.display.scheme, kEntryColours);
+  crt.Write(TotalTimeText(session) + Columns(score.totals));
 }
 
 }  // namespace olm

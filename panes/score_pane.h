@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void ShowScorePane(Logger& lg);
+void ShowScorePane(Session& session);
 // " 5:07", "12:30".
-std::string BandTimeText(const Logger& lg, Band band);
-std::string TotalTimeText(const Logger& lg);
+std::string BandTimeText(const Session& session, Band band);
+std::string TotalTimeText(const Session& session);
 
 }  // namespace olm

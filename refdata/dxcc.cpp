@@ -61,8 +61,8 @@ std::string_view CallAsTyped(std::string_view call) {
   return call;
 }
 
-void ShowMissingListWindow(Logger& lg) {
-  ShowMissingFileWindow(lg.platform, 40, 5, 72, 10,
+void ShowMissingListWindow(Session& session) {
+  ShowMissingFileWindow(session.platform, 40, 5, 72, 10,
                         {"  FILE \"DXCC.lst\" IS NOT FOUND", "     (needed for detecting",
                          "   QSO points and multipliers", "       in OLM DX Contest)",
                          "    OK ?  Any key to continue", "       or \"Alt+X\" to EXIT."});
@@ -70,13 +70,13 @@ void ShowMissingListWindow(Logger& lg) {
 
 }  // namespace
 
-void LoadDxccList(Logger& lg) {
-  auto& entries = lg.dxcc.entries;
+void LoadDxccList(Session& session) {
+  auto& entries = session.dxcc.entries;
   entries.assign(kBuiltInEntries.begin(), kBuiltInEntries.end());
-  NoticeIfNotAFile(lg.platform, "DXCC.lst", kShippedCopyRead);
-  std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("DXCC.lst");
+  NoticeIfNotAFile(session.platform, "DXCC.lst", kShippedCopyRead);
+  std::unique_ptr<TextReader> reader = session.platform.files.OpenReference("DXCC.lst");
   if (reader == nullptr) {
-    ShowMissingListWindow(lg);
+    ShowMissingListWindow(session);
     return;
   }
   std::string line;
@@ -176,13 +176,13 @@ Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view
   return r;
 }
 
-void ResolveOwnCall(Logger& lg) {
-  auto& s = lg.state;
-  Resolution r = ResolveCallSign(lg.dxcc, s.contest.ownCall, CallKind::OWN_CALL);
+void ResolveOwnCall(Session& session) {
+  auto& s = session.state;
+  Resolution r = ResolveCallSign(session.dxcc, s.contest.ownCall, CallKind::OWN_CALL);
   s.contest.ownEntityIndex = r.entityIndex;
   s.contest.ownIsItalian = r.isItalian;
-  if (r.entityIndex >= 1 && r.entityIndex <= lg.dxcc.entries.size())
-    s.contest.ownContinentCode = EntityContinent(lg.dxcc, r.entityIndex);
+  if (r.entityIndex >= 1 && r.entityIndex <= session.dxcc.entries.size())
+    s.contest.ownContinentCode = EntityContinent(session.dxcc, r.entityIndex);
 }
 
 char EntityContinent(const DxccTable& table, std::size_t index) {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -20,7 +20,7 @@ inline constexpr std::size_t kOwnCallScanLength = 78;
 
 // The five built-in entries, then the lines of DXCC.lst (working folder first,
 // then the shipped data). Without the file a window says so and offers Alt+X.
-void LoadDxccList(Logger& lg);
+void LoadDxccList(Session& session);
 
 // The prefix a call resolves by: at most 4 characters for a worked call, up to
 // the whole call (12) for the own call.
@@ -44,7 +44,7 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
 // Sets entityIndex and isItalian to those of a worked call.
 Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view call);
 // Sets ownEntityIndex, ownIsItalian and, when the call resolves, ownContinentCode.
-void ResolveOwnCall(Logger& lg);
+void ResolveOwnCall(Session& session);
 
 // Character 1 of entry `index`, or a blank for an index not in the table.
 char EntityContinent(const DxccTable& table, std::size_t index);

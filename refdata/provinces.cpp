@@ -63,20 +63,20 @@ bool Acceptable(const LineEditor& field, bool italian) {
 }
 
 // Edits until the field is accepted (Enter or Down).
-void EditExchange(Logger& lg, LineEditor& field, bool italian) {
-  auto draw = [&] { DrawField(lg.crt, field, italian); };
+void EditExchange(Session& session, LineEditor& field, bool italian) {
+  auto draw = [&] { DrawField(session.crt, field, italian); };
   auto ends = [&](key::PcKey k) {
     bool leaving = k == key::PcKey{true, key::kDown} || k == key::PcKey{false, key::kEnter};
     return leaving && Acceptable(field, italian);
   };
-  EditLineField(lg.crt, lg.platform.keyboard, field, draw, ends);
+  EditLineField(session.crt, session.platform.keyboard, field, draw, ends);
 }
 
 }  // namespace
 
-void BuildProvinceTable(Logger& lg) {
+void BuildProvinceTable(Session& session) {
   for (int i = 1; i <= kProvinceCount; ++i) {
-    lg.provinces.codes[i] = {kProvinceCodes[2 * i - 2], kProvinceCodes[2 * i - 1]};
+    session.provinces.codes[i] = {kProvinceCodes[2 * i - 2], kProvinceCodes[2 * i - 1]};
   }
 }
 
@@ -95,18 +95,18 @@ int FindProvince(const ProvinceTable& table, std::string_view code) {
   return 0;
 }
 
-void ShowProvincesWindow(Logger& lg) {
-  Crt& crt = lg.crt;
-  const Band band = lg.state.contest.band;
+void ShowProvincesWindow(Session& session) {
+  Crt& crt = session.crt;
+  const Band band = session.state.contest.band;
   OpenPane(crt, 54, 2, 80, 15, kLightGrey, kBlue);
   crt.Write("  ITALIAN PROVINCEs on ");
   crt.Write(BandLabel(band));
   // Eight codes of three characters fill a line of the inner window exactly.
   crt.Window(56, 3, 79, 15);
   for (int i = 1; i <= kProvinceCount; ++i) {
-    bool worked = lg.score.provinceWorked[i][static_cast<std::size_t>(Number(band))];
+    bool worked = session.score.provinceWorked[i][static_cast<std::size_t>(Number(band))];
     crt.TextColor(worked ? kBlack : kWhite);
-    crt.Write(Code(lg.provinces, i));
+    crt.Write(Code(session.provinces, i));
     if (i == kFcIndex) {
       crt.Write("=");
     } else if (i < kProvinceCount) {
@@ -116,9 +116,9 @@ void ShowProvincesWindow(Logger& lg) {
   crt.TextColor(kBlue);
 }
 
-void RunSentExchangeScreen(Logger& lg) {
-  auto& s = lg.state;
-  Crt& crt = lg.crt;
+void RunSentExchangeScreen(Session& session) {
+  auto& s = session.state;
+  Crt& crt = session.crt;
   bool italian = s.contest.ownIsItalian;
   std::string_view restored = s.counters.sentExchange;
   restored = restored.substr(0, restored.find(' '));
@@ -129,7 +129,7 @@ void RunSentExchangeScreen(Logger& lg) {
   OpenPane(crt, 4, 20, 13, 20, kBlue, kWhite);
   crt.Write(italian ? "PROVINCE:" : "SENT NR:");
   OpenPane(crt, 13, 20, 18, 20, kRed, kWhite);
-  EditExchange(lg, field, italian);
+  EditExchange(session, field, italian);
   s.counters.sentExchange = field.text;
 
   if (italian) {

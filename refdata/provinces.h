@@ -5,19 +5,19 @@
 
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void BuildProvinceTable(Logger& lg);
+void BuildProvinceTable(Session& session);
 // Index 1..104 of a code, 0 when the table does not hold it. FC stands out of
 // order at 34, so it is never found: callers turn FC into FO (and PS into PU)
 // before they search.
 int FindProvince(const ProvinceTable& table, std::string_view code);
 // The provinces of the current band, worked ones in black, the others in white.
-void ShowProvincesWindow(Logger& lg);
+void ShowProvincesWindow(Session& session);
 // The last set-up screen: the own province of an Italian station, else the
 // serial number to send first.
-void RunSentExchangeScreen(Logger& lg);
+void RunSentExchangeScreen(Session& session);
 
 }  // namespace olm

@@ -42,15 +42,15 @@ bool EntryFromLine(std::string_view line, DupeEntry& entry) {
 
 }  // namespace
 
-void LoadStationsDatabase(Logger& lg) {
-  NoticeIfNotAFile(lg.platform, "OLM.DTA", kShippedCopyRead);
-  std::unique_ptr<TextReader> reader = lg.platform.files.OpenReference("OLM.DTA");
+void LoadStationsDatabase(Session& session) {
+  NoticeIfNotAFile(session.platform, "OLM.DTA", kShippedCopyRead);
+  std::unique_ptr<TextReader> reader = session.platform.files.OpenReference("OLM.DTA");
   if (reader == nullptr) return;
-  Crt& crt = lg.crt;
+  Crt& crt = session.crt;
   OpenPane(crt, 28, 12, 54, 12, kBlue, kWhite);
   crt.Write("Reading stations data...");
-  auto& entries = lg.dupes.entries;
-  Memory& memory = lg.platform.memory;
+  auto& entries = session.dupes.entries;
+  Memory& memory = session.platform.memory;
   std::string line;
   DupeEntry entry{};
   while (reader->ReadLine(line)) {
@@ -60,7 +60,7 @@ void LoadStationsDatabase(Logger& lg) {
     entries.push_back(entry);
   }
   reader.reset();
-  if (entries.size() >= 2) SortStations(lg.dupes, 1, entries.size());
+  if (entries.size() >= 2) SortStations(session.dupes, 1, entries.size());
   crt.ClrScr();
 }
 

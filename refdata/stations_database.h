@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -13,7 +13,7 @@ inline constexpr std::size_t kStationsDatabaseCapacity = 6000;
 
 // Silent when the file is missing; lines past 6000 entries, or past the
 // memory, are dropped.
-void LoadStationsDatabase(Logger& lg);
+void LoadStationsDatabase(Session& session);
 // Sorts entries first..last (1-based) by their whole text, in character-code order.
 void SortStations(DupeTable& table, std::size_t first, std::size_t last);
 

@@ -28,15 +28,15 @@ void DrawLabels(Crt& crt, const AddressFields& lines) {
   }
 }
 
-void DrawFinished(Logger& lg, const AddressFields& lines) {
-  DrawLabels(lg.crt, lines);
-  for (const TextField& line : lines) DrawTextField(lg.crt, line, false);
+void DrawFinished(Session& session, const AddressFields& lines) {
+  DrawLabels(session.crt, lines);
+  for (const TextField& line : lines) DrawTextField(session.crt, line, false);
 }
 
 }  // namespace
 
-ScreenExit RunAddressScreen(Logger& lg) {
-  auto& s = lg.state;
+ScreenExit RunAddressScreen(Session& session) {
+  auto& s = session.state;
   AddressFields lines;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     TextField& line = lines[i];
@@ -47,12 +47,12 @@ ScreenExit RunAddressScreen(Logger& lg) {
     line.text = s.contest.addressLines[i];
   }
   if (s.contest.acceptPreviousSetup) {
-    DrawFinished(lg, lines);
+    DrawFinished(session, lines);
     return ScreenExit::kNext;
   }
-  DrawLabels(lg.crt, lines);
-  OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
-  for (const TextField& line : lines) DrawTextField(lg.crt, line, true);
+  DrawLabels(session.crt, lines);
+  OpenPane(session.crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
+  for (const TextField& line : lines) DrawTextField(session.crt, line, true);
   lines[0].End();
 
   // The header needs a way to reach the station: a first address line or an
@@ -62,13 +62,13 @@ ScreenExit RunAddressScreen(Logger& lg) {
   // The line left is shown from its start, the line entered edited from its end.
   auto moveTo = [&](std::size_t line) {
     lines[at].cursor = 1;
-    DrawTextField(lg.crt, lines[at], true);
+    DrawTextField(session.crt, lines[at], true);
     at = line;
     lines[at].End();
   };
   ScreenExit exit = ScreenExit::kNext;
   for (bool done = false; !done;) {
-    switch (EditTextField(lg, lines[at])) {
+    switch (EditTextField(session, lines[at])) {
       case FieldKey::kUp:
         if (at > 0) moveTo(at - 1);
         break;
@@ -94,8 +94,8 @@ ScreenExit RunAddressScreen(Logger& lg) {
     }
   }
   for (std::size_t i = 0; i < lines.size(); ++i) s.contest.addressLines[i] = lines[i].text;
-  OpenPane(lg.crt, 13, kFirstRow, 77, kFirstRow + 2, kBlue, kWhite);
-  DrawFinished(lg, lines);
+  OpenPane(session.crt, 13, kFirstRow, 77, kFirstRow + 2, kBlue, kWhite);
+  DrawFinished(session, lines);
   return exit;
 }
 

@@ -1,11 +1,11 @@
 // The ADDRESS screen of the set-up: up to three lines.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "setup/setup_screens.h"
 
 namespace olm {
 
-ScreenExit RunAddressScreen(Logger& lg);
+ScreenExit RunAddressScreen(Session& session);
 
 }  // namespace olm

@@ -25,13 +25,13 @@ void DrawList(Crt& crt, const ChoiceList& list, int choice) {
 
 }  // namespace
 
-ListKey RunChoiceList(Logger& lg, const ChoiceList& list, std::uint8_t& choice) {
+ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice) {
   const int last = static_cast<int>(list.entries.size());
   int at = choice >= 1 && choice <= last ? choice : 1;
   for (;;) {
     choice = static_cast<std::uint8_t>(at);
-    DrawList(lg.crt, list, at);
-    key::PcKey k = ReadSetupKey(lg);
+    DrawList(session.crt, list, at);
+    key::PcKey k = ReadSetupKey(session);
     if (!k.extended) {
       if (k.code == key::kEnter || k.code == key::kTab) return ListKey::kNext;
       if (k.code == key::kCtrlEnter) return ListKey::kCtrlEnter;

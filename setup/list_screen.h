@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -26,7 +26,7 @@ enum class ListKey { kNext, kCtrlEnter, kBack };  // kNext: Enter or Tab
 
 // Runs the list from `choice` (1-based) until Enter, Tab, Ctrl+Enter or a key
 // that goes back.
-ListKey RunChoiceList(Logger& lg, const ChoiceList& list, std::uint8_t& choice);
+ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice);
 // The list area cleared but for the chosen entry, on the choice row or else
 // the list's first row.
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice);

@@ -86,17 +86,17 @@ std::string KeyerLine(const KeyerSettings& k) {
 
 }  // namespace
 
-void ReadSettingsFile(Logger& lg) {
-  Files& files = lg.platform.files;
+void ReadSettingsFile(Session& session) {
+  Files& files = session.platform.files;
   auto in = files.OpenRead(kSettingsFileName);
   if (!in) {
     NoticeIfNotAFile(
-        lg.platform, kSettingsFileName,
+        session.platform, kSettingsFileName,
         "The settings of the last run are not read; a file takes its place at the exit.");
     return;
   }
   files.ClearAttributes(kSettingsFileName);
-  auto& s = lg.state;
+  auto& s = session.state;
   std::string line;
   for (int number = 1; number <= 4 && in->ReadLine(line); ++number) {
     std::string_view text = std::string_view(line).substr(0, kLineLimit);
@@ -117,9 +117,9 @@ void ReadSettingsFile(Logger& lg) {
   }
 }
 
-void WriteSettingsFile(Logger& lg) {
-  const auto& s = lg.state;
-  Files& files = lg.platform.files;
+void WriteSettingsFile(Session& session) {
+  const auto& s = session.state;
+  Files& files = session.platform.files;
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName);
   out->WriteLine(s.contest.ownCall);

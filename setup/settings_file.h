@@ -2,7 +2,7 @@
 // one run to the next, four fixed-layout lines.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
@@ -11,8 +11,8 @@ inline constexpr const char* kSettingsFileName = "OLM.ini";
 // Takes back every valid item of the file; a missing file is silent. Adds one
 // to restoredItemCount for each of the own call, logging mode, keyer port,
 // category and sent exchange found.
-void ReadSettingsFile(Logger& lg);
+void ReadSettingsFile(Session& session);
 // Rewrites the file whole from the current values; a failure is fatal.
-void WriteSettingsFile(Logger& lg);
+void WriteSettingsFile(Session& session);
 
 }  // namespace olm

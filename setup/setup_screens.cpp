@@ -45,15 +45,15 @@ struct LeaveRules {
   bool canGoBack = true;          // Shift+Tab goes back
 };
 
-ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) {
-  auto& s = lg.state;
+ScreenExit RunTextScreen(Session& session, TextField& field, const LeaveRules& rules) {
+  auto& s = session.state;
   if (s.contest.acceptPreviousSetup) {
-    DrawTextField(lg.crt, field, false);
+    DrawTextField(session.crt, field, false);
     return ScreenExit::kNext;
   }
   field.End();
   for (;;) {
-    FieldKey k = EditTextField(lg, field);
+    FieldKey k = EditTextField(session, field);
     std::size_t length = field.text.size();
     bool leave = false;
     if (k == FieldKey::kNext) {
@@ -64,11 +64,11 @@ ScreenExit RunTextScreen(Logger& lg, TextField& field, const LeaveRules& rules) 
       if (accept) s.contest.acceptPreviousSetup = true;
       leave = (accept || rules.ctrlEnterMovesOn) && length >= rules.leaveLength;
     } else if (k == FieldKey::kBack && rules.canGoBack) {
-      DrawTextField(lg.crt, field, false);
+      DrawTextField(session.crt, field, false);
       return ScreenExit::kBack;
     }
     if (leave) {
-      DrawTextField(lg.crt, field, false);
+      DrawTextField(session.crt, field, false);
       return ScreenExit::kNext;
     }
   }
@@ -104,34 +104,35 @@ constexpr HeaderLineScreen kEmailScreen{
     .field = HeaderLineRules(EmailChar, false),
     .rules = {.acceptItems = kManyRestoredItems, .ctrlEnterMovesOn = true}};
 
-ScreenExit RunHeaderLineScreen(Logger& lg, const HeaderLineScreen& screen, FixedText<64>& value) {
-  WriteAt(lg.crt, 4, screen.row, screen.label, kBlue, kWhite);
+ScreenExit RunHeaderLineScreen(Session& session, const HeaderLineScreen& screen,
+                               FixedText<64>& value) {
+  WriteAt(session.crt, 4, screen.row, screen.label, kBlue, kWhite);
   TextField field;
   field.x1 = screen.fieldX1;
   field.x2 = 77;
   field.row = screen.row;
   field.rules = screen.field;
   field.text = value;
-  ScreenExit exit = RunTextScreen(lg, field, screen.rules);
+  ScreenExit exit = RunTextScreen(session, field, screen.rules);
   value = field.text;
   return exit;
 }
 
 // A choice list screen: Ctrl+Enter accepts the previous set-up with enough
 // restored items, and moves on without them when `ctrlEnterMovesOn`.
-ScreenExit RunListScreen(Logger& lg, const ChoiceList& list, std::uint8_t& choice,
+ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t& choice,
                          bool ctrlEnterMovesOn) {
-  auto& s = lg.state;
+  auto& s = session.state;
   if (!s.contest.acceptPreviousSetup) {
     for (bool done = false; !done;) {
-      ListKey k = RunChoiceList(lg, list, choice);
+      ListKey k = RunChoiceList(session, list, choice);
       if (k == ListKey::kBack) return ScreenExit::kBack;
       bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
       if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;
       done = k == ListKey::kNext || accept || ctrlEnterMovesOn;
     }
   }
-  ShowChosenEntry(lg.crt, list, choice);
+  ShowChosenEntry(session.crt, list, choice);
   return ScreenExit::kNext;
 }
 
@@ -158,13 +159,13 @@ TextField CallsignField(const ProgramState& s) {
 
 }  // namespace
 
-void ShowCallsign(Logger& lg) {
-  DrawTextField(lg.crt, CallsignField(lg.state), false);
+void ShowCallsign(Session& session) {
+  DrawTextField(session.crt, CallsignField(session.state), false);
 }
 
-void RunCallsignScreen(Logger& lg) {
-  Crt& crt = lg.crt;
-  auto& s = lg.state;
+void RunCallsignScreen(Session& session) {
+  Crt& crt = session.crt;
+  auto& s = session.state;
   OpenPane(crt, 4, 6, 42, 10, kBlue, kLightGrey);
   crt.WriteLine("START-OF-LOG: 2.0");
   crt.WriteLine("CREATED-BY: VELTOR software");
@@ -176,7 +177,7 @@ void RunCallsignScreen(Logger& lg) {
     crt.Write("Ctrl+ENTER for previous setup");
   }
   TextField call = CallsignField(s);
-  RunTextScreen(lg, call,
+  RunTextScreen(session, call,
                 {.leaveLength = kShortestCall,
                  .acceptLength = kShortestCall,
                  .acceptItems = kSomeRestoredItems,
@@ -184,9 +185,9 @@ void RunCallsignScreen(Logger& lg) {
   s.contest.ownCall = call.text;
 }
 
-ScreenExit RunCategoryScreen(Logger& lg) {
-  Crt& crt = lg.crt;
-  auto& s = lg.state;
+ScreenExit RunCategoryScreen(Session& session) {
+  Crt& crt = session.crt;
+  auto& s = session.state;
   OpenPane(crt, 4, 10, 15, 17, kBlue, kWhite);
   crt.WriteLine("CATEGORY:");
   crt.Write(std::string("   ") + kArrows);
@@ -198,7 +199,7 @@ ScreenExit RunCategoryScreen(Logger& lg) {
                   .choiceRow = 10,
                   .endEntry = Number(CwPort::NONE),
                   .backspaceGoesBack = true};
-  ScreenExit exit = RunListScreen(lg, list, s.contest.category, false);
+  ScreenExit exit = RunListScreen(session, list, s.contest.category, false);
   if (exit == ScreenExit::kBack) {
     OpenPane(crt, 4, 10, 23, 17, kBlue, kWhite);
   } else {
@@ -207,30 +208,30 @@ ScreenExit RunCategoryScreen(Logger& lg) {
   return exit;
 }
 
-ScreenExit RunSectionScreen(Logger& lg) {
-  return RunHeaderLineScreen(lg, kSectionScreen, lg.state.contest.sectionText);
+ScreenExit RunSectionScreen(Session& session) {
+  return RunHeaderLineScreen(session, kSectionScreen, session.state.contest.sectionText);
 }
 
-void ShowSectionNotAsked(Logger& lg) {
-  OpenPane(lg.crt, 4, 11, 16, 11, kBlue, kLightGrey);
-  lg.crt.Write("SEZIONE OLM:");
+void ShowSectionNotAsked(Session& session) {
+  OpenPane(session.crt, 4, 11, 16, 11, kBlue, kLightGrey);
+  session.crt.Write("SEZIONE OLM:");
 }
 
-ScreenExit RunNameScreen(Logger& lg) {
-  return RunHeaderLineScreen(lg, kNameScreen, lg.state.contest.operatorName);
+ScreenExit RunNameScreen(Session& session) {
+  return RunHeaderLineScreen(session, kNameScreen, session.state.contest.operatorName);
 }
 
-ScreenExit RunEmailScreen(Logger& lg) {
-  auto& s = lg.state;
-  ScreenExit exit = RunHeaderLineScreen(lg, kEmailScreen, s.contest.emailAddress);
-  OpenPane(lg.crt, 4, 13, 77, 13, kBlue, s.contest.emailAddress > " " ? kWhite : kLightGrey);
-  lg.crt.Write("E-MAIL: " + s.contest.emailAddress.Str());
+ScreenExit RunEmailScreen(Session& session) {
+  auto& s = session.state;
+  ScreenExit exit = RunHeaderLineScreen(session, kEmailScreen, s.contest.emailAddress);
+  OpenPane(session.crt, 4, 13, 77, 13, kBlue, s.contest.emailAddress > " " ? kWhite : kLightGrey);
+  session.crt.Write("E-MAIL: " + s.contest.emailAddress.Str());
   return exit;
 }
 
-ScreenExit RunLoggingModeScreen(Logger& lg) {
-  Crt& crt = lg.crt;
-  auto& s = lg.state;
+ScreenExit RunLoggingModeScreen(Session& session) {
+  Crt& crt = session.crt;
+  auto& s = session.state;
   WriteAt(crt, 4, 17, "LOGGING MODE:", kBlue, kWhite);
   WriteAt(crt, 9, 18, kArrows, kBlue, kWhite);
   // End and PgDn select WRITELOG, not CW_PLAY below it.
@@ -241,31 +242,31 @@ ScreenExit RunLoggingModeScreen(Logger& lg) {
                   .endEntry = Number(LoggingMode::WRITELOG),
                   .ctrlJumps = true};
   std::uint8_t mode = static_cast<std::uint8_t>(Number(s.contest.loggingMode));
-  ScreenExit exit = RunListScreen(lg, list, mode, true);
+  ScreenExit exit = RunListScreen(session, list, mode, true);
   s.contest.loggingMode = FromNumber<LoggingMode>(mode);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 19, kBlue, kWhite);
   return exit;
 }
 
-ScreenExit RunCwPortScreen(Logger& lg) {
-  Crt& crt = lg.crt;
-  auto& s = lg.state;
+ScreenExit RunCwPortScreen(Session& session) {
+  Crt& crt = session.crt;
+  auto& s = session.state;
   OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);  // the Ctrl+Enter hint: the list reaches it
   WriteAt(crt, 4, 18, "CW PORT:", kBlue, kWhite);
   WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
   ChoiceList list{
       .entries = kPorts, .x1 = 12, .x2 = 17, .top = 18, .endEntry = 7, .ctrlJumps = true};
   auto choice = static_cast<std::uint8_t>(Number(s.contest.cwPort));
-  ScreenExit exit = RunListScreen(lg, list, choice, true);
+  ScreenExit exit = RunListScreen(session, list, choice, true);
   s.contest.cwPort = FromNumber<CwPort>(choice);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 17, 24, kBlue, kWhite);
   return exit;
 }
 
-void ShowCwPortNotAsked(Logger& lg) {
-  lg.state.contest.cwPort = CwPort::NONE;
-  OpenPane(lg.crt, 4, 23, 38, 23, kBlue, kLightGrey);
-  WriteAt(lg.crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
+void ShowCwPortNotAsked(Session& session) {
+  session.state.contest.cwPort = CwPort::NONE;
+  OpenPane(session.crt, 4, 23, 38, 23, kBlue, kLightGrey);
+  WriteAt(session.crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
 }
 
 }  // namespace olm

@@ -3,24 +3,24 @@
 // set-up was accepted with Ctrl+Enter, asks for its value.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "setup/setup_ui.h"
 
 namespace olm {
 
 // The first screen: there is nothing to go back to.
-void RunCallsignScreen(Logger& lg);
+void RunCallsignScreen(Session& session);
 // The own call in its box, as the screen leaves it.
-void ShowCallsign(Logger& lg);
-ScreenExit RunCategoryScreen(Logger& lg);
+void ShowCallsign(Session& session);
+ScreenExit RunCategoryScreen(Session& session);
 // Italian stations only; the others see the label dimmed.
-ScreenExit RunSectionScreen(Logger& lg);
-void ShowSectionNotAsked(Logger& lg);
-ScreenExit RunNameScreen(Logger& lg);
-ScreenExit RunEmailScreen(Logger& lg);
-ScreenExit RunLoggingModeScreen(Logger& lg);
+ScreenExit RunSectionScreen(Session& session);
+void ShowSectionNotAsked(Session& session);
+ScreenExit RunNameScreen(Session& session);
+ScreenExit RunEmailScreen(Session& session);
+ScreenExit RunLoggingModeScreen(Session& session);
 // OPERATING and CW_PLAY only; WRITELOG keys nothing, so its port is NONE.
-ScreenExit RunCwPortScreen(Logger& lg);
-void ShowCwPortNotAsked(Logger& lg);
+ScreenExit RunCwPortScreen(Session& session);
+void ShowCwPortNotAsked(Session& session);
 
 }  // namespace olm

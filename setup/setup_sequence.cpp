@@ -36,10 +36,10 @@ SetupStep Next(ScreenExit exit, SetupStep back, SetupStep next) {
 
 // The call sign decides the rest: the own station's country, the first sent
 // exchange when the call is new, and the earlier log whose header is offered.
-void RunCallsignStep(Logger& lg) {
-  auto& s = lg.state;
+void RunCallsignStep(Session& session) {
+  auto& s = session.state;
   const FixedText<12> before = s.contest.ownCall;
-  RunCallsignScreen(lg);
+  RunCallsignScreen(session);
   bool changed = s.contest.ownCall != before.View();
   // What the settings file counted, and the log found before, belong to
   // another call.
@@ -47,40 +47,40 @@ void RunCallsignStep(Logger& lg) {
     s.contest.restoredItemCount = 0;
     s.contest.logBaseName = "";
   }
-  ResolveOwnCall(lg);
+  ResolveOwnCall(session);
   if (changed) s.counters.sentExchange = s.contest.ownIsItalian ? "??" : "001";
   const FixedText<12> typed = s.contest.ownCall;
-  ReadLogHeader(lg);
-  if (s.contest.ownCall != typed.View()) ShowCallsign(lg);  // the call the log's header names
+  ReadLogHeader(session);
+  if (s.contest.ownCall != typed.View()) ShowCallsign(session);  // the call the log's header names
   // After the header, which may give the call back without its blanks.
   s.contest.paddedOwnCall = PadRight(s.contest.ownCall, 12);
   if (s.contest.restoredItemCount < kAllRestoredItems) s.contest.acceptPreviousSetup = false;
 }
 
-SetupStep RunStep(Logger& lg, SetupStep step) {
-  auto& s = lg.state;
+SetupStep RunStep(Session& session, SetupStep step) {
+  auto& s = session.state;
   switch (step) {
     case CALLSIGN:
-      RunCallsignStep(lg);
+      RunCallsignStep(session);
       return CATEGORY;
     case CATEGORY:
-      return Next(RunCategoryScreen(lg), CALLSIGN, SEZIONE);
+      return Next(RunCategoryScreen(session), CALLSIGN, SEZIONE);
     case SEZIONE:
-      if (s.contest.ownIsItalian) return Next(RunSectionScreen(lg), CATEGORY, NAME);
-      ShowSectionNotAsked(lg);
+      if (s.contest.ownIsItalian) return Next(RunSectionScreen(session), CATEGORY, NAME);
+      ShowSectionNotAsked(session);
       return NAME;
     case NAME:
-      return Next(RunNameScreen(lg), s.contest.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
+      return Next(RunNameScreen(session), s.contest.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
     case EMAIL:
-      return Next(RunEmailScreen(lg), NAME, ADDRESS);
+      return Next(RunEmailScreen(session), NAME, ADDRESS);
     case ADDRESS:
-      return Next(RunAddressScreen(lg), EMAIL, LOGGING_MODE);
+      return Next(RunAddressScreen(session), EMAIL, LOGGING_MODE);
     case LOGGING_MODE:
-      return Next(RunLoggingModeScreen(lg), ADDRESS, CW_PORT);
+      return Next(RunLoggingModeScreen(session), ADDRESS, CW_PORT);
     case CW_PORT:
       if (s.contest.loggingMode != LoggingMode::WRITELOG)
-        return Next(RunCwPortScreen(lg), LOGGING_MODE, DONE);
-      ShowCwPortNotAsked(lg);
+        return Next(RunCwPortScreen(session), LOGGING_MODE, DONE);
+      ShowCwPortNotAsked(session);
       return DONE;
     case DONE:
       break;
@@ -90,15 +90,15 @@ SetupStep RunStep(Logger& lg, SetupStep step) {
 
 }  // namespace
 
-void RunSetup(Logger& lg) {
-  lg.state.counters.sentExchange = "001";
-  ReadSettingsFile(lg);
-  ShowAboutPanel(lg);
-  for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(lg, step);
-  OpenPane(lg.crt, 33, 12, 62, 12, kBlue, kLightGrey);
-  LoadWorkingLog(lg);
-  RunSentExchangeScreen(lg);
-  OpenKeyerPort(lg);
+void RunSetup(Session& session) {
+  session.state.counters.sentExchange = "001";
+  ReadSettingsFile(session);
+  ShowAboutPanel(session);
+  for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(session, step);
+  OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
+  LoadWorkingLog(session);
+  RunSentExchangeScreen(session);
+  OpenKeyerPort(session);
 }
 
 }  // namespace olm

@@ -3,10 +3,10 @@
 // replayed, the first sent exchange and the keyer port.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void RunSetup(Logger& lg);
+void RunSetup(Session& session);
 
 }  // namespace olm

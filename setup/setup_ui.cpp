@@ -5,13 +5,13 @@
 
 namespace olm {
 
-key::PcKey ReadSetupKey(Logger& lg) {
-  Keyboard& keys = lg.platform.keyboard;
+key::PcKey ReadSetupKey(Session& session) {
+  Keyboard& keys = session.platform.keyboard;
   std::uint8_t code = keys.ReadKey();
   if (code != 0) return {false, code};
   std::uint8_t scan = keys.ReadKey();
   if (scan == key::kAltX) {
-    ResetScreen(lg.crt);
+    ResetScreen(session.crt);
     EndProgram(0);
   }
   return {true, scan};

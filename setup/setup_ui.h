@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "platform/pc_keys.h"
 
 namespace olm {
@@ -20,7 +20,7 @@ inline constexpr int kSomeRestoredItems = 5, kManyRestoredItems = 7;
 inline constexpr int kAllRestoredItems = 9;
 
 // The next key of a set-up screen. Alt+X clears the screen and ends the program.
-key::PcKey ReadSetupKey(Logger& lg);
+key::PcKey ReadSetupKey(Session& session);
 
 // Text at screen column x, row y on the given colours, written in the whole
 // screen's window so that it never wraps or scrolls a box.

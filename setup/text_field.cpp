@@ -55,14 +55,14 @@ void DrawTextField(Crt& crt, const TextField& f, bool editing) {
   crt.GotoXY(static_cast<int>(cursor - shift) + 1, 1);
 }
 
-FieldKey EditTextField(Logger& lg, TextField& field) {
+FieldKey EditTextField(Session& session, TextField& field) {
   std::optional<FieldKey> decided;
-  auto draw = [&] { DrawTextField(lg.crt, field, true); };
+  auto draw = [&] { DrawTextField(session.crt, field, true); };
   auto ends = [&](key::PcKey k) {
     decided = Decided(k);
     return decided.has_value();
   };
-  EditLineField(lg.crt, lg.platform.keyboard, field, draw, ends);
+  EditLineField(session.crt, session.platform.keyboard, field, draw, ends);
   return *decided;
 }
 

@@ -21,9 +21,9 @@ constexpr std::string_view kAcknowledgement = " Thanks to all who take part!";
 
 }  // namespace
 
-void ShowTitleScreen(Logger& lg) {
-  Crt& crt = lg.crt;
-  lg.platform.speaker.NoSound();
+void ShowTitleScreen(Session& session) {
+  Crt& crt = session.crt;
+  session.platform.speaker.NoSound();
   ResetScreen(crt);
   OpenPane(crt, 1, 1, 80, 25, kBlue, kLightGrey);
   DrawFrame(crt, 1, 3, 79, 25, kWhite);
@@ -38,8 +38,8 @@ void ShowTitleScreen(Logger& lg) {
   }
 }
 
-void ShowAboutPanel(Logger& lg) {
-  Crt& crt = lg.crt;
+void ShowAboutPanel(Session& session) {
+  Crt& crt = session.crt;
   crt.Window(1, 1, Crt::kColumns, Crt::kRows);
   crt.TextBackground(kBlue);
   DrawFrame(crt, 46, 17, 77, 24, kWhite);

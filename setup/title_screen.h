@@ -2,11 +2,11 @@
 // panel with the contest manager's words.
 #pragma once
 
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
-void ShowTitleScreen(Logger& lg);
-void ShowAboutPanel(Logger& lg);
+void ShowTitleScreen(Session& session);
+void ShowAboutPanel(Session& session);
 
 }  // namespace olm

@@ -7,22 +7,22 @@
 
 namespace olm {
 
-std::string MistakesListName(const Logger& lg) {
-  std::string name = lg.state.contest.ownCall.Str();
+std::string MistakesListName(const Session& session) {
+  std::string name = session.state.contest.ownCall.Str();
   std::replace(name.begin(), name.end(), '/', '-');
   return name + ".ubn";
 }
 
-void OpenMistakesList(Logger& lg) {
-  Files& files = lg.platform.files;
-  std::string name = MistakesListName(lg);
+void OpenMistakesList(Session& session) {
+  Files& files = session.platform.files;
+  std::string name = MistakesListName(session);
   if (auto existing = files.Append(name)) {
     existing->Close();
     return;
   }
   auto list = CreateOrFail(files, name);
-  list->WriteLine("Contest: " + lg.state.contest.contestTitle.Str());
-  list->WriteLine("         " + lg.state.contest.ownCall.Str() + " mistakes list");
+  list->WriteLine("Contest: " + session.state.contest.contestTitle.Str());
+  list->WriteLine("         " + session.state.contest.ownCall.Str() + " mistakes list");
   list->WriteLine("");
   list->WriteLine("BAND MODE UT STATION     SENT RCVD   Mistakes");
   list->WriteLine("");
@@ -31,15 +31,15 @@ void OpenMistakesList(Logger& lg) {
 
 namespace {
 
-void AppendLine(Logger& lg, const std::string& mistake) {
-  const auto& s = lg.state;
+void AppendLine(Session& session, const std::string& mistake) {
+  const auto& s = session.state;
   std::string line = std::string(BandText(s.contest.band)) + " " +
                      std::string(ModeText(Number(s.contest.mode))) + " " + s.entry.hourText.Str() +
                      ":" + s.entry.minuteText.Str() + " " + PadRight(s.entry.callText, 12) + " " +
                      s.counters.sentExchange.Str() + " " + PadRight(s.entry.exchangeText, 4) +
                      "   " + mistake;
   // A list that cannot be opened only loses the line; logging goes on.
-  auto list = lg.platform.files.Append(MistakesListName(lg));
+  auto list = session.platform.files.Append(MistakesListName(session));
   if (!list) return;
   list->WriteLine(line);
   list->Close();
@@ -47,15 +47,15 @@ void AppendLine(Logger& lg, const std::string& mistake) {
 
 }  // namespace
 
-void WriteMistakes(Logger& lg, EntryCycle& cycle) {
+void WriteMistakes(Session& session, EntryCycle& cycle) {
   auto& caller = cycle.caller;
   if (caller.callerCheckCall.Empty()) return;
   caller.callerNumber = PadRight(caller.callerNumber, 4);
-  if (caller.callerNumber != lg.state.entry.exchangeText.View())
-    AppendLine(lg, caller.callerCheckCall.Str() + " sent " + caller.callerNumber.Str());
+  if (caller.callerNumber != session.state.entry.exchangeText.View())
+    AppendLine(session, caller.callerCheckCall.Str() + " sent " + caller.callerNumber.Str());
   caller.callerCheckCall = PadRight(caller.callerCheckCall, 12);
-  if (caller.callerCheckCall != lg.state.entry.callText.View())
-    AppendLine(lg, "Station: " + caller.callerCheckCall.Str());
+  if (caller.callerCheckCall != session.state.entry.callText.View())
+    AppendLine(session, "Station: " + caller.callerCheckCall.Str());
 }
 
 }  // namespace olm

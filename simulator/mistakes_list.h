@@ -5,16 +5,16 @@
 #include <string>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 
 namespace olm {
 
 // The mistakes list of the own call ("/" written as "-").
-std::string MistakesListName(const Logger& lg);
+std::string MistakesListName(const Session& session);
 // CW_PLAY: makes sure the mistakes list exists with its header.
-void OpenMistakesList(Logger& lg);
+void OpenMistakesList(Session& session);
 // Compares the entry, as it is logged, with what the simulated station really
 // sent.
-void WriteMistakes(Logger& lg, EntryCycle& cycle);
+void WriteMistakes(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

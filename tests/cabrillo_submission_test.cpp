@@ -30,13 +30,13 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
       .At(40000, ScriptedRig::Reading(21025000, RigMode::kCw))
       .At(50000, ScriptedRig::Reading(28450000, RigMode::kSsb))
       .At(60000, ScriptedRig::NoAnswer());
-  ConnectRadio(c.logger());
+  ConnectRadio(c.session());
   c.state().contest.categoryText = "SOAB-MIX";
   c.Run(
       "F5ABC{Tab}1+{Wait 10000}I2XYZ{Tab}MI+{Wait 10000}JA1ABC{Tab}2+{Wait 10000}"
       "K1ABC{Tab}3+{Wait 10000}F5ABC{Tab}4+{Wait 10000}G4ABC{Tab}5+{Wait 10000}"
       "G4ABC{Tab}6+{Alt+X}Y");  // the last a dupe on 10 m SSB, at the fixed frequency
-  const long long score = FinalScore(c.logger().score);
+  const long long score = FinalScore(c.session().score);
   ASSERT_GT(score, 0);
 
   test::CabrilloV3 cbr = ReadCabrilloV3(c.ReadFile("DL1ABC.cbr"));

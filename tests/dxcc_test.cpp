@@ -146,23 +146,23 @@ TEST(ResolveOwnCall, FollowsItsOwnTable) {
 
 TEST(ResolveOwnCall, SetsTheOwnStationValues) {
   Scenario s;
-  Logger& lg = s.logger();
-  lg.dxcc = TableWith(kList);
-  auto& st = lg.state;
+  Session& session = s.session();
+  session.dxcc = TableWith(kList);
+  auto& st = session.state;
 
   st.contest.ownCall = "K1ABC";
-  ResolveOwnCall(lg);
+  ResolveOwnCall(session);
   EXPECT_EQ(st.contest.ownEntityIndex, 14);
   EXPECT_FALSE(st.contest.ownIsItalian);
   EXPECT_EQ(st.contest.ownContinentCode, '4');
 
   st.contest.ownCall = "XX1XX";  // no entity: the continent stays
-  ResolveOwnCall(lg);
+  ResolveOwnCall(session);
   EXPECT_EQ(st.contest.ownEntityIndex, 0);
   EXPECT_EQ(st.contest.ownContinentCode, '4');
 
   st.contest.ownCall = "IK2ABC";
-  ResolveOwnCall(lg);
+  ResolveOwnCall(session);
   EXPECT_EQ(st.contest.ownEntityIndex, 2);
   EXPECT_TRUE(st.contest.ownIsItalian);
   EXPECT_EQ(st.contest.ownContinentCode, '1');
@@ -212,9 +212,9 @@ TEST(EntityLabelAndContinent, ComeFromTheEntryText) {
 struct ListFile : Scenario {
   void Load(const std::string& content) {
     WriteFile("DXCC.lst", content);
-    LoadDxccList(logger());
+    LoadDxccList(session());
   }
-  const std::vector<std::string>& entries() { return logger().dxcc.entries; }
+  const std::vector<std::string>& entries() { return session().dxcc.entries; }
 };
 
 TEST(LoadDxccList, StoresEachLineWithItsCommaAfterTheBuiltIns) {
@@ -240,8 +240,8 @@ TEST(LoadDxccList, TakesAtMost345Lines) {
   s.Load(content);
   ASSERT_EQ(s.entries().size(), kDxccTableCapacity);
   EXPECT_EQ(s.entries().back(), "1 P444,");
-  EXPECT_EQ(FindEntityByPrefix(s.logger().dxcc, "P444"), 350);
-  EXPECT_EQ(FindEntityByPrefix(s.logger().dxcc, "P445"), 0);
+  EXPECT_EQ(FindEntityByPrefix(s.session().dxcc, "P444"), 350);
+  EXPECT_EQ(FindEntityByPrefix(s.session().dxcc, "P445"), 0);
 }
 
 TEST(LoadDxccList, AnEmptyFileLeavesTheBuiltIns) {
@@ -254,19 +254,19 @@ TEST(LoadDxccList, AnEmptyFileLeavesTheBuiltIns) {
 TEST(LoadDxccList, AMissingFileIsToldAndTheOperatorMayGoOn) {
   Scenario s;
   s.Keys("x");
-  Logger& lg = s.logger();
-  LoadDxccList(lg);
-  EXPECT_EQ(lg.dxcc.entries.size(), 5u);
+  Session& session = s.session();
+  LoadDxccList(session);
+  EXPECT_EQ(session.dxcc.entries.size(), 5u);
   EXPECT_EQ(s.speaker.Tones().size(), 6u);  // the alert
   EXPECT_EQ(s.Background(40, 5), 0);        // the pane is cleared to black afterwards
   EXPECT_EQ(s.Text(40, 5, 33), std::string(33, ' '));
-  EXPECT_EQ(ResolveCallSign(lg.dxcc, "IK2ABC", CallKind::WORKED_CALL).entityIndex, 2);
-  EXPECT_EQ(ResolveCallSign(lg.dxcc, "DL1ABC", CallKind::WORKED_CALL).entityIndex, 0);
+  EXPECT_EQ(ResolveCallSign(session.dxcc, "IK2ABC", CallKind::WORKED_CALL).entityIndex, 2);
+  EXPECT_EQ(ResolveCallSign(session.dxcc, "DL1ABC", CallKind::WORKED_CALL).entityIndex, 0);
 }
 
 TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
   Scenario s;  // no key: the window waits
-  EXPECT_THROW(LoadDxccList(s.logger()), test::ScriptEnded);
+  EXPECT_THROW(LoadDxccList(s.session()), test::ScriptEnded);
   EXPECT_EQ(s.Text(40, 5, 31), "  FILE \"DXCC.lst\" IS NOT FOUND ");
   EXPECT_EQ(s.Text(40, 6, 26), "     (needed for detecting");
   EXPECT_EQ(s.Text(40, 7, 29), "   QSO points and multipliers");
@@ -280,35 +280,36 @@ TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
 
   Scenario quit;
   quit.Keys("{Alt+X}");
-  EXPECT_THROW(LoadDxccList(quit.logger()), ProgramEnd);
+  EXPECT_THROW(LoadDxccList(quit.session()), ProgramEnd);
 }
 
 // The call resolved as if typed, with the window kept shown or not.
-void ResolveTyped(Logger& lg, std::string_view call, bool show) {
-  lg.state.entry.callText = call;
-  lg.state.display.neededMultShown = show;
-  ResolveTypedCall(lg);
+void ResolveTyped(Session& session, std::string_view call, bool show) {
+  session.state.entry.callText = call;
+  session.state.display.neededMultShown = show;
+  ResolveTypedCall(session);
 }
 
 struct NeededBands : Scenario {
-  NeededBands() { logger().dxcc = TableWith(kList); }
+  NeededBands() { session().dxcc = TableWith(kList); }
   bool Unchanged() { return Text(55, 19, 26) == std::string(26, ' '); }
 };
 
 TEST(ShowNeededBands, ListsTheBandsAnEntityIsStillNeededOn) {
   NeededBands s;
-  Logger& lg = s.logger();
-  ResolveTyped(lg, "DL1ABC", true);
-  EXPECT_EQ(lg.state.entry.entityIndex, 8);
+  Session& session = s.session();
+  ResolveTyped(session, "DL1ABC", true);
+  EXPECT_EQ(session.state.entry.entityIndex, 8);
   EXPECT_EQ(s.Text(55, 19, 26), "DL needed on:             ");
   EXPECT_EQ(s.Text(55, 20, 26), "1.8  3.5  7  14  21  28   ");
-  EXPECT_EQ(s.Background(55, 19), lg.Scheme(SchemeEntry::kCheckBackground));
-  EXPECT_EQ(s.Foreground(55, 19), lg.Scheme(SchemeEntry::kCheckText));
-  EXPECT_EQ(lg.crt.TextAttr(), ((lg.Scheme(SchemeEntry::kEntryBackground) & 7) << 4) |
-                                   lg.Scheme(SchemeEntry::kEntryText));
+  EXPECT_EQ(s.Background(55, 19), session.Scheme(SchemeEntry::kCheckBackground));
+  EXPECT_EQ(s.Foreground(55, 19), session.Scheme(SchemeEntry::kCheckText));
+  EXPECT_EQ(session.crt.TextAttr(), ((session.Scheme(SchemeEntry::kEntryBackground) & 7) << 4) |
+                                        session.Scheme(SchemeEntry::kEntryText));
 
-  lg.score.dxccWorked[8][1] = lg.score.dxccWorked[8][3] = lg.score.dxccWorked[8][6] = true;
-  ResolveTyped(lg, "DL1ABC", true);
+  session.score.dxccWorked[8][1] = session.score.dxccWorked[8][3] = session.score.dxccWorked[8][6] =
+      true;
+  ResolveTyped(session, "DL1ABC", true);
   EXPECT_EQ(s.Text(55, 20, 26), "3.5  14  21               ");
 }
 
@@ -320,13 +321,13 @@ TEST(ShowNeededBands, NoWindowWhenNothingIsNeededOrNotAsked) {
                {"IH9ABC", true}, {"D", true},       {"XX1AB", true}};
   for (const auto& c : cases) {
     NeededBands s;
-    Logger& lg = s.logger();
-    for (int band = 1; band <= 6; ++band) lg.score.dxccWorked[8][band] = true;
-    ResolveTyped(lg, c.call, c.show);
+    Session& session = s.session();
+    for (int band = 1; band <= 6; ++band) session.score.dxccWorked[8][band] = true;
+    ResolveTyped(session, c.call, c.show);
     EXPECT_TRUE(s.Unchanged()) << c.call;
   }
   NeededBands russia;  // the Russian built-ins do show it
-  ResolveTyped(russia.logger(), "UA9ABC", true);
+  ResolveTyped(russia.session(), "UA9ABC", true);
   EXPECT_EQ(russia.Text(55, 19, 18), "R9-0 needed on:   ");
 }
 

@@ -29,7 +29,7 @@ struct Desk : Contest {
   Outcome Run(const std::string& keys) {
     return Contest::Run((state().contest.loggingMode == LoggingMode::WRITELOG ? "59" : "") + keys);
   }
-  int Scheme(SchemeEntry entry) { return logger().Scheme(entry); }
+  int Scheme(SchemeEntry entry) { return session().Scheme(entry); }
 };
 
 TEST(LetterDialogs, AChosenLetterIsKeptAndOthersAreIgnored) {
@@ -203,7 +203,7 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
   Desk every;
   for (int k = 1; k <= kSpeedCount; ++k) {
     every.state().keyer.settings.speedStep = static_cast<std::uint8_t>(k);
-    ChangeSpeed(every.logger(), Step::kNone);
+    ChangeSpeed(every.session(), Step::kNone);
     EXPECT_EQ(every.Text(73, 22, 8), (SpeedTable::Label(k) + " WpM    ").substr(0, 8)) << k;
   }
 }
@@ -352,7 +352,7 @@ TEST(SendingStyle, SetRunModeInGoldChangesNothing) {
   d.Run("{F1}");
   EXPECT_EQ(d.state().keyer.runMode, RunMode::SEARCH);
   Crt before = d.crt;
-  SetRunMode(d.logger(), RunMode::CQ);
+  SetRunMode(d.session(), RunMode::CQ);
   EXPECT_EQ(d.state().keyer.runMode, RunMode::SEARCH);
   for (int y = 1; y <= Crt::kRows; ++y)
     for (int x = 1; x <= Crt::kColumns; ++x) ASSERT_EQ(d.crt.At(x, y), before.At(x, y));
@@ -370,7 +370,7 @@ TEST(Indicators, DrawInTheStatusColoursAndLeaveTheEntryColoursAlone) {
   EXPECT_EQ(d.Text(55, 22, 17), " FuncKeys sender:");
   EXPECT_EQ(d.Foreground(56, 22), d.Scheme(SchemeEntry::kStatusText));
   int attr = d.crt.TextAttr();
-  ShowKeyboardSenderLabel(d.logger(), true);
+  ShowKeyboardSenderLabel(d.session(), true);
   EXPECT_EQ(d.Text(55, 22, 17), " KeyBoard sender:");
   EXPECT_EQ(d.Foreground(56, 22), kWhite);
   EXPECT_EQ(d.Background(56, 22), d.Scheme(SchemeEntry::kStatusBackground));

@@ -43,7 +43,7 @@ void ExpectShown(const Scenario& s, std::initializer_list<const char*> lines) {
 }
 
 Outcome OpenPort(Scenario& s) {
-  return s.Run([](Scenario& sc) { OpenKeyerPort(sc.logger()); });
+  return s.Run([](Scenario& sc) { OpenKeyerPort(sc.session()); });
 }
 
 TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
@@ -68,7 +68,7 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
     // The file's name is matched whatever its case.
     if (!c.devicesFile.empty()) s.WriteFile("DEVICES.TXT", c.devicesFile);
     s.keyerPort.SetControl(0xE4);
-    ProgramState& st = s.logger().state;
+    ProgramState& st = s.session().state;
     st.contest.cwPort = FromNumber<CwPort>(c.cwPort);
     EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // no key asked for
     EXPECT_TRUE(s.keyerPort.IsOpen());
@@ -90,7 +90,7 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
 TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
   for (LoggingMode mode : {LoggingMode::OPERATING, LoggingMode::WRITELOG}) {
     Scenario s;
-    ProgramState& st = s.logger().state;
+    ProgramState& st = s.session().state;
     st.contest.loggingMode = mode;
     st.contest.cwPort = mode == LoggingMode::WRITELOG ? CwPort::COM1 : CwPort::NONE;
     OpenPort(s);
@@ -104,14 +104,14 @@ TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
 // COM1 chosen, and its device does not open.
 struct FailingCom1 : Scenario {
   FailingCom1() {
-    logger().state.contest.cwPort = CwPort::COM1;
+    session().state.contest.cwPort = CwPort::COM1;
     keyerPort.FailOpening("No such file or directory");
   }
 };
 
 TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
   Scenario s;
-  ProgramState& st = s.logger().state;
+  ProgramState& st = s.session().state;
   st.contest.cwPort = CwPort::LPT1;
   s.keyerPort.SetControl(0xE4);
   s.keyerPort.FailOpening("Permission denied");
@@ -132,12 +132,12 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
     EXPECT_EQ(go.Row(y), std::string(80, ' ')) << y;
   }
   // Sending still times and sounds the code, and writes nothing.
-  Logger& lg = go.logger();
-  BuildMorseTable(lg);
-  lg.state.keyer.stopRequested = false;
+  Session& session = go.session();
+  BuildMorseTable(session);
+  session.state.keyer.stopRequested = false;
   EntryCycle cycle;
   std::int64_t start = go.time.MonotonicMs();
-  SendMessage(lg, cycle, "E", false);
+  SendMessage(session, cycle, "E", false);
   EXPECT_EQ(go.time.MonotonicMs() - start, 40 + 4 * 37);  // PTT delay, a dit, 3 gap units
   EXPECT_EQ(go.speaker.Tones().back(), (std::pair<int, std::int64_t>{588, 37}));
   EXPECT_TRUE(go.keyerPort.Writes().empty());
@@ -150,7 +150,7 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
 TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
   Scenario s;
   s.WriteFile("Devices.txt", "COM1 = /dev/ttyUSB1\r\nCOM5 = /dev/ttyUSB2\r\nCOM2 /dev/ttyS1\r\n");
-  s.logger().state.contest.cwPort = CwPort::COM1;
+  s.session().state.contest.cwPort = CwPort::COM1;
   EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(s.keyerPort.Device(), "/dev/ttyUSB1");  // the good line holds
   ExpectShown(s, {"CW KEYER: COM1 = /dev/ttyUSB1",
@@ -175,12 +175,12 @@ TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
 // pulled out does.
 struct PulledOut : test::Contest {
   explicit PulledOut(const char* message1) {
-    Logger& lg = logger();
-    BuildMorseTable(lg);
-    lg.messages.messages[1] = message1;
-    lg.state.contest.cwPort = CwPort::COM1;
+    Session& session = this->session();
+    BuildMorseTable(session);
+    session.messages.messages[1] = message1;
+    session.state.contest.cwPort = CwPort::COM1;
     OpenPort(*this);
-    DrawMainScreen(lg);
+    DrawMainScreen(session);
     keyerPort.FailWriting("Input/output error");
   }
 };
@@ -204,19 +204,19 @@ TEST(ReportLostKeyerLines, ADeviceThatStopsKeyingIsToldOnceAfterTheMessage) {
 }
 
 Outcome CheckSpeed(Scenario& s) {
-  return s.Run([](Scenario& sc) { CheckCwSpeed(sc.logger()); });
+  return s.Run([](Scenario& sc) { CheckCwSpeed(sc.session()); });
 }
 
 TEST(CheckCwSpeed, NoKeepsTheFactorAndGivesTheExampleUnits) {
   Scenario s;
-  ProgramState& st = s.logger().state;
+  ProgramState& st = s.session().state;
   s.Keys("x{F1}N");  // other keys are ignored
   EXPECT_EQ(CheckSpeed(s).kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(s.Text(4, 22, 35), "Do you need checking CW speed?     ");
   EXPECT_EQ(s.Text(4, 23, 17), "            Y/N ?");
   EXPECT_EQ(s.Background(4, 22), 4);
   EXPECT_EQ(s.time.SleptMs(), 0);
-  const SpeedTable& speeds = s.logger().speeds;
+  const SpeedTable& speeds = s.session().speeds;
   EXPECT_EQ(st.keyer.settings.timingCalibration, 100);
   EXPECT_EQ(speeds.unitDelay[14], 48);
   EXPECT_EQ(speeds.unitDelay[1], 22);
@@ -257,19 +257,19 @@ TEST(CheckCwSpeed, YesOrEnterMeasuresTheDelayAgainstTheTimeOfDay) {
                       .random = s.random,
                       .keyerPort = s.keyerPort,
                       .rig = s.rig};
-    Logger lg(platform);
+    Session session(platform);
     // Keys typed ahead while it measures are thrown away.
     s.Keys(std::string(answer) + "AB");
-    CheckCwSpeed(lg);
+    CheckCwSpeed(session);
     EXPECT_TRUE(s.keyboard.Exhausted());
     EXPECT_EQ(s.Text(4, 23, 26), "Checking CW speed. Wait...");
     EXPECT_EQ(s.time.SleptMs(), 4500);
     // 4.5 s measured: 30000 / 450 = 66; (64000 / 450) x 5 / 22 = 32.
-    EXPECT_EQ(lg.state.keyer.settings.timingCalibration, 66);
-    EXPECT_EQ(lg.speeds.unitDelay[14], 32);
-    EXPECT_EQ(lg.speeds.unitDelay[1], 14);
-    EXPECT_EQ(lg.state.keyer.pttDelayUnits, 26);
-    EXPECT_EQ(lg.state.keyer.autoCqPauseUnits, 13);
+    EXPECT_EQ(session.state.keyer.settings.timingCalibration, 66);
+    EXPECT_EQ(session.speeds.unitDelay[14], 32);
+    EXPECT_EQ(session.speeds.unitDelay[1], 14);
+    EXPECT_EQ(session.state.keyer.pttDelayUnits, 26);
+    EXPECT_EQ(session.state.keyer.autoCqPauseUnits, 13);
   }
 }
 

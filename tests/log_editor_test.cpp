@@ -47,7 +47,7 @@ TEST(EditLog, CtrlYDeletesTheContactAndTheSerialGoesBack) {
   Contest c;
   c.Run(std::string(kThree) + "{Alt+E}{Ctrl+Y}{Enter}");
   EXPECT_EQ(Calls(c), "F5ABC JA1XYZ ");
-  EXPECT_EQ(c.logger().qsos.QsoCount(), 2);
+  EXPECT_EQ(c.session().qsos.QsoCount(), 2);
   EXPECT_EQ(c.Text(33, 21, 3), "003");  // 004 would be next; the deleted 003 is sent again
   EXPECT_EQ(test::CallsIn(c.ReadFile("DL1ABC.bak")).size(), 3u);  // the backup has all three
 }
@@ -73,8 +73,8 @@ TEST(EditLog, EditedFieldsAreStoredAndScoredAgain) {
   }
   Contest band;
   band.Run(std::string(kThree) + "{Alt+E}{Home}2{Enter}");
-  EXPECT_EQ(band.logger().score.perBand[1][1], 1);
-  EXPECT_EQ(band.logger().score.perBand[4][1], 2);
+  EXPECT_EQ(band.session().score.perBand[1][1], 1);
+  EXPECT_EQ(band.session().score.perBand[4][1], 2);
 }
 
 TEST(EditLog, EmptyingTheCallShiftsTheFieldsLeft) {
@@ -99,11 +99,11 @@ TEST(DeleteAndUndelete, TheLastContactComesBackWithItsScore) {
   Contest c;
   c.Run(std::string(kThree) + "{Alt+Y}");
   EXPECT_EQ(Calls(c), "F5ABC JA1XYZ ");
-  EXPECT_EQ(c.logger().score.totals[4], 4);
+  EXPECT_EQ(c.session().score.totals[4], 4);
   Contest d;
   d.Run(std::string(kThree) + "{Alt+Y}{Alt+U}");
   EXPECT_EQ(Calls(d), "F5ABC JA1XYZ K1ABC ");
-  EXPECT_EQ(d.logger().score.totals[4], 7);
+  EXPECT_EQ(d.session().score.totals[4], 7);
   EXPECT_EQ(d.Text(33, 21, 3), "004");
   EXPECT_EQ(d.Text(20, 20, 5), "K1ABC");  // back in the recent contacts
   Contest again;
@@ -115,13 +115,13 @@ TEST(DeleteAndUndelete, TwoDeletesAndOneUndeleteBringBackTheSecond) {
   Contest c;
   c.Run(std::string(kThree) + "{Alt+Y}{Alt+Y}{Alt+U}");
   EXPECT_EQ(Calls(c), "F5ABC JA1XYZ ");
-  EXPECT_EQ(c.logger().qsos.QsoCount(), 2);
+  EXPECT_EQ(c.session().qsos.QsoCount(), 2);
 }
 
 TEST(DeleteAndUndelete, OperatingTimeSurvivesARewrite) {
   Contest c;
   c.Run("F5ABC{Tab}1+{Wait 300000}F6ABC{Tab}2+{Wait 120000}F8ABC{Tab}3+{Alt+Y}");
-  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 5);
+  EXPECT_EQ(c.session().state.counters.bandMinutes[4], 5);
 }
 
 TEST(DeleteAndUndelete, ContactsBeyondFiveThousandAreKeptThroughCorrectionsAndARestart) {
@@ -131,12 +131,12 @@ TEST(DeleteAndUndelete, ContactsBeyondFiveThousandAreKeptThroughCorrectionsAndAR
     lines.push_back(test::QsoLine("14000", "CW", "2004-05-01", "1200", ZeroPadded(n, 3),
                                   "F" + std::to_string(n % 10) + "A" + ZeroPadded(n, 4), "001"));
   c.WriteFile("DL1ABC.log", test::LogFile(lines));
-  ReadLogHeader(c.logger());
-  LoadWorkingLog(c.logger());
-  ASSERT_EQ(c.logger().qsos.QsoCount(), 5000);
+  ReadLogHeader(c.session());
+  LoadWorkingLog(c.session());
+  ASSERT_EQ(c.session().qsos.QsoCount(), 5000);
 
   c.Run("K1XYZ{Tab}1+");
-  EXPECT_EQ(c.logger().qsos.QsoCount(), 5001);
+  EXPECT_EQ(c.session().qsos.QsoCount(), 5001);
   EXPECT_EQ(c.Text(20, 20, 5), "K1XYZ");  // shown with the recent contacts
   c.Run("{Alt+Y}");                       // deletes the 5001st, and only it
   auto calls = test::CallsIn(c.ReadFile(c.LogName()));

@@ -27,25 +27,25 @@ TEST(LoadLog, ReplaysEveryContactAndDropsTheTrailer) {
   Scenario s;
   std::string earlier = LogFile(ThreeContacts());
   s.WriteFile("DL1ABC.log", earlier);
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
-  EXPECT_EQ(lg.qsos.QsoCount(), 3);
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
+  EXPECT_EQ(session.qsos.QsoCount(), 3);
   EXPECT_EQ(s.ReadFile("DL1ABC.bak"), earlier);  // the earlier log, kept whole
   std::string now = s.ReadFile("DL1ABC.log");
   EXPECT_EQ(now.find("END-OF-LOG:"), std::string::npos);
   EXPECT_EQ(test::CallsIn(now), (std::vector<std::string>{"F5ABC", "JA1XYZ", "F5ABC"}));
   // Scores are computed again: France 1 point and a multiplier, Japan 3, F5ABC
   // again on 15 m a new multiplier there.
-  EXPECT_EQ(lg.score.totals[4], 5);
-  EXPECT_EQ(lg.score.totals[5], 3);
-  EXPECT_EQ(lg.state.contest.band, Band::M15);
-  EXPECT_EQ(lg.state.contest.mode, Mode::SSB);
-  EXPECT_EQ(lg.state.counters.sentExchange, "043");  // the next serial after 042
-  EXPECT_EQ(lg.state.counters.sentNumber, 43);
-  EXPECT_EQ(lg.state.entry.lastCall, "F5ABC");
-  EXPECT_EQ(lg.state.entry.previousHour, "12");
-  EXPECT_EQ(lg.state.entry.previousMinute, "30");
-  EXPECT_EQ(lg.state.counters.bandMinutes[4], 11);  // 1 minute, then 10 of the 29 before 15 m
+  EXPECT_EQ(session.score.totals[4], 5);
+  EXPECT_EQ(session.score.totals[5], 3);
+  EXPECT_EQ(session.state.contest.band, Band::M15);
+  EXPECT_EQ(session.state.contest.mode, Mode::SSB);
+  EXPECT_EQ(session.state.counters.sentExchange, "043");  // the next serial after 042
+  EXPECT_EQ(session.state.counters.sentNumber, 43);
+  EXPECT_EQ(session.state.entry.lastCall, "F5ABC");
+  EXPECT_EQ(session.state.entry.previousHour, "12");
+  EXPECT_EQ(session.state.entry.previousMinute, "30");
+  EXPECT_EQ(session.state.counters.bandMinutes[4], 11);  // 1 minute, then 10 of the 29 before 15 m
   EXPECT_EQ(s.Text(9, 19, 20), "3 QSOs in DL1ABC log");
 }
 
@@ -54,28 +54,29 @@ TEST(LoadLog, TheHeaderGivesBackTheSetUpValues) {
   std::string log = LogFile({});
   log.replace(log.find("CALLSIGN: DL1ABC"), 16, "CALLSIGN: DL 1ABC");
   s.WriteFile("DL1ABC.log", log);
-  Logger& lg = s.logger();
-  test::PrepareOwnStation(s, lg, "DL1ABC");
-  ReadLogHeader(lg);
-  EXPECT_TRUE(lg.state.contest.logFound);
-  EXPECT_EQ(lg.state.contest.ownCall, "DL1ABC");
-  EXPECT_EQ(lg.state.contest.operatorName, "Hans Muster");
-  EXPECT_EQ(lg.state.contest.emailAddress, "dl1abc@example.org");
-  EXPECT_EQ(lg.state.contest.addressLines[1], "12345 Musterstadt");
-  EXPECT_GE(lg.state.contest.restoredItemCount, 13);  // a 13-line header of a non-Italian station
+  Session& session = s.session();
+  test::PrepareOwnStation(s, session, "DL1ABC");
+  ReadLogHeader(session);
+  EXPECT_TRUE(session.state.contest.logFound);
+  EXPECT_EQ(session.state.contest.ownCall, "DL1ABC");
+  EXPECT_EQ(session.state.contest.operatorName, "Hans Muster");
+  EXPECT_EQ(session.state.contest.emailAddress, "dl1abc@example.org");
+  EXPECT_EQ(session.state.contest.addressLines[1], "12345 Musterstadt");
+  EXPECT_GE(session.state.contest.restoredItemCount,
+            13);  // a 13-line header of a non-Italian station
 }
 
 TEST(LoadLog, NoContactsKeepTheSettingsSerial) {
   Scenario s;
   s.WriteFile("DL1ABC.log", LogFile({}, false));
-  Logger& lg = s.logger();
-  lg.state.counters.sentExchange = "017";
-  lg.state.contest.loggingMode = LoggingMode::WRITELOG;
-  LoadLogOf(s, lg, "DL1ABC");
-  EXPECT_EQ(lg.qsos.QsoCount(), 0);
-  EXPECT_EQ(lg.state.counters.sentExchange, "017");
-  EXPECT_EQ(lg.state.entry.previousMinute, "00");
-  EXPECT_EQ(lg.state.entry.previousHour, "20");
+  Session& session = s.session();
+  session.state.counters.sentExchange = "017";
+  session.state.contest.loggingMode = LoggingMode::WRITELOG;
+  LoadLogOf(s, session, "DL1ABC");
+  EXPECT_EQ(session.qsos.QsoCount(), 0);
+  EXPECT_EQ(session.state.counters.sentExchange, "017");
+  EXPECT_EQ(session.state.entry.previousMinute, "00");
+  EXPECT_EQ(session.state.entry.previousHour, "20");
 }
 
 TEST(LoadLog, ADupeIsReplayedAsADupe) {
@@ -83,13 +84,13 @@ TEST(LoadLog, ADupeIsReplayedAsADupe) {
   s.WriteFile("DL1ABC.log",
               LogFile({QsoLine("7000", "CW", "2004-05-01", "1200", "001", "F5ABC", "001"),
                        QsoLine("7000", "CW", "2004-05-01", "1201", "002", "F5ABC", "002")}));
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
   auto lines = test::CallsIn(s.ReadFile("DL1ABC.log"));
-  ASSERT_EQ(lg.qsos.QsoCount(), 2);
-  EXPECT_EQ(lg.qsos.Contact(2).substr(39, 2), " -");
-  EXPECT_EQ(lg.score.totals[4], 1);
-  EXPECT_EQ(lg.score.totals[1], 2);
+  ASSERT_EQ(session.qsos.QsoCount(), 2);
+  EXPECT_EQ(session.qsos.Contact(2).substr(39, 2), " -");
+  EXPECT_EQ(session.score.totals[4], 1);
+  EXPECT_EQ(session.score.totals[1], 2);
 }
 
 TEST(LoadLog, ALogOverTwoDatesAddsADayOnce) {
@@ -98,11 +99,11 @@ TEST(LoadLog, ALogOverTwoDatesAddsADayOnce) {
               LogFile({QsoLine("14000", "CW", "2004-05-01", "2355", "001", "F5ABC", "001"),
                        QsoLine("14000", "CW", "2004-05-02", "0002", "002", "F6ABC", "002"),
                        QsoLine("14000", "CW", "2004-05-02", "0005", "003", "F8ABC", "003")}));
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
-  EXPECT_EQ(lg.state.counters.dayOffsetHours, 24);
-  EXPECT_EQ(lg.state.counters.bandMinutes[4], 10);  // 7 minutes over midnight, then 3
-  EXPECT_EQ(lg.state.contest.contestDate, "2004-05-02");
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
+  EXPECT_EQ(session.state.counters.dayOffsetHours, 24);
+  EXPECT_EQ(session.state.counters.bandMinutes[4], 10);  // 7 minutes over midnight, then 3
+  EXPECT_EQ(session.state.contest.contestDate, "2004-05-02");
 }
 
 TEST(LoadLog, FrequencyFieldsNameTheirBands) {
@@ -123,14 +124,14 @@ TEST(LoadLog, TheRadiosFrequenciesNameTheirBandsAndSurviveEveryRewrite) {
                        QsoLine(" 3950", "SB", "2004-05-01", "1202", "003", "F8ABC", "003"),
                        QsoLine("14000", "CW", "2004-05-01", "1203", "004", "G4ABC", "004"),
                        QsoLine("29650", "SB", "2004-05-01", "1204", "005", "K1ABC", "005")}));
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
-  ASSERT_EQ(lg.qsos.QsoCount(), 5);
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
+  ASSERT_EQ(session.qsos.QsoCount(), 5);
   std::string bands;
-  for (int i = 1; i <= 5; ++i) bands += lg.qsos.Contact(i).substr(10, 3) + "|";
+  for (int i = 1; i <= 5; ++i) bands += session.qsos.Contact(i).substr(10, 3) + "|";
   EXPECT_EQ(bands, "7  |14 |3.5|14 |28 |");
-  EXPECT_EQ(lg.score.perBand[3][1] + lg.score.perBand[4][1] + lg.score.perBand[2][2] +
-                lg.score.perBand[6][2],
+  EXPECT_EQ(session.score.perBand[3][1] + session.score.perBand[4][1] +
+                session.score.perBand[2][2] + session.score.perBand[6][2],
             5);
   auto frequencies = [&] {
     std::string text;
@@ -140,9 +141,9 @@ TEST(LoadLog, TheRadiosFrequenciesNameTheirBandsAndSurviveEveryRewrite) {
   };
   const std::string all = " 7012|14025| 3950|14000|29650|";
   EXPECT_EQ(frequencies(), all);  // the load rewrote the log
-  DeleteLastContact(lg);
+  DeleteLastContact(session);
   EXPECT_EQ(frequencies(), " 7012|14025| 3950|14000|");
-  UndeleteLastContact(lg);
+  UndeleteLastContact(session);
   EXPECT_EQ(frequencies(), all);
 }
 
@@ -157,10 +158,10 @@ TEST(LoadLog, LinesThatCannotBeReadAreKeptAsideAndReported) {
               LogFile({shortLine, indented, runTogether,
                        QsoLine("3650", "RY", "2004-05-01", "1200", "1", "K1ABC", "9")}));
   s.WriteFile("DL1ABC.bad", "kept by an earlier start\r\n");
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
-  ASSERT_EQ(lg.qsos.QsoCount(), 1);
-  EXPECT_EQ(lg.qsos.Contact(1).substr(10, 5), "3.5RY");
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
+  ASSERT_EQ(session.qsos.QsoCount(), 1);
+  EXPECT_EQ(session.qsos.Contact(1).substr(10, 5), "3.5RY");
   EXPECT_EQ(s.ReadFile("DL1ABC.bad"), "kept by an earlier start\r\n" + shortLine + "\r\n" +
                                           indented + "\r\n" + runTogether + "\r\n");
   EXPECT_EQ(s.Text(4, 21, 33), "3 lines not read: see DL1ABC.bad ");
@@ -184,11 +185,11 @@ TEST(LoadLog, NoLineIsLostOverTwoStarts) {
     Scenario s;
     s.WriteFile("DL1ABC.log", logText);
     if (!badText.empty()) s.WriteFile("DL1ABC.bad", badText);
-    Logger& lg = s.logger();
-    LoadLogOf(s, lg, "DL1ABC");
+    Session& session = s.session();
+    LoadLogOf(s, session, "DL1ABC");
     logText = s.ReadFile("DL1ABC.log");
     badText = s.ReadFile("DL1ABC.bad");
-    EXPECT_EQ(lg.qsos.QsoCount(), 2) << "start " << start;
+    EXPECT_EQ(session.qsos.QsoCount(), 2) << "start " << start;
     EXPECT_EQ(test::CallsIn(logText), (std::vector<std::string>{"K1ABC", "F5ABC"}))
         << "start " << start;
     EXPECT_EQ(badText, soapbox + "\r\n" + unknown + "\r\n") << "start " << start;
@@ -204,9 +205,9 @@ TEST(LoadLog, ALogWithCarriageReturnsAloneLoadsWhole) {
     log.erase(at + 1, 1);
   Scenario s;
   s.WriteFile("DL1ABC.log", log);
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
-  EXPECT_EQ(lg.qsos.QsoCount(), 3);
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
+  EXPECT_EQ(session.qsos.QsoCount(), 3);
   EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC.log")),
             (std::vector<std::string>{"F5ABC", "JA1XYZ", "F5ABC"}));
 }
@@ -217,12 +218,12 @@ TEST(LoadLog, ALogOfAnotherProgramIsReadByItsWords) {
               LogFile({"QSO: 14000 CW 2004-05-01 1200 DL1ABC 599 001 K1ABC 599 005",
                        "QSO: 7000 CW 2004-05-01 1201 DL1ABC 599 002 F5ABC 599 7",
                        "QSO:\t21000\tSB\t2004-05-01\t1202\tDL1ABC\t59\t003\tI2XYZ\t59\tMI\t0"}));
-  Logger& lg = s.logger();
-  LoadLogOf(s, lg, "DL1ABC");
-  ASSERT_EQ(lg.qsos.QsoCount(), 3);
-  EXPECT_EQ(lg.qsos.Contact(1).substr(10, 29), "14 CW1200K1ABC       001 005 ");
-  EXPECT_EQ(lg.qsos.Contact(2).substr(10, 29), "7  CW1201F5ABC       002 007 ");
-  EXPECT_EQ(lg.qsos.Contact(3).substr(10, 29), "21 SB1202I2XYZ       003 MI  ");
+  Session& session = s.session();
+  LoadLogOf(s, session, "DL1ABC");
+  ASSERT_EQ(session.qsos.QsoCount(), 3);
+  EXPECT_EQ(session.qsos.Contact(1).substr(10, 29), "14 CW1200K1ABC       001 005 ");
+  EXPECT_EQ(session.qsos.Contact(2).substr(10, 29), "7  CW1201F5ABC       002 007 ");
+  EXPECT_EQ(session.qsos.Contact(3).substr(10, 29), "21 SB1202I2XYZ       003 MI  ");
   auto lines = s.ReadFile("DL1ABC.log");
   EXPECT_EQ(test::CallsIn(lines), (std::vector<std::string>{"K1ABC", "F5ABC", "I2XYZ"}));
   EXPECT_NE(
@@ -247,13 +248,13 @@ TEST(LoadLog, ALastLineCutShortIsNotReplayed) {
         LogFile({QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F5ABC", "007")}, false) +
         c.last;
     s.WriteFile("DL1ABC.log", log);
-    Logger& lg = s.logger();
-    LoadLogOf(s, lg, "DL1ABC");
-    EXPECT_EQ(lg.qsos.QsoCount(), c.contacts) << c.last;
+    Session& session = s.session();
+    LoadLogOf(s, session, "DL1ABC");
+    EXPECT_EQ(session.qsos.QsoCount(), c.contacts) << c.last;
     EXPECT_EQ(s.ReadFile("DL1ABC.bad"), c.kept ? c.last + "\r\n" : "") << c.last;
     EXPECT_EQ(s.Text(4, 21, 31), c.kept ? "1 line not read: see DL1ABC.bad" : std::string(31, ' '))
         << c.last;
-    EXPECT_EQ(lg.state.counters.sentExchange, c.kept ? "002" : "003") << c.last;
+    EXPECT_EQ(session.state.counters.sentExchange, c.kept ? "002" : "003") << c.last;
   }
 }
 
@@ -265,9 +266,9 @@ TEST(LoadLog, ALogOfWhichNothingCanBeReadIsLeftAsItIs) {
   s.WriteFile("DL1ABC.log", log);
   s.WriteFile("DL1ABC.bak", "the backup\r\n");
   s.Keys("{Wait 100}x");  // typed after the load, at the message
-  Logger& lg = s.logger();
+  Session& session = s.session();
   try {
-    LoadLogOf(s, lg, "DL1ABC");
+    LoadLogOf(s, session, "DL1ABC");
     FAIL() << "the start went on";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitCode, 1);
@@ -292,11 +293,11 @@ TEST(LoadLog, TheLoadMessageIsShownWhole) {
     std::string log = LogFile(lines);
     log.replace(log.find("CALLSIGN: DL1ABC"), 16, "CALLSIGN: " + c.call);
     Scenario s;
-    Logger& lg = s.logger();
-    test::PrepareOwnStation(s, lg, c.call);
-    s.WriteFile(WorkingLogName(lg), log);
-    ReadLogHeader(lg);
-    LoadWorkingLog(lg);
+    Session& session = s.session();
+    test::PrepareOwnStation(s, session, c.call);
+    s.WriteFile(WorkingLogName(session), log);
+    ReadLogHeader(session);
+    LoadWorkingLog(session);
     EXPECT_EQ(s.Text(4, 19, static_cast<int>(c.message.size()) + 1), c.message + " ") << s.Dump();
   }
 }
@@ -304,18 +305,18 @@ TEST(LoadLog, TheLoadMessageIsShownWhole) {
 TEST(LoadLog, WithoutALogTheOperatorIsToldAndANewOneBegins) {
   Scenario s;
   s.Keys("x{Enter}");
-  Logger& lg = s.logger();
-  test::PrepareOwnStation(s, lg, "DL1ABC");
-  ReadLogHeader(lg);
-  EXPECT_FALSE(lg.state.contest.logFound);
-  LoadWorkingLog(lg);
+  Session& session = s.session();
+  test::PrepareOwnStation(s, session, "DL1ABC");
+  ReadLogHeader(session);
+  EXPECT_FALSE(session.state.contest.logFound);
+  LoadWorkingLog(session);
   EXPECT_EQ(s.Text(4, 19, 29), "QSO: 0 QSOs in DL1ABC log    ");
   EXPECT_NE(s.ReadFile("DL1ABC.log").find("CALLSIGN: DL1ABC"), std::string::npos);
   EXPECT_FALSE(s.FileExists("DL1ABC.bak"));
 
   Scenario quit;
   quit.Keys("{Alt+X}");
-  Logger& other = quit.logger();
+  Session& other = quit.session();
   test::PrepareOwnStation(quit, other, "DL1ABC");
   try {
     ReadLogHeader(other);

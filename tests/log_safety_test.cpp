@@ -37,42 +37,42 @@ std::set<std::string> CallsOnDisk(const Scenario& s) {
 
 struct Operation {
   const char* what;
-  std::function<void(Scenario&, Logger&)> before;  // runs without faults
-  std::function<void(Scenario&, Logger&)> act;     // runs with the fault
-  int contactsAfter;                               // when the act completes
+  std::function<void(Scenario&, Session&)> before;  // runs without faults
+  std::function<void(Scenario&, Session&)> act;     // runs with the fault
+  int contactsAfter;                                // when the act completes
 };
 
 const Operation kOperations[] = {
-    {"load", [](Scenario& s, Logger& lg) { test::PrepareOwnStation(s, lg, "DL1ABC"); },
-     [](Scenario&, Logger& lg) {
-       ReadLogHeader(lg);
-       LoadWorkingLog(lg);
+    {"load", [](Scenario& s, Session& session) { test::PrepareOwnStation(s, session, "DL1ABC"); },
+     [](Scenario&, Session& session) {
+       ReadLogHeader(session);
+       LoadWorkingLog(session);
      },
      3},
-    {"rewrite", [](Scenario& s, Logger& lg) { test::LoadLogOf(s, lg, "DL1ABC"); },
-     [](Scenario&, Logger& lg) { RewriteLog(lg); }, 3},
-    {"delete", [](Scenario& s, Logger& lg) { test::LoadLogOf(s, lg, "DL1ABC"); },
-     [](Scenario&, Logger& lg) { DeleteLastContact(lg); }, 2},
+    {"rewrite", [](Scenario& s, Session& session) { test::LoadLogOf(s, session, "DL1ABC"); },
+     [](Scenario&, Session& session) { RewriteLog(session); }, 3},
+    {"delete", [](Scenario& s, Session& session) { test::LoadLogOf(s, session, "DL1ABC"); },
+     [](Scenario&, Session& session) { DeleteLastContact(session); }, 2},
     {"undelete",
-     [](Scenario& s, Logger& lg) {
-       test::LoadLogOf(s, lg, "DL1ABC");
-       DeleteLastContact(lg);
+     [](Scenario& s, Session& session) {
+       test::LoadLogOf(s, session, "DL1ABC");
+       DeleteLastContact(session);
      },
-     [](Scenario&, Logger& lg) { UndeleteLastContact(lg); }, 3},
+     [](Scenario&, Session& session) { UndeleteLastContact(session); }, 3},
 };
 
 // Runs the operation with a fault; false when the operation completed.
 bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)>& fault) {
   Scenario s;
   s.WriteFile("DL1ABC.log", EarlierLog());
-  Logger& lg = s.logger();
-  lg.state.counters.qsoCapacity = 6400;
-  op.before(s, lg);
+  Session& session = s.session();
+  session.state.counters.qsoCapacity = 6400;
+  op.before(s, session);
   int contactsBefore = static_cast<int>(test::CallsIn(s.ReadFile("DL1ABC.log")).size());
   fault(s.files);
   bool stopped = false;
   try {
-    op.act(s, lg);
+    op.act(s, session);
   } catch (const FatalIoError&) {
     stopped = true;
   }
@@ -110,10 +110,10 @@ TEST(LogSafety, TheBackupNameFailingLeavesTheEarlierLogWhole) {
   std::string earlier = EarlierLog();
   s.WriteFile("DL1ABC.log", earlier);
   s.files.FailOpeningFor("DL1ABC.bak");
-  Logger& lg = s.logger();
-  test::PrepareOwnStation(s, lg, "DL1ABC");
-  ReadLogHeader(lg);
-  EXPECT_THROW(LoadWorkingLog(lg), FatalIoError);
+  Session& session = s.session();
+  test::PrepareOwnStation(s, session, "DL1ABC");
+  ReadLogHeader(session);
+  EXPECT_THROW(LoadWorkingLog(session), FatalIoError);
   EXPECT_EQ(s.ReadFile("DL1ABC.log"), earlier);
 }
 

@@ -72,8 +72,8 @@ TEST(Logging, DupesAreCountedButScoreNothing) {
   auto lines = c.QsoLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].substr(79, 11), " -         ");
-  EXPECT_EQ(c.logger().score.totals[1], 2);  // both counted
-  EXPECT_EQ(c.logger().score.totals[4], 1);  // one scored
+  EXPECT_EQ(c.session().score.totals[1], 2);  // both counted
+  EXPECT_EQ(c.session().score.totals[4], 1);  // one scored
   // The warning comes with the full call, with the last contact in this mode.
   EXPECT_EQ(c.Text(44, 21, 6), " DUPE ");
   EXPECT_EQ(c.Text(54, 19, 24), " Mc  MD  UTC   Sent Rcvd");
@@ -88,7 +88,7 @@ TEST(Logging, TheSameCallOnAnotherModeScoresAgainWithoutASecondMultiplier) {
   EXPECT_EQ(lines[1].substr(11, 2), "SB");
   EXPECT_EQ(lines[1].substr(44, 4), "59  ");
   EXPECT_EQ(lines[1].substr(79, 11), " 1         ");
-  EXPECT_EQ(c.logger().score.totals[5], 1);
+  EXPECT_EQ(c.session().score.totals[5], 1);
 }
 
 TEST(Logging, AnotherBandIsANewMultiplier) {
@@ -96,7 +96,7 @@ TEST(Logging, AnotherBandIsANewMultiplier) {
   c.Run("F5ABC{Tab}1+{Alt+B}F5ABC{Tab}2+");
   EXPECT_EQ(c.QsoLines()[1].substr(5, 5), "21000");
   EXPECT_EQ(c.QsoLines()[1].substr(83, 4), "F   ");
-  EXPECT_EQ(c.logger().score.totals[5], 2);
+  EXPECT_EQ(c.session().score.totals[5], 2);
 }
 
 TEST(Logging, TenContactsInAMinuteShowARateOfSixtyWhenTheNextMinuteBegins) {
@@ -111,7 +111,7 @@ TEST(Logging, TenContactsInAMinuteShowARateOfSixtyWhenTheNextMinuteBegins) {
 TEST(Logging, OperatingTimeIsCreditedToTheBandOfTheContactBefore) {
   Contest c;
   c.Run("F5ABC{Tab}1+{Wait 1500000}F6ABC{Tab}1+");  // 25 minutes later
-  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 10);
+  EXPECT_EQ(c.session().state.counters.bandMinutes[4], 10);
   EXPECT_EQ(c.Text(18, 8, 6), "  0:10");
   EXPECT_EQ(c.Text(19, 11, 5), " 0:10");
 }
@@ -124,7 +124,7 @@ TEST(Logging, CrossingMidnightTakesTheNewDateAndCountsTheMinute) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(14, 15), "2004-05-01 2359");
   EXPECT_EQ(lines[1].substr(14, 15), "2004-05-02 0000");
-  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 1);
+  EXPECT_EQ(c.session().state.counters.bandMinutes[4], 1);
 }
 
 TEST(Logging, BandsWrapAround) {
@@ -182,7 +182,7 @@ TEST(Logging, AFailedAppendEndsTheProgramInsteadOfCarryingOn) {
   EXPECT_NE(end.error.find("DL1ABC.log"), std::string::npos);
   EXPECT_NE(end.error.find("No space left on device"), std::string::npos);
   EXPECT_TRUE(c.QsoLines().empty());
-  EXPECT_EQ(c.logger().qsos.QsoCount(), 1);  // stored, but the program stopped at once
+  EXPECT_EQ(c.session().qsos.QsoCount(), 1);  // stored, but the program stopped at once
 }
 
 TEST(Logging, AnAppendCutShortLeavesNoPieceOfTheContact) {
@@ -201,12 +201,12 @@ TEST(Logging, ADupeIsFoundWhenTheStationsFillSixThousandPlaces) {
   std::string stations;
   for (int n = 0; n < 6000; ++n) stations += "W" + std::to_string(100000 + n) + "\r\n";
   c.WriteFile("OLM.DTA", stations);
-  LoadStationsDatabase(c.logger());
+  LoadStationsDatabase(c.session());
   c.Run("F5ABC{Tab}1+F5ABC{Tab}2+");
   auto lines = c.QsoLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].substr(79, 2), " -");  // the dupe scores nothing
-  EXPECT_EQ(c.logger().score.totals[4], 1);
+  EXPECT_EQ(c.session().score.totals[4], 1);
 }
 
 TEST(CheckPane, ListsPartialMatchesInTheirColours) {
@@ -250,9 +250,9 @@ TEST(ItalianStations, TenPointsAndEachProvinceOnceABand) {
     EXPECT_EQ(lines[i].substr(73, 4), expected[i].received) << i;
     EXPECT_EQ(lines[i].substr(79, 11), expected[i].score) << i;
   }
-  EXPECT_EQ(c.logger().score.totals[4], 60);
-  EXPECT_EQ(c.logger().score.totals[6], 4);
-  EXPECT_EQ(c.logger().score.totals[5], 0);
+  EXPECT_EQ(c.session().score.totals[4], 60);
+  EXPECT_EQ(c.session().score.totals[6], 4);
+  EXPECT_EQ(c.session().score.totals[5], 0);
 }
 
 TEST(ItalianStations, TheRememberedProvinceIsOfferedForTheCall) {
@@ -295,12 +295,12 @@ TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
       "{Enter}F5ABC{Tab}1+25F6ABC{Tab}2+{Backspace}{Esc}1150G4XYZ{Tab}3+{Backspace}{Esc}1230"
       "K1ABC{Tab}4+");
   // 12:00, 12:25 (+10), 11:50 (earlier: nothing, the reference stays), 12:30 (+5).
-  EXPECT_EQ(c.logger().state.counters.bandMinutes[4], 15);
+  EXPECT_EQ(c.session().state.counters.bandMinutes[4], 15);
 }
 
 TEST(MistakesList, EachCopyingMistakeIsALine) {
   Contest c({.loggingMode = LoggingMode::CW_PLAY});
-  OpenMistakesList(c.logger());
+  OpenMistakesList(c.session());
   c.cycle.caller.callerCheckCall = "F5XYZ";
   c.cycle.caller.callerNumber = "012";
   c.Run("F5XZ{Tab}13+");

@@ -15,12 +15,12 @@ using test::Scenario;
 // working log of DL1ABC begun.
 struct Loop : Scenario {
   explicit Loop(LoggingMode loggingMode = LoggingMode::OPERATING, Mode mode = Mode::CW) {
-    logger().state.contest.loggingMode = loggingMode;
-    logger().state.contest.mode = mode;
-    logger().state.contest.ownCall = "DL1ABC";
-    test::StartWorkingLog(logger());
+    session().state.contest.loggingMode = loggingMode;
+    session().state.contest.mode = mode;
+    session().state.contest.ownCall = "DL1ABC";
+    test::StartWorkingLog(session());
   }
-  ProgramState& state() { return logger().state; }
+  ProgramState& state() { return session().state; }
   Outcome Run(std::string_view keys) {
     Keys(keys);
     return RunMainLoop();

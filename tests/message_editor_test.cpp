@@ -17,15 +17,15 @@ using test::Scenario;
 struct Editor : Scenario {
   Editor() {
     for (int k = 1; k <= kStoredMessageCount; ++k) Set(k, "M" + std::to_string(k));
-    ComposeInsMessage(logger().messages);
+    ComposeInsMessage(session().messages);
   }
-  void Set(int k, const std::string& text) { logger().messages.messages[k] = text; }
+  void Set(int k, const std::string& text) { session().messages.messages[k] = text; }
   const std::string& Message(int k) {
-    return logger().messages.Message(FromNumber<MessageSlot>(k));
+    return session().messages.Message(FromNumber<MessageSlot>(k));
   }
   void Edit(const std::string& keys) {
     Keys(keys);
-    EditMessages(logger());
+    EditMessages(session());
   }
 };
 
@@ -33,7 +33,7 @@ TEST(EditMessages, TheWindowShowsEveryMessageWithItsKey) {
   Editor e;
   e.Set(2, "@ 5NN #");
   e.Keys("");
-  EXPECT_THROW(EditMessages(e.logger()), test::ScriptEnded);  // waiting for a key
+  EXPECT_THROW(EditMessages(e.session()), test::ScriptEnded);  // waiting for a key
   EXPECT_EQ(e.Text(55, 1, 26), "  SENDING TEXTs EDITION:  ");
   EXPECT_EQ(static_cast<int>(e.crt.At(55, 2).ch), 201);  // the frame
   EXPECT_EQ(static_cast<int>(e.crt.At(80, 18).ch), 217);
@@ -73,9 +73,9 @@ TEST(EditMessages, EnterSavesTheFileThatLoadsBackTheSameMessages) {
             " ~ : M14\r\nIns = F5 + F2\r\n" +
                 rule + "\r\n\r\n$ = Own CallSign,  @ = Other station,  # = Sent Number\r\n" + rule +
                 "\r\n");
-  MessageSet edited = e.logger().messages;
-  LoadMessages(e.logger());
-  EXPECT_EQ(e.logger().messages.messages, edited.messages);
+  MessageSet edited = e.session().messages;
+  LoadMessages(e.session());
+  EXPECT_EQ(e.session().messages.messages, edited.messages);
 }
 
 TEST(EditMessages, MovingBetweenMessages) {
@@ -150,20 +150,20 @@ TEST(EditMessages, EveryFinishingKeySaves) {
 
 TEST(EditMessages, AfterwardsTheRightColumnHoldsTheCheckPaneAndTheHelpHint) {
   Editor e;
-  Logger& lg = e.logger();
-  lg.state.display.provincesShown = true;
-  lg.state.display.helpShown = true;
+  Session& session = e.session();
+  session.state.display.provincesShown = true;
+  session.state.display.helpShown = true;
   e.Edit("{Enter}");
-  EXPECT_FALSE(lg.state.display.helpShown);
-  EXPECT_FALSE(lg.state.display.provincesShown);
+  EXPECT_FALSE(session.state.display.helpShown);
+  EXPECT_FALSE(session.state.display.provincesShown);
   EXPECT_EQ(e.Text(55, 1, 26), "             Alt+H = Help ");
   EXPECT_EQ(e.Background(60, 1), 0);
-  EXPECT_EQ(lg.state.display.checkPaneTop, kAfterHelp.top);
-  EXPECT_EQ(lg.state.display.checkPaneCapacity, kAfterHelp.capacity);
-  EXPECT_EQ(lg.state.display.checkPaneRows, kAfterHelp.rows);
+  EXPECT_EQ(session.state.display.checkPaneTop, kAfterHelp.top);
+  EXPECT_EQ(session.state.display.checkPaneCapacity, kAfterHelp.capacity);
+  EXPECT_EQ(session.state.display.checkPaneRows, kAfterHelp.rows);
   for (int y = 2; y <= 20; ++y) {
     EXPECT_EQ(e.Text(54, y, 27), std::string(27, ' ')) << y;
-    EXPECT_EQ(e.Background(70, y), lg.Scheme(SchemeEntry::kCheckBackground)) << y;
+    EXPECT_EQ(e.Background(70, y), session.Scheme(SchemeEntry::kCheckBackground)) << y;
   }
 }
 
@@ -171,7 +171,7 @@ TEST(EditMessages, AFailedSaveIsFatalWithTheMessagesAlreadyChanged) {
   Editor e;
   e.files.FailOpeningFor("Texts.lst");
   e.Keys("Q{Enter}");
-  EXPECT_THROW(EditMessages(e.logger()), FatalIoError);
+  EXPECT_THROW(EditMessages(e.session()), FatalIoError);
   EXPECT_EQ(e.Message(1), "M1Q");
   EXPECT_EQ(e.Message(15), "M5 M2");
   EXPECT_FALSE(e.FileExists("Texts.lst"));

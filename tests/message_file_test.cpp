@@ -17,8 +17,8 @@ using test::Scenario;
 std::vector<std::string> Loaded(const std::string& content) {
   Scenario s;
   s.WriteFile("Texts.lst", content);
-  LoadMessages(s.logger());
-  const auto& m = s.logger().messages.messages;
+  LoadMessages(s.session());
+  const auto& m = s.session().messages.messages;
   return {m.begin() + 1, m.end()};
 }
 
@@ -67,17 +67,17 @@ TEST(LoadMessages, TheWorkingFolderWinsOverTheShippedFile) {
   shipped.WriteFile("Texts.lst", "F1:  SHIPPED\r\n");
   Scenario s;
   s.disk = DiskFiles(s.Folder(), shipped.Folder());
-  LoadMessages(s.logger());
-  EXPECT_EQ(s.logger().messages.Message(MessageSlot::CQ), "SHIPPED");
+  LoadMessages(s.session());
+  EXPECT_EQ(s.session().messages.Message(MessageSlot::CQ), "SHIPPED");
   s.WriteFile("TEXTS.LST", "F1:  OWN\r\n");
-  LoadMessages(s.logger());
-  EXPECT_EQ(s.logger().messages.Message(MessageSlot::CQ), "OWN");
+  LoadMessages(s.session());
+  EXPECT_EQ(s.session().messages.Message(MessageSlot::CQ), "OWN");
   EXPECT_EQ(s.speaker.Tones().size(), 0u);  // no window either time
 }
 
 TEST(LoadMessages, AMissingFileIsToldAndTheMessagesStayEmpty) {
   Scenario waiting;  // no key: the window waits
-  EXPECT_THROW(LoadMessages(waiting.logger()), test::ScriptEnded);
+  EXPECT_THROW(LoadMessages(waiting.session()), test::ScriptEnded);
   EXPECT_EQ(waiting.Text(42, 5, 31), "FILE \"Texts.lst\" IS NOT FOUND  ");
   EXPECT_EQ(waiting.Text(42, 6, 31), "(needed only for  CW sending)  ");
   EXPECT_EQ(waiting.Text(42, 7, 31), "  OK ?  Any key to continue    ");
@@ -90,23 +90,24 @@ TEST(LoadMessages, AMissingFileIsToldAndTheMessagesStayEmpty) {
 
   Scenario go;
   go.Keys("x");
-  LoadMessages(go.logger());
+  LoadMessages(go.session());
   EXPECT_EQ(go.speaker.Tones().size(), 6u);  // the alert
   EXPECT_EQ(go.Text(42, 5, 31), std::string(31, ' '));
   EXPECT_EQ(go.Background(42, 5), 0);
-  for (const std::string& m : go.logger().messages.messages) EXPECT_EQ(m, "");
+  for (const std::string& m : go.session().messages.messages) EXPECT_EQ(m, "");
 
   Scenario quit;
   quit.Keys("{Alt+X}");
-  EXPECT_THROW(LoadMessages(quit.logger()), ProgramEnd);
+  EXPECT_THROW(LoadMessages(quit.session()), ProgramEnd);
 }
 
 TEST(WriteMessages, FourteenMessagesThenTheLegend) {
   Scenario s;
-  Logger& lg = s.logger();
-  for (int k = 1; k <= kStoredMessageCount; ++k) lg.messages.messages[k] = "M" + std::to_string(k);
-  lg.messages.messages[4] = "";
-  WriteMessages(lg);
+  Session& session = s.session();
+  for (int k = 1; k <= kStoredMessageCount; ++k)
+    session.messages.messages[k] = "M" + std::to_string(k);
+  session.messages.messages[4] = "";
+  WriteMessages(session);
   std::string rule(54, '_');
   EXPECT_EQ(s.ReadFile("Texts.lst"),
             "F1:  M1\r\nF2:  M2\r\nF3:  M3\r\nF4:  \r\nF5:  M5\r\nF6:  M6\r\nF7:  M7\r\n"
@@ -118,8 +119,8 @@ TEST(WriteMessages, FourteenMessagesThenTheLegend) {
 
 TEST(WriteMessages, WhatIsWrittenReadsBackTheSame) {
   Scenario s;
-  Logger& lg = s.logger();
-  auto& m = lg.messages.messages;
+  Session& session = s.session();
+  auto& m = session.messages.messages;
   m = {"",
        "CQ TEST $ $ TEST",
        "@ 5NN #",
@@ -136,11 +137,11 @@ TEST(WriteMessages, WhatIsWrittenReadsBackTheSame) {
        "?",
        "5NN # #",
        ""};
-  ComposeInsMessage(lg.messages);
-  MessageSet written = lg.messages;
-  WriteMessages(lg);
-  LoadMessages(lg);
-  EXPECT_EQ(lg.messages.messages, written.messages);
+  ComposeInsMessage(session.messages);
+  MessageSet written = session.messages;
+  WriteMessages(session);
+  LoadMessages(session);
+  EXPECT_EQ(session.messages.messages, written.messages);
 }
 
 TEST(WriteMessages, GoesToTheWorkingFolderAndAFailureIsFatal) {
@@ -148,21 +149,21 @@ TEST(WriteMessages, GoesToTheWorkingFolderAndAFailureIsFatal) {
   shipped.WriteFile("Texts.lst", "F1:  SHIPPED\r\n");
   Scenario s;
   s.disk = DiskFiles(s.Folder(), shipped.Folder());
-  Logger& lg = s.logger();
-  LoadMessages(lg);
-  WriteMessages(lg);
+  Session& session = s.session();
+  LoadMessages(session);
+  WriteMessages(session);
   EXPECT_EQ(s.ReadFile("Texts.lst").substr(0, 14), "F1:  SHIPPED\r\n");
   EXPECT_EQ(shipped.ReadFile("Texts.lst"), "F1:  SHIPPED\r\n");
 
   s.WriteFile("Texts.lst", "F1:  OLD\r\n");
-  lg.messages.messages[1] = "NEW";
+  session.messages.messages[1] = "NEW";
   s.files.FailWriteNumber(3);
-  EXPECT_THROW(WriteMessages(lg), FatalIoError);
+  EXPECT_THROW(WriteMessages(session), FatalIoError);
   EXPECT_EQ(s.ReadFile("Texts.lst"), "F1:  OLD\r\n");  // the old file stays whole
   EXPECT_EQ(s.FolderNames(), std::vector<std::string>{"Texts.lst"});
 
   s.files.FailOpeningFor("Texts.lst");
-  EXPECT_THROW(WriteMessages(lg), FatalIoError);
+  EXPECT_THROW(WriteMessages(session), FatalIoError);
 }
 
 }  // namespace

@@ -169,11 +169,11 @@ TEST(PracticeContact, ACalledStationAnswersWithItsReportAndLeavesAtOnceAfterTheE
 struct PracticeLoop : Contest {
   explicit PracticeLoop(std::initializer_list<std::string_view> stations = {"DL1XYZ"})
       : Contest({.loggingMode = LoggingMode::CW_PLAY}) {
-    BuildMorseTable(logger());
+    BuildMorseTable(session());
     for (std::string_view call : stations) {
       DupeEntry entry = DupeEntry::ForCall(call);
       entry.MarkFromDatabase();
-      logger().dupes.entries.push_back(entry);
+      session().dupes.entries.push_back(entry);
     }
   }
   void Draws(std::initializer_list<int> draws) {

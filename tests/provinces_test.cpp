@@ -20,8 +20,8 @@ const char* const kCodes =
 
 TEST(FindProvince, FindsEveryCodeButFcAtItsIndex) {
   Scenario s;
-  BuildProvinceTable(s.logger());
-  const ProvinceTable& table = s.logger().provinces;
+  BuildProvinceTable(s.session());
+  const ProvinceTable& table = s.session().provinces;
   std::string codes = kCodes;
   for (int i = 1; i <= kProvinceCount; ++i) {
     std::string code = codes.substr(3 * (i - 1), 2);
@@ -33,12 +33,12 @@ TEST(FindProvince, FindsEveryCodeButFcAtItsIndex) {
 }
 
 struct Provinces : Scenario {
-  Provinces() { BuildProvinceTable(logger()); }
+  Provinces() { BuildProvinceTable(session()); }
 };
 
 TEST(ShowProvincesWindow, AllCodesWhiteWhenNothingIsWorked) {
   Provinces s;
-  ShowProvincesWindow(s.logger());
+  ShowProvincesWindow(s.session());
   EXPECT_EQ(s.Text(54, 2, 27), "  ITALIAN PROVINCEs on 14  ");
   EXPECT_EQ(s.Text(54, 3, 27), "  AG AL AN AO AP AQ AR AT  ");
   EXPECT_EQ(s.Text(56, 7, 24), "FI FC=FO FR GE GO GR IM ");
@@ -50,16 +50,16 @@ TEST(ShowProvincesWindow, AllCodesWhiteWhenNothingIsWorked) {
     }
   }
   EXPECT_EQ(s.Foreground(54, 2), 1);
-  EXPECT_EQ(s.logger().crt.TextAttr(), (7 << 4) | 1);
+  EXPECT_EQ(s.session().crt.TextAttr(), (7 << 4) | 1);
 }
 
 TEST(ShowProvincesWindow, WorkedCodesOfTheCurrentBandInBlack) {
   Provinces s;
-  Logger& lg = s.logger();
-  lg.state.contest.band = Band::M160;
-  lg.score.provinceWorked[51][1] = true;  // MI on 160 m
-  lg.score.provinceWorked[1][2] = true;   // AG on 80 m only
-  ShowProvincesWindow(lg);
+  Session& session = s.session();
+  session.state.contest.band = Band::M160;
+  session.score.provinceWorked[51][1] = true;  // MI on 160 m
+  session.score.provinceWorked[1][2] = true;   // AG on 80 m only
+  ShowProvincesWindow(session);
   EXPECT_EQ(s.Text(54, 2, 26), "  ITALIAN PROVINCEs on 1.8");
   EXPECT_EQ(s.Text(62, 9, 2), "MI");  // index 51: row 3 + 6, column 56 + 2 x 3
   EXPECT_EQ(s.Foreground(62, 9), 0);
@@ -71,20 +71,20 @@ TEST(ShowProvincesWindow, WorkedCodesOfTheCurrentBandInBlack) {
 // restored text.
 struct SentExchange : Scenario {
   SentExchange(bool italian, const char* restored) {
-    logger().state.contest.ownIsItalian = italian;
-    logger().state.counters.sentExchange = restored;
+    session().state.contest.ownIsItalian = italian;
+    session().state.counters.sentExchange = restored;
   }
   // True when the screen was left; false when it still waits for keys.
   bool Run(std::string_view keys) {
     Keys(keys);
     try {
-      RunSentExchangeScreen(logger());
+      RunSentExchangeScreen(session());
       return true;
     } catch (const test::ScriptEnded&) {
       return false;
     }
   }
-  ProgramState& state() { return logger().state; }
+  ProgramState& state() { return session().state; }
 };
 
 TEST(RunSentExchangeScreen, TheOfferedQuestionMarksGiveWayToTheFirstLetter) {
@@ -191,7 +191,7 @@ TEST(RunSentExchangeScreen, ShowsItsLabelAndField) {
 TEST(RunSentExchangeScreen, AltXEndsTheProgram) {
   SentExchange s(false, "001");
   s.Keys("{Alt+X}");
-  EXPECT_THROW(RunSentExchangeScreen(s.logger()), ProgramEnd);
+  EXPECT_THROW(RunSentExchangeScreen(s.session()), ProgramEnd);
   EXPECT_EQ(s.Row(20), std::string(80, ' '));
 }
 

@@ -25,7 +25,7 @@ struct RadioContest : Contest {
   explicit RadioContest(ContestOptions options = {}) : Contest(options) {
     WriteFile("Devices.txt", "COM1 = /dev/ttyUSB0\r\nRIG = 1035 /dev/ttyUSB1 19200\r\n");
   }
-  void Connect() { ConnectRadio(logger()); }
+  void Connect() { ConnectRadio(session()); }
   // Frequency and mode columns of the QSO lines: " 7012 CW|14025 SB|".
   std::string Frequencies() const {
     std::string text;
@@ -69,7 +69,7 @@ TEST(Radio, TheBandAndModeFollowTheRadioAndContactsCarryItsFrequency) {
   EXPECT_EQ(c.Text(1, 1, 17), std::string(1, kSign) + " 28450.00 RY    ");
   EXPECT_EQ(c.Foreground(3, 1), 10);
   // Each contact scored on the band and mode the radio was on.
-  const auto& perBand = c.logger().score.perBand;
+  const auto& perBand = c.session().score.perBand;
   EXPECT_EQ(perBand[4][1] + perBand[3][1] + perBand[2][2] + perBand[6][3], 4);
 }
 
@@ -82,7 +82,7 @@ TEST(Radio, ABandChangeRedrawsWhatFollowsTheBandAndKeepsTheEntry) {
   EXPECT_EQ(c.EntryBandAndMode(), "21  CW");
   EXPECT_NE(c.Text(54, 2, 27).find("on 21"), std::string::npos) << c.Dump();
   EXPECT_EQ(c.Text(20, 21, 3), "F5A");  // the call typed so far stays
-  EXPECT_EQ(c.logger().state.entry.bandModeSlot, DupeSlot(Band::M15, 1));
+  EXPECT_EQ(c.session().state.entry.bandModeSlot, DupeSlot(Band::M15, 1));
 }
 
 TEST(Radio, OtherModesAndFrequenciesOutsideTheBandsChangeNothing) {
@@ -141,7 +141,7 @@ TEST(Radio, ARadioThatDoesNotFollowATuningTakesTheBandBack) {
 
 TEST(Radio, WithoutARigLineOrOutsideOperatingNothingIsRead) {
   Contest plain;
-  ConnectRadio(plain.logger());
+  ConnectRadio(plain.session());
   EXPECT_FALSE(plain.rig.Connected());
   plain.Run("F5ABC{Tab}7+{Alt+B}");
   EXPECT_EQ(plain.Text(1, 1, 17), std::string(17, ' '));

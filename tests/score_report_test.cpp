@@ -23,8 +23,8 @@ std::vector<std::string> Trailer(const Contest& c) {
 
 TEST(ScoreReport, ALogWithoutContactsShowsZerosEverywhere) {
   Contest c;
-  WriteScoreTable(c.logger());
-  WriteResultsByBand(c.logger());
+  WriteScoreTable(c.session());
+  WriteResultsByBand(c.session());
   std::vector<std::string> expected = {
       "END-OF-LOG:",
       "",
@@ -68,14 +68,14 @@ TEST(ScoreReport, ALogWithoutContactsShowsZerosEverywhere) {
 
 TEST(ScoreReport, EachBandsShareHalfFromMultipliersHalfFromPoints) {
   Contest c;
-  auto& score = c.logger().score;
+  auto& score = c.session().score;
   score.perBand[4] = {0, 20, 0, 0, 60, 3, 0};
   score.perBand[5] = {0, 10, 0, 0, 40, 1, 0};
   score.totals = {0, 30, 0, 0, 100, 4, 0};
   c.state().counters.bandMinutes[4] = 307;
   c.state().counters.totalMinutes = 750;
-  WriteScoreTable(c.logger());
-  WriteResultsByBand(c.logger());
+  WriteScoreTable(c.session());
+  WriteResultsByBand(c.session());
   auto t = Trailer(c);
   ASSERT_EQ(t.size(), 36u);
   EXPECT_EQ(t[10], "14         20     0     0     60      3     0");
@@ -89,11 +89,11 @@ TEST(ScoreReport, EachBandsShareHalfFromMultipliersHalfFromPoints) {
 
 TEST(ScoreReport, PointsWithoutAnyMultiplierStillFinishTheExit) {
   Contest c;
-  auto& score = c.logger().score;
+  auto& score = c.session().score;
   score.perBand[3] = {0, 1, 0, 0, 10, 0, 0};
   score.totals = {0, 1, 0, 0, 10, 0, 0};
-  WriteScoreTable(c.logger());
-  WriteResultsByBand(c.logger());
+  WriteScoreTable(c.session());
+  WriteResultsByBand(c.session());
   auto t = Trailer(c);
   EXPECT_EQ(t[21], "FINAL SCORE:    10 * (0 + 0) = 0");
   EXPECT_EQ(t[29], "7     0:00   50.0%     10    0");

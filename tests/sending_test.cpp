@@ -21,24 +21,24 @@ constexpr std::uint8_t kIdle = 0, kPtt = 2, kKeyDown = 3;
 
 struct OnAir : test::Scenario {
   explicit OnAir(SendingStyle style = SendingStyle::GOLD) {
-    auto& s = logger().state;
+    auto& s = session().state;
     s.contest.loggingMode = LoggingMode::OPERATING;
     s.contest.mode = Mode::CW;
     s.contest.ownCall = "DL1ABC";
     s.counters.sentNumber = 0;  // the first entry steps it to 001
     s.keyer.settings.sendingStyle = style;
-    logger().morse = StandardMorseTable();
-    test::StartWorkingLog(logger());
+    session().morse = StandardMorseTable();
+    test::StartWorkingLog(session());
     keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
   }
-  ProgramState& state() { return logger().state; }
-  void SetMessage(int k, std::string text) { logger().messages.messages[k] = std::move(text); }
+  ProgramState& state() { return session().state; }
+  void SetMessage(int k, std::string text) { session().messages.messages[k] = std::move(text); }
   // The keys, then time enough for what they send.
   test::Outcome Run(std::string_view keys) {
     Keys(std::string(keys) + "{Wait 20000}");
     return RunMainLoop();
   }
-  int Unit(int step) { return logger().speeds.unitDelay[step]; }
+  int Unit(int step) { return session().speeds.unitDelay[step]; }
   std::string Keyed() { return KeyedText(keyerPort.Writes(), Unit(14)); }
   std::vector<test::KeyDown> Downs() { return test::KeyDowns(keyerPort.Writes()); }
   // The contacts of the working log on the disk, as "call exchange".
@@ -48,7 +48,7 @@ struct OnAir : test::Scenario {
       return field;
     };
     std::vector<std::string> contacts;
-    for (const std::string& line : test::QsoLinesOf(ReadFile(WorkingLogName(logger()))))
+    for (const std::string& line : test::QsoLinesOf(ReadFile(WorkingLogName(session()))))
       contacts.push_back(word(line, 55) + " " + word(line, 73));
     return contacts;
   }
@@ -255,7 +255,7 @@ TEST(KeysWhileSending, PlusQueuedDuringAMessageSendsItsMessageAndLogs) {
   s.SetMessage(11, "TU");
   s.Run("OK1AB 001{F3}{Wait 30}+");
   EXPECT_EQ(s.Keyed(), "R TU");
-  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.session().qsos.QsoCount(), 1);
   EXPECT_EQ(s.PttDrops(), 1);
 }
 
@@ -296,7 +296,7 @@ TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKep
     s.SetMessage(5, "@");
     s.SetMessage(11, "TU @ #");
     s.SetMessage(12, "TU 5NN @ #");
-    s.logger().messages.messages[15] = "@";
+    s.session().messages.messages[15] = "@";
     s.Run(std::string(c.keys) + "{Wait 100}DL2XYZ");
     EXPECT_EQ(s.Logged(), std::vector<std::string>{"OK1AB 001"}) << c.what;
     EXPECT_EQ(s.Keyed(), c.keyed) << c.what;
@@ -335,7 +335,7 @@ TEST(Closing, InsAndBlueEnterOnACallMoveToTheExchangeBeforeTheMessage) {
     OnAir s(c.style);
     s.state().keyer.runMode = c.runMode;
     s.SetMessage(4, "DE $");
-    s.logger().messages.messages[15] = "@ 5NN #";
+    s.session().messages.messages[15] = "@ 5NN #";
     s.Run(std::string("OK1AB") + c.key + "{Wait 100}044");
     EXPECT_EQ(s.state().entry.callText, "OK1AB") << c.what;
     EXPECT_EQ(s.state().entry.exchangeText, "044") << c.what;
@@ -347,7 +347,7 @@ TEST(Enter, GoldLogsACompleteEntryAndSendsNothing) {
   OnAir s;
   s.SetMessage(11, "TU");
   s.Run("OK1AB 001{Enter}");
-  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.session().qsos.QsoCount(), 1);
   EXPECT_EQ(s.Keyed(), "");
 }
 
@@ -358,10 +358,10 @@ TEST(Enter, ABlueCqContactRunsOnEnterAlone) {
   s.SetMessage(2, "@ 5NN #");
   s.SetMessage(5, "@");
   s.SetMessage(11, "TU $");
-  s.logger().messages.messages[15] = "@ @ 5NN #";
+  s.session().messages.messages[15] = "@ @ 5NN #";
   s.Run("{Enter}{Wait 8000}OK1AB{Enter}{Wait 8000}001{Enter}");
   EXPECT_EQ(s.Keyed(), "CQ TEST DL1ABC OK1AB OK1AB 5NN TT1 TU DL1ABC");
-  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.session().qsos.QsoCount(), 1);
 }
 
 TEST(Enter, ABlueSearchContactRunsOnEnterAlone) {
@@ -370,7 +370,7 @@ TEST(Enter, ABlueSearchContactRunsOnEnterAlone) {
   s.SetMessage(4, "$");
   s.Run("OK1AB{Enter}{Wait 8000}001{Enter}");
   EXPECT_EQ(s.Keyed(), "DL1ABC 5NN TT1");
-  EXPECT_EQ(s.logger().qsos.QsoCount(), 1);
+  EXPECT_EQ(s.session().qsos.QsoCount(), 1);
   EXPECT_EQ(s.state().keyer.runMode, RunMode::SEARCH);
 }
 

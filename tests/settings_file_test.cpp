@@ -13,8 +13,8 @@ namespace {
 using test::Scenario;
 
 // The values the settings file carries, in one line for readable failures.
-std::string Settings(const Logger& lg) {
-  const auto& s = lg.state;
+std::string Settings(const Session& session) {
+  const auto& s = session.state;
   return "call=" + s.contest.ownCall.Str() + " band=" + std::to_string(Number(s.contest.band)) +
          " mode=" + std::to_string(Number(s.contest.mode)) +
          " logging=" + std::to_string(Number(s.contest.loggingMode)) +
@@ -34,10 +34,10 @@ std::string Settings(const Logger& lg) {
 std::string ReadBack(const std::string* content) {
   Scenario s;
   if (content) s.WriteFile("olm.INI", *content);  // any case of the name
-  Logger& lg = s.logger();
-  lg.state.counters.sentExchange = "001";
-  ReadSettingsFile(lg);
-  return Settings(lg);
+  Session& session = s.session();
+  session.state.counters.sentExchange = "001";
+  ReadSettingsFile(session);
+  return Settings(session);
 }
 
 constexpr const char* kDefaults =
@@ -62,8 +62,8 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
   };
   for (const auto& c : cases) {
     Scenario s;
-    Logger& lg = s.logger();
-    auto& st = lg.state;
+    Session& session = s.session();
+    auto& st = session.state;
     st.contest.ownCall = "DL1ABC/P";
     st.contest.band = FromNumber<Band>(c.band);
     st.contest.mode = FromNumber<Mode>(c.mode);
@@ -78,12 +78,12 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     st.keyer.settings.speedStep = c.speed;
     st.keyer.settings.pttDelayMs = c.ptt;
     st.keyer.settings.timingCalibration = c.calibration;
-    WriteSettingsFile(lg);
+    WriteSettingsFile(session);
     EXPECT_EQ(s.ReadFile("OLM.ini"), c.file);
 
-    Logger fresh(s.platform);
+    Session fresh(s.platform);
     ReadSettingsFile(fresh);
-    std::string expected = Settings(lg);
+    std::string expected = Settings(session);
     expected.replace(expected.find("items=0"), 7, "items=5");
     EXPECT_EQ(Settings(fresh), expected) << c.file;
   }
@@ -163,14 +163,14 @@ TEST(SettingsFile, AFailedWriteIsFatalAndLeavesTheEarlierFileWhole) {
   Scenario s;
   const std::string earlier = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";
   s.WriteFile("OLM.ini", earlier);
-  Logger& lg = s.logger();
-  lg.state.contest.ownCall = "F5XYZ";
+  Session& session = s.session();
+  session.state.contest.ownCall = "F5XYZ";
   s.files.FailWriteNumber(3);
-  EXPECT_THROW(WriteSettingsFile(lg), FatalIoError);
+  EXPECT_THROW(WriteSettingsFile(session), FatalIoError);
   EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
 
   s.files.FailOpeningFor("OLM.ini");
-  EXPECT_THROW(WriteSettingsFile(lg), FatalIoError);
+  EXPECT_THROW(WriteSettingsFile(session), FatalIoError);
   EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
 }
 

@@ -15,16 +15,16 @@ namespace {
 
 // The program on an empty working folder, with the shipped data behind it.
 struct Shipped : test::Scenario {
-  Shipped() : data(Folder(), DiskFiles::DefaultDataDirectory()), lg(withData) {}
+  Shipped() : data(Folder(), DiskFiles::DefaultDataDirectory()), session(withData) {}
   DiskFiles data;
   Platform withData = PlatformWith(data, memory);
-  Logger lg;
+  Session session;
 };
 
 TEST(ShippedData, TheDxccListResolvesRealCalls) {
   Shipped s;
-  LoadDxccList(s.lg);
-  const DxccTable& table = s.lg.dxcc;
+  LoadDxccList(s.session);
+  const DxccTable& table = s.session.dxcc;
   ASSERT_GT(table.entries.size(), 300u);
   EXPECT_EQ(s.speaker.Tones().size(), 0u);  // found: no alert
   struct Case {
@@ -53,13 +53,13 @@ TEST(ShippedData, TheDxccListResolvesRealCalls) {
 
 TEST(ShippedData, EveryDxccLineIsWellFormed) {
   Shipped s;
-  LoadDxccList(s.lg);
+  LoadDxccList(s.session);
   std::set<std::string> labels;
-  for (std::size_t i = 6; i <= s.lg.dxcc.entries.size(); ++i) {
-    const std::string& entry = s.lg.dxcc.entries[i - 1];
+  for (std::size_t i = 6; i <= s.session.dxcc.entries.size(); ++i) {
+    const std::string& entry = s.session.dxcc.entries[i - 1];
     EXPECT_LE(entry.size(), 256u) << entry;
     EXPECT_NE(std::string("123456").find(entry[0]), std::string::npos) << entry;
-    std::string label(EntityLabel(s.lg.dxcc, i));
+    std::string label(EntityLabel(s.session.dxcc, i));
     EXPECT_GE(label.size(), 1u) << entry;
     EXPECT_LE(label.size(), 4u) << entry;
     EXPECT_TRUE(labels.insert(label).second) << "label twice: " << label;
@@ -72,8 +72,8 @@ TEST(ShippedData, EveryDxccLineIsWellFormed) {
 // help, as data/README.md explains, may be.
 TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
   Shipped s;
-  LoadDxccList(s.lg);
-  const DxccTable& table = s.lg.dxcc;
+  LoadDxccList(s.session);
+  const DxccTable& table = s.session.dxcc;
   const std::set<std::pair<std::string, std::string>> kExceptions = {
       {"CE9", "CE9"},  // Antarctica's own label, a prefix of the South Shetland Islands too
       {"ZL50", "ZL"},  // New Zealand behind ZL5 of Antarctica, which must follow ZL
@@ -100,8 +100,8 @@ TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
 
 TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
   Shipped s;
-  LoadStationsDatabase(s.lg);
-  const auto& entries = s.lg.dupes.entries;
+  LoadStationsDatabase(s.session);
+  const auto& entries = s.session.dupes.entries;
   ASSERT_GE(entries.size(), 3500u);
   ASSERT_LE(entries.size(), kStationsDatabaseCapacity);
   std::size_t italian = 0;

@@ -223,13 +223,13 @@ TEST(NewCaller, NumberToneAndSpeedStayInTheirRanges) {
 
 TEST(ProvincesByCallArea, EveryProvinceIsOneTheLoggerScores) {
   test::Scenario s;
-  BuildProvinceTable(s.logger());
+  BuildProvinceTable(s.session());
   for (int area = 1; area <= 13; ++area) {
     std::string_view codes = ProvincesByCallArea[static_cast<std::size_t>(area)];
     ASSERT_FALSE(codes.empty());
     ASSERT_EQ(codes.size() % 2, 0u);
     for (std::size_t i = 0; i < codes.size(); i += 2)
-      EXPECT_NE(FindProvince(s.logger().provinces, ProvinceKey(codes.substr(i, 2))), 0)
+      EXPECT_NE(FindProvince(s.session().provinces, ProvinceKey(codes.substr(i, 2))), 0)
           << codes.substr(i, 2) << " of area " << area;
   }
 }
@@ -331,10 +331,10 @@ TEST(DecideSimulatorTurn, OneSeedPlaysOneContact) {
 // The practice mode's main loop after start-up, with a working log begun.
 struct Practice : test::Scenario {
   Practice() {
-    logger().state.contest.loggingMode = LoggingMode::CW_PLAY;
-    logger().state.contest.mode = Mode::CW;
-    logger().state.contest.ownCall = "DL1ABC";
-    test::StartWorkingLog(logger());
+    session().state.contest.loggingMode = LoggingMode::CW_PLAY;
+    session().state.contest.mode = Mode::CW;
+    session().state.contest.ownCall = "DL1ABC";
+    test::StartWorkingLog(session());
   }
 };
 

@@ -71,9 +71,9 @@ TEST(FreeMemory, AltXEndsBeforeAnyFileIsWrittenAndAPlainXGoesOn) {
 
 TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {
   Scenario s;
-  Logger& lg = s.logger();
-  lg.state.contest.ownCall = "IK2ABC/P";
-  OpenMistakesList(lg);
+  Session& session = s.session();
+  session.state.contest.ownCall = "IK2ABC/P";
+  OpenMistakesList(session);
   std::string header =
       "Contest: OLM INTERNATIONAL DX CONTEST\r\n"
       "         IK2ABC/P mistakes list\r\n"
@@ -82,21 +82,21 @@ TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {
       "\r\n";
   EXPECT_EQ(s.ReadFile("IK2ABC-P.ubn"), header);
   s.WriteFile("IK2ABC-P.ubn", header + "a mistake\r\n");
-  OpenMistakesList(lg);
+  OpenMistakesList(session);
   EXPECT_EQ(s.ReadFile("IK2ABC-P.ubn"), header + "a mistake\r\n");
 }
 
 TEST(MistakesList, FailingToCreateItIsFatal) {
   Scenario s;
-  Logger& lg = s.logger();
-  lg.state.contest.ownCall = "DL1ABC";
+  Session& session = s.session();
+  session.state.contest.ownCall = "DL1ABC";
   s.files.FailOpeningFor("DL1ABC.ubn");
-  EXPECT_THROW(OpenMistakesList(lg), FatalIoError);
+  EXPECT_THROW(OpenMistakesList(session), FatalIoError);
 }
 
 TEST(ResetScoreCounters, KeepsOnlyStationsDatabaseEntriesWithTheirFlagsBlank) {
   Scenario s;
-  Logger& lg = s.logger();
+  Session& session = s.session();
   auto entry = [](std::string_view text) {
     DupeEntry e{};
     std::string padded(text);
@@ -104,18 +104,18 @@ TEST(ResetScoreCounters, KeepsOnlyStationsDatabaseEntriesWithTheirFlagsBlank) {
     std::copy(padded.begin(), padded.end(), e.text.begin());
     return e;
   };
-  lg.dupes.entries = {entry("DL1ABC        *1  1"), entry("IK2XYZ    MI1 "),
-                      entry("IK2ZZZ    MI  *   1  1")};
-  lg.score.totals[4] = 30;
-  lg.score.dxccWorked[7][4] = true;
-  lg.state.counters.bandMinutes[4] = 12;
-  ResetScoreCounters(lg);
-  ASSERT_EQ(lg.dupes.StationCount(), 2u);
-  EXPECT_EQ(lg.dupes.entries[0].View(), "DL1ABC        *               ");
-  EXPECT_EQ(lg.dupes.entries[1].View(), "IK2ZZZ    MI  *               ");
-  EXPECT_EQ(lg.score.totals[4], 0);
-  EXPECT_FALSE(lg.score.dxccWorked[7][4]);
-  EXPECT_EQ(lg.state.counters.bandMinutes[4], 0);
+  session.dupes.entries = {entry("DL1ABC        *1  1"), entry("IK2XYZ    MI1 "),
+                           entry("IK2ZZZ    MI  *   1  1")};
+  session.score.totals[4] = 30;
+  session.score.dxccWorked[7][4] = true;
+  session.state.counters.bandMinutes[4] = 12;
+  ResetScoreCounters(session);
+  ASSERT_EQ(session.dupes.StationCount(), 2u);
+  EXPECT_EQ(session.dupes.entries[0].View(), "DL1ABC        *               ");
+  EXPECT_EQ(session.dupes.entries[1].View(), "IK2ZZZ    MI  *               ");
+  EXPECT_EQ(session.score.totals[4], 0);
+  EXPECT_FALSE(session.score.dxccWorked[7][4]);
+  EXPECT_EQ(session.state.counters.bandMinutes[4], 0);
   EXPECT_EQ(s.memory.LargestFreeBlock(), 512000u + kDupeEntryBlock);  // the dropped entry
 }
 

@@ -18,11 +18,11 @@ struct Database : Scenario {
   explicit Database(std::size_t freeMemory = 512000) : Scenario(freeMemory) {}
   void Load(const std::string& content) {
     WriteFile("OLM.DTA", content);
-    LoadStationsDatabase(logger());
+    LoadStationsDatabase(session());
   }
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
-    for (const auto& e : logger().dupes.entries) out.emplace_back(e.View());
+    for (const auto& e : session().dupes.entries) out.emplace_back(e.View());
     return out;
   }
 };
@@ -68,7 +68,7 @@ TEST(StationsDatabase, SortedWithShorterCallsFirstAndDuplicatesKept) {
             (std::vector<std::string>{Entry("9A1A"), Entry("DL1AB"), Entry("DL1ABC"),
                                       Entry("DL1ABC"), Entry("IK2ABC", "MI"), Entry("IK2ABC", "RM"),
                                       Entry("K1ABC"), Entry("OK1AB")}));
-  EXPECT_EQ(s.logger().dupes.StationCount(), 8u);
+  EXPECT_EQ(s.session().dupes.StationCount(), 8u);
   EXPECT_EQ(s.memory.LargestFreeBlock(), 512000u - 8 * kDupeEntryBlock);
   EXPECT_EQ(s.Background(28, 12), 1);  // the reading pane is cleared to blue
   EXPECT_EQ(s.Text(28, 12, 27), std::string(27, ' '));
@@ -80,7 +80,7 @@ TEST(StationsDatabase, AnEmptyOrMissingFileGivesAnEmptyTable) {
   EXPECT_TRUE(empty.Entries().empty());
 
   Database missing;
-  LoadStationsDatabase(missing.logger());
+  LoadStationsDatabase(missing.session());
   EXPECT_TRUE(missing.Entries().empty());
   EXPECT_EQ(missing.Background(28, 12), 0);  // nothing is shown
 }
@@ -103,8 +103,8 @@ TEST(StationsDatabase, SurplusLinesAreDropped) {
 TEST(StationsDatabase, EntriesKeepTheirCallAndProvinceThroughTheCounterReset) {
   Database s;
   s.Load("IK2ABC MI\nDL1ABC\n");
-  s.logger().dupes.entries[0].MarkWorked(22);
-  ResetScoreCounters(s.logger());
+  s.session().dupes.entries[0].MarkWorked(22);
+  ResetScoreCounters(s.session());
   EXPECT_EQ(s.Entries(), (std::vector<std::string>{Entry("DL1ABC"), Entry("IK2ABC", "MI")}));
 }
 

@@ -96,10 +96,10 @@ TEST(TimeEntry, ACompletedMinuteShowsAsItWillBeLogged) {
 TEST(TimeEntry, EveryClosingKeyLogsTheTypedTimeAtOnceWithNothingOnTheAir) {
   for (const char* key : {"+", "-", "{Enter}"}) {
     PaperLog log("19", "03");  // the PC's clock says 12:00
-    BuildMorseTable(log.logger());
-    log.logger().messages.messages[11] = "TU $ TEST";
-    log.logger().messages.messages[12] = "TU 5NN #";
-    log.logger().messages.messages[2] = "@ 5NN #";
+    BuildMorseTable(log.session());
+    log.session().messages.messages[11] = "TU $ TEST";
+    log.session().messages.messages[12] = "TU 5NN #";
+    log.session().messages.messages[2] = "@ 5NN #";
     log.keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
     const std::size_t writesBefore = log.keyerPort.Writes().size();
     log.Run(std::string("05F5ABC{Tab}1{F2}") + key);
@@ -155,7 +155,7 @@ TEST(ContestDate, TheClockGivesTheDate) {
                {{2027, 3, 9, 0, 0, 0, 0}, "2027-03-09"}};
   for (const auto& c : cases) {
     Contest log({.start = c.now});
-    SetDateFromClock(log.logger());
+    SetDateFromClock(log.session());
     EXPECT_EQ(log.state().contest.contestDate, c.date);
   }
 }
@@ -164,7 +164,7 @@ TEST(ContestDate, EveryChangeOfDateAddsADay) {
   Contest log;
   auto& s = log.state();
   for (const char* date : {"2004-05-01", "2004-05-02", "2004-05-01", "2004-05-01"})
-    ApplyDateChange(log.logger(), date);
+    ApplyDateChange(log.session(), date);
   EXPECT_EQ(s.counters.dayOffsetHours, 48);
 }
 

@@ -25,19 +25,19 @@ constexpr std::string_view kDxccList =
 Contest::Contest(ContestOptions options) {
   time.Set(options.start);
   WriteFile("DXCC.lst", kDxccList);
-  Logger& lg = logger();
-  auto& s = lg.state;
+  Session& session = this->session();
+  auto& s = session.state;
   s.contest.loggingMode = options.loggingMode;
   s.contest.ownCall = options.ownCall;
   s.contest.paddedOwnCall = PadRight(options.ownCall, 12);
-  LoadDxccList(lg);
-  BuildProvinceTable(lg);
-  ResolveOwnCall(lg);
+  LoadDxccList(session);
+  BuildProvinceTable(session);
+  ResolveOwnCall(session);
   s.counters.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
   s.counters.qsoCapacity = static_cast<std::uint16_t>(memory.LargestFreeBlock() / 80);
-  StartWorkingLog(lg);
-  logName_ = WorkingLogName(lg);
-  DrawMainScreen(lg);
+  StartWorkingLog(session);
+  logName_ = WorkingLogName(session);
+  DrawMainScreen(session);
 }
 
 Outcome Contest::Run(std::string_view keys) {

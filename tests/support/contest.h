@@ -22,7 +22,7 @@ class Contest : public Scenario {
  public:
   explicit Contest(ContestOptions options = {});
 
-  ProgramState& state() { return logger().state; }
+  ProgramState& state() { return session().state; }
   Outcome Run(std::string_view keys);
 
   // The QSO lines of the working log, in order.

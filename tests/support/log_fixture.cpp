@@ -29,28 +29,28 @@ std::string LogFile(const std::vector<std::string>& qsoLines, bool withTrailer) 
   return text;
 }
 
-void PrepareOwnStation(Scenario& s, Logger& lg, const std::string& call) {
+void PrepareOwnStation(Scenario& s, Session& session, const std::string& call) {
   if (!s.FileExists("DXCC.lst"))
     s.WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japan\r\n4 K,W, USA\r\n");
-  lg.state.contest.ownCall = call;
-  lg.state.contest.paddedOwnCall = PadRight(call, 12);
-  LoadDxccList(lg);
-  BuildProvinceTable(lg);
-  ResolveOwnCall(lg);
+  session.state.contest.ownCall = call;
+  session.state.contest.paddedOwnCall = PadRight(call, 12);
+  LoadDxccList(session);
+  BuildProvinceTable(session);
+  ResolveOwnCall(session);
 }
 
-void LoadLogOf(Scenario& s, Logger& lg, const std::string& call) {
-  PrepareOwnStation(s, lg, call);
-  ReadLogHeader(lg);
-  LoadWorkingLog(lg);
+void LoadLogOf(Scenario& s, Session& session, const std::string& call) {
+  PrepareOwnStation(s, session, call);
+  ReadLogHeader(session);
+  LoadWorkingLog(session);
 }
 
 int ContactsAfterRestart(const Scenario& s, const std::string& call) {
   Scenario next;
   for (const auto& name : s.FolderNames()) next.WriteFile(name, s.ReadFile(name));
-  Logger& lg = next.logger();
-  LoadLogOf(next, lg, call);
-  return lg.qsos.QsoCount();
+  Session& session = next.session();
+  LoadLogOf(next, session, call);
+  return session.qsos.QsoCount();
 }
 
 std::vector<std::string> QsoLinesOf(const std::string& fileText) {

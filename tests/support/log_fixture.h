@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/logger.h"
+#include "base/session.h"
 #include "tests/support/scenario.h"
 
 namespace olm::test {
@@ -19,10 +19,10 @@ std::string LogFile(const std::vector<std::string>& qsoLines, bool withTrailer =
 
 // Prepares a logger of `call` on a scenario's folder as the set-up leaves it
 // before the end of set-up: the DXCC list, the provinces, the own call.
-void PrepareOwnStation(Scenario& s, Logger& lg, const std::string& call);
+void PrepareOwnStation(Scenario& s, Session& session, const std::string& call);
 
 // The end of set-up on a folder that holds a log: header read, log loaded.
-void LoadLogOf(Scenario& s, Logger& lg, const std::string& call);
+void LoadLogOf(Scenario& s, Session& session, const std::string& call);
 
 // The next start of the program on (a copy of) the scenario's folder: how many
 // contacts it loads from the log of `call`.

@@ -25,9 +25,9 @@ std::string MakeFolder() {
 
 }  // namespace
 
-void StartWorkingLog(Logger& lg) {
-  auto log = CreateOrFail(lg.platform.files, WorkingLogName(lg));
-  WriteLogHeader(lg, *log);
+void StartWorkingLog(Session& session) {
+  auto log = CreateOrFail(session.platform.files, WorkingLogName(session));
+  WriteLogHeader(session, *log);
   log->Close();
 }
 
@@ -47,9 +47,9 @@ Scenario& Scenario::Keys(std::string_view script) {
   return *this;
 }
 
-Logger& Scenario::logger() {
-  if (!logger_) logger_ = std::make_unique<Logger>(platform);
-  return *logger_;
+Session& Scenario::session() {
+  if (!session_) session_ = std::make_unique<Session>(platform);
+  return *session_;
 }
 
 Outcome Scenario::Run(void (*body)(Scenario&)) {
@@ -71,9 +71,9 @@ Outcome Scenario::RunProgram() {
 
 Outcome Scenario::RunMainLoop() {
   return Run([](Scenario& s) {
-    Logger& lg = s.logger();
+    Session& session = s.session();
     s.cycle.result = MainLoopResult::LOG;
-    for (;;) MainLoopCycle(lg, s.cycle);
+    for (;;) MainLoopCycle(session, s.cycle);
   });
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/entry_cycle.h"
-#include "base/logger.h"
+#include "base/session.h"
 #include "platform/crt.h"
 #include "platform/linux/disk_files.h"
 #include "platform/memory.h"
@@ -19,7 +19,7 @@
 namespace olm::test {
 
 // A working log with its header alone, as the set-up leaves a new one.
-void StartWorkingLog(Logger& lg);
+void StartWorkingLog(Session& session);
 
 struct Outcome {
   enum class Kind { kScriptUsedUp, kProgramEnded, kFatalIoError };
@@ -40,12 +40,12 @@ class Scenario : public TestPlatform {
 
   // The whole program from launch.
   Outcome RunProgram();
-  // The main loop alone, from the state of logger() (as after start-up).
+  // The main loop alone, from the state of session() (as after start-up).
   Outcome RunMainLoop();
   // Any program body on this scenario's platform (the converter, for one).
   Outcome Run(void (*body)(Scenario&));
   // The state the main loop runs on; its key table is built.
-  Logger& logger();
+  Session& session();
 
   // The screen, 1-based columns and rows.
   std::string Text(int x, int y, int count) const { return crt.Text(x, y, count); }
@@ -74,7 +74,7 @@ class Scenario : public TestPlatform {
   EntryCycle cycle;
 
  private:
-  std::unique_ptr<Logger> logger_;
+  std::unique_ptr<Session> session_;
 };
 
 }  // namespace olm::test

@@ -1,5 +1,5 @@
-// The logger's run-time state: one object, made by RunLogger and handed to
-// every operation that needs it.
+// One session of the logger program: its platform, its state records and
+// its tables, made by RunLogger and handed to every operation that needs it.
 #pragma once
 
 #include <array>
@@ -18,10 +18,10 @@
 
 namespace olm {
 
-struct Logger {
-  explicit Logger(Platform& p) : platform(p), crt(p.crt) {}
-  Logger(const Logger&) = delete;
-  Logger& operator=(const Logger&) = delete;
+struct Session {
+  explicit Session(Platform& p) : platform(p), crt(p.crt) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   Platform& platform;
   Crt& crt;
