@@ -161,7 +161,7 @@ void RunModeKey(Session& session, EntryCycle&, std::uint8_t) {
 }
 
 void CursorKey(Session& session, EntryCycle&, std::uint8_t scan) {
-  MoveEntryCursor(session, scan);
+  MoveEntryCursor(session.state.entry, scan);
 }
 
 void SendAsLetterKey(Session& session, EntryCycle&, std::uint8_t scan) {

@@ -48,7 +48,7 @@ void ShowEarlierContacts(Session& session) {
   auto& s = session.state;
   if (s.display.helpShown) {
     s.display.helpShown = false;
-    SetCheckPaneGeometry(session, kAfterHelp);
+    SetCheckPaneGeometry(session.state.display, kAfterHelp);
     WriteHelpHint(session);
     OpenPane(session.crt, 55, 2, 80, 18, kBlue, kLightGrey);
     session.crt.Write(" " + s.entry.callText.Str());

@@ -61,7 +61,7 @@ void ConfirmExit(Session& session) {
   WriteResultsByBand(session);
   // The submission for the contest's robot, beside the working log.
   WriteCabrilloSubmissionFile(session.platform.files, WorkingLogName(session),
-                              LogBaseName(session) + ".cbr", kLoggerCreatedBy);
+                              LogBaseName(session.state.contest) + ".cbr", kLoggerCreatedBy);
   session.platform.delay.Sleep(4 * session.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);

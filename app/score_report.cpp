@@ -76,13 +76,14 @@ void WriteResultsByBand(Session& session) {
   log->WriteLine("            result");
   for (Band band : kBands) {
     const auto& b = session.score.perBand[static_cast<std::size_t>(Number(band))];
-    log->WriteLine(std::string(BandText(band)) + PadLeft(BandTimeText(session, band), 7) +
+    log->WriteLine(std::string(BandText(band)) +
+                   PadLeft(BandTimeText(session.state.counters, band), 7) +
                    OneDecimal(BandShare(session.score, band)) + "%" + RightAligned(b[4], 7) +
                    RightAligned(b[5] + b[6], 5));
   }
   log->WriteLine("");
-  log->WriteLine("Sum: " + TotalTimeText(session) + "  100.0%" + RightAligned(t[4], 7) +
-                 RightAligned(t[5] + t[6], 5));
+  log->WriteLine("Sum: " + TotalTimeText(session.state.counters) + "  100.0%" +
+                 RightAligned(t[4], 7) + RightAligned(t[5] + t[6], 5));
   log->WriteLine(kDashes30);
   log->Close();
 }

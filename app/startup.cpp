@@ -41,10 +41,10 @@ void StartUp(Session& session) {
   ShowTitleScreen(session);
   LoadStationsDatabase(session);
   CheckFreeMemory(session);
-  BuildMorseTable(session);
+  BuildMorseTable(session.morse);
   LoadMessages(session);
   LoadDxccList(session);
-  BuildProvinceTable(session);
+  BuildProvinceTable(session.provinces);
   ResetScoreCounters(session);
   RunSetup(session);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);

@@ -171,7 +171,7 @@ void BM_KeyingAccuracy(benchmark::State& state) {
                       .keyerPort = port,
                       .rig = rig};
     Session session(platform);
-    BuildMorseTable(session);
+    BuildMorseTable(session.morse);
     session.speeds = timing.speeds;
     session.state.keyer.settings.speedStep = static_cast<std::uint8_t>(speed);
     session.state.keyer.pttDelayUnits = timing.pttDelayUnits;

@@ -51,7 +51,7 @@ void BM_ResolveCall(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (const auto& call : calls) {
-      ResolveCall(session->dxcc, session->state, call);
+      ResolveCall(session->dxcc, session->state.entry, call);
       benchmark::DoNotOptimize(session->state.entry.entityIndex);
     }
   }

@@ -46,7 +46,7 @@ void NotesWindow(Session& session) {
   }
   if (saved && !note.text.empty()) {
     Files& files = session.platform.files;
-    std::string name = LogBaseName(session) + ".NOT";
+    std::string name = LogBaseName(session.state.contest) + ".NOT";
     auto notes = files.Append(name);
     if (!notes) notes = CreateOrFail(files, name);
     notes->WriteLine(prefix + note.text);

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/session.h"
+#include "base/program_state.h"
 
 namespace olm {
 
 // timeText: the two hour digits followed by the two minute digits.
-void AddBandTime(Session& session, std::string_view timeText, Band band);
+void AddBandTime(Counters& counters, std::string_view timeText, Band band);
 
 }  // namespace olm

@@ -31,19 +31,19 @@ void RewriteExchangeField(Session& session) {
 constexpr LineRules kCallFieldRules{.capacity = 12, .lastTyped = 12};
 constexpr LineRules kExchangeFieldRules{.capacity = 4, .lastTyped = 4};
 
-LineEditor CurrentField(const ProgramState& s) {
-  if (s.entry.currentField == EntryField::CALL)
-    return LineEditor(kCallFieldRules, s.entry.callText.Str(), s.entry.cursorPos);
-  return LineEditor(kExchangeFieldRules, s.entry.exchangeText.Str(), s.entry.cursorPos);
+LineEditor CurrentField(const EntryLine& entry) {
+  if (entry.currentField == EntryField::CALL)
+    return LineEditor(kCallFieldRules, entry.callText.Str(), entry.cursorPos);
+  return LineEditor(kExchangeFieldRules, entry.exchangeText.Str(), entry.cursorPos);
 }
 
-void StoreField(ProgramState& s, const LineEditor& field) {
-  if (s.entry.currentField == EntryField::CALL) {
-    s.entry.callText = field.text;
+void StoreField(EntryLine& entry, const LineEditor& field) {
+  if (entry.currentField == EntryField::CALL) {
+    entry.callText = field.text;
   } else {
-    s.entry.exchangeText = field.text;
+    entry.exchangeText = field.text;
   }
-  s.entry.cursorPos = static_cast<std::uint8_t>(field.cursor);
+  entry.cursorPos = static_cast<std::uint8_t>(field.cursor);
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ namespace {
 
 Reaction InsertCharacter(Session& session, std::uint8_t code) {
   auto& s = session.state;
-  LineEditor field = CurrentField(s);
+  LineEditor field = CurrentField(s.entry);
   if (field.Type(code) != LineKey::kEdited) return Reaction::NONE;
-  StoreField(s, field);
+  StoreField(s.entry, field);
   if (s.entry.currentField == EntryField::CALL) {
     RewriteCallField(session);
     return Reaction::CALL_CHANGED;
@@ -74,9 +74,9 @@ Reaction InsertCharacter(Session& session, std::uint8_t code) {
 
 Reaction DeleteBackward(Session& session, std::uint8_t) {
   auto& s = session.state;
-  LineEditor field = CurrentField(s);
+  LineEditor field = CurrentField(s.entry);
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
-  StoreField(s, field);
+  StoreField(s.entry, field);
   Reaction reaction = Reaction::NONE;
   if (s.entry.currentField == EntryField::CALL) {
     if (deleted) {
@@ -195,9 +195,9 @@ void ApplyReaction(Session& session, Reaction reaction) {
 
 bool DeleteInCurrentField(Session& session) {
   auto& s = session.state;
-  LineEditor field = CurrentField(s);
+  LineEditor field = CurrentField(s.entry);
   field.DeleteAt();
-  StoreField(s, field);
+  StoreField(s.entry, field);
   if (s.entry.currentField == EntryField::CALL) {
     RewriteCallField(session);
     return true;
@@ -243,10 +243,10 @@ void ClearEntryFields(Session& session) {
   s.entry.exchangeUntouched = true;
 }
 
-void MoveEntryCursor(Session& session, std::uint8_t scan) {
-  LineEditor field = CurrentField(session.state);
+void MoveEntryCursor(EntryLine& entry, std::uint8_t scan) {
+  LineEditor field = CurrentField(entry);
   field.Key({true, scan});
-  StoreField(session.state, field);
+  StoreField(entry, field);
 }
 
 bool ValidateCall(Session& session) {

@@ -29,7 +29,7 @@ void MoveToExchangeField(Session& session);
 // of the call.
 void ClearEntryFields(Session& session);
 // Home, Left, Right and End in the current field.
-void MoveEntryCursor(Session& session, std::uint8_t scan);
+void MoveEntryCursor(EntryLine& entry, std::uint8_t scan);
 
 // A call needs a letter and a digit (or '?'); when it has not, "CALL?" shows.
 bool ValidateCall(Session& session);

@@ -17,8 +17,8 @@ void ScoreContact(Session& session, QsoFields& q, std::string_view provinceKey, 
   auto& s = session.state;
   s.entry.dupeFlag = false;
   ScoringTexts texts;
-  CountContact(session, q.band, q.mode);
-  ResolveCall(session.dxcc, s, q.call);
+  CountContact(session.score, q.band, q.mode);
+  ResolveCall(session.dxcc, s.entry, q.call);
   if (UpdateDupeTable(session, q.call, slot, provinceKey)) {
     if (dupe == DupePoints::kMarked) texts.points = " D";
   } else if (s.entry.entityIndex > 0) {
@@ -66,7 +66,8 @@ void LogQso(Session& session, const NormalisedEntry& entry) {
   log->Close();
 
   ApplyDateChange(session, s.contest.contestDate);
-  AddBandTime(session, s.entry.hourText.Str() + s.entry.minuteText.Str(), s.contest.band);
+  AddBandTime(session.state.counters, s.entry.hourText.Str() + s.entry.minuteText.Str(),
+              s.contest.band);
 }
 
 }  // namespace olm

@@ -21,9 +21,9 @@ std::string ZeroFilledSerial(std::string_view exchange) {
   return std::string(exchange);
 }
 
-void CountContact(Session& session, Band band, int mode) {
-  ++session.score.perBand[static_cast<std::size_t>(Number(band))][static_cast<std::size_t>(mode)];
-  ++session.score.totals[static_cast<std::size_t>(mode)];
+void CountContact(ScoreCounters& score, Band band, int mode) {
+  ++score.perBand[static_cast<std::size_t>(Number(band))][static_cast<std::size_t>(mode)];
+  ++score.totals[static_cast<std::size_t>(mode)];
 }
 
 void ScoreQso(Session& session, Band band, std::string_view provinceKey, std::string& exchange,

@@ -23,7 +23,7 @@ std::string ProvinceKey(std::string_view exchange);
 std::string ZeroFilledSerial(std::string_view exchange);
 
 // Counts the contact on its band and mode, dupe or not.
-void CountContact(Session& session, Band band, int mode);
+void CountContact(ScoreCounters& score, Band band, int mode);
 // Points and multipliers of a contact that is not a dupe, for the entity and
 // Italian flag of the last ResolveCall. A province not in the table marks the
 // received exchange (padded to 4) with '?' in its fourth place.

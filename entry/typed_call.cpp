@@ -7,7 +7,7 @@ namespace olm {
 
 void ResolveTypedCall(Session& session) {
   auto& s = session.state;
-  Resolution r = ResolveCall(session.dxcc, s, s.entry.callText);
+  Resolution r = ResolveCall(session.dxcc, s.entry, s.entry.callText);
   if (s.display.neededMultShown) ShowNeededBands(session, r.entityIndex);
 }
 

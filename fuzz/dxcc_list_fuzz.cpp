@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = 0; at + 2 <= size && at < 64; at += 7) {
     std::string_view call = input.substr(at, 14);
     session->state.contest.ownCall = call;
-    ResolveOwnCall(*session);
+    ResolveOwnCall(session->dxcc, session->state.contest);
     fuzz::Check(session->state.contest.ownEntityIndex <= entries.size());
     session->state.entry.callText = call;
     session->state.display.neededMultShown = true;

@@ -44,12 +44,12 @@ std::vector<std::string> QsoLines(Files& files, const std::string& name) {
 bool Load(Session& session) {
   session.state.contest.ownCall = "DL1ABC";
   LoadDxccList(session);
-  BuildProvinceTable(session);
-  ResolveOwnCall(session);
+  BuildProvinceTable(session.provinces);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   ReadLogHeader(session);
   session.state.contest.ownCall = "DL1ABC";
   session.state.contest.paddedOwnCall = PadRight("DL1ABC", 12);
-  ResolveOwnCall(session);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   try {
     LoadWorkingLog(session);
   } catch (const test::ScriptEnded&) {

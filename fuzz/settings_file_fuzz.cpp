@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(s.contest.restoredItemCount <= 5);
   if (!s.contest.ownCall.Empty()) {
     Check(AsCallSign(s.contest.ownCall.View()) == s.contest.ownCall.Str());
-    for (char c : LogBaseName(*session))
+    for (char c : LogBaseName(session->state.contest))
       Check((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-');
   }
 

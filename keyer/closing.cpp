@@ -88,7 +88,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   LogEntry(session, cycle);
   StartNextEntry(session, cycle);
   // Nothing to key: the station goes at once.
-  if (!cycle.closing.message) EndExchange(session, cycle);
+  if (!cycle.closing.message) EndExchange(session.state.keyer, cycle);
   return true;
 }
 
@@ -103,7 +103,7 @@ void KeyClosingMessage(Session& session, EntryCycle& cycle) {
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY &&
       session.state.keyer.exchangeState == ExchangeState::REPORT_SENT)
     PlaySimulatorTurn(session, cycle);
-  EndExchange(session, cycle);
+  EndExchange(session.state.keyer, cycle);
 }
 
 void LogEntry(Session& session, EntryCycle& cycle) {
@@ -136,7 +136,7 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   if (cycle.result == MainLoopResult::CLEAR || cycle.result == MainLoopResult::LOG) {
     s.entry.callText = "";
     s.entry.exchangeText = "";
-    if (!cycle.closing.message) EndExchange(session, cycle);
+    if (!cycle.closing.message) EndExchange(session.state.keyer, cycle);
     s.entry.exchangeDefault = "";
     if (s.contest.loggingMode == LoggingMode::WRITELOG) s.entry.minuteText = "";
     s.entry.exchangeUntouched = true;
@@ -153,13 +153,12 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   ShowCheckPane(session);
 }
 
-void EndExchange(Session& session, EntryCycle& cycle) {
-  auto& s = session.state;
+void EndExchange(KeyerState& keyer, EntryCycle& cycle) {
   cycle.caller.callerCall = "";
   cycle.sentCount = 0;
-  s.keyer.exchangeState = s.keyer.exchangeState == ExchangeState::CONTACT_CLOSED
-                              ? ExchangeState::CQ_SENT
-                              : ExchangeState::IDLE;
+  keyer.exchangeState = keyer.exchangeState == ExchangeState::CONTACT_CLOSED
+                            ? ExchangeState::CQ_SENT
+                            : ExchangeState::IDLE;
 }
 
 }  // namespace olm

@@ -39,6 +39,6 @@ void StartNextEntry(Session& session, EntryCycle& cycle);
 
 // The station of a logged or cleared contact goes: a closed contact invites
 // the next caller, anything else leaves the exchange idle.
-void EndExchange(Session& session, EntryCycle& cycle);
+void EndExchange(KeyerState& keyer, EntryCycle& cycle);
 
 }  // namespace olm

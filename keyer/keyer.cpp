@@ -93,7 +93,7 @@ Reaction SpeedDown(Session& session, std::uint8_t) {
   return Reaction::SPEED_CHANGED;
 }
 Reaction Cursor(Session& session, std::uint8_t scan) {
-  MoveEntryCursor(session, scan);
+  MoveEntryCursor(session.state.entry, scan);
   return Reaction::NONE;
 }
 

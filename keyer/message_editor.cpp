@@ -101,7 +101,7 @@ void RedrawRightColumn(Session& session) {
   auto& s = session.state;
   s.display.helpShown = false;
   WriteHelpHint(session);
-  SetCheckPaneGeometry(session, kAfterHelp);
+  SetCheckPaneGeometry(session.state.display, kAfterHelp);
   if (s.display.provincesShown) ShowProvincesWindow(session);
   ShowCheckPane(session);
 }

@@ -36,8 +36,8 @@ bool AnswerMeasures(Session& session) {
 
 }  // namespace
 
-void BuildMorseTable(Session& session) {
-  session.morse = StandardMorseTable();
+void BuildMorseTable(MorseTable& morse) {
+  morse = StandardMorseTable();
 }
 
 void CheckCwSpeed(Session& session) {

@@ -5,7 +5,7 @@
 
 namespace olm {
 
-void BuildMorseTable(Session& session);
+void BuildMorseTable(MorseTable& morse);
 // Asks whether to measure the delay against the time of day, then sets the
 // timing factor and every delay it scales: the units, the PTT delay and the
 // AUTO-CQ pause.

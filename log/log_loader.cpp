@@ -114,7 +114,7 @@ void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
   ApplyDateChange(session, s.contest.contestDate);
   s.entry.hourText = std::string_view(q.time).substr(0, 2);
   s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.size()));
-  AddBandTime(session, q.time, s.contest.band);
+  AddBandTime(session.state.counters, q.time, s.contest.band);
   s.counters.sentExchange = q.sent;
   s.entry.callText = PadRight(q.call, 12);
   s.entry.exchangeText = q.received;
@@ -240,7 +240,7 @@ void ShowLoaded(Session& session) {
 }
 
 std::string UnreadLinesName(const Session& session) {
-  return LogBaseName(session) + ".bad";
+  return LogBaseName(session.state.contest) + ".bad";
 }
 
 // Kept beside the log before the log is written without them; added to, so
@@ -296,7 +296,7 @@ void ReadLogHeader(Session& session) {
     return;
   }
   // The log goes on under its own name, whatever call its header names.
-  session.state.contest.logBaseName = LogBaseName(session);
+  session.state.contest.logBaseName = LogBaseName(session.state.contest);
   int addressLinesFilled = 0;
   std::string line;
   while (reader->ReadLine(line)) {

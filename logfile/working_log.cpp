@@ -9,15 +9,15 @@
 
 namespace olm {
 
-std::string LogBaseName(const Session& session) {
-  if (!session.state.contest.logBaseName.Empty()) return session.state.contest.logBaseName.Str();
-  std::string name(session.state.contest.ownCall.View().substr(0, 8));
+std::string LogBaseName(const ContestSettings& contest) {
+  if (!contest.logBaseName.Empty()) return contest.logBaseName.Str();
+  std::string name(contest.ownCall.View().substr(0, 8));
   std::replace(name.begin(), name.end(), '/', '-');
   return name;
 }
 
 std::string WorkingLogName(const Session& session) {
-  return LogBaseName(session) + ".log";
+  return LogBaseName(session.state.contest) + ".log";
 }
 
 namespace {

@@ -13,7 +13,7 @@ namespace olm {
 
 // The first 8 characters of the own call, "/" written as "-"; once an earlier
 // log was found, the name of that log.
-std::string LogBaseName(const Session& session);
+std::string LogBaseName(const ContestSettings& contest);
 std::string WorkingLogName(const Session& session);  // base name + ".log"
 
 // Writes the header lines of the working log; the caller writes the QSO lines

@@ -95,7 +95,7 @@ void ToggleHelp(Session& session, CheckPaneGeometry closed) {
   if (s.display.helpShown) {
     s.display.helpShown = false;
     WriteHelpHint(session);
-    SetCheckPaneGeometry(session, closed);
+    SetCheckPaneGeometry(session.state.display, closed);
     ShowCheckPane(session);
     return;
   }

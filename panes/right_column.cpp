@@ -7,10 +7,10 @@
 
 namespace olm {
 
-void SetCheckPaneGeometry(Session& session, CheckPaneGeometry g) {
-  session.state.display.checkPaneTop = static_cast<std::uint8_t>(g.top);
-  session.state.display.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
-  session.state.display.checkPaneRows = static_cast<std::uint8_t>(g.rows);
+void SetCheckPaneGeometry(Display& display, CheckPaneGeometry g) {
+  display.checkPaneTop = static_cast<std::uint8_t>(g.top);
+  display.checkPaneCapacity = static_cast<std::uint8_t>(g.capacity);
+  display.checkPaneRows = static_cast<std::uint8_t>(g.rows);
 }
 
 void WriteHelpHint(Session& session) {
@@ -23,7 +23,7 @@ void ToggleProvincesPane(Session& session, CheckPaneGeometry closed, CheckPaneGe
   auto& s = session.state;
   if (s.display.provincesShown) {
     s.display.provincesShown = false;
-    SetCheckPaneGeometry(session, closed);
+    SetCheckPaneGeometry(session.state.display, closed);
     ShowCheckPane(session);
     return;
   }
@@ -35,7 +35,7 @@ void ToggleProvincesPane(Session& session, CheckPaneGeometry closed, CheckPaneGe
   }
   s.display.provincesShown = true;
   s.display.helpShown = false;
-  SetCheckPaneGeometry(session, opened);
+  SetCheckPaneGeometry(session.state.display, opened);
   ShowProvincesWindow(session);
   ShowCheckPane(session);
 }

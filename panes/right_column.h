@@ -15,7 +15,7 @@ inline constexpr CheckPaneGeometry kBesideProvinces{16, 14, 5};
 inline constexpr CheckPaneGeometry kFullColumn{2, 56, 19};
 inline constexpr CheckPaneGeometry kAfterHelp{2, 33, 17};
 
-void SetCheckPaneGeometry(Session& session, CheckPaneGeometry g);
+void SetCheckPaneGeometry(Display& display, CheckPaneGeometry g);
 // The help hint on the top line, over the whole of the help window's header.
 void WriteHelpHint(Session& session);
 // Alt+P; the time fields of WRITELOG give the pane other places.

@@ -16,13 +16,12 @@ std::string HoursAndMinutes(long minutes) {
 
 }  // namespace
 
-std::string BandTimeText(const Session& session, Band band) {
-  return HoursAndMinutes(
-      session.state.counters.bandMinutes[static_cast<std::size_t>(Number(band))]);
+std::string BandTimeText(const Counters& counters, Band band) {
+  return HoursAndMinutes(counters.bandMinutes[static_cast<std::size_t>(Number(band))]);
 }
 
-std::string TotalTimeText(const Session& session) {
-  return HoursAndMinutes(session.state.counters.totalMinutes);
+std::string TotalTimeText(const Counters& counters) {
+  return HoursAndMinutes(counters.totalMinutes);
 }
 
 namespace {
@@ -45,7 +44,7 @@ void ShowScorePane(Session& session) {
   for (Band band : kBands) {
     bool current = band == session.state.contest.band;
     session.UseColours(current ? kEntryColours : kPaneColours);
-    crt.Write(" " + BandTimeText(session, band) +
+    crt.Write(" " + BandTimeText(session.state.counters, band) +
               Columns(score.perBand[static_cast<std::size_t>(Number(band))]) + " ");
   }
   long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
@@ -56,7 +55,7 @@ void ShowScorePane(Session& session) {
   OpenPane(crt, 2, 11, 11, 11, session.state.display.scheme, kEntryColours);
   crt.Write(RightAligned(mults * score.totals[4], 9));
   OpenPane(crt, 19, 11, 52, 11, session.state.display.scheme, kEntryColours);
-  crt.Write(TotalTimeText(session) + Columns(score.totals));
+  crt.Write(TotalTimeText(session.state.counters) + Columns(score.totals));
 }
 
 }  // namespace olm

@@ -10,7 +10,7 @@ namespace olm {
 
 void ShowScorePane(Session& session);
 // " 5:07", "12:30".
-std::string BandTimeText(const Session& session, Band band);
-std::string TotalTimeText(const Session& session);
+std::string BandTimeText(const Counters& counters, Band band);
+std::string TotalTimeText(const Counters& counters);
 
 }  // namespace olm

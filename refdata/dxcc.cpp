@@ -169,20 +169,19 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
   return r;
 }
 
-Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view call) {
+Resolution ResolveCall(const DxccTable& table, EntryLine& entry, std::string_view call) {
   Resolution r = ResolveCallSign(table, call, CallKind::WORKED_CALL);
-  s.entry.entityIndex = r.entityIndex;
-  s.entry.isItalian = r.isItalian;
+  entry.entityIndex = r.entityIndex;
+  entry.isItalian = r.isItalian;
   return r;
 }
 
-void ResolveOwnCall(Session& session) {
-  auto& s = session.state;
-  Resolution r = ResolveCallSign(session.dxcc, s.contest.ownCall, CallKind::OWN_CALL);
-  s.contest.ownEntityIndex = r.entityIndex;
-  s.contest.ownIsItalian = r.isItalian;
-  if (r.entityIndex >= 1 && r.entityIndex <= session.dxcc.entries.size())
-    s.contest.ownContinentCode = EntityContinent(session.dxcc, r.entityIndex);
+void ResolveOwnCall(const DxccTable& table, ContestSettings& contest) {
+  Resolution r = ResolveCallSign(table, contest.ownCall, CallKind::OWN_CALL);
+  contest.ownEntityIndex = r.entityIndex;
+  contest.ownIsItalian = r.isItalian;
+  if (r.entityIndex >= 1 && r.entityIndex <= table.entries.size())
+    contest.ownContinentCode = EntityContinent(table, r.entityIndex);
 }
 
 char EntityContinent(const DxccTable& table, std::size_t index) {

@@ -42,9 +42,9 @@ struct Resolution {
 Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKind kind);
 
 // Sets entityIndex and isItalian to those of a worked call.
-Resolution ResolveCall(const DxccTable& table, ProgramState& s, std::string_view call);
+Resolution ResolveCall(const DxccTable& table, EntryLine& entry, std::string_view call);
 // Sets ownEntityIndex, ownIsItalian and, when the call resolves, ownContinentCode.
-void ResolveOwnCall(Session& session);
+void ResolveOwnCall(const DxccTable& table, ContestSettings& contest);
 
 // Character 1 of entry `index`, or a blank for an index not in the table.
 char EntityContinent(const DxccTable& table, std::size_t index);

@@ -74,9 +74,9 @@ void EditExchange(Session& session, LineEditor& field, bool italian) {
 
 }  // namespace
 
-void BuildProvinceTable(Session& session) {
+void BuildProvinceTable(ProvinceTable& provinces) {
   for (int i = 1; i <= kProvinceCount; ++i) {
-    session.provinces.codes[i] = {kProvinceCodes[2 * i - 2], kProvinceCodes[2 * i - 1]};
+    provinces.codes[i] = {kProvinceCodes[2 * i - 2], kProvinceCodes[2 * i - 1]};
   }
 }
 

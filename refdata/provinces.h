@@ -9,7 +9,7 @@
 
 namespace olm {
 
-void BuildProvinceTable(Session& session);
+void BuildProvinceTable(ProvinceTable& provinces);
 // Index 1..104 of a code, 0 when the table does not hold it. FC stands out of
 // order at 34, so it is never found: callers turn FC into FO (and PS into PU)
 // before they search.

@@ -47,7 +47,7 @@ void RunCallsignStep(Session& session) {
     s.contest.restoredItemCount = 0;
     s.contest.logBaseName = "";
   }
-  ResolveOwnCall(session);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   if (changed) s.counters.sentExchange = s.contest.ownIsItalian ? "??" : "001";
   const FixedText<12> typed = s.contest.ownCall;
   ReadLogHeader(session);

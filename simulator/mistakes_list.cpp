@@ -7,15 +7,15 @@
 
 namespace olm {
 
-std::string MistakesListName(const Session& session) {
-  std::string name = session.state.contest.ownCall.Str();
+std::string MistakesListName(const ContestSettings& contest) {
+  std::string name = contest.ownCall.Str();
   std::replace(name.begin(), name.end(), '/', '-');
   return name + ".ubn";
 }
 
 void OpenMistakesList(Session& session) {
   Files& files = session.platform.files;
-  std::string name = MistakesListName(session);
+  std::string name = MistakesListName(session.state.contest);
   if (auto existing = files.Append(name)) {
     existing->Close();
     return;
@@ -39,7 +39,7 @@ void AppendLine(Session& session, const std::string& mistake) {
                      s.counters.sentExchange.Str() + " " + PadRight(s.entry.exchangeText, 4) +
                      "   " + mistake;
   // A list that cannot be opened only loses the line; logging goes on.
-  auto list = session.platform.files.Append(MistakesListName(session));
+  auto list = session.platform.files.Append(MistakesListName(session.state.contest));
   if (!list) return;
   list->WriteLine(line);
   list->Close();

@@ -10,7 +10,7 @@
 namespace olm {
 
 // The mistakes list of the own call ("/" written as "-").
-std::string MistakesListName(const Session& session);
+std::string MistakesListName(const ContestSettings& contest);
 // CW_PLAY: makes sure the mistakes list exists with its header.
 void OpenMistakesList(Session& session);
 // Compares the entry, as it is logged, with what the simulated station really

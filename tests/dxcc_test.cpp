@@ -151,18 +151,18 @@ TEST(ResolveOwnCall, SetsTheOwnStationValues) {
   auto& st = session.state;
 
   st.contest.ownCall = "K1ABC";
-  ResolveOwnCall(session);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   EXPECT_EQ(st.contest.ownEntityIndex, 14);
   EXPECT_FALSE(st.contest.ownIsItalian);
   EXPECT_EQ(st.contest.ownContinentCode, '4');
 
   st.contest.ownCall = "XX1XX";  // no entity: the continent stays
-  ResolveOwnCall(session);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   EXPECT_EQ(st.contest.ownEntityIndex, 0);
   EXPECT_EQ(st.contest.ownContinentCode, '4');
 
   st.contest.ownCall = "IK2ABC";
-  ResolveOwnCall(session);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   EXPECT_EQ(st.contest.ownEntityIndex, 2);
   EXPECT_TRUE(st.contest.ownIsItalian);
   EXPECT_EQ(st.contest.ownContinentCode, '1');

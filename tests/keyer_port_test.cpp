@@ -133,7 +133,7 @@ TEST(OpenKeyerPort, APortThatCannotOpenActsAsNoneAndTheOperatorIsTold) {
   }
   // Sending still times and sounds the code, and writes nothing.
   Session& session = go.session();
-  BuildMorseTable(session);
+  BuildMorseTable(session.morse);
   session.state.keyer.stopRequested = false;
   EntryCycle cycle;
   std::int64_t start = go.time.MonotonicMs();
@@ -176,7 +176,7 @@ TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
 struct PulledOut : test::Contest {
   explicit PulledOut(const char* message1) {
     Session& session = this->session();
-    BuildMorseTable(session);
+    BuildMorseTable(session.morse);
     session.messages.messages[1] = message1;
     session.state.contest.cwPort = CwPort::COM1;
     OpenPort(*this);

@@ -169,7 +169,7 @@ TEST(PracticeContact, ACalledStationAnswersWithItsReportAndLeavesAtOnceAfterTheE
 struct PracticeLoop : Contest {
   explicit PracticeLoop(std::initializer_list<std::string_view> stations = {"DL1XYZ"})
       : Contest({.loggingMode = LoggingMode::CW_PLAY}) {
-    BuildMorseTable(session());
+    BuildMorseTable(session().morse);
     for (std::string_view call : stations) {
       DupeEntry entry = DupeEntry::ForCall(call);
       entry.MarkFromDatabase();

@@ -20,7 +20,7 @@ const char* const kCodes =
 
 TEST(FindProvince, FindsEveryCodeButFcAtItsIndex) {
   Scenario s;
-  BuildProvinceTable(s.session());
+  BuildProvinceTable(s.session().provinces);
   const ProvinceTable& table = s.session().provinces;
   std::string codes = kCodes;
   for (int i = 1; i <= kProvinceCount; ++i) {
@@ -33,7 +33,7 @@ TEST(FindProvince, FindsEveryCodeButFcAtItsIndex) {
 }
 
 struct Provinces : Scenario {
-  Provinces() { BuildProvinceTable(session()); }
+  Provinces() { BuildProvinceTable(session().provinces); }
 };
 
 TEST(ShowProvincesWindow, AllCodesWhiteWhenNothingIsWorked) {

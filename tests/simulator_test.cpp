@@ -223,7 +223,7 @@ TEST(NewCaller, NumberToneAndSpeedStayInTheirRanges) {
 
 TEST(ProvincesByCallArea, EveryProvinceIsOneTheLoggerScores) {
   test::Scenario s;
-  BuildProvinceTable(s.session());
+  BuildProvinceTable(s.session().provinces);
   for (int area = 1; area <= 13; ++area) {
     std::string_view codes = ProvincesByCallArea[static_cast<std::size_t>(area)];
     ASSERT_FALSE(codes.empty());

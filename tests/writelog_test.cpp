@@ -96,7 +96,7 @@ TEST(TimeEntry, ACompletedMinuteShowsAsItWillBeLogged) {
 TEST(TimeEntry, EveryClosingKeyLogsTheTypedTimeAtOnceWithNothingOnTheAir) {
   for (const char* key : {"+", "-", "{Enter}"}) {
     PaperLog log("19", "03");  // the PC's clock says 12:00
-    BuildMorseTable(log.session());
+    BuildMorseTable(log.session().morse);
     log.session().messages.messages[11] = "TU $ TEST";
     log.session().messages.messages[12] = "TU 5NN #";
     log.session().messages.messages[2] = "@ 5NN #";

@@ -31,8 +31,8 @@ Contest::Contest(ContestOptions options) {
   s.contest.ownCall = options.ownCall;
   s.contest.paddedOwnCall = PadRight(options.ownCall, 12);
   LoadDxccList(session);
-  BuildProvinceTable(session);
-  ResolveOwnCall(session);
+  BuildProvinceTable(session.provinces);
+  ResolveOwnCall(session.dxcc, session.state.contest);
   s.counters.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
   s.counters.qsoCapacity = static_cast<std::uint16_t>(memory.LargestFreeBlock() / 80);
   StartWorkingLog(session);

@@ -35,8 +35,8 @@ void PrepareOwnStation(Scenario& s, Session& session, const std::string& call) {
   session.state.contest.ownCall = call;
   session.state.contest.paddedOwnCall = PadRight(call, 12);
   LoadDxccList(session);
-  BuildProvinceTable(session);
-  ResolveOwnCall(session);
+  BuildProvinceTable(session.provinces);
+  ResolveOwnCall(session.dxcc, session.state.contest);
 }
 
 void LoadLogOf(Scenario& s, Session& session, const std::string& call) {
