@@ -34,10 +34,9 @@ struct DupeEntry {
   }
   // An entry of the call, nothing worked yet.
   static DupeEntry ForCall(std::string_view call) {
-    DupeEntry entry{};
+    DupeEntry entry;
     entry.text.fill(' ');
-    std::string key = KeyOf(call);
-    std::copy(key.begin(), key.end(), entry.text.begin());
+    std::copy_n(call.begin(), std::min(call.size(), kKeyLength), entry.text.begin());
     return entry;
   }
 
