@@ -4,7 +4,7 @@
 
 #include "adifconv/convert_log.h"
 #include "adifconv/file_name_entry.h"
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/pane.h"

@@ -1,6 +1,6 @@
 #include "adifconv/file_name_entry.h"
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/line_field.h"

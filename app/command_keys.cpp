@@ -5,6 +5,7 @@
 #include "app/radio.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
+#include "console/pc_keys.h"
 #include "entry/key_handlers.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/message_editor.h"
@@ -17,7 +18,6 @@
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/right_column.h"
-#include "platform/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 

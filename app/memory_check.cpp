@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/memory_check.h"
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/pane.h"

@@ -2,7 +2,7 @@
 // part a window of its own.
 #pragma once
 
-#include "platform/crt.h"
+#include "console/crt.h"
 
 namespace olm {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/pane.h"

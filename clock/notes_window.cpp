@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/text.h"
+#include "console/pc_keys.h"
 #include "logfile/working_log.h"
-#include "platform/pc_keys.h"
 #include "screen/line_editor.h"
 #include "screen/pane.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/entry_line.h"
+#include "console/pc_keys.h"
 #include "entry/typed_call.h"
 #include "panes/check_pane.h"
-#include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"

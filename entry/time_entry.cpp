@@ -5,10 +5,10 @@
 #include "base/entry_line.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
+#include "console/pc_keys.h"
 #include "panes/band_and_mode.h"
 #include "panes/help_window.h"
 #include "panes/right_column.h"
-#include "platform/pc_keys.h"
 #include "screen/sound.h"
 
 namespace olm {

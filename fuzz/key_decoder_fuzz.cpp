@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/key_decoder.h"
 #include "fuzz/fuzz_platform.h"
-#include "platform/key_decoder.h"
 
 namespace {
 

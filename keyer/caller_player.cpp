@@ -1,8 +1,8 @@
 #include "keyer/caller_player.h"
 
+#include "console/pc_keys.h"
 #include "entry/entry_clock.h"
 #include "keyer/keyer.h"
-#include "platform/pc_keys.h"
 
 namespace olm {
 

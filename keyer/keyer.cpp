@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "base/enum_number.h"
+#include "console/pc_keys.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/morse_character.h"
 #include "panes/check_pane.h"
 #include "panes/keyer_status.h"
-#include "platform/pc_keys.h"
 
 namespace olm {
 

@@ -9,8 +9,8 @@
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
 #include "base/session.h"
+#include "console/pc_keys.h"
 #include "keyer/morse_sender.h"
-#include "platform/pc_keys.h"
 
 namespace olm {
 

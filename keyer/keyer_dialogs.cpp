@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "console/pc_keys.h"
 #include "keyer/morse_table.h"
 #include "keyer/speed_calibration.h"
 #include "panes/keyer_status.h"
 #include "platform/keyboard.h"
-#include "platform/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/pane.h"

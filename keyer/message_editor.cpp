@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "console/pc_keys.h"
 #include "keyer/message_file.h"
 #include "panes/check_pane.h"
 #include "panes/right_column.h"
-#include "platform/pc_keys.h"
 #include "refdata/provinces.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/entry_completeness.h"
+#include "console/pc_keys.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/typed_call.h"
@@ -11,7 +12,6 @@
 #include "keyer/keyer_dialogs.h"
 #include "panes/help_window.h"
 #include "panes/keyer_status.h"
-#include "platform/pc_keys.h"
 #include "refdata/dxcc.h"
 
 namespace olm {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "console/pc_keys.h"
 #include "keyer/keyer_port_report.h"
 #include "keyer/morse_table.h"
 #include "keyer/speed_calibration.h"
 #include "platform/device_map.h"
-#include "platform/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/pane.h"

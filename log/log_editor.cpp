@@ -5,11 +5,11 @@
 
 #include "base/qso_store.h"
 #include "base/text.h"
+#include "console/pc_keys.h"
 #include "panes/band_and_mode.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/score_pane.h"
-#include "platform/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/bands.h"
 #include "base/entry_line.h"
+#include "console/pc_keys.h"
 #include "panes/keyer_status.h"
-#include "platform/pc_keys.h"
 #include "refdata/provinces.h"
 #include "screen/pane.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 

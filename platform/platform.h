@@ -1,8 +1,8 @@
 // Everything the program needs from the system, handed to the code that uses it.
 #pragma once
 
+#include "console/crt.h"
 #include "platform/clock.h"
-#include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/keyer_port.h"

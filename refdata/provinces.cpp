@@ -4,7 +4,7 @@
 
 #include "base/bands.h"
 #include "base/text.h"
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/line_field.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 

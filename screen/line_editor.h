@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 

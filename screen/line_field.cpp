@@ -1,6 +1,6 @@
 #include "screen/line_field.h"
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/pane.h"
 

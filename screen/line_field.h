@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/crt.h"
+#include "console/crt.h"
 #include "platform/keyboard.h"
 #include "screen/line_editor.h"
 

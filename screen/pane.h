@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/crt.h"
+#include "console/crt.h"
 #include "screen/colour_scheme.h"
 
 namespace olm {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/pane.h"
 

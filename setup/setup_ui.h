@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/session.h"
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "screen/line_field.h"
 #include "setup/setup_ui.h"
 

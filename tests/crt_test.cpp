@@ -1,4 +1,4 @@
-#include "platform/crt.h"
+#include "console/crt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/key_decoder.h"
+#include "console/key_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/too_small_message.h"
+#include "console/too_small_message.h"
 
 namespace olm {
 namespace {

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
+#include "console/too_small_message.h"
 #include "platform/linux/system_clock.h"
 #include "platform/program_end.h"
-#include "platform/too_small_message.h"
 
 namespace olm {
 

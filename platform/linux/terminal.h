@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "console/crt.h"
+#include "console/key_decoder.h"
 #include "platform/clock.h"
-#include "platform/crt.h"
-#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/linux/signals.h"
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 #include "platform/program_end.h"
 
 namespace olm::test {

@@ -10,7 +10,7 @@
 
 #include "base/entry_cycle.h"
 #include "base/session.h"
-#include "platform/crt.h"
+#include "console/crt.h"
 #include "platform/linux/disk_files.h"
 #include "platform/memory.h"
 #include "tests/support/fake_platform.h"

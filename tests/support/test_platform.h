@@ -5,7 +5,7 @@
 // use and are handed in.
 #pragma once
 
-#include "platform/crt.h"
+#include "console/crt.h"
 #include "platform/files.h"
 #include "platform/keyer_port.h"
 #include "platform/memory.h"

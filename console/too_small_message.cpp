@@ -1,9 +1,9 @@
-#include "platform/too_small_message.h"
+#include "console/too_small_message.h"
 
 #include <cstddef>
 #include <sstream>
 
-#include "platform/crt.h"
+#include "console/crt.h"
 
 namespace olm {
 

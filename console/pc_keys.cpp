@@ -1,4 +1,4 @@
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 #include <array>
 #include <cctype>

@@ -1,9 +1,9 @@
-#include "platform/key_decoder.h"
+#include "console/key_decoder.h"
 
 #include <cctype>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 namespace olm {
 

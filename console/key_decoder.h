@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/pc_keys.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 
