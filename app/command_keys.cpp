@@ -7,6 +7,7 @@
 #include "clock/notes_window.h"
 #include "console/pc_keys.h"
 #include "entry/key_handlers.h"
+#include "keyer/keyboard_sender.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/message_editor.h"
 #include "keyer/messages.h"

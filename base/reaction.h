@@ -10,6 +10,10 @@ enum class Reaction : std::uint8_t {
   NONE = 0,
   CALL_CHANGED = 1,   // the check pane follows the call
   SPEED_CHANGED = 2,  // while sending: the next unit goes at the new speed
+  LEAVE = 4,          // the mode the key was read in ends
+  LOG = 8,            // the entry is logged
+  EDITED = 16,        // the log editor's line changed: it goes back into its contact
+  REFRESH = 32,       // the whole screen is drawn anew
 };
 
 constexpr Reaction operator|(Reaction a, Reaction b) {

@@ -10,7 +10,6 @@
 #include "keyer/closing.h"
 #include "keyer/keyer.h"
 #include "keyer/keyer_dialogs.h"
-#include "panes/help_window.h"
 #include "panes/keyer_status.h"
 #include "refdata/dxcc.h"
 
@@ -324,101 +323,6 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
   }
   s.keyer.autoCqActive = false;
   ShowAutoCq(session, false);
-}
-
-void RunKeyboardSender(Session& session, EntryCycle& cycle,
-                       const KeyboardSenderCommands& commands) {
-  auto& s = session.state;
-  auto& keyboard = session.platform.keyboard;
-  auto& clock = session.platform.clock;
-  auto send = [&](MessageSlot message) {
-    SendMessage(session, cycle, session.messages.Message(message), false);
-  };
-  Keyer(session, cycle).Ptt(true);
-  ShowKeyboardSenderLabel(session, true);
-  for (bool leave = false; !leave;) {
-    // Awake for each second of the clock, or at once for a key.
-    DateTime now = clock.Now();
-    if (!keyboard.WaitForKey(clock.MonotonicMs() + (100 - now.hundredths) * 10)) {
-      ClockTick(session);
-      continue;
-    }
-    ClockTick(session);
-    key::PcKey k = ReadPcKey(keyboard);
-    s.keyer.stopRequested = false;
-    if (k.extended) {
-      switch (k.code) {
-        case key::kAltH:
-          ToggleHelp(session);
-          break;
-        case key::kPgUp:
-        case key::kPgDn:
-          if (s.display.helpShown) PageHelp(session, k.code == key::kPgDn, 30, 15);
-          break;
-        case key::kAltK:
-          leave = true;
-          break;
-        case key::kAltQ:
-        case key::kAltX:
-          commands.confirmExit(session);
-          break;
-        case key::kUp:
-        case key::kAltF10:
-          ChangeSpeed(session, Step::kUp);
-          break;
-        case key::kDown:
-        case key::kAltF9:
-          ChangeSpeed(session, Step::kDown);
-          break;
-        default:
-          if (k.code >= key::kF1 && k.code < key::kF10)
-            send(FromNumber<MessageSlot>(k.code - key::kF1 + 1));
-          break;
-      }
-      continue;
-    }
-    std::uint8_t code = key::UpperCase(k.code);
-    switch (code) {
-      case key::kEnter:
-        SendMessage(session, cycle, "DE $", false);
-        break;
-      case key::kCtrlS:
-        s.keyer.soundOn = !s.keyer.soundOn;
-        break;
-      case key::kEsc:
-        s.keyer.stopRequested = true;
-        session.platform.speaker.NoSound();
-        break;
-      case ' ':
-        Keyer(session, cycle).Wait(6 * session.speeds.unitDelay[s.keyer.settings.speedStep]);
-        break;
-      case '+':
-      case '=':
-        send(MessageSlot::TU_OWN_CALL);
-        if (EntryCompleteness(session.state).CallAndExchange() && !s.keyer.stopRequested) {
-          cycle.result = MainLoopResult::LOG;
-          leave = true;
-        }
-        break;
-      case '-':
-      case '_':
-        send(MessageSlot::TU_NUMBER);
-        break;
-      case '\\':
-      case '|':
-        send(MessageSlot::QUESTION);
-        break;
-      case '`':
-      case '~':
-        send(MessageSlot::MESSAGE_14);
-        break;
-      default:
-        if (code >= '"' && code <= 'Z') Keyer(session, cycle).SendCharacterUnpolled(code);
-        break;
-    }
-  }
-  Keyer(session, cycle).Ptt(false);
-  ShowKeyboardSenderLabel(session, false);
 }
 
 }  // namespace olm

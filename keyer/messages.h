@@ -1,5 +1,5 @@
 // The CW messages on the air: sending with macros, Enter in the sending
-// styles, AUTO-CQ and the keyboard sender.
+// styles and AUTO-CQ.
 #pragma once
 
 #include <optional>
@@ -25,12 +25,5 @@ void HandleEnter(Session& session, EntryCycle& cycle);
 std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle);
 // F10: message 10 again and again, a pause between, until a key stops it.
 void RunAutoCq(Session& session, EntryCycle& cycle);
-
-// What the keyboard sender hands up to the program around it.
-struct KeyboardSenderCommands {
-  void (*confirmExit)(Session&);  // Alt+Q, Alt+X
-};
-// Alt+K: typed characters go straight onto the air until Alt+K again.
-void RunKeyboardSender(Session& session, EntryCycle& cycle, const KeyboardSenderCommands& commands);
 
 }  // namespace olm

@@ -1,0 +1,19 @@
+// Alt+K, the keyboard sender: typed characters go straight onto the air, with
+// the message keys and the speed keys bound beside them.
+#pragma once
+
+#include "base/entry_cycle.h"
+#include "base/session.h"
+
+namespace olm {
+
+// What the keyboard sender hands up to the program around it.
+struct KeyboardSenderCommands {
+  void (*confirmExit)(Session&);  // Alt+Q, Alt+X
+};
+
+// Runs until Alt+K again, or until "+" has closed a complete contact (the
+// cycle then logs it).
+void RunKeyboardSender(Session& session, EntryCycle& cycle, const KeyboardSenderCommands& commands);
+
+}  // namespace olm
