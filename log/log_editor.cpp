@@ -4,12 +4,14 @@
 #include "log/rewrite_log.h"
 
 #include "base/qso_store.h"
+#include "base/reaction.h"
 #include "base/text.h"
 #include "console/pc_keys.h"
 #include "panes/band_and_mode.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/score_pane.h"
+#include "platform/keyboard.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 
@@ -27,7 +29,7 @@ struct Editor {
   int row = 6;  // 0..6
   int c = 1;    // cursor column, 1..39
   std::string line;
-  bool changed = false, done = false, movedUp = false, logChanged = false, lastDeleted = false;
+  bool logChanged = false, lastDeleted = false;
 
   int Count() const { return session.qsos.QsoCount(); }
   int Selected() const { return top + row; }
@@ -37,18 +39,15 @@ struct Editor {
   void Put(int column, char ch) {
     if (static_cast<int>(line.size()) < column) line.resize(column, ' ');
     line[column - 1] = ch;
-    changed = true;
   }
   void Insert(int column, char ch) {
     if (static_cast<int>(line.size()) < column - 1) line.resize(column - 1, ' ');
     line.insert(static_cast<std::size_t>(column - 1), 1, ch);
     if (line.size() > kEditorWidth) line.resize(kEditorWidth);
-    changed = true;
   }
   void Erase(int column) {
     if (column <= static_cast<int>(line.size()))
       line.erase(static_cast<std::size_t>(column - 1), 1);
-    changed = true;
   }
 };
 
@@ -70,153 +69,216 @@ bool OneOf(int c, std::initializer_list<int> values) {
   return false;
 }
 
-void ExtendedKey(Editor& e, std::uint8_t scan) {
-  int count = e.Count();
-  switch (scan) {
-    case key::kAltE:
-    case key::kAltX:
-      e.done = true;
-      break;
-    case key::kAltY:
-      e.line = std::string(37, ' ');
-      e.changed = true;
-      e.session.crt.Window(4, e.row + 14, 53, e.row + 14);
-      e.session.crt.ClrScr();
-      break;
-    case key::kHome:
-      e.c = 1;
-      break;
-    case key::kEnd:
-      e.c = 39;
-      while (e.c > 1 && e.At(e.c - 1) == ' ') --e.c;
-      break;
-    case key::kLeft:
-      if (e.c == 1) break;
-      if (OneOf(e.c, {5, 8, 11})) {
-        e.c -= 2;
-      } else if (e.c >= 13 && e.c <= 17) {
-        e.c = 12;
-      } else {
-        --e.c;
-      }
-      break;
-    case key::kRight:
-      if (OneOf(e.c, {3, 6, 9})) {
-        e.c += 2;
-      } else if (e.c >= 12 && e.c <= 16) {
-        e.c = 17;
-      } else if (e.c <= 38) {
-        ++e.c;
-      }
-      break;
-    case key::kDel:
-      if (e.c >= 17) e.Erase(e.c);
-      break;
-    case key::kUp:
-      if (e.Selected() <= 1) break;
-      if (e.row > 0) {
-        --e.row;
-      } else {
-        --e.top;
-      }
-      e.movedUp = true;
-      break;
-    case key::kDown:
-      if (e.row < 6) {
-        ++e.row;
-      } else if (e.top + 6 < count) {
-        ++e.top;
-      } else {
-        e.done = true;
-      }
-      break;
-    case key::kPgUp: {
-      int bottom = e.top + 6;
-      if (bottom <= 6) {
-        e.row = 1 - e.top;
-      } else if (bottom <= 12) {
-        e.top = 1;
-        e.row = 0;
-      } else {
-        e.top -= 6;
-      }
-      break;
-    }
-    case key::kPgDn:
-      if (e.top + 12 < count) {
-        e.top += 6;
-      } else if (count >= 6) {
-        e.top = count - 6;
-        e.row = 6;
-      }
-      break;
-    case key::kCtrlEnd:
-    case key::kCtrlPgDn:
-      if (count >= 6) e.top = count - 6;
-      e.row = 6;
-      break;
-    case key::kCtrlHome:
-    case key::kCtrlPgUp:
-      if (count >= 6) {
-        e.top = 1;
-        e.row = 0;
-      }
-      break;
-    default:
-      break;
-  }
+// A key of the editor and what it does: the reaction says whether the line was
+// edited and whether the editor ends.
+struct EditorBinding {
+  std::uint8_t code;
+  Reaction (*run)(Editor&);
+};
+
+Reaction Leave(Editor&) {
+  return Reaction::LEAVE;
 }
 
-void PlainKey(Editor& e, std::uint8_t k) {
-  int& c = e.c;
-  if (k == key::kEnter || k == key::kEsc) {
-    e.done = true;
-  } else if (k == key::kCtrlY) {
-    ExtendedKey(e, key::kAltY);
-  } else if (k == key::kBackspace) {
-    if (c == 1) return;
-    if (OneOf(c, {5, 8, 11})) {
-      c -= 2;
-    } else if (c <= 16) {
-      --c;
-    } else if (c == 17) {
-      c = 12;
-    } else {
-      e.Erase(--c);
-    }
-  } else if (k == ' ') {
-    if (OneOf(c, {3, 6, 9})) {
-      c += 2;
-    } else if (c <= 11 || c == 17) {
-      ++c;
-    } else if (c <= 16) {
-      c = 17;
-    } else if (c <= 38) {
-      e.Insert(c++, ' ');
-    }
-  } else if (k == '.') {
-    if (c == 2) {
-      e.Put(c, '.');
-      c = 3;
-    }
-  } else if (k == '/') {
-    if (c >= 17 && c <= 28) e.Insert(c++, '/');
-  } else if (k >= '0' && k <= '9') {
-    if (OneOf(c, {1, 2, 3, 8, 9, 11, 12})) {
-      e.Put(c, static_cast<char>(k));
-      c += c == 3 || c == 9 ? 2 : 1;
-    } else if (c >= 13 && c <= 38) {
-      e.Insert(c++, static_cast<char>(k));
-    }
-  } else if ((k >= 'A' && k <= 'Z') || k == '?') {
-    if (c == 5 || c == 6) {
-      if (std::string_view("BCHPSW").find(static_cast<char>(k)) == std::string_view::npos) return;
-      e.Put(c, static_cast<char>(k));
-      c = c == 5 ? 6 : 8;
-    } else if (c >= 13 && c <= 38) {
-      e.Insert(c++, static_cast<char>(k));
-    }
+Reaction ClearLine(Editor& e) {
+  e.line = std::string(37, ' ');
+  e.session.crt.Window(4, e.row + 14, 53, e.row + 14);
+  e.session.crt.ClrScr();
+  return Reaction::EDITED;
+}
+
+Reaction Up(Editor& e) {
+  if (e.Selected() <= 1) return Reaction::NONE;
+  if (e.row > 0) {
+    --e.row;
+  } else {
+    --e.top;
   }
+  return Reaction::NONE;
+}
+
+Reaction Down(Editor& e) {
+  if (e.row < 6) {
+    ++e.row;
+  } else if (e.top + 6 < e.Count()) {
+    ++e.top;
+  } else {
+    return Reaction::LEAVE;
+  }
+  return Reaction::NONE;
+}
+
+Reaction PageUp(Editor& e) {
+  int bottom = e.top + 6;
+  if (bottom <= 6) {
+    e.row = 1 - e.top;
+  } else if (bottom <= 12) {
+    e.top = 1;
+    e.row = 0;
+  } else {
+    e.top -= 6;
+  }
+  return Reaction::NONE;
+}
+
+Reaction PageDown(Editor& e) {
+  if (e.top + 12 < e.Count()) {
+    e.top += 6;
+  } else if (e.Count() >= 6) {
+    e.top = e.Count() - 6;
+    e.row = 6;
+  }
+  return Reaction::NONE;
+}
+
+Reaction LastContact(Editor& e) {
+  if (e.Count() >= 6) e.top = e.Count() - 6;
+  e.row = 6;
+  return Reaction::NONE;
+}
+
+Reaction FirstContact(Editor& e) {
+  if (e.Count() >= 6) {
+    e.top = 1;
+    e.row = 0;
+  }
+  return Reaction::NONE;
+}
+
+constexpr EditorBinding kExtendedKeys[] = {
+    {key::kAltE, Leave},
+    {key::kAltX, Leave},
+    {key::kAltY, ClearLine},
+    {key::kHome,
+     [](Editor& e) {
+       e.c = 1;
+       return Reaction::NONE;
+     }},
+    {key::kEnd,
+     [](Editor& e) {
+       e.c = 39;
+       while (e.c > 1 && e.At(e.c - 1) == ' ') --e.c;
+       return Reaction::NONE;
+     }},
+    {key::kLeft,
+     [](Editor& e) {
+       if (e.c == 1) return Reaction::NONE;
+       if (OneOf(e.c, {5, 8, 11})) {
+         e.c -= 2;
+       } else if (e.c >= 13 && e.c <= 17) {
+         e.c = 12;
+       } else {
+         --e.c;
+       }
+       return Reaction::NONE;
+     }},
+    {key::kRight,
+     [](Editor& e) {
+       if (OneOf(e.c, {3, 6, 9})) {
+         e.c += 2;
+       } else if (e.c >= 12 && e.c <= 16) {
+         e.c = 17;
+       } else if (e.c <= 38) {
+         ++e.c;
+       }
+       return Reaction::NONE;
+     }},
+    {key::kDel,
+     [](Editor& e) {
+       if (e.c < 17) return Reaction::NONE;
+       e.Erase(e.c);
+       return Reaction::EDITED;
+     }},
+    {key::kUp, Up},
+    {key::kDown, Down},
+    {key::kPgUp, PageUp},
+    {key::kPgDn, PageDown},
+    {key::kCtrlEnd, LastContact},
+    {key::kCtrlPgDn, LastContact},
+    {key::kCtrlHome, FirstContact},
+    {key::kCtrlPgUp, FirstContact},
+};
+
+constexpr EditorBinding kPlainKeys[] = {
+    {key::kEnter, Leave},
+    {key::kEsc, Leave},
+    {key::kCtrlY, ClearLine},
+    {key::kBackspace,
+     [](Editor& e) {
+       int& c = e.c;
+       if (c == 1) return Reaction::NONE;
+       if (OneOf(c, {5, 8, 11})) {
+         c -= 2;
+       } else if (c <= 16) {
+         --c;
+       } else if (c == 17) {
+         c = 12;
+       } else {
+         e.Erase(--c);
+         return Reaction::EDITED;
+       }
+       return Reaction::NONE;
+     }},
+    {' ',
+     [](Editor& e) {
+       int& c = e.c;
+       if (OneOf(c, {3, 6, 9})) {
+         c += 2;
+       } else if (c <= 11 || c == 17) {
+         ++c;
+       } else if (c <= 16) {
+         c = 17;
+       } else if (c <= 38) {
+         e.Insert(c++, ' ');
+         return Reaction::EDITED;
+       }
+       return Reaction::NONE;
+     }},
+    {'.',
+     [](Editor& e) {
+       if (e.c != 2) return Reaction::NONE;
+       e.Put(e.c, '.');
+       e.c = 3;
+       return Reaction::EDITED;
+     }},
+    {'/',
+     [](Editor& e) {
+       if (e.c < 17 || e.c > 28) return Reaction::NONE;
+       e.Insert(e.c++, '/');
+       return Reaction::EDITED;
+     }},
+};
+
+// A digit, a letter or "?": into the fixed columns where they fit, inserted
+// into the call and the exchanges.
+Reaction TypeCharacter(Editor& e, char k) {
+  int& c = e.c;
+  bool digit = k >= '0' && k <= '9';
+  if (!digit && !(k >= 'A' && k <= 'Z') && k != '?') return Reaction::NONE;
+  if (digit && OneOf(c, {1, 2, 3, 8, 9, 11, 12})) {
+    e.Put(c, k);
+    c += c == 3 || c == 9 ? 2 : 1;
+  } else if (!digit && (c == 5 || c == 6)) {
+    if (std::string_view("BCHPSW").find(k) == std::string_view::npos) return Reaction::NONE;
+    e.Put(c, k);
+    c = c == 5 ? 6 : 8;
+  } else if (c >= 13 && c <= 38) {
+    e.Insert(c++, k);
+  } else {
+    return Reaction::NONE;
+  }
+  return Reaction::EDITED;
+}
+
+Reaction ActOnKey(Editor& e, key::PcKey k) {
+  if (k.extended) {
+    for (const EditorBinding& b : kExtendedKeys)
+      if (b.code == k.code) return b.run(e);
+    return Reaction::NONE;
+  }
+  for (const EditorBinding& b : kPlainKeys)
+    if (b.code == k.code) return b.run(e);
+  return TypeCharacter(e, static_cast<char>(k.code));
 }
 
 // The next blank-separated word of the line, at most 12 characters.
@@ -235,8 +297,8 @@ std::string NextToken(std::string& line) {
 }
 
 // Puts the edited line back into its contact, or deletes a contact whose
-// call was emptied.
-void Commit(Editor& e, int contact) {
+// call was emptied (the row stays where Up left it).
+void Commit(Editor& e, int contact, bool movedUp) {
   auto& entries = e.session.qsos.entries;
   std::string rest = PadRight(e.line, kEditorWidth);
   std::string band = PadRight(NextToken(rest), 3);
@@ -257,7 +319,7 @@ void Commit(Editor& e, int contact) {
     entries.erase(entries.begin() + (contact - 1));
     e.session.platform.memory.Release(kCompactQsoBlock);
     --e.top;
-    if (e.movedUp) ++e.row;
+    if (movedUp) ++e.row;
     return;
   }
   std::string& stored = entries[static_cast<std::size_t>(contact - 1)];
@@ -301,29 +363,27 @@ void EditLog(Session& session) {
   e.c = s.entry.currentField == EntryField::CALL ? s.entry.cursorPos + 16 : s.entry.cursorPos + 34;
   if (e.c > 39) e.c = 39;
   bool redrawList = true;
-  while (!e.done) {
+  for (Reaction reaction = Reaction::NONE; !Has(reaction, Reaction::LEAVE);) {
     if (redrawList) DrawList(e);
     int contact = e.Selected();
     e.line = contact >= 1 && contact <= e.Count()
                  ? DisplayRow(session.qsos.Contact(contact)).substr(0, 38)
                  : std::string(38, ' ');
-    e.changed = false;
-    e.movedUp = false;
+    bool edited = false;
+    key::PcKey k{};
     int top = e.top, row = e.row;
-    while (e.row == row && e.top == top && !e.done) {
+    while (e.row == row && e.top == top && !Has(reaction, Reaction::LEAVE)) {
       crt.Window(4, row + 14, 42, row + 14);
       crt.GotoXY(1, 1);
       crt.Write(PadRight(e.line, 38));
       crt.GotoXY(e.c, 1);
-      std::uint8_t k = key::UpperCase(keys.ReadKey());
-      if (k == 0) {
-        ExtendedKey(e, keys.ReadKey());
-      } else {
-        PlainKey(e, k);
-      }
+      k = ReadPcKey(keys);
+      if (!k.extended) k.code = key::UpperCase(k.code);
+      reaction = ActOnKey(e, k);
+      edited = edited || Has(reaction, Reaction::EDITED);
     }
-    if (e.changed && contact >= 1 && contact <= e.Count()) {
-      Commit(e, contact);
+    if (edited && contact >= 1 && contact <= e.Count()) {
+      Commit(e, contact, k.extended && k.code == key::kUp);
       e.logChanged = true;
     }
     redrawList = e.top != top;

@@ -52,6 +52,23 @@ TEST(EditLog, CtrlYDeletesTheContactAndTheSerialGoesBack) {
   EXPECT_EQ(test::CallsIn(c.ReadFile("DL1ABC.bak")).size(), 3u);  // the backup has all three
 }
 
+TEST(EditLog, AfterADeleteTheSelectionStaysOnTheContactMovedTo) {
+  struct Case {
+    const char* keys;
+    const char* left;  // the calls in the working log after the editor
+  } cases[] = {
+      // Up from a cleared contact stays on the one above it: the next Ctrl+Y deletes F5ABC.
+      {"{Up}{Ctrl+Y}{Up}{Ctrl+Y}{Enter}", "K1ABC "},
+      // Down from it moves on to the one below: K1ABC goes next.
+      {"{PgUp}{Down}{Ctrl+Y}{Down}{Ctrl+Y}{Enter}", "F5ABC "},
+  };
+  for (const Case& t : cases) {
+    Contest c;
+    c.Run(std::string(kThree) + "{Alt+E}" + t.keys);
+    EXPECT_EQ(Calls(c), t.left) << t.keys;
+  }
+}
+
 TEST(EditLog, EditedFieldsAreStoredAndScoredAgain) {
   struct Case {
     const char* keys;  // typed in the editor on the last contact (K1ABC, 123)
