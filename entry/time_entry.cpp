@@ -3,12 +3,14 @@
 #include <string>
 
 #include "base/entry_line.h"
+#include "base/reaction.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "console/pc_keys.h"
 #include "panes/band_and_mode.h"
 #include "panes/help_window.h"
 #include "panes/right_column.h"
+#include "platform/keyboard.h"
 #include "screen/sound.h"
 
 namespace olm {
@@ -21,9 +23,18 @@ struct TimeEntry {
   Session& session;
   const TimeFieldCommands& commands;
   Field field = Field::kMinute;
-  bool minuteComplete = false;
   std::size_t cursor = 1;
-  MainLoopResult result = MainLoopResult::STAY;
+
+  FixedText<4>& Text() {
+    return field == Field::kHour ? session.state.entry.hourText : session.state.entry.minuteText;
+  }
+};
+
+// A key of the time fields and what it does: the reaction says whether the
+// time is complete (LEAVE) or the screen is to be drawn anew (REFRESH).
+struct TimeBinding {
+  std::uint8_t code;
+  Reaction (*run)(TimeEntry&);
 };
 
 bool IsDigit(std::uint8_t k) {
@@ -58,139 +69,184 @@ void CheckHour(Session& session) {
 }
 
 // The extended keys both time fields take.
-void Command(TimeEntry& t, std::uint8_t scan) {
-  Session& session = t.session;
-  auto& s = session.state;
-  FixedText<4>& text = t.field == Field::kHour ? s.entry.hourText : s.entry.minuteText;
-  constexpr CheckPaneGeometry kTimeColumn{2, 37, 19};
-  switch (scan) {
-    case key::kAltE:
-      if (session.qsos.QsoCount() > 0) {
-        t.commands.editLog(session);
-        t.result = MainLoopResult::REFRESH;
-      }
-      break;
-    case key::kAltP:
-      ToggleProvincesPane(session, kTimeColumn, {16, 9, 5});
-      break;
-    case key::kAltH:
-      ToggleHelp(session, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
-      break;
-    case key::kAltX:
-      t.commands.confirmExit(session);
-      break;
-    case key::kPgUp:
-      PageHelp(session, false, 31);
-      break;
-    case key::kPgDn:
-      PageHelp(session, true, 31);
-      break;
-    case key::kLeft:
-      if (t.cursor > 1) {
-        --t.cursor;
-      } else if (t.field == Field::kMinute) {
-        t.field = Field::kHour;
-      }
-      break;
-    case key::kRight:
-      if (t.cursor <= text.Length()) ++t.cursor;
-      break;
-    case key::kDel:
-      text.Erase(t.cursor);
-      break;
-    default:
-      if (BandOrModeKey(session, scan, true) != BandModeKey::NONE)
-        t.result = MainLoopResult::REFRESH;
-      break;
-  }
+Reaction EditLogKey(TimeEntry& t) {
+  if (t.session.qsos.QsoCount() == 0) return Reaction::NONE;
+  t.commands.editLog(t.session);
+  return Reaction::REFRESH;
 }
 
-// Reads one key; returns it, or 0 when it was an extended key (handled).
-std::uint8_t NextKey(TimeEntry& t) {
-  Keyboard& keys = t.session.platform.keyboard;
-  std::uint8_t k = key::UpperCase(keys.ReadKey());
-  if (k == 0) Command(t, keys.ReadKey());
-  return k;
+constexpr CheckPaneGeometry kTimeColumn{2, 37, 19};
+
+constexpr TimeBinding kCommandKeys[] = {
+    {key::kAltE, EditLogKey},
+    {key::kAltP,
+     [](TimeEntry& t) {
+       ToggleProvincesPane(t.session, kTimeColumn, {16, 9, 5});
+       return Reaction::NONE;
+     }},
+    {key::kAltH,
+     [](TimeEntry& t) {
+       ToggleHelp(t.session, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
+       return Reaction::NONE;
+     }},
+    {key::kAltX,
+     [](TimeEntry& t) {
+       t.commands.confirmExit(t.session);
+       return Reaction::NONE;
+     }},
+    {key::kPgUp,
+     [](TimeEntry& t) {
+       PageHelp(t.session, false, 31);
+       return Reaction::NONE;
+     }},
+    {key::kPgDn,
+     [](TimeEntry& t) {
+       PageHelp(t.session, true, 31);
+       return Reaction::NONE;
+     }},
+    {key::kLeft,
+     [](TimeEntry& t) {
+       if (t.cursor > 1) {
+         --t.cursor;
+       } else if (t.field == Field::kMinute) {
+         t.field = Field::kHour;
+       }
+       return Reaction::NONE;
+     }},
+    {key::kRight,
+     [](TimeEntry& t) {
+       if (t.cursor <= t.Text().Length()) ++t.cursor;
+       return Reaction::NONE;
+     }},
+    {key::kDel,
+     [](TimeEntry& t) {
+       t.Text().Erase(t.cursor);
+       return Reaction::NONE;
+     }},
+};
+
+Reaction CommandKey(TimeEntry& t, std::uint8_t scan) {
+  for (const TimeBinding& b : kCommandKeys)
+    if (b.code == scan) return b.run(t);
+  return BandOrModeKey(t.session, scan, true) != BandModeKey::NONE ? Reaction::REFRESH
+                                                                   : Reaction::NONE;
 }
 
-void MinuteField(TimeEntry& t) {
-  Session& session = t.session;
-  auto& s = session.state;
+Reaction ClearField(TimeEntry& t) {
+  t.Text() = "";
+  t.cursor = 1;
+  return Reaction::NONE;
+}
+
+// The hour, once its two digits stand: on to the minute.
+Reaction HourDone(TimeEntry& t) {
+  auto& hour = t.session.state.entry.hourText;
+  if (hour.Empty()) return Reaction::NONE;
+  if (hour.Length() == 1) hour = "0" + hour.Str();
+  WriteHour(t.session);
+  t.field = Field::kMinute;
+  return Reaction::NONE;
+}
+
+// The minute as it will be logged; the time is complete.
+Reaction MinuteDone(TimeEntry& t) {
+  auto& s = t.session.state;
   auto& minute = s.entry.minuteText;
-  t.cursor = minute.Length() + 1;
-  while (t.result == MainLoopResult::STAY && t.field == Field::kMinute) {
-    WriteMinute(session);
-    session.crt.GotoXY(static_cast<int>(t.cursor), 1);
-    std::uint8_t k = NextKey(t);
-    if (k == 0) continue;
-    if (k == key::kBackspace) {
-      if (t.cursor > 1) {
-        minute.Erase(--t.cursor);
-      } else {
-        t.field = Field::kHour;
-      }
-    } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
-      if (minute.Empty()) minute = s.entry.previousMinute;
-      if (minute.Length() == 1) minute = "0" + minute.Str();
-      WriteMinute(session);  // the minute as it will be logged
-      CheckHour(session);
-      t.minuteComplete = true;
-      return;
-    } else if (k == key::kEsc) {
-      minute = "";
-      t.cursor = 1;
-    } else if (IsDigit(k)) {
-      if (t.cursor > 2 || minute.Length() >= 2) continue;  // two digits at most
-      minute.Insert(t.cursor, static_cast<char>(k));
-      if (t.cursor++ == 2) {
-        WriteMinute(session);
-        CheckHour(session);
-        t.minuteComplete = true;
-        return;
-      }
-    } else if (k >= ':') {
-      RejectKey(session);
-    }
-  }
+  if (minute.Empty()) minute = s.entry.previousMinute;
+  if (minute.Length() == 1) minute = "0" + minute.Str();
+  WriteMinute(t.session);
+  CheckHour(t.session);
+  return Reaction::LEAVE;
 }
 
-void HourField(TimeEntry& t) {
-  Session& session = t.session;
-  auto& s = session.state;
-  auto& hour = s.entry.hourText;
-  t.cursor = hour.Length() + 1;
-  while (t.result == MainLoopResult::STAY && t.field == Field::kHour) {
-    WriteHour(session);
-    session.crt.GotoXY(static_cast<int>(t.cursor), 1);
-    std::uint8_t k = NextKey(t);
-    if (k == 0) continue;
-    if (k == key::kBackspace) {
-      if (t.cursor > 1) hour.Erase(--t.cursor);
-    } else if (k == key::kTab || k == ' ' || k == key::kEnter) {
-      if (hour.Empty()) continue;
-      if (hour.Length() == 1) hour = "0" + hour.Str();
-      WriteHour(session);
-      t.field = Field::kMinute;
-    } else if (k == key::kEsc) {
-      hour = "";
-      t.cursor = 1;
-    } else if (IsDigit(k)) {
-      if (hour.Length() >= 2) continue;
-      if (t.cursor == 1) {
-        if (k > '2') continue;
-        hour.Insert(1, static_cast<char>(k));
-        t.cursor = 2;
-      } else if (t.cursor == 2) {
-        char first = hour[0];
-        if (k > '3' && first != '0' && first != '1') continue;
-        hour.Insert(2, static_cast<char>(k));
-        WriteHour(session);
-        t.field = Field::kMinute;
-      }
-    } else if (k >= ':') {
-      RejectKey(session);
-    }
+constexpr TimeBinding kHourKeys[] = {
+    {key::kBackspace,
+     [](TimeEntry& t) {
+       if (t.cursor > 1) t.Text().Erase(--t.cursor);
+       return Reaction::NONE;
+     }},
+    {key::kTab, HourDone},
+    {' ', HourDone},
+    {key::kEnter, HourDone},
+    {key::kEsc, ClearField},
+};
+
+constexpr TimeBinding kMinuteKeys[] = {
+    {key::kBackspace,
+     [](TimeEntry& t) {
+       if (t.cursor > 1) {
+         t.Text().Erase(--t.cursor);
+       } else {
+         t.field = Field::kHour;
+       }
+       return Reaction::NONE;
+     }},
+    {key::kTab, MinuteDone},
+    {' ', MinuteDone},
+    {key::kEnter, MinuteDone},
+    {key::kEsc, ClearField},
+};
+
+// An hour of 00..23: the first digit 0..2, the second up to 3 after a 2.
+Reaction HourDigit(TimeEntry& t, char k) {
+  auto& hour = t.session.state.entry.hourText;
+  if (hour.Length() >= 2) return Reaction::NONE;
+  if (t.cursor == 1) {
+    if (k > '2') return Reaction::NONE;
+    hour.Insert(1, k);
+    t.cursor = 2;
+  } else if (t.cursor == 2) {
+    char first = hour[0];
+    if (k > '3' && first != '0' && first != '1') return Reaction::NONE;
+    hour.Insert(2, k);
+    WriteHour(t.session);
+    t.field = Field::kMinute;
   }
+  return Reaction::NONE;
+}
+
+// Two digits at most; the second completes the time.
+Reaction MinuteDigit(TimeEntry& t, char k) {
+  auto& minute = t.session.state.entry.minuteText;
+  if (t.cursor > 2 || minute.Length() >= 2) return Reaction::NONE;
+  minute.Insert(t.cursor, k);
+  if (t.cursor++ != 2) return Reaction::NONE;
+  WriteMinute(t.session);
+  CheckHour(t.session);
+  return Reaction::LEAVE;
+}
+
+template <std::size_t N>
+Reaction TypeKey(TimeEntry& t, std::uint8_t k, const TimeBinding (&keys)[N],
+                 Reaction (*digit)(TimeEntry&, char)) {
+  for (const TimeBinding& b : keys)
+    if (b.code == k) return b.run(t);
+  if (IsDigit(k)) return digit(t, static_cast<char>(k));
+  if (k >= ':') RejectKey(t.session);
+  return Reaction::NONE;
+}
+
+// The keys of one field until the cursor leaves it, the time is complete or
+// the screen is to be drawn anew.
+Reaction EditField(TimeEntry& t) {
+  Session& session = t.session;
+  const Field field = t.field;
+  t.cursor = t.Text().Length() + 1;
+  while (t.field == field) {
+    if (field == Field::kHour) {
+      WriteHour(session);
+    } else {
+      WriteMinute(session);
+    }
+    session.crt.GotoXY(static_cast<int>(t.cursor), 1);
+    key::PcKey k = ReadPcKey(session.platform.keyboard);
+    Reaction reaction = k.extended ? CommandKey(t, k.code)
+                        : field == Field::kHour
+                            ? TypeKey(t, key::UpperCase(k.code), kHourKeys, HourDigit)
+                            : TypeKey(t, key::UpperCase(k.code), kMinuteKeys, MinuteDigit);
+    if (Has(reaction, Reaction::LEAVE | Reaction::REFRESH)) return reaction;
+  }
+  return Reaction::NONE;
 }
 
 }  // namespace
@@ -205,15 +261,10 @@ MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands) {
     s.entry.hourText = "";
     t.field = Field::kHour;
   }
-  while (!t.minuteComplete && t.result == MainLoopResult::STAY) {
-    if (t.field == Field::kMinute) {
-      MinuteField(t);
-    } else {
-      HourField(t);
-    }
-  }
+  Reaction reaction = Reaction::NONE;
+  while (!Has(reaction, Reaction::LEAVE | Reaction::REFRESH)) reaction = EditField(t);
   if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(session);
-  return t.result;
+  return Has(reaction, Reaction::REFRESH) ? MainLoopResult::REFRESH : MainLoopResult::STAY;
 }
 
 }  // namespace olm
