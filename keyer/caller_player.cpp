@@ -1,20 +1,19 @@
 #include "keyer/caller_player.h"
 
-#include "console/pc_keys.h"
-#include "entry/entry_clock.h"
-#include "keyer/keyer.h"
+#include <utility>
 
 namespace olm {
 
-CallerPlayer::CallerPlayer(Session& session, EntryCycle& cycle)
+CallerPlayer::CallerPlayer(Session& session, EntryCycle& cycle, KeysBetweenUnits keys)
     : session_(session),
       caller_(cycle.caller),
+      keys_(std::move(keys)),
       // No keyer port: the station is heard, never put on the air.
       sender_(
           session.platform.clock, session.platform.delay, session.platform.speaker, nullptr,
-          [this, &session, &cycle] {
-            if (session.platform.keyboard.KeyPressed())
-              keyed_ |= HandleKeyWhilePlaying(session, cycle);
+          [this, &session] {
+            if (keys_.handleKey && session.platform.keyboard.KeyPressed())
+              keyed_ |= keys_.handleKey();
           },
           cycle.caller.callerToneHz) {}
 
@@ -22,16 +21,7 @@ void CallerPlayer::PlayCallerCharacter(int code) {
   KeyEntryCharacter(
       session_, sender_, code,
       [this] { return session_.speeds.unitDelay[caller_.callerSpeedStep]; }, [] { return true; },
-      true, keyed_);
-}
-
-Reaction HandleKeyWhilePlaying(Session& session, EntryCycle& cycle) {
-  key::PcKey k = ReadPcKey(session.platform.keyboard);
-  if (k.extended && (k.code == key::kUp || k.code == key::kDown)) {
-    PlaceEntryCursor(session);
-    return Reaction::NONE;
-  }
-  return ActOnKeyWhileSending(session, cycle, k);
+      true, keys_, keyed_);
 }
 
 }  // namespace olm

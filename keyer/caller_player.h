@@ -1,11 +1,12 @@
 // A simulated station keying its reply: on the speaker alone, at the
 // station's pitch and speed, on the keyer's schedule of units, with the keys
-// handled between the units.
+// that the mode around it hands in handled between the units.
 #pragma once
 
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
 #include "base/session.h"
+#include "keyer/keyer.h"
 #include "keyer/morse_sender.h"
 
 namespace olm {
@@ -13,7 +14,7 @@ namespace olm {
 class CallerPlayer {
  public:
   // The time origin of the reply is now; the station is the cycle's caller.
-  CallerPlayer(Session& session, EntryCycle& cycle);
+  CallerPlayer(Session& session, EntryCycle& cycle, KeysBetweenUnits keys);
   CallerPlayer(const CallerPlayer&) = delete;
   CallerPlayer& operator=(const CallerPlayer&) = delete;
 
@@ -26,12 +27,9 @@ class CallerPlayer {
  private:
   Session& session_;
   const SimulatedCaller& caller_;
+  KeysBetweenUnits keys_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
 };
-
-// One key pressed during a reply: as during sending, except that Up and Down
-// leave the speed alone.
-Reaction HandleKeyWhilePlaying(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

@@ -103,7 +103,7 @@ constexpr SenderBinding kPlainKeys[] = {
     {' ',
      [](Sender& sender) {
        const Session& session = sender.session;
-       Keyer(sender.session, sender.cycle)
+       Keyer(sender.session, {})
            .Wait(6 * session.speeds.unitDelay[session.state.keyer.settings.speedStep]);
        return Reaction::NONE;
      }},
@@ -136,7 +136,7 @@ Reaction ActOnKey(Sender& sender, key::PcKey k) {
   std::uint8_t code = key::UpperCase(k.code);
   for (const SenderBinding& b : kPlainKeys)
     if (b.code == code) return b.run(sender);
-  if (IsSentCharacter(code)) Keyer(sender.session, sender.cycle).SendCharacterUnpolled(code);
+  if (IsSentCharacter(code)) Keyer(sender.session, {}).SendCharacterUnpolled(code);
   return Reaction::NONE;
 }
 
@@ -147,7 +147,7 @@ void RunKeyboardSender(Session& session, EntryCycle& cycle,
   auto& keyboard = session.platform.keyboard;
   auto& clock = session.platform.clock;
   Sender sender{session, cycle, commands};
-  Keyer(session, cycle).Ptt(true);
+  Keyer(session, {}).Ptt(true);
   ShowKeyboardSenderLabel(session, true);
   for (Reaction reaction = Reaction::NONE; !Has(reaction, Reaction::LEAVE);) {
     // Awake for each second of the clock, or at once for a key.
@@ -160,7 +160,7 @@ void RunKeyboardSender(Session& session, EntryCycle& cycle,
     reaction = ActOnKey(sender, k);
     if (Has(reaction, Reaction::LOG)) cycle.result = MainLoopResult::LOG;
   }
-  Keyer(session, cycle).Ptt(false);
+  Keyer(session, {}).Ptt(false);
   ShowKeyboardSenderLabel(session, false);
 }
 

@@ -1,24 +1,31 @@
 // The keying of one message, or of the keyboard sender while it runs: the
 // engine on the platform's clock, speaker and keyer port, with the line
-// patterns and unit lengths of the state, and the keys handled between units.
+// patterns and unit lengths of the state, and the keys that the mode around it
+// hands in handled between units.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "base/entry_cycle.h"
 #include "base/reaction.h"
 #include "base/session.h"
-#include "console/pc_keys.h"
 #include "keyer/morse_sender.h"
 
 namespace olm {
 
+// What the keying does with the keys pressed meanwhile: a waiting key is
+// handled after a unit and says what it changed; once the character is out,
+// what the keys changed is shown, so a redraw never stretches an element.
+// Either may be empty: no key is read, or nothing is shown.
+struct KeysBetweenUnits {
+  std::function<Reaction()> handleKey;
+  std::function<void(Reaction)> showChanges;
+};
+
 class Keyer {
  public:
-  // The time origin of the message is now; the keys handled between units
-  // work on the entry of `cycle`.
-  Keyer(Session& session, EntryCycle& cycle);
+  // The time origin of the message is now.
+  Keyer(Session& session, KeysBetweenUnits keys);
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
 
@@ -39,6 +46,7 @@ class Keyer {
 
  private:
   Session& session_;
+  KeysBetweenUnits keys_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
 };
@@ -46,17 +54,9 @@ class Keyer {
 // One character of the entry's station on `sender`, at the unit `unitMs`
 // gives before every unit and sounded while `sound` says so: the clock ticks
 // after its elements. `keyed` gathers what the keys handled between units
-// changed; once the character is out it is applied and emptied, so a redraw
-// never stretches an element.
+// changed; once the character is out `keys` shows it and it is emptied.
 void KeyEntryCharacter(Session& session, MorseSender& sender, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
-                       bool pollKeys, Reaction& keyed);
-
-// Reads one waiting key and acts on it while a message is on the air: it
-// edits the entry, queues a command, closes the contact, stops or changes
-// speed, and says which.
-Reaction HandleKeyWhileSending(Session& session, EntryCycle& cycle);
-// The same for a key already read.
-Reaction ActOnKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k);
+                       bool pollKeys, const KeysBetweenUnits& keys, Reaction& keyed);
 
 }  // namespace olm

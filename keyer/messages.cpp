@@ -10,6 +10,7 @@
 #include "keyer/closing.h"
 #include "keyer/keyer.h"
 #include "keyer/keyer_dialogs.h"
+#include "keyer/keys_while_sending.h"
 #include "panes/keyer_status.h"
 #include "refdata/dxcc.h"
 
@@ -116,7 +117,7 @@ void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollK
   std::string buffer(text.substr(0, kMessageBuffer));
   // A paper log is typed in after the event: nothing goes on the air.
   if (buffer.empty() || s.contest.loggingMode == LoggingMode::WRITELOG) return;
-  Keyer keyer(session, cycle);
+  Keyer keyer(session, KeysWhileSending(session, cycle));
   keyer.Ptt(true);
   keyer.Wait(s.keyer.pttDelayUnits);
   NoteMessageKind(session, cycle, buffer);

@@ -1,6 +1,7 @@
 #include "keyer/practice_turn.h"
 
 #include "keyer/caller_player.h"
+#include "keyer/keys_while_sending.h"
 #include "simulator/turn_decision.h"
 
 namespace olm {
@@ -12,7 +13,7 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
                                             s.contest.ownCall.View(), session.platform.random);
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
-  CallerPlayer player(session, cycle);
+  CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
   for (char c : reply.View()) {
