@@ -41,10 +41,8 @@ void FillDupeTable(Session& session, std::size_t count) {
     DupeEntry e{};
     std::string text = PadRight(CallNumber(n), 14) + "*" + std::string(15, ' ');
     std::copy(text.begin(), text.end(), e.text.begin());
-    session.dupes.entries.push_back(e);
+    session.dupes.Add(e);
   }
-  std::sort(session.dupes.entries.begin(), session.dupes.entries.end(),
-            [](const DupeEntry& a, const DupeEntry& b) { return a.View() < b.View(); });
 }
 
 void BM_CheckPaneFullTable(benchmark::State& state) {

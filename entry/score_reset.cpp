@@ -5,17 +5,9 @@ namespace olm {
 void ResetScoreCounters(Session& session) {
   session.score = ScoreCounters{};
   // Only the stations database stays; logged calls come back with the replay.
-  auto& entries = session.dupes.entries;
-  std::size_t kept = 0;
-  for (auto& entry : entries) {
-    if (!entry.FromDatabase()) {
-      session.platform.memory.Release(kDupeEntryBlock);
-      continue;
-    }
-    entry.ClearWorked();
-    entries[kept++] = entry;
-  }
-  entries.resize(kept);
+  std::size_t dropped = session.dupes.EraseIf([](const DupeEntry& e) { return !e.FromDatabase(); });
+  for (std::size_t i = 0; i < dropped; ++i) session.platform.memory.Release(kDupeEntryBlock);
+  for (DupeEntry& entry : session.dupes.Entries()) entry.ClearWorked();
   auto& s = session.state;
   s.display.lastShownHour = 25;
   s.counters.bandMinutes.fill(0);

@@ -1,6 +1,8 @@
 // OLM.DTA as an operator may leave it: any bytes, any lines. Loading keeps
 // the limits and leaves a sorted table of marked entries.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "fuzz/fuzz_platform.h"
 #include "refdata/stations_database.h"
@@ -13,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Platform shortOfMemory = f.PlatformWith(f.disk, memory);
   auto session = std::make_unique<Session>(shortOfMemory);
   LoadStationsDatabase(*session);
-  const auto& entries = session->dupes.entries;
+  auto table = std::as_const(session->dupes).Entries();
+  const std::vector<DupeEntry> entries(table.begin(), table.end());
   fuzz::Check(entries.size() <= kStationsDatabaseCapacity);
   fuzz::Check(memory.LargestFreeBlock() + entries.size() * kDupeEntryBlock ==
               (size % 3 == 0 ? 200u : 512000u));

@@ -1,6 +1,7 @@
 #include "panes/check_pane.h"
 
 #include <string>
+#include <utility>
 
 #include "base/bands.h"
 #include "base/entry_line.h"
@@ -52,7 +53,7 @@ void ShowCheckPane(Session& session) {
     std::string key = DupeEntry::KeyOf(call);
     int shown = -1;
     const DupeEntry* match = nullptr;
-    for (const DupeEntry& entry : session.dupes.entries) {
+    for (const DupeEntry& entry : std::as_const(session.dupes).Entries()) {
       std::size_t at = entry.View().find(call);
       if (at == std::string_view::npos || at > 8) continue;
       if (shown < s.display.checkPaneCapacity) {

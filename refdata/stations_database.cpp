@@ -49,7 +49,7 @@ void LoadStationsDatabase(Session& session) {
   Crt& crt = session.crt;
   OpenPane(crt, 28, 12, 54, 12, kBlue, kWhite);
   crt.Write("Reading stations data...");
-  auto& entries = session.dupes.entries;
+  std::vector<DupeEntry> entries;
   Memory& memory = session.platform.memory;
   std::string line;
   DupeEntry entry{};
@@ -60,13 +60,14 @@ void LoadStationsDatabase(Session& session) {
     entries.push_back(entry);
   }
   reader.reset();
-  if (entries.size() >= 2) SortStations(session.dupes, 1, entries.size());
+  if (entries.size() >= 2) SortStations(entries, 1, entries.size());
+  for (const DupeEntry& e : entries) session.dupes.Add(e);
   crt.ClrScr();
 }
 
-void SortStations(DupeTable& table, std::size_t first, std::size_t last) {
-  if (first < 1 || last > table.entries.size() || first >= last) return;
-  auto begin = table.entries.begin();
+void SortStations(std::vector<DupeEntry>& entries, std::size_t first, std::size_t last) {
+  if (first < 1 || last > entries.size() || first >= last) return;
+  auto begin = entries.begin();
   std::sort(begin + static_cast<std::ptrdiff_t>(first - 1),
             begin + static_cast<std::ptrdiff_t>(last),
             [](const DupeEntry& a, const DupeEntry& b) { return a.View() < b.View(); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "base/session.h"
 
@@ -15,6 +16,6 @@ inline constexpr std::size_t kStationsDatabaseCapacity = 6000;
 // memory, are dropped.
 void LoadStationsDatabase(Session& session);
 // Sorts entries first..last (1-based) by their whole text, in character-code order.
-void SortStations(DupeTable& table, std::size_t first, std::size_t last);
+void SortStations(std::vector<DupeEntry>& entries, std::size_t first, std::size_t last);
 
 }  // namespace olm

@@ -17,8 +17,8 @@ struct DrawnStation {
 };
 
 DrawnStation DrawStation(const DupeTable& stations, Random& random) {
-  const DupeEntry& entry = stations.entries[static_cast<std::size_t>(
-      random.Next(static_cast<int>(stations.StationCount())))];
+  const DupeEntry& entry = stations.Nth(
+      static_cast<std::size_t>(random.Next(static_cast<int>(stations.StationCount()))));
   DrawnStation drawn{std::string(entry.Call()), {}};
   if (entry.Province()[0] >= 'A' && entry.Province()[0] <= 'Z') drawn.province = entry.Province();
   return drawn;

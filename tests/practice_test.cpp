@@ -173,7 +173,7 @@ struct PracticeLoop : Contest {
     for (std::string_view call : stations) {
       DupeEntry entry = DupeEntry::ForCall(call);
       entry.MarkFromDatabase();
-      session().dupes.entries.push_back(entry);
+      session().dupes.Add(entry);
     }
   }
   void Draws(std::initializer_list<int> draws) {

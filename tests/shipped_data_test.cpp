@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "entry/dupe_update.h"
 #include "platform/linux/disk_files.h"
 #include "refdata/dxcc.h"
 #include "refdata/stations_database.h"
@@ -101,7 +104,8 @@ TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
 TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
   Shipped s;
   LoadStationsDatabase(s.session);
-  const auto& entries = s.session.dupes.entries;
+  auto table = std::as_const(s.session.dupes).Entries();
+  const std::vector<DupeEntry> entries(table.begin(), table.end());
   ASSERT_GE(entries.size(), 3500u);
   ASSERT_LE(entries.size(), kStationsDatabaseCapacity);
   std::size_t italian = 0;
@@ -113,6 +117,54 @@ TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
     if (entries[i].Key()[0] == 'I') ++italian;
   }
   EXPECT_GT(italian, 3000u);
+}
+
+// The dupe table against the plain sorted list it stands for: the shipped
+// stations, then 100k contacts of new calls, repeats and database calls on
+// several bands. Both must find the same dupes and hold the same entries in
+// the same order.
+TEST(ShippedData, TheDupeTableAnswersAsASortedListOverAHundredThousandContacts) {
+  Shipped s;
+  LoadStationsDatabase(s.session);
+  auto loaded = std::as_const(s.session.dupes).Entries();
+  std::vector<DupeEntry> list(loaded.begin(), loaded.end());
+  auto byKey = [](const DupeEntry& a, const DupeEntry& b) { return a.Key() < b.Key(); };
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  std::vector<std::string> logged;
+  for (int n = 0; n < 100000; ++n) {
+    std::string call;
+    std::uint32_t kind = next(10);
+    if (kind < 2 && !logged.empty()) {
+      call = logged[next(static_cast<std::uint32_t>(logged.size()))];
+    } else if (kind < 4) {
+      call = std::string(list[next(static_cast<std::uint32_t>(list.size()))].Call());
+    } else {
+      call = std::string(1, static_cast<char>('A' + next(26))) + std::to_string(next(10)) +
+             static_cast<char>('A' + next(26)) + static_cast<char>('A' + next(26));
+      if (next(3) == 0) call += "/P";
+    }
+    logged.push_back(call);
+    const int slot = 13 + static_cast<int>(next(6));
+    DupeEntry probe = DupeEntry::ForCall(call);
+    auto at = std::lower_bound(list.begin(), list.end(), probe, byKey);
+    bool expected = false;
+    if (at == list.end() || at->Key() != probe.Key()) {
+      at = list.insert(std::upper_bound(list.begin(), list.end(), probe, byKey), probe);
+    } else {
+      expected = at->Worked(slot);
+    }
+    if (!expected) at->MarkWorked(slot);
+    ASSERT_EQ(UpdateDupeTable(s.session, call, slot, ""), expected) << call << " at contact " << n;
+  }
+  auto table = std::as_const(s.session.dupes).Entries();
+  const std::vector<DupeEntry> entries(table.begin(), table.end());
+  ASSERT_EQ(entries.size(), list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) ASSERT_EQ(entries[i].View(), list[i].View()) << i;
+  EXPECT_EQ(s.session.dupes.Nth(list.size() / 2).View(), list[list.size() / 2].View());
 }
 
 TEST(ShippedData, TheMessagesFileHasFourteenMessages) {

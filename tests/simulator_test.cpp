@@ -31,7 +31,7 @@ DupeEntry Station(std::string_view call, std::string_view province = "") {
 }
 
 DupeTable Stations(std::initializer_list<DupeEntry> entries) {
-  return DupeTable{std::vector<DupeEntry>(entries)};
+  return DupeTable(entries);
 }
 
 bool InArea(std::string_view province, int area) {

@@ -104,15 +104,15 @@ TEST(ResetScoreCounters, KeepsOnlyStationsDatabaseEntriesWithTheirFlagsBlank) {
     std::copy(padded.begin(), padded.end(), e.text.begin());
     return e;
   };
-  session.dupes.entries = {entry("DL1ABC        *1  1"), entry("IK2XYZ    MI1 "),
-                           entry("IK2ZZZ    MI  *   1  1")};
+  session.dupes = DupeTable{entry("DL1ABC        *1  1"), entry("IK2XYZ    MI1 "),
+                            entry("IK2ZZZ    MI  *   1  1")};
   session.score.totals[4] = 30;
   session.score.dxccWorked[7][4] = true;
   session.state.counters.bandMinutes[4] = 12;
   ResetScoreCounters(session);
   ASSERT_EQ(session.dupes.StationCount(), 2u);
-  EXPECT_EQ(session.dupes.entries[0].View(), "DL1ABC        *               ");
-  EXPECT_EQ(session.dupes.entries[1].View(), "IK2ZZZ    MI  *               ");
+  EXPECT_EQ(session.dupes.Nth(0).View(), "DL1ABC        *               ");
+  EXPECT_EQ(session.dupes.Nth(1).View(), "IK2ZZZ    MI  *               ");
   EXPECT_EQ(session.score.totals[4], 0);
   EXPECT_FALSE(session.score.dxccWorked[7][4]);
   EXPECT_EQ(session.state.counters.bandMinutes[4], 0);

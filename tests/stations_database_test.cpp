@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -22,7 +23,7 @@ struct Database : Scenario {
   }
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
-    for (const auto& e : session().dupes.entries) out.emplace_back(e.View());
+    for (const auto& e : std::as_const(session().dupes).Entries()) out.emplace_back(e.View());
     return out;
   }
 };
@@ -103,26 +104,26 @@ TEST(StationsDatabase, SurplusLinesAreDropped) {
 TEST(StationsDatabase, EntriesKeepTheirCallAndProvinceThroughTheCounterReset) {
   Database s;
   s.Load("IK2ABC MI\nDL1ABC\n");
-  s.session().dupes.entries[0].MarkWorked(22);
+  s.session().dupes.Find("DL1ABC")->MarkWorked(22);
   ResetScoreCounters(s.session());
   EXPECT_EQ(s.Entries(), (std::vector<std::string>{Entry("DL1ABC"), Entry("IK2ABC", "MI")}));
 }
 
 TEST(SortStations, SortsOnlyTheRangeByWholeText) {
-  DupeTable table;
+  std::vector<DupeEntry> table;
   for (const char* text : {"C", "B", "A", "E", "D"}) {
     DupeEntry e{};
     e.text.fill(' ');
     e.text[0] = text[0];
-    table.entries.push_back(e);
+    table.push_back(e);
   }
   SortStations(table, 2, 4);
   std::string order;
-  for (const auto& e : table.entries) order += e.text[0];
+  for (const auto& e : table) order += e.text[0];
   EXPECT_EQ(order, "CABED");
   SortStations(table, 1, 5);
   order.clear();
-  for (const auto& e : table.entries) order += e.text[0];
+  for (const auto& e : table) order += e.text[0];
   EXPECT_EQ(order, "ABCDE");
 }
 
