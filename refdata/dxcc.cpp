@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/bands.h"
 #include "screen/missing_file_window.h"
@@ -23,7 +24,6 @@ constexpr std::array<std::string_view, 5> kBuiltInEntries = {
     "1 R1-6,",     // Russia, any other digit
 };
 constexpr std::uint16_t kAsiaticRussia = 3, kKaliningrad = 4, kEuropeanRussia = 5;
-constexpr std::uint16_t kFirstListEntry = 6;
 constexpr std::size_t kLineLength = 255;
 
 bool IsDigit(char c) {
@@ -71,8 +71,9 @@ void ShowMissingListWindow(Session& session) {
 }  // namespace
 
 void LoadDxccList(Session& session) {
-  auto& entries = session.dxcc.entries;
-  entries.assign(kBuiltInEntries.begin(), kBuiltInEntries.end());
+  DxccTable& table = session.dxcc;
+  table = DxccTable{};
+  for (std::string_view entry : kBuiltInEntries) table.Add(std::string(entry));
   NoticeIfNotAFile(session.platform, "DXCC.lst", kShippedCopyRead);
   std::unique_ptr<TextReader> reader = session.platform.files.OpenReference("DXCC.lst");
   if (reader == nullptr) {
@@ -80,9 +81,10 @@ void LoadDxccList(Session& session) {
     return;
   }
   std::string line;
-  while (entries.size() < kDxccTableCapacity && reader->ReadLine(line)) {
-    std::string& entry = entries.emplace_back(line, 0, kLineLength);
+  while (table.EntryCount() < kDxccTableCapacity && reader->ReadLine(line)) {
+    std::string entry(line, 0, kLineLength);
     if (entry.empty() || entry.back() != ',') entry.push_back(',');
+    table.Add(std::move(entry));
   }
 }
 
@@ -106,30 +108,12 @@ FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind) {
 std::uint16_t FindEntityByPrefix(const DxccTable& table, std::string_view prefix,
                                  std::size_t listLimit) {
   if (prefix.empty()) return 0;
-  const char first = prefix[0];
-  const auto& entries = table.entries;
+  if (listLimit == std::string_view::npos) return table.FirstWithItemOf(prefix);
+  const auto& entries = table.Entries();
   for (std::size_t index = kFirstListEntry; index <= entries.size(); ++index) {
-    const std::string& entry = entries[index - 1];
-    if (entry.size() <= 2) continue;
-    const char* p = entry.data() + 2;
-    const char* end = p + std::min(entry.size() - 2, listLimit);
-    // This runs on every edit of the call field: one pass over the line, and
-    // an item is compared only when its first character fits.
-    for (bool firstItem = true;; firstItem = false) {
-      const char* comma = p;
-      while (comma != end && *comma != ',') ++comma;
-      // After the first item, an item counts only with its comma.
-      if (comma == end && !firstItem) break;
-      std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(comma - p), 4);
-      if (length > 0 && *p == first && length <= prefix.size() &&
-          std::memcmp(p, prefix.data(), length) == 0) {
-        return static_cast<std::uint16_t>(index);
-      }
-      if (comma == end) break;
-      p = comma + 1;
-      // The list ends at an empty item and at ", ".
-      if (p == end || *p == ',' || *p == ' ') break;
-    }
+    if (ForEachListItem(entries[index - 1], listLimit,
+                        [prefix](std::string_view item) { return prefix.starts_with(item); }))
+      return static_cast<std::uint16_t>(index);
   }
   return 0;
 }
@@ -180,18 +164,18 @@ void ResolveOwnCall(const DxccTable& table, ContestSettings& contest) {
   Resolution r = ResolveCallSign(table, contest.ownCall, CallKind::OWN_CALL);
   contest.ownEntityIndex = r.entityIndex;
   contest.ownIsItalian = r.isItalian;
-  if (r.entityIndex >= 1 && r.entityIndex <= table.entries.size())
+  if (r.entityIndex >= 1 && r.entityIndex <= table.EntryCount())
     contest.ownContinentCode = EntityContinent(table, r.entityIndex);
 }
 
 char EntityContinent(const DxccTable& table, std::size_t index) {
-  if (index < 1 || index > table.entries.size()) return ' ';
-  return table.entries[index - 1][0];
+  if (index < 1 || index > table.EntryCount()) return ' ';
+  return table.Entries()[index - 1][0];
 }
 
 std::string_view EntityLabel(const DxccTable& table, std::size_t index) {
-  if (index < 1 || index > table.entries.size()) return {};
-  std::string_view entry = table.entries[index - 1];
+  if (index < 1 || index > table.EntryCount()) return {};
+  std::string_view entry = table.Entries()[index - 1];
   if (entry.size() <= 2) return {};
   std::string_view list = entry.substr(2);
   return list.substr(0, list.find(','));

@@ -17,10 +17,10 @@ using test::Scenario;
 // would store them.
 DxccTable TableWith(const std::vector<std::string>& lines) {
   DxccTable table;
-  table.entries = {"3 IG9,IH9,", "1 I,", "2 R9-0,", "1 R2F,", "1 R1-6,"};
+  for (const char* entry : {"3 IG9,IH9,", "1 I,", "2 R9-0,", "1 R2F,", "1 R1-6,"}) table.Add(entry);
   for (std::string line : lines) {
     if (line.empty() || line.back() != ',') line += ',';
-    table.entries.push_back(line);
+    table.Add(line);
   }
   return table;
 }
@@ -187,11 +187,15 @@ TEST(FindEntityByPrefix, ItemRules) {
       {{"4 K,", "4 KH6,"}, "KH6A", 6},    // the first match wins
       {{"4 KH6,", "4 K,"}, "KH6A", 6},
       {{"4 KH6,", "4 K,"}, "K1AB", 7},
-      {{"1 DL\t,DA,"}, "DA0A", 6},  // a tab is just a character
+      {{"1 DL,", "2 DA,DL,"}, "DL1A", 6},  // an item listed twice: the first line has it
+      {{"1 DL\t,DA,"}, "DA0A", 6},         // a tab is just a character
   };
   for (const auto& c : cases) {
     DxccTable table = TableWith(c.lines);
     EXPECT_EQ(FindEntityByPrefix(table, c.prefix), c.entity)
+        << (c.lines.empty() ? "" : c.lines.back()) << " / " << c.prefix;
+    // Reading the whole of every line, as the own call's scan does, finds the same.
+    EXPECT_EQ(FindEntityByPrefix(table, c.prefix, 1000), c.entity)
         << (c.lines.empty() ? "" : c.lines.back()) << " / " << c.prefix;
   }
 }
@@ -214,7 +218,7 @@ struct ListFile : Scenario {
     WriteFile("DXCC.lst", content);
     LoadDxccList(session());
   }
-  const std::vector<std::string>& entries() { return session().dxcc.entries; }
+  const std::vector<std::string>& entries() { return session().dxcc.Entries(); }
 };
 
 TEST(LoadDxccList, StoresEachLineWithItsCommaAfterTheBuiltIns) {
@@ -256,7 +260,7 @@ TEST(LoadDxccList, AMissingFileIsToldAndTheOperatorMayGoOn) {
   s.Keys("x");
   Session& session = s.session();
   LoadDxccList(session);
-  EXPECT_EQ(session.dxcc.entries.size(), 5u);
+  EXPECT_EQ(session.dxcc.EntryCount(), 5u);
   EXPECT_EQ(s.speaker.Tones().size(), 6u);  // the alert
   EXPECT_EQ(s.Background(40, 5), 0);        // the pane is cleared to black afterwards
   EXPECT_EQ(s.Text(40, 5, 33), std::string(33, ' '));

@@ -28,7 +28,7 @@ TEST(ShippedData, TheDxccListResolvesRealCalls) {
   Shipped s;
   LoadDxccList(s.session);
   const DxccTable& table = s.session.dxcc;
-  ASSERT_GT(table.entries.size(), 300u);
+  ASSERT_GT(table.EntryCount(), 300u);
   EXPECT_EQ(s.speaker.Tones().size(), 0u);  // found: no alert
   struct Case {
     const char* call;
@@ -54,12 +54,37 @@ TEST(ShippedData, TheDxccListResolvesRealCalls) {
             "GM");
 }
 
+// The prefix index against reading every line, as the resolver did: every
+// prefix of one or two characters and the prefixes of the shipped stations.
+TEST(ShippedData, ThePrefixIndexFindsWhatReadingEveryLineFinds) {
+  Shipped s;
+  LoadDxccList(s.session);
+  LoadStationsDatabase(s.session);
+  const DxccTable& table = s.session.dxcc;
+  constexpr std::size_t kWholeLine = 1000;  // past any line: every item is read
+  std::vector<std::string> prefixes;
+  const std::string symbols = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
+  for (char a : symbols) {
+    prefixes.emplace_back(1, a);
+    for (char b : symbols) prefixes.push_back(std::string{a, b});
+  }
+  for (const DupeEntry& e : std::as_const(s.session.dupes).Entries())
+    prefixes.emplace_back(DeriveCallPrefix(e.Call()).View());
+  std::size_t resolved = 0;
+  for (const std::string& prefix : prefixes) {
+    std::uint16_t indexed = FindEntityByPrefix(table, prefix);
+    ASSERT_EQ(indexed, FindEntityByPrefix(table, prefix, kWholeLine)) << prefix;
+    if (indexed != 0) ++resolved;
+  }
+  EXPECT_GT(resolved, prefixes.size() / 2);
+}
+
 TEST(ShippedData, EveryDxccLineIsWellFormed) {
   Shipped s;
   LoadDxccList(s.session);
   std::set<std::string> labels;
-  for (std::size_t i = 6; i <= s.session.dxcc.entries.size(); ++i) {
-    const std::string& entry = s.session.dxcc.entries[i - 1];
+  for (std::size_t i = 6; i <= s.session.dxcc.EntryCount(); ++i) {
+    const std::string& entry = s.session.dxcc.Entries()[i - 1];
     EXPECT_LE(entry.size(), 256u) << entry;
     EXPECT_NE(std::string("123456").find(entry[0]), std::string::npos) << entry;
     std::string label(EntityLabel(s.session.dxcc, i));
@@ -82,8 +107,8 @@ TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
       {"ZL50", "ZL"},  // New Zealand behind ZL5 of Antarctica, which must follow ZL
   };
   std::size_t items = 0;
-  for (std::size_t index = 6; index <= table.entries.size(); ++index) {
-    std::string_view list = std::string_view(table.entries[index - 1]).substr(2);
+  for (std::size_t index = 6; index <= table.EntryCount(); ++index) {
+    std::string_view list = std::string_view(table.Entries()[index - 1]).substr(2);
     std::string_view label = EntityLabel(table, index);
     // The items as the scan reads them: up to an empty item or ", ", four characters each.
     while (!list.empty() && list[0] != ',' && list[0] != ' ') {

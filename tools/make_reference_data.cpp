@@ -335,7 +335,8 @@ int main(int argc, char** argv) {
 
   // Every call once: its reference entity and the prefix the scan would see.
   DxccTable builtIns;
-  builtIns.entries = {"3 IG9,IH9,", "1 I,", "2 R9-0,", "1 R2F,", "1 R1-6,"};
+  for (const char* entry : {"3 IG9,IH9,", "1 I,", "2 R9-0,", "1 R2F,", "1 R1-6,"})
+    builtIns.Add(entry);
   std::vector<int> reference(calls.size());
   std::map<std::string, PrefixGroup> groupOf;
   std::vector<bool> reachesScan(calls.size());
@@ -600,7 +601,7 @@ int main(int argc, char** argv) {
 
   // Measure with the program's own resolver on the list just written.
   DxccTable table = builtIns;
-  for (const auto& l : listLines) table.entries.push_back(l + ",");
+  for (const auto& l : listLines) table.Add(l + ",");
   std::map<std::uint16_t, int> entityOfIndex = {};
   for (auto& [e, idx] : builtInOf) entityOfIndex[idx] = e;
   for (std::size_t k = 0; k < order.size(); ++k)
