@@ -83,6 +83,8 @@ constexpr std::uint8_t DupeSlot(Band band, int mode) {
 // check pane reads them almost as one array.
 class DupeTable {
  public:
+  static constexpr std::size_t kBlockMax = 128;  // a block that grows past it is halved
+
   DupeTable() = default;
   // The entries in the order given, which must be that of their calls.
   explicit DupeTable(std::initializer_list<DupeEntry> entries) {
@@ -136,8 +138,6 @@ class DupeTable {
   }
 
  private:
-  static constexpr std::size_t kBlockMax = 256;  // a block that grows past it is halved
-
   // The 10 characters of a call key as two big-endian numbers, which order as
   // the characters do, byte by byte, and compare in two steps.
   struct Key {

@@ -43,7 +43,12 @@ StoredContact ReadStoredContact(std::string_view text) {
 
 std::string StoredContactText(const StoredContact& c) {
   std::string text;
-  for (const Column& column : kColumns) text += PadRight(c.*column.field, column.width);
+  text.reserve(kCompactQsoWidth);
+  for (const Column& column : kColumns) {
+    std::string_view field = c.*column.field;
+    field = field.substr(0, column.width);
+    text.append(field).append(column.width - field.size(), ' ');
+  }
   return text;
 }
 

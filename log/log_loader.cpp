@@ -141,9 +141,8 @@ class KeyDrain {
       if (keys_.ReadKey() == 0) keys_.ReadKey();
     next_ = clock_.MonotonicMs() + kIntervalMs;
   }
-  void Sometimes() {
-    if (clock_.MonotonicMs() >= next_) Now();
-  }
+  // Whether the next look is due; the screen is shown at the look.
+  bool Due() const { return clock_.MonotonicMs() >= next_; }
 
  private:
   static constexpr std::int64_t kIntervalMs = 50;
@@ -151,6 +150,13 @@ class KeyDrain {
   Clock& clock_;
   std::int64_t next_ = 0;
 };
+
+// The count of contacts read so far, when it has changed since `shown`.
+void ShowCount(Crt& crt, int count, int& shown) {
+  if (count == shown) return;
+  crt.WriteLine(RightAligned(count, 4));
+  shown = count;
+}
 
 // What the earlier log held besides its contacts: the lines that look like
 // contacts but cannot be read, and the other lines the new log would lose.
@@ -180,6 +186,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
   s.counters.sentExchange = "";
   LoadResult result;
   KeyDrain keys(session);
+  int shown = 0;
   std::string line;
   bool inTheScoreTable = false;
   while (earlier.ReadLine(line)) {
@@ -190,7 +197,6 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
         qso = ReadQsoLine(std::string_view(line).substr(0, kQsoLineReadWidth), earlier.LineEnded());
       if (qso) {
         ReplayContact(session, *qso, log);
-        crt.WriteLine(RightAligned(session.qsos.QsoCount(), 4));
       } else {
         result.unreadLines.push_back(line);
         ++result.unreadContacts;
@@ -200,8 +206,14 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
       if (line.starts_with(kEndOfLog)) inTheScoreTable = true;
       if (LostInTheRewrite(line, inTheScoreTable)) result.unreadLines.push_back(line);
     }
-    keys.Sometimes();
+    // The count is written where the operator can see it: before each look
+    // at the keys, which shows the screen, and at the end.
+    if (keys.Due()) {
+      ShowCount(crt, session.qsos.QsoCount(), shown);
+      keys.Now();
+    }
   }
+  ShowCount(crt, session.qsos.QsoCount(), shown);
   keys.Now();
   if (!s.entry.callText.Empty())
     s.entry.lastCall = s.entry.callText.View().substr(0, s.entry.callText.View().find(' '));

@@ -55,8 +55,12 @@ void WriteLogHeader(Session& session, TextWriter& log) {
 
 namespace {
 
+// The text cut or padded with blanks to the column's width, in its place.
 void Put(std::string& line, qso_line::Column column, std::string_view text) {
-  line.replace(column.first - 1, column.width, PadRight(text, column.width), 0, column.width);
+  const std::size_t length = std::min(text.size(), column.width);
+  auto at = line.begin() + static_cast<std::ptrdiff_t>(column.first - 1);
+  std::fill(std::copy_n(text.begin(), length, at), at + static_cast<std::ptrdiff_t>(column.width),
+            ' ');
 }
 
 }  // namespace

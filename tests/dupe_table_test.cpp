@@ -44,7 +44,7 @@ TEST(DupeTable, AFullBlockTakesANewCallAtEveryPlace) {
     std::string digits = std::to_string(n);
     return "N" + std::string(4 - digits.size(), '0') + digits;
   };
-  constexpr int kFull = 256;
+  constexpr int kFull = static_cast<int>(DupeTable::kBlockMax);
   for (int place = 0; place <= kFull; ++place) {
     DupeTable table;
     for (int n = 0; n < kFull; ++n) table.FindOrAdd(number(2 * n + 1));
