@@ -45,13 +45,11 @@ std::int64_t NextClockChange(Session& session) {
   return monotonic + 1000 - now.hundredths * 10 + 1;
 }
 
-// While a radio is read, its state is taken a few times a second too.
-constexpr std::int64_t kRadioWakeMs = 100;
-
+// A new reading of the radio wakes the wait itself; only a change that no
+// reading brings needs a time.
 std::int64_t NextWake(Session& session) {
   std::int64_t next = NextClockChange(session);
-  if (session.platform.rig.Connected())
-    next = std::min(next, session.platform.clock.MonotonicMs() + kRadioWakeMs);
+  if (std::optional<std::int64_t> radio = NextRadioLookMs(session)) next = std::min(next, *radio);
   return next;
 }
 

@@ -35,6 +35,18 @@ bool FollowRadio(Session& session) {
   return change.mode || change.band;
 }
 
+std::optional<std::int64_t> NextRadioLookMs(Session& session) {
+  RigControl& rig = session.platform.rig;
+  if (!rig.Connected()) return std::nullopt;
+  std::optional<std::int64_t> next = rig.NextChangeMs();
+  // When the tuning's time is up, the radio's unchanged state counts again.
+  const RadioState& r = session.radio;
+  if (r.tuningBand && r.heard && session.platform.clock.MonotonicMs() < r.tuningUntilMs &&
+      (!next || r.tuningUntilMs < *next))
+    next = r.tuningUntilMs;
+  return next;
+}
+
 void TuneRadioToBand(Session& session) {
   RigControl& rig = session.platform.rig;
   if (!rig.Connected()) return;

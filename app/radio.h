@@ -2,6 +2,9 @@
 // band and mode keys would move them, and the band keys tune it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "base/session.h"
 
 namespace olm {
@@ -12,6 +15,9 @@ void ConnectRadio(Session& session);
 // Between keys: takes the radio's latest state, shows it and follows it;
 // true when the band or the mode changed, which ends the entry cycle.
 [[nodiscard]] bool FollowRadio(Session& session);
+// When the main loop must look at the radio again though no reading wakes it:
+// a call out that comes to count as not answering, the end of a tuning's time.
+std::optional<std::int64_t> NextRadioLookMs(Session& session);
 // After a band key: the radio goes to the band, to the frequency last read
 // there, else to the start of the band's segment for the mode.
 void TuneRadioToBand(Session& session);

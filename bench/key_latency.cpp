@@ -4,12 +4,18 @@
 // its byte reaching the program to the first write of the screen update (the
 // probe library notes both), and from outside, from the write of the byte to
 // the first output of the update, pseudo-terminal included. Then counts how
-// often the idle main screen wakes up. With a fourth argument the folder's
-// Devices.txt names that radio ("rigctld localhost:4532"), read all along.
-// Usage: key_latency [build/logger] [keys] [idle seconds] [RIG line]
+// often the idle main screen wakes up and what CPU it uses. With a fourth
+// argument the folder's Devices.txt names that radio ("rigctld
+// localhost:4532"), read all along; "dummy" starts Hamlib's dummy radio behind
+// a rigctld of its own, and then also times a change of its frequency to the
+// screen.
+// Usage: key_latency [build/logger] [keys] [idle seconds] [RIG line | dummy]
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -202,10 +209,69 @@ std::size_t LineCount(const std::string& name) {
   return count;
 }
 
-void PrintLatencies(const char* what, const std::vector<double>& v) {
+// Nanoseconds on the CPU of all its threads.
+long long CpuNs(pid_t pid) {
+  long long total = 0;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream stat(task.path() / "schedstat");
+    long long ns = 0;
+    if (stat >> ns) total += ns;
+  }
+  return total;
+}
+
+// Hamlib's dummy radio behind a rigctld on a port of its own, for as long as
+// this lives; Set changes its frequency as a turn of the dial would.
+class DummyRadio {
+ public:
+  DummyRadio() : port_(4600 + getpid() % 1000) {
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      std::string port = std::to_string(port_);
+      execlp("rigctld", "rigctld", "-m", "1", "-t", port.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int tries = 0; tries < 100 && socket_ < 0; ++tries) {
+      usleep(20000);
+      int s = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(static_cast<std::uint16_t>(port_));
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        socket_ = s;
+      } else {
+        close(s);
+      }
+    }
+    if (socket_ < 0) throw std::runtime_error("rigctld does not answer");
+  }
+  ~DummyRadio() {
+    if (socket_ >= 0) close(socket_);
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::string RigLine() const { return "rigctld localhost:" + std::to_string(port_); }
+  void Set(long long hertz) {
+    std::string command = "F " + std::to_string(hertz) + "\n";
+    if (write(socket_, command.data(), command.size()) != static_cast<ssize_t>(command.size()))
+      throw std::runtime_error("cannot talk to rigctld");
+    char reply[64];
+    if (read(socket_, reply, sizeof reply) <= 0) throw std::runtime_error("rigctld is gone");
+  }
+
+ private:
+  int port_;
+  pid_t pid_ = -1;
+  int socket_ = -1;
+};
+
+void PrintLatencies(const char* what, const std::vector<double>& v, const char* unit = "keys") {
   if (v.empty()) throw std::runtime_error(std::string("no times ") + what);
-  std::printf("%s, %zu keys: p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, v.size(),
-              Percentile(v, 50), Percentile(v, 90), Percentile(v, 99),
+  std::printf("%s, %zu %s: p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, v.size(),
+              unit, Percentile(v, 50), Percentile(v, 90), Percentile(v, 99),
               *std::max_element(v.begin(), v.end()));
 }
 
@@ -234,7 +300,11 @@ int main(int argc, char** argv) {
   std::string folder = std::filesystem::temp_directory_path() / "olm-key-latency-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return 1;
   std::string probe = folder + ".probe";
-  if (argc > 4) std::ofstream(folder + "/Devices.txt") << "RIG = " << argv[4] << "\r\n";
+  std::unique_ptr<DummyRadio> dummy;
+  if (argc > 4 && std::string(argv[4]) == "dummy") dummy = std::make_unique<DummyRadio>();
+  if (argc > 4)
+    std::ofstream(folder + "/Devices.txt")
+        << "RIG = " << (dummy ? dummy->RigLine() : std::string(argv[4])) << "\r\n";
   int status = 0;
   std::mt19937 random(std::random_device{}());
   try {
@@ -288,12 +358,33 @@ int main(int argc, char** argv) {
     pty.Send("\x17");
     pty.Drain(300);
     long main = ContextSwitches(pty.Pid(), false), all = ContextSwitches(pty.Pid(), true);
+    long long cpu = CpuNs(pty.Pid());
     pty.DrainFor(idleSeconds * 1000);
     main = ContextSwitches(pty.Pid(), false) - main;
     all = ContextSwitches(pty.Pid(), true) - all;
+    cpu = CpuNs(pty.Pid()) - cpu;
     std::printf("idle main screen, %d s: %.1f wake-ups per second (%.1f with every thread)\n",
                 idleSeconds, static_cast<double>(main) / idleSeconds,
                 static_cast<double>(all) / idleSeconds);
+    std::printf("idle main screen, %d s: %.3f ms of CPU per second (%.4f %% of one core)\n",
+                idleSeconds, static_cast<double>(cpu) / 1e6 / idleSeconds,
+                static_cast<double>(cpu) / 1e7 / idleSeconds);
+    if (dummy) {
+      // The radio's dial turned: from the change on the radio to its
+      // frequency on the screen's top row.
+      std::vector<double> follow;
+      for (int turn = 0; turn < 20; ++turn) {
+        pty.DrainFor(pause(random) * 3);
+        // The terminal is sent only the characters that change: the two
+        // frequencies differ in each before the point.
+        bool low = turn % 2 == 0;
+        auto turned = Clock::now();
+        dummy->Set(low ? 7012890 : 21345670);
+        pty.WaitFor(low ? " 7012" : "21345");
+        follow.push_back(Ms(Clock::now() - turned));
+      }
+      PrintLatencies("a turn of the radio's dial to the screen", follow, "turns");
+    }
 
     pty.Send("\x1bx");
     pty.WaitFor("EXIT");

@@ -82,6 +82,7 @@ class ArrivingKeys : public Keyboard {
     return now >= nextKeyUs_;
   }
   bool WaitForKey(std::int64_t) override { return KeyPressed(); }
+  void Wake() override {}  // nothing waits here
   std::uint8_t ReadKey() override {
     nextKeyUs_ = clock_.MonotonicUs() + keyGapUs_(random_);
     constexpr std::string_view kTyped = "DL1AB\b\b\b\b\b";

@@ -44,6 +44,12 @@ class TimedRig : public RigControl {
   void Tune(long long hertz) override {
     Time([&] { rig_.Tune(hertz); });
   }
+  void WakeOnChange(std::function<void()> wake) override { rig_.WakeOnChange(std::move(wake)); }
+  std::optional<std::int64_t> NextChangeMs() override {
+    std::optional<std::int64_t> next;
+    Time([&] { next = rig_.NextChangeMs(); });
+    return next;
+  }
   std::vector<double> callsUs;
 
  private:

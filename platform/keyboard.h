@@ -12,10 +12,13 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual bool KeyPressed() = 0;
-  // Waits until a key is available or the monotonic clock (Clock::MonotonicMs)
-  // reaches the deadline; true when a key is available. Nothing else ends it
-  // early, so a caller that must act at a time passes that time.
+  // Waits until a key is available, the monotonic clock (Clock::MonotonicMs)
+  // reaches the deadline or Wake is called; true when a key is available. A
+  // caller that must act at a time passes that time.
   virtual bool WaitForKey(std::int64_t deadlineMonotonicMs) = 0;
+  // Ends the current or the next WaitForKey early; safe from any thread. The
+  // radio's thread calls it when a new reading waits.
+  virtual void Wake() = 0;
   // Waits for the next code; an extended key gives 0 and, on the next call, its scan code.
   virtual std::uint8_t ReadKey() = 0;
 };

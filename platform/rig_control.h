@@ -2,6 +2,8 @@
 // taken without waiting, and tuning asked for without waiting.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,13 @@ class RigControl {
   // The radio's state when it changed since the last call.
   virtual std::optional<RigStatus> TakeStatus() = 0;
   virtual void Tune(long long hertz) = 0;
+  // `wake` is called, from any thread, whenever a new state waits to be
+  // taken, so the main loop need not look on a timer.
+  virtual void WakeOnChange(std::function<void()> wake) = 0;
+  // When the state will change with nothing to wake the loop (Clock's
+  // monotonic milliseconds): a call out on the radio comes to count as not
+  // answering. Nothing when no such moment is ahead.
+  virtual std::optional<std::int64_t> NextChangeMs() = 0;
 };
 
 // No radio: nothing is read and nothing tuned.
@@ -35,6 +44,8 @@ class NoRig : public RigControl {
   bool Connected() const override { return false; }
   std::optional<RigStatus> TakeStatus() override { return std::nullopt; }
   void Tune(long long) override {}
+  void WakeOnChange(std::function<void()>) override {}
+  std::optional<std::int64_t> NextChangeMs() override { return std::nullopt; }
 };
 
 }  // namespace olm

@@ -15,6 +15,8 @@ void RigMailbox::Post(const RigStatus& status) {
   if (posted_ == status) return;
   posted_ = status;
   changed_ = true;
+  // Under the lock, so that once the wake is taken back none is under way.
+  if (wakeOnChange_) wakeOnChange_();
 }
 
 bool RigMailbox::WaitUntil(std::chrono::steady_clock::time_point until) {
@@ -47,6 +49,19 @@ void RigMailbox::RequestTune(long long hertz) {
     tune_ = hertz;
   }
   wake_.notify_one();
+}
+
+std::optional<std::chrono::steady_clock::time_point> RigMailbox::SilentAt(
+    std::chrono::steady_clock::duration silentAfter) {
+  std::lock_guard lock(mutex_);
+  const RigStatus silent{false, {}, kNoAnswer};
+  if (!callSince_ || posted_ == silent) return std::nullopt;
+  return *callSince_ + silentAfter;
+}
+
+void RigMailbox::WakeOnChange(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wakeOnChange_ = std::move(wake);
 }
 
 void RigMailbox::Stop() {

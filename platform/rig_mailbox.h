@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -18,6 +19,8 @@ class RigMailbox {
   // The rig's thread: a call on the radio begins (opening, tuning, reading);
   // the next Post ends it.
   void CallBegins(std::chrono::steady_clock::time_point now);
+  // A state that differs from the last one is handed on, and the main loop
+  // woken for it.
   void Post(const RigStatus& status);
   // Waits until `until`, a tuning request or the end; false at the end.
   bool WaitUntil(std::chrono::steady_clock::time_point until);
@@ -29,6 +32,13 @@ class RigMailbox {
   std::optional<RigStatus> Take(std::chrono::steady_clock::time_point now,
                                 std::chrono::steady_clock::duration silentAfter);
   void RequestTune(long long hertz);
+  // The moment a call still out would count as not answering, while that is
+  // still to be said; nothing when no call is out.
+  std::optional<std::chrono::steady_clock::time_point> SilentAt(
+      std::chrono::steady_clock::duration silentAfter);
+  // Called from the rig's thread after each change is posted, under the
+  // mailbox's lock: it must be quick. An empty one takes it back.
+  void WakeOnChange(std::function<void()> wake);
 
   void Stop();
 
@@ -40,6 +50,7 @@ class RigMailbox {
   bool changed_ = false;
   std::optional<long long> tune_;
   bool stopped_ = false;
+  std::function<void()> wakeOnChange_;
 };
 
 }  // namespace olm

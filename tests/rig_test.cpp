@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -7,6 +8,7 @@
 
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
+#include "platform/linux/system_clock.h"
 #include "platform/rig_description.h"
 #include "tests/support/rigctld.h"
 #include "tests/support/scripted_rig.h"
@@ -94,6 +96,39 @@ TEST(PolledRig, HandsOnReadingsAndTunesTheRadio) {
   EXPECT_EQ(radio.tunes, std::vector<long long>{7012000});
 }
 
+// The main loop is woken by a new reading, not by the same one read again,
+// and a radio left alone is read less often than one whose dial turns.
+TEST(PolledRig, ANewReadingWakesTheMainLoopAndAQuietRadioIsReadLessOften) {
+  FakeRadio radio;
+  struct CountingRig : FakeRig {
+    CountingRig(FakeRadio& r, std::atomic<int>& reads) : FakeRig(r), reads_(reads) {}
+    std::optional<RigReading> Read() override {
+      ++reads_;
+      return FakeRig::Read();
+    }
+    std::atomic<int>& reads_;
+  };
+  std::atomic<int> reads = 0, wakes = 0;
+  RigTiming timing{.readEvery = 5ms, .idleReadEvery = 50ms, .busyFor = 100ms};
+  PolledRig rig([&](const RigDescription&) { return std::make_unique<CountingRig>(radio, reads); },
+                timing);
+  rig.WakeOnChange([&wakes] { ++wakes; });
+  rig.Connect({1, "", 0});
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
+  EXPECT_EQ(wakes, 1);
+  std::this_thread::sleep_for(200ms);  // past the busy time
+  EXPECT_EQ(wakes, 1);                 // the same reading again wakes nothing
+  int before = reads;
+  std::this_thread::sleep_for(400ms);
+  EXPECT_LE(reads - before, 400 / 50 + 2);  // not 400 / 5
+  {
+    std::lock_guard lock(radio.mutex);
+    radio.reading = {7012000, RigMode::kCw};
+  }
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 7012000; }));
+  EXPECT_EQ(wakes, 2);
+}
+
 TEST(PolledRig, ARadioThatStopsAnsweringIsReportedAndReadAgainWhenItAnswers) {
   FakeRadio radio;
   PolledRig rig([&](const RigDescription&) { return std::make_unique<FakeRig>(radio); }, kQuick);
@@ -139,12 +174,20 @@ TEST(PolledRig, ACallThatDoesNotComeBackShowsTheRadioSilentAtOnce) {
   ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
   std::unique_lock stalled(hold);
   auto start = std::chrono::steady_clock::now();
+  // While the call is out, the moment it counts as silent is the next to look at.
+  std::optional<std::int64_t> look;
+  while (!(look = rig.NextChangeMs()) && std::chrono::steady_clock::now() - start < 1s)
+    std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(look);
+  SystemClock clock;
+  EXPECT_LE(*look, clock.MonotonicMs() + 101);
   auto silent = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
   ASSERT_TRUE(silent);
   EXPECT_EQ(silent->problem, "no answer");
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(rig.TakeStatus(), std::nullopt);  // told once
+  EXPECT_EQ(rig.NextChangeMs(), std::nullopt);
   {
     std::lock_guard lock(radio.mutex);
     radio.reading = {7012000, RigMode::kCw};

@@ -9,6 +9,8 @@ PolledRig::PolledRig(RigFactory factory, RigTiming timing)
     : shared_(std::make_shared<Shared>(std::move(factory), timing)) {}
 
 PolledRig::~PolledRig() {
+  // A thread left behind in a call must not wake what is gone.
+  shared_->mailbox.WakeOnChange({});
   if (!thread_.joinable()) return;
   shared_->mailbox.Stop();
   if (done_.wait_for(shared_->timing.endWait) == std::future_status::ready) {
@@ -35,12 +37,22 @@ void PolledRig::Tune(long long hertz) {
   if (thread_.joinable()) shared_->mailbox.RequestTune(hertz);
 }
 
+std::optional<std::int64_t> PolledRig::NextChangeMs() {
+  auto silent = shared_->mailbox.SilentAt(shared_->timing.silentAfter);
+  if (!silent) return std::nullopt;
+  // The steady clock is the monotonic one; the mailbox counts "longer than".
+  using std::chrono::milliseconds;
+  return std::chrono::duration_cast<milliseconds>(silent->time_since_epoch()).count() + 1;
+}
+
 void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
                     std::promise<void> done) {
   RigMailbox& mailbox = shared->mailbox;
   const RigTiming& timing = shared->timing;
   bool open = false;
   auto next = std::chrono::steady_clock::now();
+  std::optional<RigReading> last;
+  auto changedAt = next;
   while (mailbox.WaitUntil(next)) {
     // A tuning asked for while the radio does not answer is dropped.
     std::optional<long long> tune = mailbox.TakeTune();
@@ -63,7 +75,10 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
       continue;
     }
     mailbox.Post({true, *reading, ""});
-    next = std::chrono::steady_clock::now() + timing.readEvery;
+    auto now = std::chrono::steady_clock::now();
+    if (reading != last || tune) changedAt = now;
+    last = reading;
+    next = now + (now - changedAt < timing.busyFor ? timing.readEvery : timing.idleReadEvery);
   }
   if (open) rig->Close();
   rig.reset();

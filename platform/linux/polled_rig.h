@@ -18,13 +18,18 @@ namespace olm {
 using RigFactory = std::function<std::unique_ptr<Rig>(const RigDescription&)>;
 
 struct RigTiming {
-  std::chrono::milliseconds readEvery{200};
+  // Read this often while the dial turns, and for `busyFor` after a change.
+  std::chrono::milliseconds readEvery{100};
   std::chrono::milliseconds retryEvery{1000};
   // How long the end waits for a radio busy in a call before leaving it.
   std::chrono::milliseconds endWait{300};
   // A call out this long means two readings have not come back: the radio is
   // shown as not answering while the call goes on.
   std::chrono::milliseconds silentAfter{600};
+  // Read this often while nothing changes: often enough still that a turn of
+  // the dial shows within 300 ms.
+  std::chrono::milliseconds idleReadEvery{250};
+  std::chrono::milliseconds busyFor{2000};
 };
 
 class PolledRig : public RigControl {
@@ -40,6 +45,10 @@ class PolledRig : public RigControl {
     return shared_->mailbox.Take(std::chrono::steady_clock::now(), shared_->timing.silentAfter);
   }
   void Tune(long long hertz) override;
+  void WakeOnChange(std::function<void()> wake) override {
+    shared_->mailbox.WakeOnChange(std::move(wake));
+  }
+  std::optional<std::int64_t> NextChangeMs() override;
 
  private:
   // Shared with the thread, which may outlive this object when the radio

@@ -34,6 +34,7 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   SystemRandom random;
   DeviceKeyerPort keyerPort;
   PolledRig rig(MakeHamlibRig);
+  rig.WakeOnChange([&terminal] { terminal->Wake(); });
   Platform platform{.crt = crt,
                     .keyboard = *terminal,
                     .clock = clock,

@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -78,6 +79,8 @@ Terminal::Terminal(Crt& crt, Clock& clock)
     : crt_(crt), clock_(clock), decoder_(EraseByte()), screen_(new Screen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("the logger needs a terminal");
+  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wakeFd_ < 0) throw std::runtime_error("cannot make the wake-up channel");
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) == 0) SaveTerminalModesForCrash(modes);
   std::setlocale(LC_ALL, "");
@@ -111,6 +114,13 @@ Terminal::Terminal(Crt& crt, Clock& clock)
 
 Terminal::~Terminal() {
   Restore();
+  close(wakeFd_);
+}
+
+void Terminal::Wake() {
+  const std::uint64_t one = 1;
+  // A full counter already wakes the wait; nothing is lost.
+  if (write(wakeFd_, &one, sizeof one) < 0) return;
 }
 
 void Terminal::Restore() {
@@ -234,14 +244,20 @@ void Terminal::Wait(std::int64_t deadlineMs, bool forInput) {
         until = escapeEnd;
       }
     }
-    pollfd fds[2] = {{signals_.ReadFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    pollfd fds[3] = {
+        {signals_.ReadFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
     int timeout =
         until < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(until - now, 0, 1 << 30));
-    int ready = poll(fds, forInput ? 2 : 1, timeout);
+    int ready = poll(fds, forInput ? 3 : 1, timeout);
     if (ready < 0 && errno != EINTR) throw TerminationRequest{SIGHUP};
     if (ready > 0 && (fds[0].revents & POLLIN)) HandleSignals();
     if (forInput && ready > 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadInput();
     if (forInput && decoder_.HasCode()) return;
+    if (forInput && ready > 0 && (fds[2].revents & POLLIN)) {
+      std::uint64_t count = 0;
+      if (read(wakeFd_, &count, sizeof count) < 0) count = 0;
+      return;
+    }
     if (deadlineMs >= 0 && clock_.MonotonicMs() >= deadlineMs) return;
   }
 }

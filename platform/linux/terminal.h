@@ -29,6 +29,7 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
 
   bool KeyPressed() override;
   bool WaitForKey(std::int64_t deadlineMonotonicMs) override;
+  void Wake() override;
   std::uint8_t ReadKey() override;
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
@@ -41,7 +42,8 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
 
  private:
   struct Screen;
-  // Waits for input, a signal or the deadline (-1: no deadline); reads what came.
+  // Waits for input, a signal or the deadline (-1: no deadline), and for input
+  // a wake; reads what came.
   void Wait(std::int64_t deadlineMs, bool forInput);
   void ReadInput();
   void HandleSignals();
@@ -55,6 +57,7 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   Crt& crt_;
   Clock& clock_;
   SignalPipe signals_;
+  int wakeFd_ = -1;  // an eventfd: Wake counts up, the wait for a key reads it empty
   KeyDecoder decoder_;
   std::unique_ptr<Screen> screen_;
   std::int64_t busyPresentMs_ = -1;  // -1: none since the program last waited

@@ -124,6 +124,7 @@ bool FakeKeyboard::KeyPressed() {
 }
 
 bool FakeKeyboard::WaitForKey(std::int64_t deadlineMonotonicMs) {
+  if (std::exchange(woken_, false)) return KeyPressed();
   for (;;) {
     if (SettleWaits()) return true;
     std::int64_t now = time_.MonotonicMs();

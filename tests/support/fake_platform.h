@@ -69,6 +69,8 @@ class FakeKeyboard : public Keyboard {
 
   bool KeyPressed() override;
   bool WaitForKey(std::int64_t deadlineMonotonicMs) override;
+  // The next WaitForKey returns at once.
+  void Wake() override { woken_ = true; }
   std::uint8_t ReadKey() override;
   bool Exhausted() const { return items_.empty(); }
 
@@ -85,6 +87,7 @@ class FakeKeyboard : public Keyboard {
   std::deque<Item> items_;
   std::int64_t waitStartMs_ = -1;
   std::int64_t usedUpAtMs_ = -1;
+  bool woken_ = false;
 };
 
 class FakeSpeaker : public Speaker {

@@ -19,6 +19,11 @@ std::optional<RigStatus> ScriptedRig::TakeStatus() {
   return steps_[due - 1].status;
 }
 
+std::optional<std::int64_t> ScriptedRig::NextChangeMs() {
+  if (!connected_ || taken_ >= steps_.size()) return std::nullopt;
+  return steps_[taken_].at;
+}
+
 std::optional<RigStatus> AwaitStatus(RigControl& rig,
                                      const std::function<bool(const RigStatus&)>& wanted) {
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -27,6 +27,9 @@ class ScriptedRig : public RigControl {
   bool Connected() const override { return connected_.has_value(); }
   std::optional<RigStatus> TakeStatus() override;
   void Tune(long long hertz) override { tunes.push_back(hertz); }
+  // On the virtual clock nothing runs meanwhile: the loop waits for the next step.
+  void WakeOnChange(std::function<void()>) override {}
+  std::optional<std::int64_t> NextChangeMs() override;
 
   const std::optional<RigDescription>& ConnectedTo() const { return connected_; }
   std::vector<long long> tunes;
