@@ -23,6 +23,7 @@ constexpr Vfo kCurrentVfo = 1u << 29;
 constexpr ModeBits kModeCw = 1ull << 1, kModeUsb = 1ull << 2, kModeLsb = 1ull << 3,
                    kModeRtty = 1ull << 4, kModeCwReverse = 1ull << 7, kModeRttyReverse = 1ull << 8;
 constexpr int kDebugNone = 0;
+constexpr int kCacheAll = 0;  // HAMLIB_CACHE_ALL
 using DebugCallback = int (*)(int, void*, const char*, va_list);
 
 // Hamlib writes its traces to stderr, under the full-screen terminal.
@@ -42,6 +43,7 @@ struct Hamlib {
   int (*setFreq)(HamlibRigHandle*, Vfo, double) = nullptr;
   int (*close)(HamlibRigHandle*) = nullptr;
   int (*cleanup)(HamlibRigHandle*) = nullptr;
+  int (*setCacheTimeout)(HamlibRigHandle*, int, int) = nullptr;  // Hamlib 4: optional
 
   // Empty when every function was found.
   std::string Load() {
@@ -59,6 +61,7 @@ struct Hamlib {
         !find("rig_get_mode", getMode) || !find("rig_set_freq", setFreq) ||
         !find("rig_close", close) || !find("rig_cleanup", cleanup))
       return "old Hamlib";
+    find("rig_set_cache_timeout_ms", setCacheTimeout);
     setDebug(kDebugNone);
     if (find("rig_set_debug_callback", setDebugCallback)) setDebugCallback(DiscardTrace, nullptr);
     return {};
@@ -98,6 +101,9 @@ class HamlibRig : public Rig {
       return kNoAnswer;
     }
     opened_ = true;
+    // Hamlib answers from its cache for half a second: a turn of the dial
+    // would show that much later.
+    if (hamlib_.setCacheTimeout != nullptr) hamlib_.setCacheTimeout(rig_, kCacheAll, 0);
     return {};
   }
 
