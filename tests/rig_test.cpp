@@ -8,6 +8,7 @@
 
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
+#include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
 #include "platform/rig_description.h"
 #include "tests/support/rigctld.h"
@@ -217,11 +218,11 @@ TEST(PolledRig, TheEndDoesNotWaitForARadioHangingInACall) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
-TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
-  if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
+// A rigctld read, moved, tuned and stopped, through the radio `factory` makes.
+void ReadTuneAndLoseARigctld(const RigFactory& factory) {
   auto daemon = std::make_unique<test::Rigctld>();
   daemon->Command("F 3525000 M CW 0");
-  PolledRig rig(MakeHamlibRig, kQuick);
+  PolledRig rig(factory, kQuick);
   rig.Connect(*ParseRigDescription("rigctld " + daemon->Address()));
   auto read = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
   ASSERT_TRUE(read);
@@ -237,6 +238,28 @@ TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
   auto lost = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
   ASSERT_TRUE(lost);
   EXPECT_EQ(lost->problem, "no answer");
+}
+
+TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
+  if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
+  ReadTuneAndLoseARigctld(MakeHamlibRig);
+}
+
+// The program speaks rigctld's protocol itself; every other model goes through Hamlib.
+TEST(RigctldRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
+  if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
+  ReadTuneAndLoseARigctld(MakeRig);
+}
+
+TEST(RigctldRig, WithoutItsDaemonTheRadioDoesNotAnswer) {
+  for (const char* address : {"127.0.0.1:1", "nocolon"}) {
+    PolledRig rig(MakeRig, kQuick);
+    rig.Connect({kRigctldModel, address, 0});
+    auto status = AwaitStatus(rig, [](const RigStatus&) { return true; });
+    ASSERT_TRUE(status) << address;
+    EXPECT_FALSE(status->answering) << address;
+    EXPECT_EQ(status->problem, "no answer") << address;
+  }
 }
 
 TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace olm {
@@ -23,6 +25,8 @@ constexpr Vfo kCurrentVfo = 1u << 29;
 constexpr ModeBits kModeCw = 1ull << 1, kModeUsb = 1ull << 2, kModeLsb = 1ull << 3,
                    kModeRtty = 1ull << 4, kModeCwReverse = 1ull << 7, kModeRttyReverse = 1ull << 8;
 constexpr int kDebugNone = 0;
+constexpr const char* kDebugVariable = "OLM_HAMLIB_DEBUG";  // 1 (errors) .. 5 (traces)
+constexpr const char* kDebugFile = "hamlib-debug.txt";
 constexpr int kCacheAll = 0;  // HAMLIB_CACHE_ALL
 using DebugCallback = int (*)(int, void*, const char*, va_list);
 
@@ -62,6 +66,17 @@ struct Hamlib {
         !find("rig_close", close) || !find("rig_cleanup", cleanup))
       return "old Hamlib";
     find("rig_set_cache_timeout_ms", setCacheTimeout);
+    // Asked for, Hamlib's traces go to a file beside the log: on stderr they
+    // would land under the full-screen terminal.
+    if (const char* asked = std::getenv(kDebugVariable); asked != nullptr && std::atoi(asked) > 0) {
+      if (FILE * (*setDebugFile)(FILE*) = nullptr; find("rig_set_debug_file", setDebugFile)) {
+        if (FILE* file = std::fopen(kDebugFile, "a")) {
+          setDebugFile(file);
+          setDebug(std::atoi(asked));
+          return {};
+        }
+      }
+    }
     setDebug(kDebugNone);
     if (find("rig_set_debug_callback", setDebugCallback)) setDebugCallback(DiscardTrace, nullptr);
     return {};

@@ -9,8 +9,8 @@
 #include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/free_memory.h"
-#include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
+#include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
 #include "platform/linux/system_random.h"
 #include "platform/linux/terminal.h"
@@ -33,7 +33,7 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
   DeviceKeyerPort keyerPort;
-  PolledRig rig(MakeHamlibRig);
+  PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
   Platform platform{.crt = crt,
                     .keyboard = *terminal,

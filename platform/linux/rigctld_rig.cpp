@@ -1,0 +1,163 @@
+#include "platform/linux/rigctld_rig.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/linux/hamlib_rig.h"
+
+namespace olm {
+
+namespace {
+
+// A rigctld that takes longer than this for an answer counts as not answering.
+constexpr auto kAnswerWithin = std::chrono::milliseconds(1000);
+
+RigMode ModeOf(const std::string& name) {
+  if (name == "CW" || name == "CWR") return RigMode::kCw;
+  if (name == "USB" || name == "LSB") return RigMode::kSsb;
+  if (name == "RTTY" || name == "RTTYR") return RigMode::kRtty;
+  return RigMode::kOther;
+}
+
+class RigctldRig : public Rig {
+ public:
+  explicit RigctldRig(std::string address) : address_(std::move(address)) {}
+  ~RigctldRig() override { Close(); }
+
+  std::string Open() override {
+    Close();
+    std::size_t colon = address_.rfind(':');
+    if (colon == std::string::npos) return kNoAnswer;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address_.substr(0, colon).c_str(), address_.substr(colon + 1).c_str(), &hints,
+                    &found) != 0)
+      return kNoAnswer;
+    for (addrinfo* a = found; a != nullptr && socket_ < 0; a = a->ai_next) {
+      int s = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+      if (s < 0) continue;
+      if (Connect(s, *a)) {
+        socket_ = s;
+      } else {
+        close(s);
+      }
+    }
+    freeaddrinfo(found);
+    if (socket_ < 0) return kNoAnswer;
+    int on = 1;
+    setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return {};
+  }
+
+  std::optional<RigReading> Read() override {
+    std::string hertz, mode, passband;
+    if (!Send("f\nm\n") || !Line(hertz) || !Line(mode) || !Line(passband)) return Lost();
+    if (hertz.starts_with("RPRT") || mode.starts_with("RPRT")) return Lost();
+    char* end = nullptr;
+    long long value = std::strtoll(hertz.c_str(), &end, 10);
+    if (end == hertz.c_str()) return Lost();
+    return RigReading{value, ModeOf(mode)};
+  }
+
+  bool Tune(long long hertz) override {
+    std::string reply;
+    if (!Send("F " + std::to_string(hertz) + "\n") || !Line(reply)) {
+      Lost();
+      return false;
+    }
+    return reply == "RPRT 0";
+  }
+
+  void Close() override {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    pending_.clear();
+  }
+
+ private:
+  // Within the answer time, so that a host that is not there is retried soon.
+  static bool Connect(int s, const addrinfo& a) {
+    int flags = fcntl(s, F_GETFL);
+    if (flags < 0 || fcntl(s, F_SETFL, flags | O_NONBLOCK) < 0) return false;
+    if (connect(s, a.ai_addr, a.ai_addrlen) != 0) {
+      if (errno != EINPROGRESS) return false;
+      pollfd fd{s, POLLOUT, 0};
+      int error = 0;
+      socklen_t length = sizeof error;
+      if (poll(&fd, 1, static_cast<int>(kAnswerWithin.count())) != 1 ||
+          getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+        return false;
+    }
+    return fcntl(s, F_SETFL, flags) == 0;
+  }
+
+  std::optional<RigReading> Lost() {
+    Close();
+    return std::nullopt;
+  }
+
+  bool Send(const std::string& text) {
+    if (socket_ < 0) return false;
+    std::size_t sent = 0;
+    while (sent < text.size()) {
+      ssize_t n = send(socket_, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      sent += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  // The next line of the answer, within the time a rigctld answers in.
+  bool Line(std::string& line) {
+    auto until = std::chrono::steady_clock::now() + kAnswerWithin;
+    for (;;) {
+      if (std::size_t end = pending_.find('\n'); end != std::string::npos) {
+        line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        return true;
+      }
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      until - std::chrono::steady_clock::now())
+                      .count();
+      if (left <= 0) return false;
+      pollfd fd{socket_, POLLIN, 0};
+      int ready = poll(&fd, 1, static_cast<int>(left));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) return false;
+      char buffer[256];
+      ssize_t n = recv(socket_, buffer, sizeof buffer, 0);
+      if (n <= 0) return false;
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  std::string address_;
+  int socket_ = -1;
+  std::string pending_;  // received, not yet taken as lines
+};
+
+}  // namespace
+
+std::unique_ptr<Rig> MakeRigctldRig(const std::string& address) {
+  return std::make_unique<RigctldRig>(address);
+}
+
+std::unique_ptr<Rig> MakeRig(const RigDescription& description) {
+  if (description.model == kRigctldModel) return MakeRigctldRig(description.device);
+  return MakeHamlibRig(description);
+}
+
+}  // namespace olm
