@@ -13,10 +13,15 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/entry_cycle.h"
@@ -27,6 +32,7 @@
 #include "keyer/morse.h"
 #include "keyer/speed_calibration.h"
 #include "platform/linux/disk_files.h"
+#include "platform/linux/keying_thread.h"
 #include "platform/linux/system_clock.h"
 #include "platform/speaker.h"
 #include "tests/support/fake_platform.h"
@@ -39,9 +45,10 @@ std::string_view Message() {
   return SmokeRun() ? "TEST" : "CQ CQ TEST DE DL1ABC DL1ABC TEST K";
 }
 
+// The program's waits, with its keying thread or without one.
 class SystemDelay : public Delay {
  public:
-  explicit SystemDelay(Clock& clock) : clock_(clock) {}
+  SystemDelay(Clock& clock, KeyingThread* keying) : clock_(clock), keying_(keying) {}
   void Sleep(int milliseconds) override {
     SleepUntilUs(clock_.MonotonicUs() + milliseconds * 1000);
   }
@@ -50,9 +57,44 @@ class SystemDelay : public Delay {
     while (!SleepUntilMonotonicUs(monotonicUs)) {
     }
   }
+  void WriteAt(std::int64_t monotonicUs, std::function<void()> write) override {
+    if (keying_ == nullptr) return Delay::WriteAt(monotonicUs, std::move(write));
+    keying_->At(monotonicUs, std::move(write));
+  }
+  std::int64_t WriteLeadUs() const override {
+    return keying_ != nullptr ? KeyingThread::kLeadUs : 0;
+  }
+  void DropWrites() override {
+    if (keying_ != nullptr) keying_->Drop();
+  }
+  void AwaitWrites() override {
+    if (keying_ != nullptr) keying_->Await();
+  }
 
  private:
   Clock& clock_;
+  KeyingThread* keying_;
+};
+
+// Every core busy with a program of its own, for as long as this lives.
+class CpuLoad {
+ public:
+  explicit CpuLoad(bool on) {
+    if (!on) return;
+    for (unsigned n = std::max(1u, std::thread::hardware_concurrency()); n > 0; --n)
+      spinners_.emplace_back([this] {
+        while (!stop_) {
+        }
+      });
+  }
+  ~CpuLoad() {
+    stop_ = true;
+    for (auto& t : spinners_) t.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> spinners_;
 };
 
 class SilentSpeaker : public Speaker {
@@ -145,12 +187,15 @@ void Report(benchmark::State& state, const std::string& prefix, std::vector<doub
 void BM_KeyingAccuracy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));  // speed index: 1 = 48 WPM, 14 = 22 WPM
   const bool busy = state.range(1) != 0;
+  const bool loaded = state.range(2) != 0;
+  const bool thread = state.range(3) != 0;
   const KeyerTiming timing = CalibrateKeyerTiming(300, 100, 40, 2);
   const int unitMs = timing.speeds.unitDelay[static_cast<std::size_t>(speed)];
 
   Crt crt;
   SystemClock clock;
-  SystemDelay delay(clock);
+  std::unique_ptr<KeyingThread> keying = thread ? std::make_unique<KeyingThread>() : nullptr;
+  SystemDelay delay(clock, keying.get());
   SilentSpeaker speaker;
   DiskFiles files(".", "");
   Memory memory(640 * 1024);
@@ -179,11 +224,16 @@ void BM_KeyingAccuracy(benchmark::State& state) {
     session.state.keyer.stopRequested = false;
     port.Open(KeyerLines::kSerial, "recording");
     EntryCycle cycle;
-    double cpuBefore = CpuSeconds();
-    std::int64_t origin = clock.MonotonicUs();
-    SendMessage(session, cycle, Message());
-    wall += (clock.MonotonicUs() - origin) / 1e6;
-    cpu += CpuSeconds() - cpuBefore;
+    std::int64_t origin;
+    {
+      CpuLoad load(loaded);
+      double cpuBefore = CpuSeconds();
+      origin = clock.MonotonicUs();
+      SendMessage(session, cycle, Message());
+      delay.AwaitWrites();
+      wall += (clock.MonotonicUs() - origin) / 1e6;
+      cpu += CpuSeconds() - cpuBefore;
+    }
     work += keys.workUs / 1e6;
     typed += static_cast<double>(keys.typed);
     std::vector<std::int64_t> expected = TableEdgesUs(session.morse, unitMs, timing.pttDelayUnits);
@@ -207,11 +257,21 @@ void BM_KeyingAccuracy(benchmark::State& state) {
       std::count_if(errors.begin(), errors.end(), [](double e) { return std::abs(e) > 1000; }));
   state.counters["cpu_pct"] = 100 * cpu / wall;
   state.counters["work_pct"] = 100 * work / wall;  // the simulated redraws' share
+  std::string why = keying ? keying->Unprotected() : "";
   state.SetLabel(std::to_string(SpeedTable::WordsPerMinute(speed)) + " WPM, " +
-                 (busy ? "keys and redraws" : "idle"));
+                 (busy ? "keys and redraws" : "no keys") + (loaded ? ", every core busy" : "") +
+                 (thread ? ", keying thread" : ", keyed by the main thread") +
+                 (why.empty() ? "" : " (" + why + ")"));
 }
+// Speed, keys typed, every core busy, keying thread.
 BENCHMARK(BM_KeyingAccuracy)
-    ->ArgsProduct({{1, 14}, {0, 1}})
+    ->Args({1, 0, 0, 1})
+    ->Args({1, 1, 0, 1})
+    ->Args({14, 0, 0, 1})
+    ->Args({14, 1, 0, 1})
+    ->Args({1, 0, 1, 1})
+    ->Args({1, 1, 1, 1})
+    ->Args({1, 1, 1, 0})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

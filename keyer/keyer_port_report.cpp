@@ -30,6 +30,11 @@ void ShowKeyerPortReport(Session& session, std::string_view portName, const Keye
   // Under the set-up it completes, as far as the row holds.
   OpenPane(session.crt, 4, 21, 44, 21, kBlue, status.open ? kWhite : kLightRed);
   session.crt.Write((status.open ? opened : port + " not opened: NOT keyed").substr(0, 41));
+  // The radio is keyed, but the machine's other work may move its edges.
+  if (std::string why = session.platform.delay.UnprotectedTiming(); status.open && !why.empty()) {
+    OpenPane(session.crt, 4, 22, 79, 22, kBlue, kYellow);
+    session.crt.Write(why.substr(0, 75));
+  }
   if (status.open && problems.empty()) return;
   std::vector<std::string> lines;
   if (status.open) {

@@ -13,7 +13,8 @@
 namespace olm {
 
 // One line under the set-up says which device keys the radio, or that none
-// does. A port that did not open, or a line that could not be read, is also a
+// does; a second, when the keying's timing is not protected from the rest of
+// the machine, says why. A port that did not open, or a line that could not be read, is also a
 // framed window that waits for a key (Alt+X ends the program) and then gives
 // the screen back.
 void ShowKeyerPortReport(Session& session, std::string_view portName, const KeyerPortStatus& status,

@@ -35,45 +35,59 @@ void MorseSender::SleepUntil(std::int64_t us) {
   wokeUs_ = clock_.MonotonicUs();
 }
 
-void MorseSender::Edge(LineState state) {
+void MorseSender::LetGo() {
+  delay_.DropWrites();
+  if (port_ != nullptr) port_->Set(LineState::kIdle);
+  speaker_.NoSound();
+}
+
+void MorseSender::Edge(LineState state, std::optional<int> toneHz) {
   if (!interrupted_ && delay_.StopsSoFar() != stops_) {
     interrupted_ = true;
-    if (port_ != nullptr) port_->Set(LineState::kIdle);
-    speaker_.NoSound();
+    LetGo();
   }
   if (interrupted_) return;
   MoveIfOverrun();
-  if (port_ != nullptr) port_->Set(state);
+  KeyerPort* port = port_;
+  Speaker& speaker = speaker_;
+  delay_.WriteAt(dueUs_, [port, state, &speaker, toneHz] {
+    if (port != nullptr) port->Set(state);
+    if (!toneHz) return;
+    if (*toneHz > 0) {
+      speaker.Sound(*toneHz);
+    } else {
+      speaker.NoSound();
+    }
+  });
 }
 
 void MorseSender::Ptt(bool on) {
-  Edge(on ? LineState::kPtt : LineState::kIdle);
+  Edge(on ? LineState::kPtt : LineState::kIdle, std::nullopt);
 }
 
 void MorseSender::KeyDown(bool sidetone) {
-  Edge(LineState::kKeyDown);
-  if (sidetone && !interrupted_) speaker_.Sound(toneHz_);
+  Edge(LineState::kKeyDown, sidetone ? std::optional<int>(toneHz_) : std::nullopt);
 }
 
 void MorseSender::KeyUp() {
-  Edge(LineState::kPtt);
-  speaker_.NoSound();
+  Edge(LineState::kPtt, 0);
 }
 
 void MorseSender::Wait(int milliseconds, bool poll) {
   if (milliseconds > 0) dueUs_ += std::int64_t{milliseconds} * 1000;
   try {
     if (poll && betweenUnits_) {
-      SleepUntil(dueUs_ - kPollLeadUs);
+      // Before the edge is handed over, so that both are done in time.
+      SleepUntil(dueUs_ - kPollLeadUs - delay_.WriteLeadUs());
       betweenUnits_();
     }
     MoveIfOverrun();
-    SleepUntil(dueUs_);
+    // The edge that follows is handed over this far ahead of its moment.
+    SleepUntil(dueUs_ - delay_.WriteLeadUs());
   } catch (...) {
     // The program is on its way out (a signal, a fatal error, the exit): the
     // transmitter is let go here, whoever catches it.
-    if (port_ != nullptr) port_->Set(LineState::kIdle);
-    speaker_.NoSound();
+    LetGo();
     throw;
   }
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/keyer_port.h"
@@ -29,7 +30,8 @@ inline constexpr int kSidetoneHz = 588;
 
 class MorseSender {
  public:
-  // How long before a unit's end the between-units callback runs.
+  // How long before a unit's end the between-units callback runs, on top of
+  // how far ahead the platform takes the edges (Delay::WriteLeadUs).
   static constexpr std::int64_t kPollLeadUs = 3000;
   // Work that runs past a due time by more than this moves the schedule.
   static constexpr std::int64_t kLateToleranceUs = 1000;
@@ -59,7 +61,11 @@ class MorseSender {
  private:
   void MoveIfOverrun();
   void SleepUntil(std::int64_t us);
-  void Edge(LineState state);
+  // The lines to `state` at the due time, and the tone to `toneHz` (0: off;
+  // none: as it is).
+  void Edge(LineState state, std::optional<int> toneHz);
+  // Idle lines and no tone now, with nothing left to write.
+  void LetGo();
 
   Clock& clock_;
   Delay& delay_;

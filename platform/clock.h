@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace olm {
 
@@ -30,6 +32,24 @@ class Delay {
   // How often the program has been stopped and let go on (job control) so
   // far: keying that was on the air across a stop must not go on after it.
   virtual int StopsSoFar() const { return 0; }
+
+  // An edge of the keyer lines and the tone: `write` runs at the moment
+  // (Clock::MonotonicUs). Here it runs once the moment has come; a platform
+  // that keys in a thread of its own hands it to that thread, which nothing
+  // else on the machine holds up, and the keying hands each edge over
+  // WriteLeadUs ahead of its moment. Edges come in the order of their moments.
+  virtual void WriteAt(std::int64_t monotonicUs, std::function<void()> write) {
+    SleepUntilUs(monotonicUs);
+    write();
+  }
+  virtual std::int64_t WriteLeadUs() const { return 0; }
+  // Drops the edges not yet written; one being written is finished first.
+  virtual void DropWrites() {}
+  // Waits until every edge handed over is written.
+  virtual void AwaitWrites() {}
+  // Why the keying's timing is not protected from the rest of the machine;
+  // empty when it is, or when there is nothing to protect it from.
+  virtual std::string UnprotectedTiming() const { return {}; }
 };
 
 }  // namespace olm

@@ -8,6 +8,7 @@ void RunReleasingOutputs(Platform& platform, void (*body)(Platform&)) {
   struct Release {
     Platform& p;
     ~Release() {
+      p.delay.DropWrites();
       p.keyerPort.Close();
       p.speaker.NoSound();
     }

@@ -87,6 +87,22 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
   }
 }
 
+// Without real-time priority the radio is keyed as before, and the operator
+// is told once, under the port's line, that the timing is not protected.
+TEST(OpenKeyerPort, WithoutRealtimePriorityTheTimingIsSaidToBeUnprotected) {
+  const std::string why = "CW timing not protected: no real-time priority (rtprio 0)";
+  Scenario s;
+  s.time.RefuseRealtime(why);
+  s.session().state.contest.cwPort = CwPort::COM1;
+  EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // no key asked for: no window
+  EXPECT_TRUE(s.keyerPort.IsOpen());
+  EXPECT_EQ(s.Text(4, 22, static_cast<int>(why.size())), why);
+  Scenario protectedTiming;
+  protectedTiming.session().state.contest.cwPort = CwPort::COM1;
+  OpenPort(protectedTiming);
+  EXPECT_EQ(protectedTiming.Text(4, 22, 10), std::string(10, ' '));
+}
+
 TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {
   for (LoggingMode mode : {LoggingMode::OPERATING, LoggingMode::WRITELOG}) {
     Scenario s;

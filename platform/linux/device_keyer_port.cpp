@@ -34,6 +34,7 @@ std::string DeviceKeyerPort::Failure(const char* step) const {
 }
 
 KeyerPortStatus DeviceKeyerPort::Open(KeyerLines lines, std::string_view device) {
+  std::lock_guard lock(mutex_);
   Close();
   lines_ = lines;
   device_ = std::string(device);
@@ -95,6 +96,7 @@ bool DeviceKeyerPort::Put(std::uint8_t pattern) {
 }
 
 void DeviceKeyerPort::Set(LineState state) {
+  std::lock_guard lock(mutex_);
   if (fd_ < 0) return;
   // After a termination signal only the idle pattern goes out.
   std::uint8_t pattern = KeyerLinesStopped() ? idle_ : LinePattern(lines_, control_, state);
@@ -105,6 +107,7 @@ void DeviceKeyerPort::Set(LineState state) {
 }
 
 void DeviceKeyerPort::Close() {
+  std::lock_guard lock(mutex_);
   if (fd_ < 0) return;
   Put(idle_);
   Release();

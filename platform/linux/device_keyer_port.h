@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/keyer_port.h"
@@ -20,7 +21,10 @@ class DeviceKeyerPort : public KeyerPort {
   KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
   void Set(LineState state) override;
   void Close() override;
-  KeyerPortStatus Status() const override { return {fd_ >= 0, status_}; }
+  KeyerPortStatus Status() const override {
+    std::lock_guard lock(mutex_);
+    return {fd_ >= 0, status_};
+  }
 
  private:
   // The reason text of a failed step, errno's meaning with the device's name.
@@ -28,6 +32,9 @@ class DeviceKeyerPort : public KeyerPort {
   bool Put(std::uint8_t pattern);
   void Release();
 
+  // The keying thread sets the lines while the main thread opens, closes and
+  // asks; Open closes first, hence recursive.
+  mutable std::recursive_mutex mutex_;
   int fd_ = -1;
   int slot_ = -1;
   KeyerLines lines_ = KeyerLines::kSerial;

@@ -2,15 +2,20 @@
 // the KeyDecoder, and does the program's waiting. The screen is shown when the
 // program waits (for a key or for time) and at a long operation's progress
 // marks, never at a mere change: a state drawn half never reaches the screen.
+// Its keying thread writes the keyer lines and the tone at their moments.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "console/crt.h"
 #include "console/key_decoder.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/linux/keying_thread.h"
 #include "platform/linux/signals.h"
 
 namespace olm {
@@ -35,6 +40,17 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   void SleepUntil(std::int64_t monotonicMs) override;
   void SleepUntilUs(std::int64_t monotonicUs) override;
   int StopsSoFar() const override { return SignalPipe::Continuations(); }
+  // An edge handed over before a stop of the program is not written after it:
+  // the stop left the lines idle, and the message does not go on.
+  void WriteAt(std::int64_t monotonicUs, std::function<void()> write) override {
+    keying_.At(monotonicUs, [stops = StopsSoFar(), write = std::move(write)] {
+      if (SignalPipe::Continuations() == stops) write();
+    });
+  }
+  std::int64_t WriteLeadUs() const override { return KeyingThread::kLeadUs; }
+  void DropWrites() override { keying_.Drop(); }
+  void AwaitWrites() override { keying_.Await(); }
+  std::string UnprotectedTiming() const override { return keying_.Unprotected(); }
   void CrtProgress() override;
 
   // Shows what changed on the Crt now.
@@ -57,6 +73,7 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   Crt& crt_;
   Clock& clock_;
   SignalPipe signals_;
+  KeyingThread keying_;
   int wakeFd_ = -1;  // an eventfd: Wake counts up, the wait for a key reads it empty
   KeyDecoder decoder_;
   std::unique_ptr<Screen> screen_;

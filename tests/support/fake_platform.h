@@ -37,6 +37,9 @@ class FakeTime : public Clock, public Delay {
   void SleepUntil(std::int64_t monotonicMs) override;
   void SleepUntilUs(std::int64_t monotonicUs) override;
   int StopsSoFar() const override { return stops_; }
+  std::string UnprotectedTiming() const override { return unprotected_; }
+  // As a system that gives no real-time priority says.
+  void RefuseRealtime(std::string why) { unprotected_ = std::move(why); }
   // The program is stopped and continued, as by SIGTSTP and SIGCONT.
   void StopAndContinue() { ++stops_; }
 
@@ -53,6 +56,7 @@ class FakeTime : public Clock, public Delay {
   std::int64_t sleptMs_ = 0;
   std::int64_t sleptSinceKeysMs_ = 0;
   int stops_ = 0;
+  std::string unprotected_;
 };
 
 // Keys from a script: characters stand for themselves; "{Alt+X}", "{F12}",

@@ -1,0 +1,144 @@
+#include "platform/linux/keying_thread.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <utility>
+
+#include "platform/linux/system_clock.h"
+
+namespace olm {
+
+namespace {
+
+// Below the audio server's threads, above every ordinary program.
+constexpr int kPriority = 10;
+
+std::int64_t NowUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t{ts.tv_sec} * 1000000 + ts.tv_nsec / 1000;
+}
+
+}  // namespace
+
+KeyingThread::KeyingThread() {
+  // Signals belong to the main thread's waits.
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  thread_ = std::thread([this] { Run(); });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return ready_; });
+}
+
+KeyingThread::~KeyingThread() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void KeyingThread::At(std::int64_t monotonicUs, std::function<void()> write) {
+  {
+    std::lock_guard lock(mutex_);
+    edges_.push_back({monotonicUs, std::move(write)});
+  }
+  changed_.notify_all();
+}
+
+void KeyingThread::Drop() {
+  std::unique_lock lock(mutex_);
+  edges_.clear();
+  changed_.wait(lock, [this] { return !writing_; });
+}
+
+void KeyingThread::Await() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return edges_.empty() && !writing_; });
+}
+
+std::string KeyingThread::Unprotected() const {
+  std::lock_guard lock(mutex_);
+  return unprotected_;
+}
+
+std::int64_t KeyingThread::LatenessUs() const {
+  std::lock_guard lock(mutex_);
+  return latenessUs_;
+}
+
+void KeyingThread::TakePriority() {
+  // A timer slack of 1 µs: the kernel may not gather this thread's wake-ups.
+  prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
+  sched_param param{};
+  param.sched_priority = kPriority;
+  int error = pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+  if (error == 0) return;
+  rlimit limit{};
+  getrlimit(RLIMIT_RTPRIO, &limit);
+  std::lock_guard lock(mutex_);
+  unprotected_ = error == EPERM ? "CW timing not protected: no real-time priority (rtprio " +
+                                      std::to_string(limit.rlim_cur) + ")"
+                                : std::string("CW timing not protected: ") + std::strerror(error);
+}
+
+void KeyingThread::MeasureLateness() {
+  // The median of a few short sleeps: how late this system wakes a sleeper.
+  std::array<std::int64_t, 15> late{};
+  for (auto& l : late) {
+    std::int64_t due = NowUs() + 300;
+    SleepUntilMonotonicUs(due);
+    l = NowUs() - due;
+  }
+  std::nth_element(late.begin(), late.begin() + late.size() / 2, late.end());
+  std::lock_guard lock(mutex_);
+  latenessUs_ = std::clamp<std::int64_t>(late[late.size() / 2], 0, 500);
+}
+
+void KeyingThread::Run() {
+  TakePriority();
+  MeasureLateness();
+  std::unique_lock lock(mutex_);
+  ready_ = true;
+  changed_.notify_all();
+  for (;;) {
+    changed_.wait(lock, [this] { return stop_ || !edges_.empty(); });
+    if (stop_) return;
+    const std::int64_t at = edges_.front().atUs;
+    // Early by the system's lateness and the spin; a new or dropped edge
+    // wakes the wait, and the queue is looked at again.
+    const std::int64_t wake = at - latenessUs_ - kSpinUs;
+    if (NowUs() < wake) {
+      changed_.wait_until(lock,
+                          std::chrono::steady_clock::time_point(std::chrono::microseconds(wake)));
+      continue;
+    }
+    lock.unlock();
+    for (std::int64_t spinFrom = NowUs(); NowUs() < at && NowUs() - spinFrom < kSpinUs;) {
+    }
+    lock.lock();
+    if (edges_.empty() || edges_.front().atUs != at) continue;  // dropped meanwhile
+    Edge edge = std::move(edges_.front());
+    edges_.pop_front();
+    writing_ = true;
+    lock.unlock();
+    edge.write();
+    lock.lock();
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace olm
