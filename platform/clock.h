@@ -34,14 +34,11 @@ class Delay {
   virtual int StopsSoFar() const { return 0; }
 
   // An edge of the keyer lines and the tone: `write` runs at the moment
-  // (Clock::MonotonicUs). Here it runs once the moment has come; a platform
-  // that keys in a thread of its own hands it to that thread, which nothing
-  // else on the machine holds up, and the keying hands each edge over
-  // WriteLeadUs ahead of its moment. Edges come in the order of their moments.
-  virtual void WriteAt(std::int64_t monotonicUs, std::function<void()> write) {
-    SleepUntilUs(monotonicUs);
-    write();
-  }
+  // (Clock::MonotonicUs). The keying hands each edge over WriteLeadUs ahead
+  // of its moment: here that is none, so it runs at once. A platform that
+  // keys in a thread of its own hands it to that thread, which nothing else
+  // on the machine holds up. Edges come in the order of their moments.
+  virtual void WriteAt(std::int64_t /*monotonicUs*/, std::function<void()> write) { write(); }
   virtual std::int64_t WriteLeadUs() const { return 0; }
   // Drops the edges not yet written; one being written is finished first.
   virtual void DropWrites() {}
