@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -249,6 +254,60 @@ TEST(HamlibRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
 TEST(RigctldRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
   if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
   ReadTuneAndLoseARigctld(MakeRig);
+}
+
+// A rigctld of an older Hamlib: the plain "f" and "m", and silence for a
+// command it does not know, on connection after connection.
+class OldRigctld {
+ public:
+  OldRigctld() {
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, 4);
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    server_ = std::thread([this] { Serve(); });
+  }
+  ~OldRigctld() {
+    shutdown(listener_, SHUT_RDWR);
+    close(listener_);
+    server_.join();
+  }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  void Serve() {
+    for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) {
+      std::string pending;
+      char buffer[256];
+      for (ssize_t n; (n = recv(client, buffer, sizeof buffer, 0)) > 0;) {
+        pending.append(buffer, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+          std::string line = pending.substr(0, end);
+          pending.erase(0, end + 1);
+          std::string answer = line == "f" ? "7012000\n" : line == "m" ? "CW\n500\n" : "";
+          if (!answer.empty()) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+      }
+    }
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread server_;
+};
+
+TEST(RigctldRig, ARigctldWithoutTheOneCommandReadingIsReadWithTheTwoPlainOnes) {
+  OldRigctld daemon;
+  PolledRig rig(MakeRig, kQuick);
+  rig.Connect({kRigctldModel, daemon.Address(), 0});
+  auto read = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->reading, (RigReading{7012000, RigMode::kCw}));
 }
 
 TEST(RigctldRig, WithoutItsDaemonTheRadioDoesNotAnswer) {

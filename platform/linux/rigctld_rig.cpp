@@ -62,13 +62,16 @@ class RigctldRig : public Rig {
   }
 
   std::optional<RigReading> Read() override {
+    if (vfoInfo_) {
+      if (std::optional<RigReading> reading = ReadVfoInfo()) return reading;
+      // A rigctld without the command: the two plain ones from now on.
+      vfoInfo_ = false;
+      return Lost();
+    }
     std::string hertz, mode, passband;
     if (!Send("f\nm\n") || !Line(hertz) || !Line(mode) || !Line(passband)) return Lost();
     if (hertz.starts_with("RPRT") || mode.starts_with("RPRT")) return Lost();
-    char* end = nullptr;
-    long long value = std::strtoll(hertz.c_str(), &end, 10);
-    if (end == hertz.c_str()) return Lost();
-    return RigReading{value, ModeOf(mode)};
+    return Reading(hertz, mode);
   }
 
   bool Tune(long long hertz) override {
@@ -87,6 +90,30 @@ class RigctldRig : public Rig {
   }
 
  private:
+  static std::optional<RigReading> Reading(const std::string& hertz, const std::string& mode) {
+    char* end = nullptr;
+    long long value = std::strtoll(hertz.c_str(), &end, 10);
+    if (end == hertz.c_str()) return std::nullopt;
+    return RigReading{value, ModeOf(mode)};
+  }
+
+  // Frequency and mode in one answer, which rigctld sends in one packet: one
+  // wake-up a reading instead of two or three. The extended form ends with
+  // its RPRT line.
+  std::optional<RigReading> ReadVfoInfo() {
+    if (!Send("+\\get_vfo_info currVFO\n")) return std::nullopt;
+    std::string hertz, mode;
+    for (std::string line; Line(line);) {
+      if (line.starts_with("Freq: ")) hertz = line.substr(6);
+      if (line.starts_with("Mode: ")) mode = line.substr(6);
+      if (line.starts_with("RPRT")) {
+        if (line != "RPRT 0") return std::nullopt;
+        return Reading(hertz, mode);
+      }
+    }
+    return std::nullopt;
+  }
+
   // Within the answer time, so that a host that is not there is retried soon.
   static bool Connect(int s, const addrinfo& a) {
     int flags = fcntl(s, F_GETFL);
@@ -145,6 +172,7 @@ class RigctldRig : public Rig {
   }
 
   std::string address_;
+  bool vfoInfo_ = true;  // until the rigctld turns out not to know it
   int socket_ = -1;
   std::string pending_;  // received, not yet taken as lines
 };
