@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -184,6 +185,76 @@ TEST(MorseSender, ALateWakeUpKeepsTheSchedule) {
   KeyCharacter(sender, k.table, 'E', k.control, true);
   using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
   EXPECT_EQ(k.Edges(), (E{{0, kDown}, {Ms(50), kPtt}, {Ms(192), kDown}, {Ms(240), kPtt}}));
+}
+
+// The keying thread on virtual time: edges handed over ahead are written at
+// their moments as the clock passes them, one already due at once.
+struct HandedAhead : Delay {
+  explicit HandedAhead(test::FakeTime& t) : time(t) {}
+  void Sleep(int ms) override { SleepUntilUs(time.MonotonicUs() + std::int64_t{ms} * 1000); }
+  void SleepUntil(std::int64_t ms) override { SleepUntilUs(ms * 1000); }
+  void SleepUntilUs(std::int64_t us) override {
+    WriteUntil(us);
+    time.SleepUntilUs(us);
+  }
+  void WriteAt(std::int64_t us, std::function<void()> write) override {
+    pending.emplace_back(us, std::move(write));
+  }
+  std::int64_t WriteLeadUs() const override { return 6000; }
+  void DropWrites() override { pending.clear(); }
+  void AwaitWrites() override { WriteUntil(INT64_MAX); }
+  void WriteUntil(std::int64_t us) {
+    while (!pending.empty() && pending.front().first <= us) {
+      auto [at, write] = std::move(pending.front());
+      pending.pop_front();
+      if (at > time.MonotonicUs()) time.SleepUntilUs(at);
+      write();
+    }
+  }
+  test::FakeTime& time;
+  std::deque<std::pair<std::int64_t, std::function<void()>>> pending;
+};
+
+// Handed over ahead, as the keying thread takes them, the edges and tones fall
+// where they fall written on the spot; keys between units still change the
+// speed and stop the message at the next element.
+TEST(MorseSender, EdgesHandedOverAheadFallWhereTheyFallWrittenOnTheSpot) {
+  using Keyed = std::vector<std::pair<std::int64_t, int>>;
+  auto keyed = [](bool ahead) {
+    test::FakeTime time;
+    test::FakeSpeaker speaker{time};
+    test::RecordingKeyerPort port{time};
+    port.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    time.Advance(1000);
+    HandedAhead handed(time);
+    Delay& delay = ahead ? static_cast<Delay&>(handed) : time;
+    std::uint16_t unit = 48;
+    bool stop = false;
+    int polls = 0;
+    MorseSender sender{time, delay, speaker, &port, [&] {
+                         if (++polls == 5) unit = 22;   // a speed key
+                         if (polls == 40) stop = true;  // Esc
+                       }};
+    MorseTable table = StandardMorseTable();
+    CharacterControl control{[&] { return unit; }, [&] { return stop; }, [] { return true; },
+                             nullptr};
+    sender.BeginMessage();
+    sender.Ptt(true);
+    sender.Wait(40, false);
+    for (char c : std::string("CQTEST")) {
+      if (stop) break;
+      KeyCharacter(sender, table, c, control, true);
+    }
+    sender.Ptt(false);
+    delay.AwaitWrites();
+    Keyed out;
+    for (const auto& w : port.Writes()) out.emplace_back(w.atUs, w.pattern);
+    for (const auto& e : speaker.Events()) out.emplace_back(e.atMs * 1000, -e.hertz);
+    return out;
+  };
+  Keyed onTheSpot = keyed(false);
+  EXPECT_GT(onTheSpot.size(), 20u);
+  EXPECT_EQ(keyed(true), onTheSpot);
 }
 
 TEST(MorseSender, AFirstElementAfterAPauseGetsItsFullLength) {
