@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <ranges>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -117,8 +117,50 @@ class DupeTable {
     return InsertAt(AfterLastOf(key), key, entry);
   }
   // Every entry, in order; their worked flags and province may be changed.
-  auto Entries() const { return std::views::join(blocks_); }
-  auto Entries() { return std::views::join(blocks_); }
+  template <typename Entry, typename Blocks>
+  class Joined {
+   public:
+    class Iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = DupeEntry;
+      using difference_type = std::ptrdiff_t;
+      using pointer = Entry*;
+      using reference = Entry&;
+      Iterator() = default;
+      Iterator(Blocks* blocks, std::size_t block) : blocks_(blocks), block_(block) {}
+      reference operator*() const { return (*blocks_)[block_][index_]; }
+      pointer operator->() const { return &**this; }
+      Iterator& operator++() {
+        if (++index_ == (*blocks_)[block_].size()) {
+          ++block_;
+          index_ = 0;
+        }
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator before = *this;
+        ++*this;
+        return before;
+      }
+      bool operator==(const Iterator&) const = default;
+
+     private:
+      Blocks* blocks_ = nullptr;
+      std::size_t block_ = 0, index_ = 0;
+    };
+    explicit Joined(Blocks& blocks) : blocks_(blocks) {}
+    Iterator begin() const { return {&blocks_, 0}; }
+    Iterator end() const { return {&blocks_, blocks_.size()}; }
+
+   private:
+    Blocks& blocks_;
+  };
+  using BlockList = std::vector<std::vector<DupeEntry>>;
+  Joined<const DupeEntry, const BlockList> Entries() const {
+    return Joined<const DupeEntry, const BlockList>(blocks_);
+  }
+  Joined<DupeEntry, BlockList> Entries() { return Joined<DupeEntry, BlockList>(blocks_); }
   // The n-th entry (0-based), for the seldom draw of a station.
   const DupeEntry& Nth(std::size_t n) const {
     std::size_t block = 0;
@@ -214,8 +256,8 @@ class DupeTable {
     return blocks_[place.block + 1][place.index - kBlockMax / 2];
   }
 
-  std::vector<std::vector<DupeEntry>> blocks_;  // each one non-empty
-  std::vector<Key> lastKeys_;                   // the key of each block's last entry
+  BlockList blocks_;           // each one non-empty
+  std::vector<Key> lastKeys_;  // the key of each block's last entry
   std::size_t count_ = 0;
 };
 

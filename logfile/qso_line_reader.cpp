@@ -25,9 +25,11 @@ bool IsTag(std::string_view text) {
   return true;
 }
 
+// From colon to colon: a line holds few of them.
 std::size_t FindTag(std::string_view line, std::size_t from = 0) {
-  for (std::size_t at = from; at + 4 <= line.size(); ++at)
-    if (line[at + 3] == ':' && IsTag(line.substr(at, 4))) return at;
+  for (std::size_t colon = line.find(':', from + 3); colon != std::string_view::npos;
+       colon = line.find(':', colon + 1))
+    if (IsTag(line.substr(colon - 3, 4))) return colon - 3;
   return std::string_view::npos;
 }
 
