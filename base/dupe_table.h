@@ -128,13 +128,13 @@ class DupeTable {
       using pointer = Entry*;
       using reference = Entry&;
       Iterator() = default;
-      Iterator(Blocks* blocks, std::size_t block) : blocks_(blocks), block_(block) {}
-      reference operator*() const { return (*blocks_)[block_][index_]; }
-      pointer operator->() const { return &**this; }
+      Iterator(Blocks* blocks, std::size_t block) : blocks_(blocks), block_(block) { Enter(); }
+      reference operator*() const { return *at_; }
+      pointer operator->() const { return at_; }
       Iterator& operator++() {
-        if (++index_ == (*blocks_)[block_].size()) {
+        if (++at_ == end_) {
           ++block_;
-          index_ = 0;
+          Enter();
         }
         return *this;
       }
@@ -143,11 +143,22 @@ class DupeTable {
         ++*this;
         return before;
       }
-      bool operator==(const Iterator&) const = default;
+      bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
      private:
+      // The first entry of the block, or none past the last block.
+      void Enter() {
+        if (block_ < blocks_->size()) {
+          at_ = (*blocks_)[block_].data();
+          end_ = at_ + (*blocks_)[block_].size();
+        } else {
+          at_ = end_ = nullptr;
+        }
+      }
       Blocks* blocks_ = nullptr;
-      std::size_t block_ = 0, index_ = 0;
+      std::size_t block_ = 0;
+      Entry* at_ = nullptr;
+      Entry* end_ = nullptr;
     };
     explicit Joined(Blocks& blocks) : blocks_(blocks) {}
     Iterator begin() const { return {&blocks_, 0}; }
