@@ -10,12 +10,9 @@
 // a rigctld of its own, and then also times a change of its frequency to the
 // screen.
 // Usage: key_latency [build/logger] [keys] [idle seconds] [RIG line | dummy]
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -31,6 +28,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/linux/rigctld_rig.h"
+#include "tests/support/rigctld.h"
 
 namespace {
 
@@ -221,53 +221,6 @@ long long CpuNs(pid_t pid) {
   return total;
 }
 
-// Hamlib's dummy radio behind a rigctld on a port of its own, for as long as
-// this lives; Set changes its frequency as a turn of the dial would.
-class DummyRadio {
- public:
-  DummyRadio() : port_(4600 + getpid() % 1000) {
-    pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
-      std::string port = std::to_string(port_);
-      execlp("rigctld", "rigctld", "-m", "1", "-t", port.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int tries = 0; tries < 100 && socket_ < 0; ++tries) {
-      usleep(20000);
-      int s = socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in address{};
-      address.sin_family = AF_INET;
-      address.sin_port = htons(static_cast<std::uint16_t>(port_));
-      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        socket_ = s;
-      } else {
-        close(s);
-      }
-    }
-    if (socket_ < 0) throw std::runtime_error("rigctld does not answer");
-  }
-  ~DummyRadio() {
-    if (socket_ >= 0) close(socket_);
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  std::string RigLine() const { return "rigctld localhost:" + std::to_string(port_); }
-  void Set(long long hertz) {
-    std::string command = "F " + std::to_string(hertz) + "\n";
-    if (write(socket_, command.data(), command.size()) != static_cast<ssize_t>(command.size()))
-      throw std::runtime_error("cannot talk to rigctld");
-    char reply[64];
-    if (read(socket_, reply, sizeof reply) <= 0) throw std::runtime_error("rigctld is gone");
-  }
-
- private:
-  int port_;
-  pid_t pid_ = -1;
-  int socket_ = -1;
-};
-
 void PrintLatencies(const char* what, const std::vector<double>& v, const char* unit = "keys") {
   if (v.empty()) throw std::runtime_error(std::string("no times ") + what);
   std::printf("%s, %zu %s: p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, v.size(),
@@ -300,11 +253,17 @@ int main(int argc, char** argv) {
   std::string folder = std::filesystem::temp_directory_path() / "olm-key-latency-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return 1;
   std::string probe = folder + ".probe";
-  std::unique_ptr<DummyRadio> dummy;
-  if (argc > 4 && std::string(argv[4]) == "dummy") dummy = std::make_unique<DummyRadio>();
+  // The dummy radio, and the program's own rigctld client to turn its dial.
+  std::unique_ptr<olm::test::Rigctld> dummy;
+  std::unique_ptr<olm::Rig> dial;
+  if (argc > 4 && std::string(argv[4]) == "dummy") {
+    dummy = std::make_unique<olm::test::Rigctld>();
+    dial = olm::MakeRigctldRig(dummy->Address());
+    if (!dial->Open().empty()) return 1;
+  }
   if (argc > 4)
     std::ofstream(folder + "/Devices.txt")
-        << "RIG = " << (dummy ? dummy->RigLine() : std::string(argv[4])) << "\r\n";
+        << "RIG = " << (dummy ? "rigctld " + dummy->Address() : std::string(argv[4])) << "\r\n";
   int status = 0;
   std::mt19937 random(std::random_device{}());
   try {
@@ -379,7 +338,8 @@ int main(int argc, char** argv) {
         // frequencies differ in each before the point.
         bool low = turn % 2 == 0;
         auto turned = Clock::now();
-        dummy->Set(low ? 7012890 : 21345670);
+        if (!dial->Tune(low ? 7012890 : 21345670))
+          throw std::runtime_error("rigctld tunes nothing");
         pty.WaitFor(low ? " 7012" : "21345");
         follow.push_back(Ms(Clock::now() - turned));
       }
