@@ -198,12 +198,10 @@ class DupeTable {
     std::uint16_t last2 = 0;
     auto operator<=>(const Key&) const = default;
   };
+  // A shorter call is padded as its entry is.
   static Key KeyOf(std::string_view call) {
     if (call.size() >= DupeEntry::kKeyLength) return KeyOfText(call.data());
-    std::array<char, DupeEntry::kKeyLength> text;
-    text.fill(' ');
-    std::copy(call.begin(), call.end(), text.begin());
-    return KeyOfText(text.data());
+    return KeyOfText(DupeEntry::ForCall(call).text.data());
   }
   static Key KeyOfText(const char* text) {
     std::uint64_t first8;
