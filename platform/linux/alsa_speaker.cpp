@@ -1,8 +1,6 @@
 #include "platform/linux/alsa_speaker.h"
 
 #include <dlfcn.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/linux/signals.h"
 #include "platform/linux/tone_synth.h"
 
 namespace olm {
@@ -108,18 +107,12 @@ struct AlsaSpeaker::Alsa {
 };
 
 AlsaSpeaker::AlsaSpeaker(std::string device) : device_(std::move(device)) {
-  // Signals belong to the main thread's waits; the thread, and whatever
-  // threads ALSA's plugins start, inherit this mask.
-  sigset_t all;
-  sigset_t previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  // The threads ALSA's plugins start take no signal either.
   try {
-    thread_ = std::thread([this] { Run(); });
+    thread_ = ThreadWithoutSignals([this] { Run(); });
   } catch (const std::system_error& error) {
     status_ = std::string("no sound thread: ") + error.what();
   }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 AlsaSpeaker::~AlsaSpeaker() {

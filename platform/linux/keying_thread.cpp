@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/linux/signals.h"
 #include "platform/linux/system_clock.h"
 
 namespace olm {
@@ -22,21 +22,10 @@ namespace {
 // Below the audio server's threads, above every ordinary program.
 constexpr int kPriority = 10;
 
-std::int64_t NowUs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return std::int64_t{ts.tv_sec} * 1000000 + ts.tv_nsec / 1000;
-}
-
 }  // namespace
 
 KeyingThread::KeyingThread() {
-  // Signals belong to the main thread's waits.
-  sigset_t all, previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
-  thread_ = std::thread([this] { Run(); });
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  thread_ = ThreadWithoutSignals([this] { Run(); });
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return ready_; });
 }
@@ -98,9 +87,9 @@ void KeyingThread::MeasureLateness() {
   // The median of a few short sleeps: how late this system wakes a sleeper.
   std::array<std::int64_t, 15> late{};
   for (auto& l : late) {
-    std::int64_t due = NowUs() + 300;
+    std::int64_t due = clock_.MonotonicUs() + 300;
     SleepUntilMonotonicUs(due);
-    l = NowUs() - due;
+    l = clock_.MonotonicUs() - due;
   }
   std::nth_element(late.begin(), late.begin() + late.size() / 2, late.end());
   std::lock_guard lock(mutex_);
@@ -120,13 +109,14 @@ void KeyingThread::Run() {
     // Early by the system's lateness and the spin; a new or dropped edge
     // wakes the wait, and the queue is looked at again.
     const std::int64_t wake = at - latenessUs_ - kSpinUs;
-    if (NowUs() < wake) {
+    if (clock_.MonotonicUs() < wake) {
       changed_.wait_until(lock,
                           std::chrono::steady_clock::time_point(std::chrono::microseconds(wake)));
       continue;
     }
     lock.unlock();
-    for (std::int64_t spinFrom = NowUs(); NowUs() < at && NowUs() - spinFrom < kSpinUs;) {
+    for (std::int64_t spinFrom = clock_.MonotonicUs();
+         clock_.MonotonicUs() < at && clock_.MonotonicUs() - spinFrom < kSpinUs;) {
     }
     lock.lock();
     if (edges_.empty() || edges_.front().atUs != at) continue;  // dropped meanwhile

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/linux/system_clock.h"
+
 namespace olm {
 
 class KeyingThread {
@@ -51,6 +53,7 @@ class KeyingThread {
   void TakePriority();
   void MeasureLateness();
 
+  SystemClock clock_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Edge> edges_;  // in the order of their moments

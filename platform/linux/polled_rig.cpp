@@ -1,7 +1,6 @@
 #include "platform/linux/polled_rig.h"
 
-#include <pthread.h>
-#include <signal.h>
+#include "platform/linux/signals.h"
 
 namespace olm {
 
@@ -25,12 +24,7 @@ void PolledRig::Connect(const RigDescription& rig) {
   std::promise<void> done;
   done_ = done.get_future();
   std::unique_ptr<Rig> radio = shared_->factory(rig);
-  // Signals belong to the main thread's waits.
-  sigset_t all, previous;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &previous);
-  thread_ = std::thread(Run, shared_, std::move(radio), std::move(done));
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  thread_ = ThreadWithoutSignals(Run, shared_, std::move(radio), std::move(done));
 }
 
 void PolledRig::Tune(long long hertz) {

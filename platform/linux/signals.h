@@ -8,9 +8,28 @@
 // back to idle at once.
 #pragma once
 
+#include <pthread.h>
+#include <signal.h>
 #include <termios.h>
 
+#include <thread>
+#include <utility>
+
 namespace olm {
+
+// Starts a thread that takes no signal: signals belong to the main thread's
+// waits. The threads it starts in turn inherit that.
+template <typename... Args>
+std::thread ThreadWithoutSignals(Args&&... args) {
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  struct Restore {
+    sigset_t& mask;
+    ~Restore() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
+  } restore{previous};
+  return std::thread(std::forward<Args>(args)...);
+}
 
 // Remembers the terminal's modes, given back by a crash handler.
 void SaveTerminalModesForCrash(const termios& modes);
