@@ -22,14 +22,6 @@ void ShowEntryChanges(Session& session, Reaction keyed) {
   PlaceEntryCursor(session);
 }
 
-}  // namespace
-
-Reaction HandleKeyWhileSending(Session& session, EntryCycle& cycle) {
-  return ActOnKeyWhileSending(session, cycle, ReadPcKey(session.platform.keyboard));
-}
-
-namespace {
-
 // An extended key while a message is on the air, and what it changed.
 struct SendingBinding {
   std::uint8_t scan;
@@ -86,6 +78,10 @@ Reaction ExtendedKeyWhileSending(Session& session, std::uint8_t scan) {
 }
 
 }  // namespace
+
+Reaction HandleKeyWhileSending(Session& session, EntryCycle& cycle) {
+  return ActOnKeyWhileSending(session, cycle, ReadPcKey(session.platform.keyboard));
+}
 
 Reaction ActOnKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
   auto& s = session.state;
