@@ -83,7 +83,7 @@ constexpr std::uint8_t DupeSlot(Band band, int mode) {
 // check pane reads them almost as one array.
 class DupeTable {
  public:
-  static constexpr std::size_t kBlockMax = 128;  // a block that grows past it is halved
+  static constexpr std::size_t kBlockMax = 64;  // a block that grows past it is halved
 
   DupeTable() = default;
   // The entries in the order given, which must be that of their calls.

@@ -41,35 +41,36 @@ StoredContact ReadStoredContact(std::string_view text) {
   return c;
 }
 
-std::string StoredContactText(const StoredContact& c) {
-  std::string text;
-  text.reserve(kCompactQsoWidth);
-  for (const Column& column : kColumns) {
-    std::string_view field = c.*column.field;
-    field = field.substr(0, column.width);
-    text.append(field).append(column.width - field.size(), ' ');
+namespace {
+
+// The fields, in column order, each cut or padded to its column's width.
+std::string JoinedColumns(const std::array<std::string_view, kColumns.size()>& fields) {
+  std::string text(kCompactQsoWidth, ' ');
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    PutPadded(text, at, kColumns[i].width, fields[i]);
+    at += kColumns[i].width;
   }
   return text;
 }
 
-StoredContact StoredContactOf(const QsoFields& q) {
-  return StoredContact{q.date,
-                       std::string(BandText(q.band)),
-                       std::string(ModeText(q.mode)),
-                       q.hour,
-                       q.minute,
-                       q.call,
-                       q.sent,
-                       q.received,
-                       q.points,
-                       q.dxccMult,
-                       q.provinceMult,
-                       q.kilohertz > 0 ? RightAligned(q.kilohertz, 5) : std::string()};
+}  // namespace
+
+std::string StoredContactText(const StoredContact& c) {
+  std::array<std::string_view, kColumns.size()> fields;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) fields[i] = c.*kColumns[i].field;
+  return JoinedColumns(fields);
+}
+
+std::string StoredContactText(const QsoFields& q) {
+  const std::string frequency = q.kilohertz > 0 ? RightAligned(q.kilohertz, 5) : std::string();
+  return JoinedColumns({q.date, BandText(q.band), ModeText(q.mode), q.hour, q.minute, q.call,
+                        q.sent, q.received, q.points, q.dxccMult, q.provinceMult, frequency});
 }
 
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q) {
   memory.TakeAlways(kCompactQsoBlock);
-  store.entries.push_back(StoredContactText(StoredContactOf(q)));
+  store.entries.push_back(StoredContactText(q));
 }
 
 std::string ContactSummary(const StoredContact& c) {

@@ -31,8 +31,8 @@ struct StoredContact {
 StoredContact ReadStoredContact(std::string_view text);
 // The text of a contact: each field padded to its width, in column order.
 std::string StoredContactText(const StoredContact& c);
-// A contact as logged, with its band and mode labels.
-StoredContact StoredContactOf(const QsoFields& q);
+// The text of a contact as logged, with its band and mode labels.
+std::string StoredContactText(const QsoFields& q);
 
 struct QsoStore {
   std::vector<std::string> entries;  // qsoCount is entries.size()

@@ -1,5 +1,9 @@
 #include "base/text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 namespace olm {
 
 std::string PadRight(std::string_view text, std::size_t width) {
@@ -8,19 +12,29 @@ std::string PadRight(std::string_view text, std::size_t width) {
   return out;
 }
 
+void PutPadded(std::string& line, std::size_t at, std::size_t width, std::string_view text) {
+  const std::size_t length = std::min(text.size(), width);
+  char* field = line.data() + at;
+  std::fill(field + text.copy(field, length), field + width, ' ');
+}
+
 std::string PadLeft(std::string_view text, std::size_t width) {
   if (text.size() >= width) return std::string(text);
-  return std::string(width - text.size(), ' ') + std::string(text);
+  std::string out(width - text.size(), ' ');
+  return out.append(text);
 }
 
 std::string RightAligned(long long value, std::size_t width) {
-  return PadLeft(std::to_string(value), width);
+  std::array<char, 24> digits;
+  auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+  return PadLeft(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
+                 width);
 }
 
 std::string ZeroPadded(long long value, std::size_t digits) {
   std::string text = std::to_string(value);
-  if (text.size() >= digits) return text;
-  return std::string(digits - text.size(), '0') + text;
+  if (text.size() < digits) text.insert(0, digits - text.size(), '0');
+  return text;
 }
 
 std::optional<long long> ParseNumber(std::string_view text) {

@@ -57,10 +57,7 @@ namespace {
 
 // The text cut or padded with blanks to the column's width, in its place.
 void Put(std::string& line, qso_line::Column column, std::string_view text) {
-  const std::size_t length = std::min(text.size(), column.width);
-  auto at = line.begin() + static_cast<std::ptrdiff_t>(column.first - 1);
-  std::fill(std::copy_n(text.begin(), length, at), at + static_cast<std::ptrdiff_t>(column.width),
-            ' ');
+  PutPadded(line, column.first - 1, column.width, text);
 }
 
 }  // namespace
@@ -73,7 +70,8 @@ std::string FormatQsoLine(const Session& session, const QsoFields& q) {
   Put(line, kFrequency, FrequencyText(q.band, q.kilohertz));
   Put(line, kMode, ModeText(q.mode));
   Put(line, kDate, q.date);
-  Put(line, kTime, PadRight(q.hour, 2) + PadRight(q.minute, 2));
+  Put(line, {kTime.first, 2}, q.hour);
+  Put(line, {kTime.first + 2, 2}, q.minute);
   Put(line, kOwnCall, session.state.contest.paddedOwnCall);
   Put(line, kSentReport, report);
   Put(line, kSent, q.sent);
