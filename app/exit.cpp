@@ -59,9 +59,11 @@ void ConfirmExit(Session& session) {
   WriteSettingsFile(session);
   WriteScoreTable(session);
   WriteResultsByBand(session);
-  // The submission for the contest's robot, beside the working log.
-  WriteCabrilloSubmissionFile(session.platform.files, WorkingLogName(session),
-                              LogBaseName(session.state.contest) + ".cbr", kLoggerCreatedBy);
+  // The submission for the contest's robot, beside the working log; practice
+  // has none.
+  if (session.state.contest.loggingMode != LoggingMode::CW_PLAY)
+    WriteCabrilloSubmissionFile(session.platform.files, WorkingLogName(session),
+                                LogBaseName(session.state.contest) + ".cbr", kLoggerCreatedBy);
   session.platform.delay.Sleep(4 * session.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);

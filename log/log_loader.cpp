@@ -252,7 +252,7 @@ void ShowLoaded(Session& session) {
 }
 
 std::string UnreadLinesName(const Session& session) {
-  return LogBaseName(session.state.contest) + ".bad";
+  return LogFilesBase(session.state.contest) + ".bad";
 }
 
 // Kept beside the log before the log is written without them; added to, so
@@ -293,7 +293,7 @@ void ShowUnreadLines(Session& session, std::size_t count) {
 
 void ReadLogHeader(Session& session) {
   Files& files = session.platform.files;
-  std::string name = WorkingLogName(session);
+  std::string name = ContestLogName(session.state.contest);
   // Taken for a missing log, it would be replaced by a new one.
   if (std::string what = files.NotAFile(name); !what.empty())
     throw FatalIoError(name, NotAFileText(name, what) + ": the log can be neither read nor kept");
@@ -321,12 +321,17 @@ void ReadLogHeader(Session& session) {
 void LoadWorkingLog(Session& session) {
   auto& s = session.state;
   WorkingLogRewrite rewrite(session);
-  if (s.contest.logFound && rewrite.Earlier() == nullptr)
+  // The practice log is not looked for at the call screen: when missing, it
+  // is simply new.
+  const bool practice = s.contest.loggingMode == LoggingMode::CW_PLAY;
+  const bool found = practice ? rewrite.Earlier() != nullptr : s.contest.logFound;
+  if (found && rewrite.Earlier() == nullptr)
     throw FatalIoError(ENOENT, WorkingLogName(session));  // read at the call screen, gone now
   WriteLogHeader(session, rewrite.Log());
-  if (!s.contest.logFound) {
+  if (!found) {
     OpenPane(session.crt, 4, 19, 44, 19, kBlue, kLightGrey);
-    session.crt.Write("QSO: 0 QSOs in " + s.contest.ownCall.Str() + " log");
+    session.crt.Write("QSO: 0 QSOs in " + s.contest.ownCall.Str() + (practice ? " practice" : "") +
+                      " log");
     rewrite.Commit();
     return;
   }

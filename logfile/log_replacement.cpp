@@ -8,7 +8,7 @@ namespace olm {
 
 WorkingLogRewrite::WorkingLogRewrite(Session& session) {
   Files& files = session.platform.files;
-  std::string base = LogBaseName(session.state.contest);
+  std::string base = LogFilesBase(session.state.contest);
   earlier_ = files.OpenRead(base + ".log");
   if (earlier_) {
     files.ClearAttributes(base + ".bak");

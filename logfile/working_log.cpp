@@ -16,8 +16,17 @@ std::string LogBaseName(const ContestSettings& contest) {
   return name;
 }
 
+std::string LogFilesBase(const ContestSettings& contest) {
+  if (contest.loggingMode == LoggingMode::CW_PLAY) return LogBaseName(contest) + "-practice";
+  return LogBaseName(contest);
+}
+
 std::string WorkingLogName(const Session& session) {
-  return LogBaseName(session.state.contest) + ".log";
+  return LogFilesBase(session.state.contest) + ".log";
+}
+
+std::string ContestLogName(const ContestSettings& contest) {
+  return LogBaseName(contest) + ".log";
 }
 
 namespace {

@@ -14,7 +14,13 @@ namespace olm {
 // The first 8 characters of the own call, "/" written as "-"; once an earlier
 // log was found, the name of that log.
 std::string LogBaseName(const ContestSettings& contest);
-std::string WorkingLogName(const Session& session);  // base name + ".log"
+// What the names of the log being kept begin with: the contest log's base
+// name, and in CW_PLAY that of the practice log beside it, so that practice
+// never reaches the log a submission is made from.
+std::string LogFilesBase(const ContestSettings& contest);
+std::string WorkingLogName(const Session& session);  // LogFilesBase + ".log"
+// The contest log, whatever the logging mode: its header holds the set-up.
+std::string ContestLogName(const ContestSettings& contest);
 
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.

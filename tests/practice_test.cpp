@@ -12,6 +12,7 @@
 #include "keyer/speed_calibration.h"
 #include "tests/support/contest.h"
 #include "tests/support/keyed_text.h"
+#include "tests/support/log_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
@@ -162,6 +163,31 @@ TEST(PracticeContact, ACalledStationAnswersWithItsReportAndLeavesAtOnceAfterTheE
   EXPECT_EQ(Heard(s.speaker, kSidetoneHz, Unit(14)), "DL1ABC TU");
   EXPECT_EQ(s.Mistakes(),
             kMistakesHeader + "14  CW 12:00 IK2XYZ       001 MI     IK2XYZ sent CR  \r\n");
+}
+
+TEST(PracticeLog, PracticeStaysOutOfTheContestLogAndAPracticeStartReplaysItsOwn) {
+  PracticeRun s;
+  const std::string contestLog =
+      test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1200", "001", "F5ABC", "015")});
+  s.WriteFile("DL1ABC.log", contestLog);
+  s.Draws({0, 3, 4, 199, 2, 1});
+  s.Silent(3);
+  s.Draws({7});
+  s.Keys("IK2XYZ{F4}{Wait 20000}{Tab}MI-{Wait 20000}{Alt+X}y");
+  EXPECT_EQ(s.RunProgram().kind, Outcome::kProgramEnded) << s.Dump();
+
+  EXPECT_EQ(s.ReadFile("DL1ABC.log"), contestLog);
+  EXPECT_FALSE(s.FileExists("DL1ABC.bak"));
+  EXPECT_FALSE(s.FileExists("DL1ABC.cbr"));  // no submission is made of practice
+  EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC-practice.log")), std::vector<std::string>{"IK2XYZ"});
+  // The contest's contact was not replayed into the practice: IK2XYZ was
+  // the first contact, with serial 001 sent.
+  EXPECT_NE(s.ReadFile("DL1ABC-practice.log").find(" 599 001    IK2XYZ"), std::string::npos)
+      << s.ReadFile("DL1ABC-practice.log");
+
+  EXPECT_EQ(test::ContactsAfterRestart(s, "DL1ABC", LoggingMode::CW_PLAY), 1);
+  EXPECT_EQ(test::ContactsAfterRestart(s, "DL1ABC", LoggingMode::OPERATING), 1);
+  EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC.log")), std::vector<std::string>{"F5ABC"});
 }
 
 // The main loop in CW practice, with the stations given in the table and no

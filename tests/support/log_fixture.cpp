@@ -45,10 +45,11 @@ void LoadLogOf(Scenario& s, Session& session, const std::string& call) {
   LoadWorkingLog(session);
 }
 
-int ContactsAfterRestart(const Scenario& s, const std::string& call) {
+int ContactsAfterRestart(const Scenario& s, const std::string& call, LoggingMode mode) {
   Scenario next;
   for (const auto& name : s.FolderNames()) next.WriteFile(name, s.ReadFile(name));
   Session& session = next.session();
+  session.state.contest.loggingMode = mode;
   LoadLogOf(next, session, call);
   return session.qsos.QsoCount();
 }

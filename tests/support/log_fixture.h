@@ -25,8 +25,9 @@ void PrepareOwnStation(Scenario& s, Session& session, const std::string& call);
 void LoadLogOf(Scenario& s, Session& session, const std::string& call);
 
 // The next start of the program on (a copy of) the scenario's folder: how many
-// contacts it loads from the log of `call`.
-int ContactsAfterRestart(const Scenario& s, const std::string& call = "DL1ABC");
+// contacts it loads from the log of `call`, started in `mode`.
+int ContactsAfterRestart(const Scenario& s, const std::string& call = "DL1ABC",
+                         LoggingMode mode = LoggingMode::OPERATING);
 
 // The QSO lines of a file's text, without their line ends.
 std::vector<std::string> QsoLinesOf(const std::string& fileText);
