@@ -21,6 +21,7 @@
 #include "panes/right_column.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
+#include "setup/practice_band_window.h"
 
 namespace olm {
 
@@ -244,6 +245,8 @@ constexpr KeyBinding kExtendedKeys[] = {
      }},
     {key::kDel, Always,
      [](Session& session, EntryCycle&, std::uint8_t) { DeleteAtCursor(session); }},
+    {key::kAltG, Practice,
+     [](Session& session, EntryCycle&, std::uint8_t) { RunPracticeBandWindow(session); }},
     {key::kCtrlF9, Practice,
      [](Session& session, EntryCycle&, std::uint8_t) {
        if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "setup/practice_band_file.h"
 
 #include <memory>
 
@@ -49,7 +50,10 @@ void StartUp(Session& session) {
   RunSetup(session);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
   DrawMainScreen(session);
-  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) OpenMistakesList(session);
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
+    OpenMistakesList(session);
+    StartPracticeRun(session);
+  }
   ConnectRadio(session);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/band_conditions.h"
 #include "base/band.h"
 #include "base/enum_number.h"
 #include "base/exchange_state.h"
@@ -135,6 +136,8 @@ struct KeyerState {
 // The practice mode's own: the callers' speed and what the operator was told.
 struct PracticeState {
   std::uint8_t simSpeed = 14;  // 10..22
+  BandConditions band;         // kept in the practice band file
+  std::uint32_t runSeed = 0;   // the seed this run's callers are drawn with
   // The operator was told that the callers cannot be heard.
   bool silentSpeakerTold = false;
 };

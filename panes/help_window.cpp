@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, 51> kHelpLines = {
     "Alt+C   Set CQ/S&P (BLUE)",
     "Alt+D   Check Call",
     "Alt+E   Edit Log",
+    "Alt+G   Practice band",
     "Alt+H   Help On/Off",
     "Alt+I   Inc Rec_Number",
     "Alt+K   Keyboard On/Off",
@@ -35,12 +36,12 @@ constexpr std::array<std::string_view, 51> kHelpLines = {
     "Alt+W   Clear QSO",
     "Alt+X   Exit program",
     "Alt+Y   Delete last QSO",
+    "Alt+Z   Practice score",
     "Alt+0   Edit sending \"0\"",
     "Alt+1   Edit sending \"1\"",
     "Alt+9   Edit sending \"9\"",
     "Alt+F1/F2  Bands \x18\x19",
-    "Alt+F9     CW Speed \x19",
-    "Alt+F10    CW Speed \x18",
+    "Alt+F9/F10 CW Speed \x19\x18",
     "Alt+PgUp   Inc Sent_NR",
     "Alt+PgDwn  Dec Sent_NR",
     "Ctrl+C  Show needed mult",
@@ -53,8 +54,7 @@ constexpr std::array<std::string_view, 51> kHelpLines = {
     "          sending styles",
     "Ctrl+Enter Logging QSO",
     "Ctrl+F1/F2 New Mode",
-    "Ctrl+F9  Stns CW speed \x19",
-    "Ctrl+F10 Stns CW speed \x18",
+    "Ctrl+F9/F10 Stns speed \x19\x18",
     "F1-F10   Send CW msg",
     " F10     CQ AutoSender",
     " Ins     Send STN + NR",
@@ -82,7 +82,7 @@ void ShowHelp(Session& session) {
   crt.Window(54, 2, 80, 19);
   for (int i = 1; i <= 17; ++i) {
     int n = session.state.display.helpPageOffset + i;
-    crt.TextColor(n == 3 || n == 34 || n == 35 ? kRed : kBlack);
+    crt.TextColor(n == 3 || n == 35 || n == 36 ? kRed : kBlack);
     crt.GotoXY(1, i);
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
   }

@@ -103,7 +103,7 @@ TEST(Help, AltHShowsItsFirstPageAndPgDnPgUpTurnThePages) {
   EXPECT_EQ(s.Text(55, 1, 25), "PgUp \x18            PgDwn \x19");
   EXPECT_EQ(s.Foreground(55, 1), 14);
   EXPECT_EQ(s.Text(55, 2, 25), "Alt+A   Set AUTO-CQ delay");
-  EXPECT_EQ(s.Text(55, 18, 17), "Alt+W   Clear QSO");
+  EXPECT_EQ(s.Text(55, 18, 17), "Alt+U   Undelete ");
   EXPECT_EQ(s.Background(70, 10), 7);
   EXPECT_EQ(s.Foreground(55, 2), 0);
   EXPECT_EQ(s.Foreground(55, 4), 4);  // line 3 in red
@@ -113,11 +113,11 @@ TEST(Help, AltHShowsItsFirstPageAndPgDnPgUpTurnThePages) {
     const char* top;
     const char* bottom;
   } pages[] = {
-      {"{PgDn}", "Alt+W   Clear QSO", "Ctrl+W  Clear QSO"},
-      {"{PgDn}{PgDn}", "Ctrl+W  Clear QSO", " Esc     STOP CW sending"},
-      {"{PgDn}{PgDn}{PgDn}", "Ctrl+W  Clear QSO", " Esc     STOP CW sending"},
-      {"{PgDn}{PgDn}{PgUp}", "Alt+W   Clear QSO", "Ctrl+W  Clear QSO"},
-      {"{PgDn}{PgDn}{PgUp}{PgUp}", "Alt+A   Set AUTO-CQ delay", "Alt+W   Clear QSO"},
+      {"{PgDn}", "Alt+U   Undelete last QSO", " (only in WriteLog mode)"},
+      {"{PgDn}{PgDn}", " (only in WriteLog mode)", " Esc     STOP CW sending"},
+      {"{PgDn}{PgDn}{PgDn}", " (only in WriteLog mode)", " Esc     STOP CW sending"},
+      {"{PgDn}{PgDn}{PgUp}", "Alt+U   Undelete last QSO", " (only in WriteLog mode)"},
+      {"{PgDn}{PgDn}{PgUp}{PgUp}", "Alt+A   Set AUTO-CQ delay", "Alt+U   Undelete last QSO"},
   };
   for (const auto& p : pages) {
     Loop t;
@@ -127,9 +127,9 @@ TEST(Help, AltHShowsItsFirstPageAndPgDnPgUpTurnThePages) {
   }
   Loop last;
   last.Run("{Alt+H}{PgDn}{PgDn}");
-  EXPECT_EQ(last.Foreground(55, 3), 4);  // lines 34 and 35 in red
-  EXPECT_EQ(last.Foreground(55, 4), 4);
-  EXPECT_EQ(last.Foreground(55, 5), 0);
+  EXPECT_EQ(last.Foreground(55, 4), 4);  // lines 35 and 36 in red
+  EXPECT_EQ(last.Foreground(55, 5), 4);
+  EXPECT_EQ(last.Foreground(55, 6), 0);
 }
 
 TEST(Help, AltHAgainClosesItAndPagingWithoutHelpDoesNothing) {

@@ -116,8 +116,8 @@ TEST(TimeEntry, EveryClosingKeyLogsTheTypedTimeAtOnceWithNothingOnTheAir) {
 TEST(TimeEntry, TheLastHelpPageShowsEveryLine) {
   PaperLog log("10", "30");
   log.Run("{Alt+H}{PgDn}{PgDn}");  // lines 32 to 48
-  EXPECT_EQ(log.Text(54, 2, 25), "  (only in WriteLog mode)");
-  EXPECT_EQ(log.Text(54, 3, 18), " Ctrl+W  Clear QSO");
+  EXPECT_EQ(log.Text(54, 2, 16), " Ctrl+T  Set UTC");
+  EXPECT_EQ(log.Text(54, 3, 25), "  (only in WriteLog mode)");
   EXPECT_EQ(log.Text(54, 18, 27), "   *      Half-baud sending");  // fills its row
 }
 

@@ -8,7 +8,13 @@ SystemRandom::SystemRandom() {
   Randomize();
 }
 
+void SystemRandom::Seed(std::uint32_t seed) {
+  engine_.seed(seed);
+  seeded_ = true;
+}
+
 void SystemRandom::Randomize() {
+  if (seeded_) return;
   auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
   engine_.seed(static_cast<std::mt19937::result_type>(ticks));
 }

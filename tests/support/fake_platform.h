@@ -125,6 +125,12 @@ class FakeRandom : public Random {
  public:
   explicit FakeRandom(std::uint32_t seed = 1) : engine_(seed) {}
   void Randomize() override { ++seeded_; }
+  // The engine takes the seed; queued values still come first.
+  void Seed(std::uint32_t seed) override {
+    engine_.seed(seed);
+    seed_ = seed;
+  }
+  std::uint32_t SeedGiven() const { return seed_; }
   int Next(int range) override;
   void Queue(int value) { values_.push_back(value); }
   int Seeded() const { return seeded_; }
@@ -133,6 +139,7 @@ class FakeRandom : public Random {
   std::mt19937 engine_;
   std::deque<int> values_;
   int seeded_ = 0;
+  std::uint32_t seed_ = 0;
 };
 
 // Passes everything to another file layer, and fails an operation on request:

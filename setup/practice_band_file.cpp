@@ -1,0 +1,102 @@
+#include "setup/practice_band_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include "base/text.h"
+
+namespace olm {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  std::size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(start, end - start + 1);
+}
+
+std::optional<bool> Switch(std::string_view value) {
+  if (value == "ON" || value == "on" || value == "1") return true;
+  if (value == "OFF" || value == "off" || value == "0") return false;
+  return std::nullopt;
+}
+
+// A number within first..last, or nothing.
+std::optional<long long> Within(std::string_view value, long long first, long long last) {
+  std::optional<long long> number = ParseNumber(value);
+  if (!number || *number < first || *number > last) return std::nullopt;
+  return number;
+}
+
+void TakeLine(std::string_view line, BandConditions& band) {
+  std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  std::string_view name = Trimmed(line.substr(0, equals));
+  std::string_view value = Trimmed(line.substr(equals + 1));
+  auto number = [&](long long first, long long last) { return Within(value, first, last); };
+  auto take = [](auto& field, auto given) {
+    if (given) field = static_cast<std::remove_reference_t<decltype(field)>>(*given);
+  };
+  if (name == "ACTIVITY") take(band.activity, number(1, BandConditions::kMaxActivity));
+  if (name == "QSB") take(band.qsbDepthDb, number(0, BandConditions::kMaxQsbDepthDb));
+  if (name == "QRN") take(band.qrn, Switch(value));
+  if (name == "QRM") take(band.qrm, Switch(value));
+  if (name == "FLUTTER") take(band.flutter, Switch(value));
+  if (name == "LIDS") take(band.lids, Switch(value));
+  if (name == "BANDWIDTH") {
+    if (value == "0" || value == "OFF")
+      band.bandwidthHz = 0;
+    else
+      take(band.bandwidthHz,
+           number(BandConditions::kMinBandwidthHz, BandConditions::kMaxBandwidthHz));
+  }
+  if (name == "PITCH")
+    take(band.pitchHz, number(BandConditions::kMinPitchHz, BandConditions::kMaxPitchHz));
+  if (name == "SEED") take(band.seed, number(0, 0xFFFFFFFFLL));
+}
+
+std::string OnOff(bool on) {
+  return on ? "ON" : "OFF";
+}
+
+}  // namespace
+
+void ReadPracticeBandFile(Files& files, BandConditions& band) {
+  auto in = files.OpenRead(kPracticeBandFileName);
+  if (!in) return;
+  for (std::string line; in->ReadLine(line);) TakeLine(line, band);
+}
+
+void WritePracticeBandFile(Files& files, const BandConditions& band) {
+  files.ClearAttributes(kPracticeBandFileName);
+  auto out = ReplaceOrFail(files, kPracticeBandFileName);
+  out->WriteLine("ACTIVITY=" + std::to_string(band.activity));
+  out->WriteLine("QSB=" + std::to_string(band.qsbDepthDb));
+  out->WriteLine("QRN=" + OnOff(band.qrn));
+  out->WriteLine("QRM=" + OnOff(band.qrm));
+  out->WriteLine("FLUTTER=" + OnOff(band.flutter));
+  out->WriteLine("LIDS=" + OnOff(band.lids));
+  out->WriteLine("BANDWIDTH=" + std::to_string(band.bandwidthHz));
+  out->WriteLine("PITCH=" + std::to_string(band.pitchHz));
+  out->WriteLine("SEED=" + std::to_string(band.seed));
+  out->Close();
+}
+
+void SeedPractice(Session& session, std::uint32_t seed) {
+  if (seed == 0) {
+    // Six digits are easy to note down and type again.
+    seed = static_cast<std::uint32_t>(session.platform.clock.MonotonicUs() % 999'999 + 1);
+  }
+  session.state.practice.runSeed = seed;
+  session.platform.random.Seed(seed);
+}
+
+void StartPracticeRun(Session& session) {
+  ReadPracticeBandFile(session.platform.files, session.state.practice.band);
+  SeedPractice(session, session.state.practice.band.seed);
+}
+
+}  // namespace olm
