@@ -25,6 +25,11 @@ struct MorseTable {
   std::array<std::string_view, kLastCode - kFirstCode + 1> patterns{};
 };
 
+// The characters a message or a station's reply keys; the others are skipped.
+constexpr bool KeyedAsMorse(char c) {
+  return c == '"' || (c >= '/' && c <= 'Z');
+}
+
 inline constexpr int kSpeedCount = 22;
 
 // Speed k (1..22) sends 50 - 2k words per minute: lower is faster.

@@ -21,10 +21,6 @@ namespace {
 constexpr std::size_t kMessageBuffer = 255;
 constexpr int kSpeedShift = 6;  // the steps of "+", "-" and half-baud
 
-bool IsMorse(char c) {
-  return c == '"' || (c >= '/' && c <= 'Z');
-}
-
 // Whom a message speaks of: the station on the entry line, or the contact
 // logged last, whose closing message goes out while the next one is typed.
 enum class Subject { kEntry, kLastContact };
@@ -104,7 +100,7 @@ void SendTyped(Session& session, Keyer& keyer, Subject subject, std::string& buf
     } else if (c == '-') {
       keyer.current =
           keyer.current <= kSpeedCount - kSpeedShift ? keyer.current + kSpeedShift : kSpeedCount;
-    } else if (IsMorse(c)) {
+    } else if (KeyedAsMorse(c)) {
       keyer.SendCharacter(c, pollKeys);
       if (next == ' ') keyer.current = s.keyer.settings.speedStep;
     }

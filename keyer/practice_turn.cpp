@@ -20,7 +20,7 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
     if (s.keyer.stopRequested) break;
     if (c == ' ')
       player.Wait(2 * session.speeds.unitDelay[caller.callerSpeedStep]);
-    else if (c == '"' || (c >= '/' && c <= 'Z'))
+    else if (KeyedAsMorse(c))
       player.PlayCallerCharacter(c);
   }
   session.platform.speaker.NoSound();

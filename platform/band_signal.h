@@ -1,0 +1,39 @@
+// What the practice band is asked to sound: the band's own conditions, and
+// the keyed signals of the stations on it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace olm {
+
+// The band as the receiver hears it. No noise and no filter: the speaker's
+// tone alone, as without a band.
+struct BandSound {
+  bool on = false;             // off: no noise, no filter, no signals
+  double noiseLevel = 0;       // the band-noise floor, as an amplitude
+  bool staticCrashes = false;  // QRN's crashes over the floor
+  double centreHz = 600;       // the band-pass around the listening pitch
+  double bandwidthHz = 0;      // 0: the receiver's wide filter
+  std::uint32_t seed = 1;      // of the noise, the fading and the crashes
+};
+
+// One station's transmission: its key-downs and key-ups in turn, from its
+// start on.
+struct KeyedSignal {
+  std::vector<std::int32_t> elementsUs;  // down, up, down, ...; the first is a key-down
+  std::int32_t startUs = 0;              // after the hand-over
+  double pitchHz = 600;
+  double level = 1;       // amplitude: 1 is a strong signal
+  double qsbDepthDb = 0;  // slow fading down to this far below its level
+  bool flutter = false;   // the fast rough fading of an auroral path
+
+  // From the hand-over to its last key-up.
+  std::int64_t LengthUs() const {
+    std::int64_t length = startUs;
+    for (std::int32_t element : elementsUs) length += element;
+    return length;
+  }
+};
+
+}  // namespace olm
