@@ -14,6 +14,10 @@ struct SimulatedCaller {
   FixedText<4> callerSentNumber;  // the exchange as the caller keys it
   std::uint16_t callerToneHz = 0;
   std::uint8_t callerSpeedStep = 0;
+  // On the practice band: where it sounds, how strong, whether it flutters.
+  std::uint16_t bandPitchHz = 0;
+  std::uint8_t levelPercent = 100;
+  bool flutters = false;
 };
 
 }  // namespace olm

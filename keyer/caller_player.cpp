@@ -1,6 +1,9 @@
 #include "keyer/caller_player.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "entry/entry_clock.h"
 
 namespace olm {
 
@@ -22,6 +25,30 @@ void CallerPlayer::PlayCallerCharacter(int code) {
       session_, sender_, code,
       [this] { return session_.speeds.unitDelay[caller_.callerSpeedStep]; }, [] { return true; },
       true, keys_, keyed_);
+}
+
+void CallerPlayer::PlayOnTheBand(const std::vector<KeyedSignal>& signals) {
+  Speaker& speaker = session_.platform.speaker;
+  std::int64_t lengthUs = 0;
+  for (const KeyedSignal& signal : signals) {
+    speaker.Transmit(signal);
+    lengthUs = std::max(lengthUs, signal.LengthUs());
+  }
+  const int unitMs = session_.speeds.unitDelay[caller_.callerSpeedStep];
+  const auto lengthMs = static_cast<int>((lengthUs + 999) / 1000);
+  for (int waited = 0; waited < lengthMs;) {
+    const int step = std::min(unitMs, lengthMs - waited);
+    sender_.Wait(step, true);
+    waited += step;
+    if (keyed_ != Reaction::NONE && keys_.showChanges) keys_.showChanges(keyed_);
+    keyed_ = Reaction::NONE;
+    ClockTick(session_);
+    if (sender_.Interrupted()) session_.state.keyer.stopRequested = true;
+    if (session_.state.keyer.stopRequested) {
+      speaker.StopTransmissions();
+      return;
+    }
+  }
 }
 
 }  // namespace olm

@@ -3,11 +3,14 @@
 // that the mode around it hands in handled between the units.
 #pragma once
 
+#include <vector>
+
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
 #include "base/session.h"
 #include "keyer/keyer.h"
 #include "keyer/morse_sender.h"
+#include "platform/band_signal.h"
 
 namespace olm {
 
@@ -23,6 +26,10 @@ class CallerPlayer {
   // One character at the station's speed step, heard whatever the sidetone
   // switch says; a waiting key is handled after every unit.
   void PlayCallerCharacter(int code);
+  // The signals handed to the practice band at once, each playing by itself;
+  // waits until the last is over, handling a waiting key after every unit of
+  // the station. Esc fades them all out.
+  void PlayOnTheBand(const std::vector<KeyedSignal>& signals);
 
  private:
   Session& session_;

@@ -1,5 +1,6 @@
 #include "keyer/practice_turn.h"
 
+#include "keyer/band_signals.h"
 #include "keyer/caller_player.h"
 #include "keyer/keys_while_sending.h"
 #include "simulator/turn_decision.h"
@@ -8,7 +9,8 @@ namespace olm {
 
 void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
-  const CallerSource source{s.entry.callText.View(), session.dupes, s.practice.simSpeed};
+  const CallerSource source{s.entry.callText.View(), session.dupes, s.practice.simSpeed,
+                            s.practice.band};
   FixedText<18> reply = DecideSimulatorTurn(s.keyer.exchangeState, cycle.caller, source,
                                             s.contest.ownCall.View(), session.platform.random);
   if (reply.Empty()) return;
@@ -16,6 +18,10 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
+  if (s.practice.band.On()) {
+    player.PlayOnTheBand({CallerSignal(session, caller, reply.View())});
+    return;
+  }
   for (char c : reply.View()) {
     if (s.keyer.stopRequested) break;
     if (c == ' ')

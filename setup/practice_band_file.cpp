@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/text.h"
+#include "simulator/band_sound.h"
 
 namespace olm {
 
@@ -92,11 +93,17 @@ void SeedPractice(Session& session, std::uint32_t seed) {
   }
   session.state.practice.runSeed = seed;
   session.platform.random.Seed(seed);
+  TuneInPracticeBand(session);
 }
 
 void StartPracticeRun(Session& session) {
   ReadPracticeBandFile(session.platform.files, session.state.practice.band);
   SeedPractice(session, session.state.practice.band.seed);
+}
+
+void TuneInPracticeBand(Session& session) {
+  const PracticeState& practice = session.state.practice;
+  session.platform.speaker.SetBand(BandSoundOf(practice.band, practice.runSeed));
 }
 
 }  // namespace olm

@@ -22,7 +22,10 @@ void WritePracticeBandFile(Files& files, const BandConditions& band);
 // with the file's seed, or with a new one taken from the clock, which the
 // practice window shows so that the run can be played again.
 void StartPracticeRun(Session& session);
-// The draws seeded anew with `seed` (0: a new one from the clock).
+// The draws seeded anew with `seed` (0: a new one from the clock), and the
+// band's sound with them.
 void SeedPractice(Session& session, std::uint32_t seed);
+// The speaker plays the band as its conditions are now.
+void TuneInPracticeBand(Session& session);
 
 }  // namespace olm

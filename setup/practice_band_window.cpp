@@ -173,7 +173,10 @@ void RunPracticeBandWindow(Session& session) {
   const bool reseed = band.seed != session.state.practice.band.seed;
   session.state.practice.band = band;
   WritePracticeBandFile(session.platform.files, band);
-  if (reseed) SeedPractice(session, band.seed);
+  if (reseed)
+    SeedPractice(session, band.seed);
+  else
+    TuneInPracticeBand(session);
 }
 
 }  // namespace olm

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/band_conditions.h"
 #include "base/dupe_table.h"
 #include "base/simulated_caller.h"
 #include "platform/random.h"
@@ -17,6 +18,7 @@ struct CallerSource {
   std::string_view typedCall;  // the operator's call field: 3 or more characters are taken
   const DupeTable& stations;   // else a random entry of these
   std::uint8_t simSpeed = 14;  // the callers' base speed step
+  BandConditions band = {};    // the band they call on
 };
 
 // With no caller active, somebody answers 14 times in 15.

@@ -10,6 +10,7 @@
 #include "keyer/morse_sender.h"
 #include "keyer/morse_table.h"
 #include "keyer/speed_calibration.h"
+#include "setup/practice_band_file.h"
 #include "tests/support/contest.h"
 #include "tests/support/keyed_text.h"
 #include "tests/support/log_fixture.h"
@@ -260,6 +261,56 @@ TEST(PracticeCaller, KeysDuringItsReplyActAsDuringSendingButForTheSpeedArrows) {
     // The reply comes after the turn-around of the PTT delay.
     ASSERT_FALSE(s.speaker.Events().empty());
     EXPECT_EQ(s.speaker.Events().front().atMs, s.state().keyer.pttDelayUnits) << c.keys;
+  }
+}
+
+// What a signal handed to the band keys, copied at a unit of unitMs.
+std::string Copied(const KeyedSignal& signal, std::int64_t unitMs) {
+  std::vector<test::KeyDown> downs;
+  std::int64_t at = signal.startUs;
+  for (std::size_t i = 0; i < signal.elementsUs.size(); ++i) {
+    if (i % 2 == 0) downs.push_back({at, signal.elementsUs[i]});
+    at += signal.elementsUs[i];
+  }
+  return test::MorseText(downs, unitMs * 1000);
+}
+
+TEST(PracticeOnTheBand, TheReplyIsOneSignalAtItsPitchAndTheKeysStillActMeanwhile) {
+  struct Case {
+    std::string keys;  // pressed in the reply's first character
+    std::string callText;
+    bool stopped;
+  };
+  const Case cases[] = {
+      {"", "", false},
+      {"DL", "DL", false},
+      {"{Esc}", "", true},
+  };
+  for (const Case& c : cases) {
+    PracticeLoop s;
+    s.state().practice.band = {.qsbDepthDb = 10, .bandwidthHz = 500, .pitchHz = 600};
+    TuneInPracticeBand(s.session());
+    s.state().keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
+    // DL1XYZ as in the plain practice, then its place in the passband (on
+    // the pitch) and its strength (full).
+    s.Draws({0, 0, 6, 4, 50, 4, 200, 80, 5});
+    s.Run("{Wait 180}" + c.keys + "{Wait 20000}");
+    EXPECT_TRUE(s.speaker.Band().on) << c.keys;
+    EXPECT_EQ(s.speaker.Band().bandwidthHz, 500) << c.keys;
+    ASSERT_EQ(s.speaker.Transmissions().size(), 1u) << c.keys;
+    const auto& sent = s.speaker.Transmissions()[0];
+    EXPECT_EQ(Copied(sent.signal, StartUnit(10)), "DL1XYZ") << c.keys;
+    EXPECT_EQ(sent.signal.pitchHz, 600) << c.keys;
+    EXPECT_EQ(sent.signal.level, 1.0) << c.keys;
+    EXPECT_EQ(sent.signal.qsbDepthDb, 10) << c.keys;
+    // After the turn-around, as a bare tone would start; no tone is keyed.
+    EXPECT_EQ(sent.atMs, s.state().keyer.pttDelayUnits) << c.keys;
+    EXPECT_TRUE(s.speaker.Events().empty()) << c.keys;
+    EXPECT_EQ(s.state().entry.callText, c.callText) << c.keys;
+    EXPECT_EQ(s.speaker.StopsMs().size(), c.stopped ? 1u : 0u) << c.keys;
+    if (c.stopped) {
+      EXPECT_LT(s.speaker.StopsMs()[0], sent.atMs + sent.signal.LengthUs() / 2000) << c.keys;
+    }
   }
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/linux/signals.h"
-#include "platform/linux/tone_synth.h"
 
 namespace olm {
 
@@ -139,6 +138,40 @@ void AlsaSpeaker::NoSound() {
   hertz_ = 0;
 }
 
+void AlsaSpeaker::Hand(Command command) {
+  {
+    std::lock_guard lock(mutex_);
+    if (const BandSound* band = std::get_if<BandSound>(&command)) bandOn_ = band->on;
+    commands_.push_back(std::move(command));
+  }
+  wake_.notify_one();
+}
+
+void AlsaSpeaker::SetBand(const BandSound& band) {
+  Hand(band);
+}
+
+void AlsaSpeaker::Transmit(const KeyedSignal& signal) {
+  Hand(signal);
+}
+
+void AlsaSpeaker::StopTransmissions() {
+  Hand(StopSignals{});
+}
+
+void AlsaSpeaker::TakeCommands(BandMixer& mixer) {
+  std::vector<Command> commands;
+  {
+    std::lock_guard lock(mutex_);
+    commands.swap(commands_);
+  }
+  for (Command& command : commands) {
+    if (const BandSound* band = std::get_if<BandSound>(&command)) mixer.SetBand(*band);
+    if (const KeyedSignal* signal = std::get_if<KeyedSignal>(&command)) mixer.Add(*signal);
+    if (std::holds_alternative<StopSignals>(command)) mixer.StopSignals();
+  }
+}
+
 std::string AlsaSpeaker::Trouble() const {
   std::lock_guard lock(mutex_);
   return status_;
@@ -167,16 +200,17 @@ void AlsaSpeaker::Run() {
     alsa.bufferFrames = bufferFrames;
     alsa.periodFrames = periodFrames;
   }
+  BandMixer mixer(kRate);
   for (;;) {
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || hertz_ != 0; });
+      wake_.wait(lock, [this] { return stop_ || hertz_ != 0 || bandOn_ || !commands_.empty(); });
     }
-    if (stop_ || !Play(alsa)) return;
+    if (stop_ || !Play(alsa, mixer)) return;
   }
 }
 
-bool AlsaSpeaker::Play(Alsa& alsa) {
+bool AlsaSpeaker::Play(Alsa& alsa, BandMixer& mixer) {
   if (int err = alsa.prepare(alsa.pcm); err < 0) {
     Fail(alsa.Error("cannot start", device_, err));
     return false;
@@ -192,14 +226,18 @@ bool AlsaSpeaker::Play(Alsa& alsa) {
   Clock::time_point paceStart = Clock::now();
   unsigned long paceFrames = alsa.bufferFrames;
 
-  ToneSynth synth(kRate);
   unsigned long quietFrames = 0;
   for (;;) {
     bool stopping = stop_;
-    synth.SetTone(stopping ? 0 : hertz_.load());
-    if (synth.Silent() && (stopping || quietFrames >= kIdleFrames)) break;
-    synth.Render(samples.data(), alsa.periodFrames);
-    quietFrames = synth.Silent() ? quietFrames + alsa.periodFrames : 0;
+    TakeCommands(mixer);
+    mixer.SetTone(stopping ? 0 : hertz_.load());
+    if (stopping) {
+      mixer.SetBand({});  // the band's noise ends with the program
+      mixer.StopSignals();
+    }
+    if (mixer.Silent() && (stopping || quietFrames >= kIdleFrames)) break;
+    mixer.Render(samples.data(), alsa.periodFrames);
+    quietFrames = mixer.Silent() ? quietFrames + alsa.periodFrames : 0;
 
     Clock::time_point before = Clock::now();
     if (!Write(alsa, samples.data(), alsa.periodFrames)) return false;

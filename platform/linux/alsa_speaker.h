@@ -1,5 +1,6 @@
-// The speaker on Linux: the tone played through ALSA's "default" PCM, with
-// libasound loaded at run time, so a machine without sound simply stays quiet.
+// The speaker on Linux: the tone and the practice band, mixed in the sound
+// thread and played through ALSA's "default" PCM, with libasound loaded at run
+// time, so a machine without sound simply stays quiet.
 #pragma once
 
 #include <atomic>
@@ -9,7 +10,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <variant>
+#include <vector>
 
+#include "platform/linux/band_mixer.h"
 #include "platform/speaker.h"
 
 namespace olm {
@@ -22,17 +26,26 @@ class AlsaSpeaker : public Speaker {
   AlsaSpeaker(const AlsaSpeaker&) = delete;
   AlsaSpeaker& operator=(const AlsaSpeaker&) = delete;
 
-  // Both only hand the tone to the thread; they never wait for the device.
+  // These only hand the tone or the band to the thread; they never wait for
+  // the device.
   void Sound(int hertz) override;
   void NoSound() override;
+  void SetBand(const BandSound& band) override;
+  void Transmit(const KeyedSignal& signal) override;
+  void StopTransmissions() override;
 
   std::string Trouble() const override;
 
  private:
   struct Alsa;
+  struct StopSignals {};
+  using Command = std::variant<BandSound, KeyedSignal, StopSignals>;
+  void Hand(Command command);
+  // The commands handed since the last look, applied to the mixer.
+  void TakeCommands(BandMixer& mixer);
   void Run();
   // Plays until a second of silence, an error or the stop; false after an error.
-  bool Play(Alsa& alsa);
+  bool Play(Alsa& alsa, BandMixer& mixer);
   bool Write(Alsa& alsa, const std::int16_t* samples, std::size_t frames);
   void Fail(std::string text);
 
@@ -41,7 +54,9 @@ class AlsaSpeaker : public Speaker {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::condition_variable wake_;
-  std::string status_;  // guarded by mutex_
+  std::string status_;            // guarded by mutex_
+  std::vector<Command> commands_;  // guarded by mutex_
+  bool bandOn_ = false;            // guarded by mutex_: the band sounds even without a tone
   std::thread thread_;
 };
 

@@ -153,6 +153,10 @@ void FakeSpeaker::Sound(int hertz) {
   events_.push_back({time_.MonotonicMs(), hertz});
 }
 
+void FakeSpeaker::Transmit(const KeyedSignal& signal) {
+  transmissions_.push_back({time_.MonotonicMs(), signal});
+}
+
 void FakeSpeaker::NoSound() {
   Sound(0);
 }

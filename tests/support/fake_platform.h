@@ -107,12 +107,25 @@ class FakeSpeaker : public Speaker {
   // From now on the speaker cannot be heard, for this reason.
   void SetTrouble(std::string why) { trouble_ = std::move(why); }
   const std::vector<Event>& Events() const { return events_; }
+  void SetBand(const BandSound& band) override { band_ = band; }
+  void Transmit(const KeyedSignal& signal) override;
+  void StopTransmissions() override { stopsMs_.push_back(time_.MonotonicMs()); }
+  struct Transmission {
+    std::int64_t atMs;  // handed over
+    KeyedSignal signal;
+  };
+  const std::vector<Transmission>& Transmissions() const { return transmissions_; }
+  const BandSound& Band() const { return band_; }
+  const std::vector<std::int64_t>& StopsMs() const { return stopsMs_; }
   // (frequency, milliseconds) of every tone played.
   std::vector<std::pair<int, std::int64_t>> Tones() const;
 
  private:
   FakeTime& time_;
   std::vector<Event> events_;
+  std::vector<Transmission> transmissions_;
+  std::vector<std::int64_t> stopsMs_;
+  BandSound band_;
   int current_ = 0;
   std::string trouble_;
 };

@@ -1,0 +1,21 @@
+#include "keyer/band_signals.h"
+
+#include "keyer/keyed_elements.h"
+
+namespace olm {
+
+KeyedSignal CallerSignal(const Session& session, const SimulatedCaller& caller,
+                         std::string_view text, std::int32_t startUs) {
+  const BandConditions& band = session.state.practice.band;
+  const std::int32_t unitUs = 1000 * session.speeds.unitDelay[caller.callerSpeedStep];
+  KeyedSignal signal;
+  signal.elementsUs = KeyedElements(session.morse, text, unitUs);
+  signal.startUs = startUs;
+  signal.pitchHz = caller.bandPitchHz > 0 ? caller.bandPitchHz : caller.callerToneHz;
+  signal.level = caller.levelPercent / 100.0;
+  signal.qsbDepthDb = band.qsbDepthDb;
+  signal.flutter = caller.flutters;
+  return signal;
+}
+
+}  // namespace olm

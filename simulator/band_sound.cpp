@@ -1,0 +1,43 @@
+#include "simulator/band_sound.h"
+
+#include <algorithm>
+
+namespace olm {
+
+namespace {
+
+// The receiver's hiss, and the louder floor of a noisy band.
+constexpr double kQuietFloor = 0.012, kNoisyFloor = 0.05;
+// Callers are heard from this far below a strong signal up to it.
+constexpr int kWeakestPercent = 20;
+// One caller in three comes over an auroral path.
+constexpr int kFlutterOneIn = 3;
+
+}  // namespace
+
+BandSound BandSoundOf(const BandConditions& band, std::uint32_t seed) {
+  if (!band.On()) return {};
+  return {.on = true,
+          .noiseLevel = band.qrn ? kNoisyFloor : kQuietFloor,
+          .staticCrashes = band.qrn,
+          .centreHz = static_cast<double>(band.pitchHz),
+          .bandwidthHz = static_cast<double>(band.bandwidthHz),
+          .seed = seed};
+}
+
+int PitchSpreadHz(const BandConditions& band) {
+  // Inside the band-pass, short of its edges; without one, as a wide filter
+  // lets a few hundred hertz either side through.
+  return band.bandwidthHz > 0 ? band.bandwidthHz * 2 / 5 : 250;
+}
+
+void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, Random& random) {
+  const int spread = PitchSpreadHz(band);
+  caller.bandPitchHz = static_cast<std::uint16_t>(
+      std::max(100, band.pitchHz - spread + random.Next(2 * spread + 1)));
+  caller.levelPercent =
+      static_cast<std::uint8_t>(kWeakestPercent + random.Next(101 - kWeakestPercent));
+  caller.flutters = band.flutter && random.Next(kFlutterOneIn) == 0;
+}
+
+}  // namespace olm

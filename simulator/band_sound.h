@@ -1,0 +1,26 @@
+// The practice band's conditions as the speaker plays them, and the signal a
+// caller has on that band.
+#pragma once
+
+#include <cstdint>
+
+#include "base/band_conditions.h"
+#include "base/simulated_caller.h"
+#include "platform/band_signal.h"
+#include "platform/random.h"
+
+namespace olm {
+
+// Off while every condition is: the callers are then bare tones, as ever.
+// QRN raises the band-noise floor and adds its crashes.
+BandSound BandSoundOf(const BandConditions& band, std::uint32_t seed);
+
+// Where a caller sounds inside the passband, how strong it is and whether it
+// flutters; drawn only on a band that is on, so that the plain practice draws
+// what it always drew.
+void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, Random& random);
+
+// How far from the listening pitch a caller may sound.
+int PitchSpreadHz(const BandConditions& band);
+
+}  // namespace olm
