@@ -247,6 +247,8 @@ constexpr KeyBinding kExtendedKeys[] = {
      [](Session& session, EntryCycle&, std::uint8_t) { DeleteAtCursor(session); }},
     {key::kAltG, Practice,
      [](Session& session, EntryCycle&, std::uint8_t) { RunPracticeBandWindow(session); }},
+    {key::kAltZ, Practice,
+     [](Session& session, EntryCycle&, std::uint8_t) { ShowPracticeScoreWindow(session); }},
     {key::kCtrlF9, Practice,
      [](Session& session, EntryCycle&, std::uint8_t) {
        if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;

@@ -16,6 +16,7 @@
 #include "log/log_editor.h"
 #include "panes/help_window.h"
 #include "panes/main_screen.h"
+#include "panes/practice_score.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/right_column.h"
@@ -54,6 +55,14 @@ void ShowEarlierContacts(Session& session) {
     session.crt.Write(" " + s.entry.callText.Str());
   }
   ShowPreviousContacts(session);
+}
+
+void ShowPracticeScoreWindow(Session& session) {
+  const Crt::Cells behind = session.crt.Screen();
+  ShowPracticeScore(session);
+  Keyboard& keys = session.platform.keyboard;
+  if (keys.ReadKey() == 0) keys.ReadKey();
+  session.crt.Restore(behind);
 }
 
 bool SwitchFieldOrLog(Session& session) {

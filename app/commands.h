@@ -9,6 +9,8 @@ namespace olm {
 void ClearEntry(Session& session, EntryCycle& cycle);  // Alt+W
 void IncreaseReceivedNumber(Session& session);         // Alt+I
 void ShowEarlierContacts(Session& session);            // Alt+D
+// The practice run's score until a key, then the screen as it was (Alt+Z).
+void ShowPracticeScoreWindow(Session& session);
 // F12 and Ctrl+Enter move between the fields, or say the entry is to be
 // logged (true).
 [[nodiscard]] bool SwitchFieldOrLog(Session& session);

@@ -6,6 +6,7 @@
 #include "app/score_report.h"
 #include "logfile/cabrillo_submission.h"
 #include "logfile/working_log.h"
+#include "panes/practice_score.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
@@ -55,6 +56,8 @@ void ConfirmExit(Session& session) {
   OpenPane(crt, 1, 21, 80, 21, kBlack, kLightGrey);
   crt.GotoXY(31, 1);
   crt.Write("Writing contest results...");
+  // The practice run's score stays on the screen while the files are written.
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) ShowPracticeScore(session);
   session.platform.delay.Sleep(3 * session.state.keyer.settings.timingCalibration);
   WriteSettingsFile(session);
   WriteScoreTable(session);

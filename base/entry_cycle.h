@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/exchange_state.h"
 #include "base/message_set.h"
@@ -29,6 +30,7 @@ struct EntryCycle {
   MainLoopResult result = MainLoopResult::LOG;
   std::uint8_t sentCount = 0;  // exchange messages sent to the current station
   SimulatedCaller caller;
+  std::vector<SimulatedCaller> pile;  // the practice pile-up's callers not yet worked
   ClosingMessage closing;
 };
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/band_conditions.h"
 #include "base/band.h"
+#include "base/band_conditions.h"
 #include "base/enum_number.h"
 #include "base/exchange_state.h"
 #include "base/fixed_text.h"
@@ -133,11 +133,23 @@ struct KeyerState {
   std::uint16_t autoCqPauseUnits = 30;
 };
 
+// How a practice run goes: the contacts logged, those copied right, the
+// mistakes by kind and the callers who went away unworked.
+struct PracticeScore {
+  int logged = 0;
+  int copiedRight = 0;
+  int callMistakes = 0;
+  int exchangeMistakes = 0;
+  int gaveUp = 0;
+  std::int64_t startMs = 0;  // when the run began, on the monotonic clock
+};
+
 // The practice mode's own: the callers' speed and what the operator was told.
 struct PracticeState {
   std::uint8_t simSpeed = 14;  // 10..22
   BandConditions band;         // kept in the practice band file
   std::uint32_t runSeed = 0;   // the seed this run's callers are drawn with
+  PracticeScore score;
   // The operator was told that the callers cannot be heard.
   bool silentSpeakerTold = false;
 };

@@ -18,6 +18,10 @@ struct SimulatedCaller {
   std::uint16_t bandPitchHz = 0;
   std::uint8_t levelPercent = 100;
   bool flutters = false;
+  // In a pile-up: a caller who makes mistakes, and how many more calls it
+  // makes before it gives up.
+  bool lid = false;
+  std::uint8_t patience = 0;
 };
 
 }  // namespace olm

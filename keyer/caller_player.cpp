@@ -27,6 +27,14 @@ void CallerPlayer::PlayCallerCharacter(int code) {
       true, keys_, keyed_);
 }
 
+namespace {
+
+// How often the keys are looked at while the band plays: as often as
+// between the units of a fast station.
+constexpr int kKeyLookMs = 10;
+
+}  // namespace
+
 void CallerPlayer::PlayOnTheBand(const std::vector<KeyedSignal>& signals) {
   Speaker& speaker = session_.platform.speaker;
   std::int64_t lengthUs = 0;
@@ -34,10 +42,9 @@ void CallerPlayer::PlayOnTheBand(const std::vector<KeyedSignal>& signals) {
     speaker.Transmit(signal);
     lengthUs = std::max(lengthUs, signal.LengthUs());
   }
-  const int unitMs = session_.speeds.unitDelay[caller_.callerSpeedStep];
   const auto lengthMs = static_cast<int>((lengthUs + 999) / 1000);
   for (int waited = 0; waited < lengthMs;) {
-    const int step = std::min(unitMs, lengthMs - waited);
+    const int step = std::min(kKeyLookMs, lengthMs - waited);
     sender_.Wait(step, true);
     waited += step;
     if (keyed_ != Reaction::NONE && keys_.showChanges) keys_.showChanges(keyed_);

@@ -27,8 +27,8 @@ class CallerPlayer {
   // switch says; a waiting key is handled after every unit.
   void PlayCallerCharacter(int code);
   // The signals handed to the practice band at once, each playing by itself;
-  // waits until the last is over, handling a waiting key after every unit of
-  // the station. Esc fades them all out.
+  // waits until the last is over, handling a waiting key every few
+  // milliseconds. Esc fades them all out.
   void PlayOnTheBand(const std::vector<KeyedSignal>& signals);
 
  private:

@@ -113,7 +113,8 @@ void LogEntry(Session& session, EntryCycle& cycle) {
   if (s.entry.minuteText.Empty()) s.entry.minuteText = s.entry.previousMinute;
   NormalisedEntry entry = NormaliseEntry(session);
   // The practice station's copy is checked against the entry as it is logged.
-  if (s.contest.loggingMode == LoggingMode::CW_PLAY) WriteMistakes(session, cycle);
+  if (s.contest.loggingMode == LoggingMode::CW_PLAY)
+    CountPracticeContact(s.practice.score, WriteMistakes(session, cycle));
   LogQso(session, entry);
   if (s.entry.hourText != s.entry.previousHour.View())
     s.entry.previousHour = s.entry.hourText.View().substr(0, 2);

@@ -97,6 +97,7 @@ void SeedPractice(Session& session, std::uint32_t seed) {
 }
 
 void StartPracticeRun(Session& session) {
+  session.state.practice.score.startMs = session.platform.clock.MonotonicMs();
   ReadPracticeBandFile(session.platform.files, session.state.practice.band);
   SeedPractice(session, session.state.practice.band.seed);
 }

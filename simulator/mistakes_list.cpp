@@ -47,15 +47,31 @@ void AppendLine(Session& session, const std::string& mistake) {
 
 }  // namespace
 
-void WriteMistakes(Session& session, EntryCycle& cycle) {
+CopyingMistakes WriteMistakes(Session& session, EntryCycle& cycle) {
   auto& caller = cycle.caller;
-  if (caller.callerCheckCall.Empty()) return;
+  CopyingMistakes mistakes;
+  if (caller.callerCheckCall.Empty()) return mistakes;
   caller.callerNumber = PadRight(caller.callerNumber, 4);
-  if (caller.callerNumber != session.state.entry.exchangeText.View())
+  mistakes.exchange = caller.callerNumber != session.state.entry.exchangeText.View();
+  if (mistakes.exchange)
     AppendLine(session, caller.callerCheckCall.Str() + " sent " + caller.callerNumber.Str());
   caller.callerCheckCall = PadRight(caller.callerCheckCall, 12);
-  if (caller.callerCheckCall != session.state.entry.callText.View())
-    AppendLine(session, "Station: " + caller.callerCheckCall.Str());
+  mistakes.call = caller.callerCheckCall != session.state.entry.callText.View();
+  if (mistakes.call) AppendLine(session, "Station: " + caller.callerCheckCall.Str());
+  return mistakes;
+}
+
+void CountPracticeContact(PracticeScore& score, CopyingMistakes mistakes) {
+  ++score.logged;
+  if (!mistakes.call && !mistakes.exchange) ++score.copiedRight;
+  if (mistakes.call) ++score.callMistakes;
+  if (mistakes.exchange) ++score.exchangeMistakes;
+}
+
+int PracticeRatePerHour(const PracticeScore& score, std::int64_t nowMs) {
+  const std::int64_t elapsedMs = nowMs - score.startMs;
+  if (elapsedMs < 60'000) return 0;
+  return static_cast<int>(static_cast<std::int64_t>(score.logged) * 3'600'000 / elapsedMs);
 }
 
 }  // namespace olm

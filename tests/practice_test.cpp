@@ -120,7 +120,7 @@ const std::string kMistakesHeader =
     "BAND MODE UT STATION     SENT RCVD   Mistakes\r\n"
     "\r\n";
 
-TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListed) {
+TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListedAndCounted) {
   PracticeRun s;
   // Somebody answers: DL1XYZ, number 100 with cut T, 450 Hz, four steps above
   // the base speed; it sends its call alone. A turn comes before every key,
@@ -131,7 +131,7 @@ TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListed) {
   s.Draws({4});
   s.Silent(3);
   s.Draws({10});
-  s.Keys("{F1}{Wait 20000}DL1XY{Ins}{Wait 20000}1TT+{Wait 20000}");
+  s.Keys("{F1}{Wait 20000}DL1XY{Ins}{Wait 20000}1TT+{Wait 20000}{Alt+Z}");
   EXPECT_EQ(s.RunProgram().kind, Outcome::kScriptUsedUp) << s.Dump();
 
   EXPECT_EQ(Heard(s.speaker, 450, Unit(10)), "DL1XYZ 5NN 1TT");
@@ -146,6 +146,13 @@ TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListed) {
   EXPECT_EQ(s.Mistakes(), kMistakesHeader +
                               "14  CW 12:00 DL1XY        001 1TT    DL1XYZ sent 100 \r\n"
                               "14  CW 12:00 DL1XY        001 1TT    Station: DL1XYZ      \r\n");
+  // Alt+Z: the run's score, the mistakes by kind.
+  const std::string screen = s.Dump();
+  EXPECT_NE(screen.find("PRACTICE SCORE"), std::string::npos) << screen;
+  for (const char* row :
+       {"Contacts logged          1", "Copied right             0", "Mistakes: call           1",
+        "          exchange       1", "Went away unworked       0"})
+    EXPECT_NE(screen.find(row), std::string::npos) << row << "\n" << screen;
 }
 
 TEST(PracticeContact, ACalledStationAnswersWithItsReportAndLeavesAtOnceAfterTheExchange) {

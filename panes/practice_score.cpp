@@ -1,0 +1,39 @@
+#include "panes/practice_score.h"
+
+#include <string>
+
+#include "base/text.h"
+#include "screen/colours.h"
+#include "screen/pane.h"
+#include "simulator/mistakes_list.h"
+
+namespace olm {
+
+void ShowPracticeScore(Session& session) {
+  Crt& crt = session.crt;
+  const PracticeScore& score = session.state.practice.score;
+  constexpr int kLeft = 24, kTop = 6, kRight = 56, kBottom = 16;
+  OpenPane(crt, kLeft, kTop, kRight, kBottom, kBlue, kWhite);
+  DrawFrame(crt, 1, 1, kRight - kLeft + 1, kBottom - kTop + 1, kWhite);
+  crt.GotoXY(9, 1);
+  crt.Write(" PRACTICE SCORE ");
+  const int rate = PracticeRatePerHour(score, session.platform.clock.MonotonicMs());
+  const std::pair<const char*, int> rows[] = {
+      {"Contacts logged", score.logged},
+      {"Copied right", score.copiedRight},
+      {"Mistakes: call", score.callMistakes},
+      {"          exchange", score.exchangeMistakes},
+      {"Rate per hour", rate},
+      {"Went away unworked", score.gaveUp},
+  };
+  int y = 3;
+  for (const auto& [label, value] : rows) {
+    crt.GotoXY(4, y++);
+    crt.Write(PadRight(label, 20) + RightAligned(value, 6));
+  }
+  crt.GotoXY(4, y + 1);
+  crt.TextColor(kYellow);
+  crt.Write("Seed " + std::to_string(session.state.practice.runSeed));
+}
+
+}  // namespace olm
