@@ -4,6 +4,7 @@
 #include "keyer/caller_player.h"
 #include "keyer/keys_while_sending.h"
 #include "simulator/pileup.h"
+#include "simulator/qrm.h"
 #include "simulator/turn_decision.h"
 
 namespace olm {
@@ -18,6 +19,7 @@ void PlayPileupTurn(Session& session, EntryCycle& cycle, const CallerSource& sou
                        source, s.contest.ownCall.View(), session.platform.random);
   s.practice.score.gaveUp += turn.gaveUp;
   if (turn.replies.empty()) return;
+  if (auto qrm = QrmNowAndThen(source, session.platform.random)) turn.replies.push_back(*qrm);
   CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
@@ -42,7 +44,10 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
   if (s.practice.band.On()) {
-    player.PlayOnTheBand({CallerSignal(session, caller, reply.View())});
+    std::vector<KeyedSignal> signals{CallerSignal(session, caller, reply.View())};
+    if (auto qrm = QrmNowAndThen(source, session.platform.random))
+      signals.push_back(CallerSignal(session, qrm->station, qrm->text, qrm->startUs));
+    player.PlayOnTheBand(signals);
     return;
   }
   for (char c : reply.View()) {

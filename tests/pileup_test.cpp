@@ -1,4 +1,5 @@
 #include "simulator/pileup.h"
+#include "simulator/qrm.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,22 @@ TEST(Pileup, ALidCallsOverTheContactWithAnotherStation) {
     p.state = ExchangeState::EXCHANGE_SENT;
   }
   EXPECT_TRUE(calledOver);
+}
+
+TEST(Qrm, AnotherStationWorksNearTheFrequencyNowAndThenAndOnlyWithQrmOn) {
+  Pileup p;
+  for (int turn = 0; turn < 30; ++turn) EXPECT_FALSE(QrmNowAndThen(p.source, p.random));
+  p.source.band.qrm = true;
+  int heard = 0;
+  for (int turn = 0; turn < 30; ++turn) {
+    std::optional<PileReply> qrm = QrmNowAndThen(p.source, p.random);
+    if (!qrm) continue;
+    ++heard;
+    EXPECT_GE(std::abs(qrm->station.bandPitchHz - 600), 120) << qrm->text;
+    EXPECT_FALSE(qrm->text.empty());
+  }
+  EXPECT_GT(heard, 3);
+  EXPECT_LT(heard, 27);  // now and then, not always
 }
 
 }  // namespace
