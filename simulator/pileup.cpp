@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
+#include "simulator/band_sound.h"
 #include "simulator/caller_reply.h"
 
 namespace olm {
@@ -88,6 +90,24 @@ std::string WithAnError(std::string_view number, Random& random) {
   return wrong;
 }
 
+// A caller within this of another is drawn a new pitch, a few times: a
+// pile-up spread over the passband can be copied apart.
+constexpr int kApartHz = 70;
+
+void KeepApart(SimulatedCaller& caller, const std::vector<SimulatedCaller>& pile,
+               const BandConditions& band, Random& random) {
+  auto close = [&] {
+    return std::any_of(pile.begin(), pile.end(), [&](const SimulatedCaller& other) {
+      return std::abs(other.bandPitchHz - caller.bandPitchHz) < kApartHz;
+    });
+  };
+  for (int attempt = 0; attempt < 4 && close(); ++attempt) {
+    const int spread = PitchSpreadHz(band);
+    caller.bandPitchHz = static_cast<std::uint16_t>(
+        std::max(100, band.pitchHz - spread + random.Next(2 * spread + 1)));
+  }
+}
+
 // New callers join the pile after a CQ: about as many as the activity says,
 // none twice and none just worked.
 void Join(std::vector<SimulatedCaller>& pile, const SimulatedCaller& worked,
@@ -105,6 +125,7 @@ void Join(std::vector<SimulatedCaller>& pile, const SimulatedCaller& worked,
         continue;
       fresh->patience = static_cast<std::uint8_t>(kLeastPatience + random.Next(kMorePatience));
       fresh->lid = source.band.lids && random.Next(kLidOneIn) == 0;
+      KeepApart(*fresh, pile, source.band, random);
       pile.push_back(*fresh);
       break;
     }

@@ -2,7 +2,9 @@
 // end-to-end tests capture the speaker through ALSA's file plugin. Prints one
 // line for each finished transmission (one followed by most of a second of
 // silence): "<pitch in Hz> <unit in ms> <text>". A file still being written
-// is read up to its end.
+// is read up to its end. On a band of several stations and noise:
+// "--pitches" lists the pitches keyed, strongest first, and a pitch in Hz as
+// the second argument reads only what was keyed there.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,71 @@ std::vector<Run> Runs(const Samples& s) {
   return runs;
 }
 
+// The strength at `hertz` over each millisecond, from the 25 ms before it
+// under a Hann window: narrow enough, and with low enough side lobes, to tell
+// apart stations 70 Hz apart.
+std::vector<double> Strength(const Samples& s, double hertz) {
+  const std::size_t window = static_cast<std::size_t>(s.rate / 40);
+  const std::size_t hop = static_cast<std::size_t>(s.rate / 1000);
+  const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / s.rate);
+  std::vector<double> hann(window);
+  for (std::size_t i = 0; i < window; ++i)
+    hann[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / window);
+  std::vector<double> strength;
+  for (std::size_t end = window; end <= s.first.size(); end += hop) {
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < window; ++i) {
+      double s0 = s.first[end - window + i] * hann[i] + coefficient * s1 - s2;
+      s2 = s1;
+      s1 = s0;
+    }
+    strength.push_back(std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)));
+  }
+  return strength;
+}
+
+// The runs of one pitch, its tone counted as on above a third of its peak.
+std::vector<Run> RunsAt(const Samples& s, double hertz) {
+  std::vector<double> strength = Strength(s, hertz);
+  std::vector<Run> runs;
+  if (strength.empty()) return runs;
+  const double peak = *std::max_element(strength.begin(), strength.end());
+  const long crossingsPerMs = std::lround(2 * hertz / 1000);
+  for (double value : strength) {
+    bool on = value > peak / 3;
+    if (runs.empty() || runs.back().on != on) runs.push_back({on, 0, 0});
+    ++runs.back().ms;
+    if (on) runs.back().crossings += crossingsPerMs;
+  }
+  return runs;
+}
+
+// The pitches keyed between 200 and 1200 Hz, strongest first: the peaks of
+// the spectrum of the loudest moments, 60 Hz apart at least.
+std::vector<int> Pitches(const Samples& s) {
+  std::vector<std::pair<double, int>> spectrum;
+  for (int hertz = 200; hertz <= 1200; hertz += 10) {
+    std::vector<double> strength = Strength(s, hertz);
+    std::sort(strength.begin(), strength.end());
+    // Keyed tones stand out in the loudest few per cent of the time.
+    double loud = strength.empty() ? 0 : strength[strength.size() * 97 / 100];
+    spectrum.push_back({loud, hertz});
+  }
+  std::vector<std::pair<double, int>> peaks;
+  for (std::size_t i = 1; i + 1 < spectrum.size(); ++i)
+    if (spectrum[i].first > spectrum[i - 1].first && spectrum[i].first >= spectrum[i + 1].first)
+      peaks.push_back(spectrum[i]);
+  std::sort(peaks.rbegin(), peaks.rend());
+  std::vector<int> pitches;
+  for (const auto& [strength, hertz] : peaks) {
+    if (strength < peaks.front().first / 4) break;
+    bool apart = true;
+    for (int p : pitches) apart = apart && std::abs(p - hertz) >= 60;
+    if (apart) pitches.push_back(hertz);
+  }
+  return pitches;
+}
+
 // One transmission: tones and the gaps between them, from its first tone.
 void Print(const std::vector<Run>& part) {
   int shortest = part.front().ms;
@@ -116,12 +184,17 @@ void Print(const std::vector<Run>& part) {
 
 int main(int argc, char** argv) {
   Samples samples;
-  if (argc != 2 || !Read(argv[1], samples)) {
-    std::fprintf(stderr, "usage: wav_morse FILE.wav (16-bit PCM)\n");
+  if (argc < 2 || argc > 3 || !Read(argv[1], samples)) {
+    std::fprintf(stderr, "usage: wav_morse FILE.wav [--pitches | HZ] (16-bit PCM)\n");
     return 2;
   }
+  const std::string mode = argc == 3 ? argv[2] : "";
+  if (mode == "--pitches") {
+    for (int hertz : Pitches(samples)) std::printf("%d\n", hertz);
+    return 0;
+  }
   std::vector<Run> part;
-  for (const Run& r : Runs(samples)) {
+  for (const Run& r : mode.empty() ? Runs(samples) : RunsAt(samples, std::stod(mode))) {
     if (!r.on && r.ms >= kBreakMs) {
       if (!part.empty()) Print(part);
       part.clear();

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# CW practice on a band with a pile-up, heard through the sound system: a
+# HOME whose .asoundrc sends ALSA's default output to a WAV file (the file
+# plugin, with the null device behind it). With the sidetone off, the callers
+# of a CQ are read back from the file pitch by pitch: two at least, each a
+# call of the stations database, at pitches of their own.
+# Skips (77) where ALSA is not there to write the file.
+set -euo pipefail
+logger=$(realpath "$1")
+decoder=$(realpath "$3")
+source "$(dirname "$0")/tmux_helpers.bash"
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+home="$work/home"
+wav="$work/capture.wav"
+mkdir -p "$home"
+cat >"$home/.asoundrc" <<ASOUND
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$wav"
+  format "wav"
+}
+ASOUND
+stations="DL1XYZ OE3ABC F5KLM G4RST I2QWE SP9TUV"
+printf '%s\r\n' $stations >"$work/OLM.DTA"
+printf 'F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\n' >"$work/Texts.lst"
+# Three or more callers after a CQ, spread over a wide band-pass; a seed.
+printf 'ACTIVITY=4\r\nBANDWIDTH=1000\r\nSEED=4242\r\n' >"$work/Practice.ini"
+
+start_shell
+t send-keys -t e2e "env HOME='$home' '$logger'; echo EXIT=\$?" Enter
+wait_for 'kB of free memory'
+first_setup Up Up
+t send-keys -t e2e Enter
+for _ in $(seq 50); do
+  screen | grep -q 'checking CW speed' && t send-keys -t e2e n
+  screen | grep -q 'Alt+H = HELP' && break
+  sleep 0.2
+done
+wait_for 'Alt+H = HELP'
+
+# The band's noise makes ALSA write the file from the start: no file means
+# no ALSA here.
+for _ in $(seq 50); do
+  [ -s "$wav" ] && break
+  sleep 0.1
+done
+[ -s "$wav" ] || skip "ALSA wrote no capture file (libasound.so.2 or its configuration is missing)"
+
+# The sidetone off (Ctrl+S), then a CQ; the callers follow it.
+t send-keys -t e2e C-s F1
+# The first two pitches keyed, each read as a call of the database.
+calls_heard() {
+  local pitches pitch line
+  mapfile -t pitches < <("$decoder" "$wav" --pitches 2>/dev/null)
+  [ "${#pitches[@]}" -ge 2 ] || return 1
+  calls=()
+  for pitch in "${pitches[@]:0:2}"; do
+    line=$("$decoder" "$wav" "$pitch" 2>/dev/null | tail -1)
+    [[ "$line" =~ ^[0-9]+\ [0-9]+\ (DE\ )?([A-Z0-9]+)( ([A-Z0-9]+))?$ ]] || return 1
+    calls+=("${BASH_REMATCH[2]}@$pitch")
+  done
+}
+deadline=$((SECONDS + 30))
+until calls_heard; do
+  [ $SECONDS -lt $deadline ] || fail "two callers were not heard apart: $("$decoder" "$wav" --pitches | tr '\n' ' ')"
+  sleep 1
+done
+echo "heard: ${calls[*]}"
+first=${calls[0]%@*}
+second=${calls[1]%@*}
+for call in "$first" "$second"; do
+  [[ " $stations " == *" $call "* ]] || fail "$call is no station of the database"
+done
+[ "$first" != "$second" ] || fail "one call at two pitches: ${calls[*]}"
+
+exit_logger
+echo "PASS"
