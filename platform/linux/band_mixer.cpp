@@ -96,18 +96,14 @@ void BandMixer::SetBand(const BandSound& band) {
 
 void BandMixer::Add(const KeyedSignal& signal) {
   const double controlRate = rate_ / static_cast<double>(controlFrames_);
-  Playing p{signal,
-            0,
-            FramesOf(signal.startUs, rate_),
-            false,
-            false,
-            false,
-            0,
-            0,
-            std::min(signal.pitchHz, rate_ / 2 - 1) / rate_,
-            signal.qsbDepthDb > 0 ? std::pow(10.0, -signal.qsbDepthDb / 20) : 1,
-            Fading(kQsbCornerHz, controlRate, nextSeed_++),
-            Fading(kFlutterCornerHz, controlRate, nextSeed_++)};
+  Fading qsb(kQsbCornerHz, controlRate, nextSeed_++);
+  Fading flutter(kFlutterCornerHz, controlRate, nextSeed_++);
+  Playing p{
+      .signal = signal, .left = FramesOf(signal.startUs, rate_), .qsb = qsb, .flutter = flutter};
+  const double angle = 2 * std::numbers::pi * std::min(signal.pitchHz, rate_ / 2 - 1) / rate_;
+  p.turnRe = std::cos(angle);
+  p.turnIm = std::sin(angle);
+  p.floorGain = signal.qsbDepthDb > 0 ? std::pow(10.0, -signal.qsbDepthDb / 20) : 1;
   signals_.push_back(std::move(p));
 }
 
@@ -143,9 +139,10 @@ double BandMixer::SignalSample(Playing& p, std::size_t frameInBlock) {
       (p.qsbFrom + (p.qsbTo - p.qsbFrom) * t) * (p.flutterFrom + (p.flutterTo - p.flutterFrom) * t);
   const double edge =
       p.ramp < rampFrames_ ? 0.5 - 0.5 * std::cos(std::numbers::pi * p.ramp / rampFrames_) : 1.0;
-  const double value = p.signal.level * fading * edge * std::sin(2 * std::numbers::pi * p.phase);
-  p.phase += p.step;
-  if (p.phase >= 1) p.phase -= 1;
+  const double value = p.signal.level * fading * edge * p.im;
+  const double re = p.re * p.turnRe - p.im * p.turnIm;
+  p.im = p.re * p.turnIm + p.im * p.turnRe;
+  p.re = re;
   return value;
 }
 
@@ -168,6 +165,10 @@ void BandMixer::Render(std::int16_t* out, std::size_t frames) {
   for (std::size_t done = 0; done < frames;) {
     const std::size_t block = std::min({frames - done, controlFrames_, tone.size()});
     for (Playing& p : signals_) {
+      // Rounding would let the phasor's length drift: set it back to 1.
+      const double length = std::sqrt(p.re * p.re + p.im * p.im);
+      p.re /= length;
+      p.im /= length;
       p.qsbFrom = p.qsbTo;
       p.flutterFrom = p.flutterTo;
       if (p.signal.qsbDepthDb > 0) p.qsbTo = std::clamp(p.qsb.Next(), p.floorGain, 1.0);

@@ -49,9 +49,11 @@ class BandMixer {
     std::size_t element = 0;  // the element now keyed
     std::int64_t left = 0;    // frames of the start or the element left
     bool started = false, down = false, stopping = false;
-    int ramp = 0;                // 0 silent .. rampFrames_ full
-    double phase = 0, step = 0;  // cycles
-    double floorGain = 0;        // the fading's lowest gain
+    int ramp = 0;  // 0 silent .. rampFrames_ full
+    // The tone as a unit phasor turned by one frame's angle each frame: its
+    // imaginary part is the sine.
+    double re = 1, im = 0, turnRe = 1, turnIm = 0;
+    double floorGain = 0;  // the fading's lowest gain
     Fading qsb, flutter;
     double qsbFrom = 1, qsbTo = 1, flutterFrom = 1, flutterTo = 1;
     bool Done() const;
