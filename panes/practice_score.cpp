@@ -14,7 +14,8 @@ void ShowPracticeScore(Session& session) {
   const PracticeScore& score = session.state.practice.score;
   constexpr int kLeft = 24, kTop = 6, kRight = 56, kBottom = 16;
   OpenPane(crt, kLeft, kTop, kRight, kBottom, kBlue, kWhite);
-  DrawFrame(crt, 1, 1, kRight - kLeft + 1, kBottom - kTop + 1, kWhite);
+  // Short of the window's last column: a character there would scroll it.
+  DrawFrame(crt, 1, 1, kRight - kLeft, kBottom - kTop + 1, kWhite);
   crt.GotoXY(9, 1);
   crt.Write(" PRACTICE SCORE ");
   const int rate = PracticeRatePerHour(score, session.platform.clock.MonotonicMs());
@@ -31,7 +32,7 @@ void ShowPracticeScore(Session& session) {
     crt.GotoXY(4, y++);
     crt.Write(PadRight(label, 20) + RightAligned(value, 6));
   }
-  crt.GotoXY(4, y + 1);
+  crt.GotoXY(4, y);
   crt.TextColor(kYellow);
   crt.Write("Seed " + std::to_string(session.state.practice.runSeed));
 }

@@ -14,7 +14,7 @@ namespace olm {
 
 namespace {
 
-constexpr int kLeft = 18, kTop = 5, kRight = 62;
+constexpr int kLeft = 16, kTop = 5, kRight = 65;
 
 // One row of the window: how it reads and how it changes. A number row takes
 // digits; `Step` moves it by its step within its range.
@@ -104,8 +104,9 @@ void Draw(Session& session, const BandConditions& band, std::size_t chosen) {
   Crt& crt = session.crt;
   const int bottom = kTop + static_cast<int>(kRows.size()) + 5;
   OpenPane(crt, kLeft, kTop, kRight, bottom, kBlue, kWhite);
-  DrawFrame(crt, 1, 1, kRight - kLeft + 1, bottom - kTop + 1, kWhite);
-  crt.GotoXY(14, 1);
+  // Short of the window's last column: a character there would scroll it.
+  DrawFrame(crt, 1, 1, kRight - kLeft, bottom - kTop + 1, kWhite);
+  crt.GotoXY(18, 1);
   crt.Write(" PRACTICE BAND ");
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row& row = kRows[i];

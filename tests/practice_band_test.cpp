@@ -56,6 +56,9 @@ TEST(PracticeBand, ASeedTypedInTheWindowSeedsTheCallersDraws) {
   s.Run("{Alt+G}{Up}4711");
   EXPECT_NE(s.Dump().find("Seed         4711"), std::string::npos) << s.Dump();
   EXPECT_NE(s.Dump().find("This run's seed:"), std::string::npos);
+  // The whole window shows, its frame and title on its top row.
+  EXPECT_EQ(s.Text(16, 5, 1), "\xC9");
+  EXPECT_NE(s.Row(5).find("PRACTICE BAND"), std::string::npos) << s.Dump();
 
   Practice kept;
   kept.Run("{Alt+G}{Up}4711{Enter}");

@@ -148,7 +148,8 @@ TEST(PracticeContact, ACqIsAnsweredAndEveryCopyingMistakeIsListedAndCounted) {
                               "14  CW 12:00 DL1XY        001 1TT    Station: DL1XYZ      \r\n");
   // Alt+Z: the run's score, the mistakes by kind.
   const std::string screen = s.Dump();
-  EXPECT_NE(screen.find("PRACTICE SCORE"), std::string::npos) << screen;
+  EXPECT_NE(s.Row(6).find("PRACTICE SCORE"), std::string::npos) << screen;
+  EXPECT_EQ(s.Text(24, 6, 1), "\xC9");  // its frame whole
   for (const char* row :
        {"Contacts logged          1", "Copied right             0", "Mistakes: call           1",
         "          exchange       1", "Went away unworked       0"})
