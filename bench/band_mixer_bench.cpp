@@ -2,6 +2,7 @@
 // clean a keyed signal's spectrum is.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -44,10 +45,14 @@ void BM_BandMixerFullPileup(benchmark::State& state) {
   // One period of the sound thread, 5 ms.
   std::vector<std::int16_t> period(static_cast<std::size_t>(rate / 200));
   int periods = 0;
+  double slowestUs = 0;
   const auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) {
     mixer.SetTone(periods % 20 < 10 ? 588 : 0);
+    const auto start = std::chrono::steady_clock::now();
     mixer.Render(period.data(), period.size());
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    slowestUs = std::max(slowestUs, took.count());
     benchmark::DoNotOptimize(period.data());
     // The stations keep calling: new ones when the last have ended (a
     // transmission lasts some 10 s, 2000 periods).
@@ -56,9 +61,16 @@ void BM_BandMixerFullPileup(benchmark::State& state) {
   // The share of a core: a period's time against its 5 ms, in per cent.
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
   state.counters["percent_of_a_core"] = spent.count() / periods / 0.005 * 100;
+  // An underrun needs a period that takes longer to mix than it lasts.
+  state.counters["slowest_period_us"] = slowestUs;
   state.SetLabel("9 stations, QSB, flutter, QRN, 500 Hz band-pass, sidetone");
 }
-BENCHMARK(BM_BandMixerFullPileup)->Arg(48000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+// Ten minutes of sound: 120 000 periods.
+BENCHMARK(BM_BandMixerFullPileup)
+    ->Arg(48000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(SmokeRun() ? 10 : 120'000);
 
 // The spectrum of a keyed signal: its level 1 kHz off the tone, against the
 // tone, over dits at 48 WPM (the sharpest keying there is). Raised-cosine

@@ -11,6 +11,7 @@
 #include "keyer/keyed_elements.h"
 #include "keyer/morse.h"
 #include "platform/linux/tone_synth.h"
+#include "simulator/band_sound.h"
 #include "tests/support/keyed_text.h"
 
 namespace olm {
@@ -178,6 +179,25 @@ TEST(BandMixer, StoppedSignalsFadeOutAtOnceWithoutAClick) {
   for (std::size_t i = 1; i < after.size(); ++i)
     largestStep = std::max(largestStep, std::abs(after[i] - after[i - 1]));
   EXPECT_LT(largestStep, 2500);  // a sine of this level at 600 Hz moves ~1000 a sample
+}
+
+TEST(BandSound, EveryConditionOffIsNoBandAndQrnRaisesTheNoiseFloor) {
+  EXPECT_FALSE(BandSoundOf({}, 1).on);
+  EXPECT_TRUE(BandSoundOf({.activity = 2}, 1).on);
+  // The floor is the quieter half of the time, past the crashes.
+  auto floor = [](const BandConditions& conditions) {
+    BandMixer mixer(kRate);
+    mixer.SetBand(BandSoundOf(conditions, 4));
+    std::vector<std::int16_t> band = Render(mixer, 5);
+    std::vector<double> tenths;
+    for (std::size_t at = 0; at + kRate / 10 <= band.size(); at += kRate / 10)
+      tenths.push_back(Rms(band, at, at + kRate / 10));
+    std::sort(tenths.begin(), tenths.end());
+    return tenths[tenths.size() / 2];
+  };
+  const double quiet = floor({.qsbDepthDb = 10}), noisy = floor({.qsbDepthDb = 10, .qrn = true});
+  EXPECT_GT(quiet, 0);  // a band is never digital silence
+  EXPECT_GT(noisy, 2 * quiet);
 }
 
 TEST(KeyedElements, FollowTheKeyersCharacterRules) {
