@@ -59,7 +59,7 @@ t send-keys -t e2e M-h
 wait_for 'Alt+A   Set AUTO-CQ delay'
 screen | grep -q 'PgUp ↑            PgDwn ↓' || fail "no arrows in the help header"
 t send-keys -t e2e NPage
-wait_for 'Ctrl+W  Clear QSO'
+wait_for 'Alt+PgDwn  Dec Sent_NR'
 t send-keys -t e2e NPage
 wait_for 'STOP CW sending'
 
