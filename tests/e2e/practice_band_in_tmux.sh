@@ -63,20 +63,22 @@ calls_heard() {
   for pitch in "${pitches[@]:0:2}"; do
     line=$("$decoder" "$wav" "$pitch" 2>/dev/null | tail -1)
     [[ "$line" =~ ^[0-9]+\ [0-9]+\ (DE\ )?([A-Z0-9]+)( ([A-Z0-9]+))?$ ]] || return 1
+    # A transmission still going on may read as a part of a call: not yet.
+    [[ " $stations " == *" ${BASH_REMATCH[2]} "* ]] || return 1
     calls+=("${BASH_REMATCH[2]}@$pitch")
   done
 }
 deadline=$((SECONDS + 30))
 until calls_heard; do
-  [ $SECONDS -lt $deadline ] || fail "two callers were not heard apart: $("$decoder" "$wav" --pitches | tr '\n' ' ')"
+  if [ $SECONDS -ge $deadline ]; then
+    for pitch in $("$decoder" "$wav" --pitches); do echo "at $pitch Hz: $("$decoder" "$wav" "$pitch" | tr '\n' '|')"; done
+    fail "two callers of the database were not heard apart"
+  fi
   sleep 1
 done
 echo "heard: ${calls[*]}"
 first=${calls[0]%@*}
 second=${calls[1]%@*}
-for call in "$first" "$second"; do
-  [[ " $stations " == *" $call "* ]] || fail "$call is no station of the database"
-done
 [ "$first" != "$second" ] || fail "one call at two pitches: ${calls[*]}"
 
 exit_logger
