@@ -91,12 +91,12 @@ std::vector<Run> Runs(const Samples& s) {
   return runs;
 }
 
-// The strength at `hertz` over each millisecond, from the 25 ms before it
-// under a Hann window: narrow enough, and with low enough side lobes, to tell
-// apart stations 70 Hz apart.
-std::vector<double> Strength(const Samples& s, double hertz) {
+// The strength at `hertz` every `hopMs`, from the 25 ms before it under a
+// Hann window: narrow enough, and with low enough side lobes, to tell apart
+// stations 70 Hz apart.
+std::vector<double> Strength(const Samples& s, double hertz, int hopMs = 1) {
   const std::size_t window = static_cast<std::size_t>(s.rate / 40);
-  const std::size_t hop = static_cast<std::size_t>(s.rate / 1000);
+  const std::size_t hop = static_cast<std::size_t>(s.rate / 1000 * hopMs);
   const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / s.rate);
   std::vector<double> hann(window);
   for (std::size_t i = 0; i < window; ++i)
@@ -135,7 +135,8 @@ std::vector<Run> RunsAt(const Samples& s, double hertz) {
 std::vector<int> Pitches(const Samples& s) {
   std::vector<std::pair<double, int>> spectrum;
   for (int hertz = 200; hertz <= 1200; hertz += 10) {
-    std::vector<double> strength = Strength(s, hertz);
+    // A look every 10 ms is enough for the spectrum.
+    std::vector<double> strength = Strength(s, hertz, 10);
     std::sort(strength.begin(), strength.end());
     // Keyed tones stand out in the loudest few per cent of the time.
     double loud = strength.empty() ? 0 : strength[strength.size() * 97 / 100];
