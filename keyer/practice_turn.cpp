@@ -1,5 +1,8 @@
 #include "keyer/practice_turn.h"
 
+#include <utility>
+#include <vector>
+
 #include "keyer/band_signals.h"
 #include "keyer/caller_player.h"
 #include "keyer/keys_while_sending.h"
@@ -11,22 +14,28 @@ namespace olm {
 
 namespace {
 
-// The pile-up's turn: every caller it brings on the band at once.
+// Every transmission of the turn handed to the band at once after the
+// turn-around, with the QRM of the moment.
+void PlayOnTheBand(Session& session, EntryCycle& cycle, const CallerSource& source,
+                   std::vector<PileReply> replies) {
+  auto& s = session.state;
+  if (auto qrm = QrmNowAndThen(source, session.platform.random)) replies.push_back(*qrm);
+  CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
+  player.Wait(s.keyer.pttDelayUnits);  // the turn-around
+  s.keyer.pendingCommand = PendingCommand::NONE;
+  std::vector<KeyedSignal> signals;
+  for (const PileReply& reply : replies)
+    signals.push_back(CallerSignal(session, reply.station, reply.text, reply.startUs));
+  player.PlayOnTheBand(signals);
+}
+
 void PlayPileupTurn(Session& session, EntryCycle& cycle, const CallerSource& source) {
   auto& s = session.state;
   PileTurn turn =
       DecidePileupTurn(s.keyer.exchangeState, cycle.caller, cycle.pile, s.entry.callText.View(),
                        source, s.contest.ownCall.View(), session.platform.random);
   s.practice.score.gaveUp += turn.gaveUp;
-  if (turn.replies.empty()) return;
-  if (auto qrm = QrmNowAndThen(source, session.platform.random)) turn.replies.push_back(*qrm);
-  CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
-  player.Wait(s.keyer.pttDelayUnits);  // the turn-around
-  s.keyer.pendingCommand = PendingCommand::NONE;
-  std::vector<KeyedSignal> signals;
-  for (const PileReply& reply : turn.replies)
-    signals.push_back(CallerSignal(session, reply.station, reply.text, reply.startUs));
-  player.PlayOnTheBand(signals);
+  if (!turn.replies.empty()) PlayOnTheBand(session, cycle, source, std::move(turn.replies));
 }
 
 }  // namespace
@@ -40,16 +49,10 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
                                             s.contest.ownCall.View(), session.platform.random);
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
+  if (s.practice.band.On()) return PlayOnTheBand(session, cycle, source, {{caller, reply.Str()}});
   CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
-  if (s.practice.band.On()) {
-    std::vector<KeyedSignal> signals{CallerSignal(session, caller, reply.View())};
-    if (auto qrm = QrmNowAndThen(source, session.platform.random))
-      signals.push_back(CallerSignal(session, qrm->station, qrm->text, qrm->startUs));
-    player.PlayOnTheBand(signals);
-    return;
-  }
   for (char c : reply.View()) {
     if (s.keyer.stopRequested) break;
     if (c == ' ')
