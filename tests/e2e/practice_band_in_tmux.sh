@@ -1,56 +1,24 @@
 #!/usr/bin/env bash
-# CW practice on a band with a pile-up, heard through the sound system: a
-# HOME whose .asoundrc sends ALSA's default output to a WAV file (the file
-# plugin, with the null device behind it). With the sidetone off, the callers
-# of a CQ are read back from the file pitch by pitch: two at least, each a
-# call of the stations database, at pitches of their own.
+# CW practice on a band with a pile-up, heard through the sound system and
+# captured in a WAV file (sound_capture.bash). With the sidetone off, the
+# callers of a CQ are read back from the file pitch by pitch: two at least,
+# each a call of the stations database, at pitches of their own.
 # Skips (77) where ALSA is not there to write the file.
 set -euo pipefail
 logger=$(realpath "$1")
 decoder=$(realpath "$3")
 source "$(dirname "$0")/tmux_helpers.bash"
+source "$(dirname "$0")/sound_capture.bash"
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
-home="$work/home"
-wav="$work/capture.wav"
-mkdir -p "$home"
-cat >"$home/.asoundrc" <<ASOUND
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$wav"
-  format "wav"
-}
-ASOUND
 stations="DL1XYZ OE3ABC F5KLM G4RST I2QWE SP9TUV"
 printf '%s\r\n' $stations >"$work/OLM.DTA"
 printf 'F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\n' >"$work/Texts.lst"
 # Three or more callers after a CQ, spread over a wide band-pass; a seed.
 printf 'ACTIVITY=4\r\nBANDWIDTH=1000\r\nSEED=4242\r\n' >"$work/Practice.ini"
 
-start_shell
-t send-keys -t e2e "env HOME='$home' '$logger'; echo EXIT=\$?" Enter
-wait_for 'kB of free memory'
-first_setup Up Up
-t send-keys -t e2e Enter
-for _ in $(seq 50); do
-  screen | grep -q 'checking CW speed' && t send-keys -t e2e n
-  screen | grep -q 'Alt+H = HELP' && break
-  sleep 0.2
-done
-wait_for 'Alt+H = HELP'
-
-# The band's noise makes ALSA write the file from the start: no file means
-# no ALSA here.
-for _ in $(seq 50); do
-  [ -s "$wav" ] && break
-  sleep 0.1
-done
-[ -s "$wav" ] || skip "ALSA wrote no capture file (libasound.so.2 or its configuration is missing)"
+start_practice
+# The band's noise sounds from the start.
+wait_for_capture
 
 # The sidetone off (Ctrl+S), then a CQ; the callers follow it.
 t send-keys -t e2e C-s F1

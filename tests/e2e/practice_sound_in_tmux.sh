@@ -1,48 +1,20 @@
 #!/usr/bin/env bash
-# CW practice heard through the sound system: a HOME whose .asoundrc sends
-# ALSA's default output to a WAV file (the file plugin, with the null device
-# behind it, so no sound card is needed). With the sidetone off only the
-# simulated station sounds after a first TU; its answers to a CQ and to the exchange are read
+# CW practice heard through the sound system, captured in a WAV file
+# (sound_capture.bash). With the sidetone off only the simulated station
+# sounds after a first TU; its answers to a CQ and to the exchange are read
 # back from the tones of the file and checked against the reply table.
 # Skips (77) where ALSA is not there to write the file.
 set -euo pipefail
 logger=$(realpath "$1")
 decoder=$(realpath "$3")
 source "$(dirname "$0")/tmux_helpers.bash"
+source "$(dirname "$0")/sound_capture.bash"
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
-home="$work/home"
-wav="$work/capture.wav"
-mkdir -p "$home"
-cat >"$home/.asoundrc" <<EOF
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$wav"
-  format "wav"
-}
-EOF
 # One station in the database, so the caller's call is known; short messages.
 printf 'DL1XYZ\r\n' >"$work/OLM.DTA"
 printf 'F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\n' >"$work/Texts.lst"
 
-start_shell
-t send-keys -t e2e "env HOME='$home' '$logger'; echo EXIT=\$?" Enter
-wait_for 'kB of free memory'
-
-# A first start in CW_PLAY without a keyer port.
-first_setup Up Up
-t send-keys -t e2e Enter
-for _ in $(seq 50); do
-  screen | grep -q 'checking CW speed' && t send-keys -t e2e n
-  screen | grep -q 'Alt+H = HELP' && break
-  sleep 0.2
-done
-wait_for 'Alt+H = HELP'
+start_practice
 screen | grep -q 'CW  PLAY' || fail "not in CW practice"
 
 # The station's finished transmissions so far, one a line.
@@ -59,11 +31,7 @@ wait_heard() {  # count [seconds]
 # F3 sends TU with the sidetone, which makes ALSA write the file: no file
 # means no ALSA here.
 t send-keys -t e2e F3
-for _ in $(seq 50); do
-  [ -s "$wav" ] && break
-  sleep 0.1
-done
-[ -s "$wav" ] || skip "ALSA wrote no capture file (libasound.so.2 or its configuration is missing)"
+wait_for_capture
 wait_heard 1 10 || fail "the sidetone is not in the capture"
 [[ "$(heard | sed -n 1p)" =~ ^(58[3-9]|59[0-3])\ [0-9]+\ TU$ ]] || fail "the sidetone is not TU at 588 Hz: $(heard)"
 
