@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "bench/smoke.h"
 #include "keyer/keyed_elements.h"
 #include "keyer/morse.h"
 #include "platform/linux/band_mixer.h"
+#include "tests/support/tone_level.h"
 
 namespace olm {
 namespace {
@@ -89,16 +89,8 @@ void BM_KeyingSplatter(benchmark::State& state) {
     std::vector<std::int16_t> out(static_cast<std::size_t>(signal.LengthUs() * kRate / 1'000'000));
     mixer.Render(out.data(), out.size());
     auto power = [&](double hertz) {
-      const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / kRate);
-      double s1 = 0, s2 = 0;
-      for (std::size_t i = 0; i < out.size(); ++i) {
-        const double hann =
-            0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / out.size());
-        const double s0 = out[i] * hann + coefficient * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-      }
-      return s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+      const double level = test::ToneLevel(out.data(), out.size(), hertz, kRate);
+      return level * level;
     };
     splatterDb = 10 * std::log10(power(1600) / power(600));
     benchmark::DoNotOptimize(splatterDb);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/linux/tone_synth.h"
 #include "simulator/band_sound.h"
 #include "tests/support/keyed_text.h"
+#include "tests/support/tone_level.h"
 
 namespace olm {
 namespace {
@@ -32,19 +32,7 @@ std::vector<std::int16_t> Render(BandMixer& mixer, double seconds) {
 
 // The strength at `hertz` over each millisecond, from the 8 ms before it.
 std::vector<double> Strength(const std::vector<std::int16_t>& samples, double hertz) {
-  constexpr std::size_t kWindow = kRate / 125, kHop = kRate / 1000;
-  std::vector<double> strength;
-  const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / kRate);
-  for (std::size_t end = kWindow; end <= samples.size(); end += kHop) {
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = end - kWindow; i < end; ++i) {
-      double s0 = samples[i] + coefficient * s1 - s2;
-      s2 = s1;
-      s1 = s0;
-    }
-    strength.push_back(std::sqrt(s1 * s1 + s2 * s2 - coefficient * s1 * s2) / kWindow);
-  }
-  return strength;
+  return test::ToneLevels(samples, hertz, kRate, 8, 1);
 }
 
 // What was keyed at `hertz`, copied at a unit of unitMs.

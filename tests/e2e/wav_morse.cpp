@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "tests/support/keyed_text.h"
+#include "tests/support/tone_level.h"
 
 namespace {
 
@@ -91,27 +91,10 @@ std::vector<Run> Runs(const Samples& s) {
   return runs;
 }
 
-// The strength at `hertz` every `hopMs`, from the 25 ms before it under a
-// Hann window: narrow enough, and with low enough side lobes, to tell apart
-// stations 70 Hz apart.
+// The strength at `hertz` every `hopMs`, from the 25 ms before it: narrow
+// enough, and with low enough side lobes, to tell apart stations 70 Hz apart.
 std::vector<double> Strength(const Samples& s, double hertz, int hopMs = 1) {
-  const std::size_t window = static_cast<std::size_t>(s.rate / 40);
-  const std::size_t hop = static_cast<std::size_t>(s.rate / 1000 * hopMs);
-  const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / s.rate);
-  std::vector<double> hann(window);
-  for (std::size_t i = 0; i < window; ++i)
-    hann[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / window);
-  std::vector<double> strength;
-  for (std::size_t end = window; end <= s.first.size(); end += hop) {
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = 0; i < window; ++i) {
-      double s0 = s.first[end - window + i] * hann[i] + coefficient * s1 - s2;
-      s2 = s1;
-      s1 = s0;
-    }
-    strength.push_back(std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)));
-  }
-  return strength;
+  return olm::test::ToneLevels(s.first, hertz, s.rate, 25, hopMs);
 }
 
 // The runs of one pitch, its tone counted as on above a third of its peak.
