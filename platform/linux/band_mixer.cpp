@@ -10,9 +10,6 @@ namespace olm {
 
 namespace {
 
-// A station at level 1 is as loud as the sidetone.
-constexpr double kFullScale = 0.35 * 32767;
-constexpr double kRampSeconds = 0.005;  // the raised-cosine edge of a key-down
 // How fast the fading moves: QSB over seconds, flutter's buzz many times a second.
 constexpr double kQsbCornerHz = 0.12;
 constexpr double kFlutterCornerHz = 18;
@@ -47,7 +44,7 @@ double BandMixer::Fading::Next() {
 }
 
 bool BandMixer::Playing::Done() const {
-  return ramp == 0 && (stopping || (started && element >= signal.elementsUs.size()));
+  return edge.Silent() && (stopping || (started && element >= signal.elementsUs.size()));
 }
 
 double BandMixer::Section::Filter(double x) {
@@ -61,7 +58,6 @@ double BandMixer::Section::Filter(double x) {
 
 BandMixer::BandMixer(int sampleRate)
     : rate_(std::max(sampleRate, 1000)),
-      rampFrames_(std::max(1, static_cast<int>(std::lround(rate_ * kRampSeconds)))),
       controlFrames_(static_cast<std::size_t>(std::max(1L, std::lround(rate_ / 1000)))),
       tone_(sampleRate) {}
 
@@ -98,8 +94,11 @@ void BandMixer::Add(const KeyedSignal& signal) {
   const double controlRate = rate_ / static_cast<double>(controlFrames_);
   Fading qsb(kQsbCornerHz, controlRate, nextSeed_++);
   Fading flutter(kFlutterCornerHz, controlRate, nextSeed_++);
-  Playing p{
-      .signal = signal, .left = FramesOf(signal.startUs, rate_), .qsb = qsb, .flutter = flutter};
+  Playing p{.signal = signal,
+            .left = FramesOf(signal.startUs, rate_),
+            .edge = KeyingEdge(rate_),
+            .qsb = qsb,
+            .flutter = flutter};
   const double angle = 2 * std::numbers::pi * std::min(signal.pitchHz, rate_ / 2 - 1) / rate_;
   p.turnRe = std::cos(angle);
   p.turnIm = std::sin(angle);
@@ -128,17 +127,11 @@ void BandMixer::Advance(Playing& p) {
 double BandMixer::SignalSample(Playing& p, std::size_t frameInBlock) {
   Advance(p);
   --p.left;
-  if (p.down && !p.stopping) {
-    if (p.ramp < rampFrames_) ++p.ramp;
-  } else if (p.ramp > 0) {
-    --p.ramp;
-  }
-  if (p.ramp == 0) return 0;
+  const double edge = p.edge.Step(p.down && !p.stopping);
+  if (edge == 0) return 0;
   const double t = static_cast<double>(frameInBlock) / static_cast<double>(controlFrames_);
   const double fading =
       (p.qsbFrom + (p.qsbTo - p.qsbFrom) * t) * (p.flutterFrom + (p.flutterTo - p.flutterFrom) * t);
-  const double edge =
-      p.ramp < rampFrames_ ? 0.5 - 0.5 * std::cos(std::numbers::pi * p.ramp / rampFrames_) : 1.0;
   const double value = p.signal.level * fading * edge * p.im;
   const double re = p.re * p.turnRe - p.im * p.turnIm;
   p.im = p.re * p.turnIm + p.im * p.turnRe;
@@ -182,7 +175,8 @@ void BandMixer::Render(std::int16_t* out, std::size_t frames) {
         band += NoiseSample();
         for (Section& s : filter_) band = s.Filter(band);
       }
-      const double sample = band * kFullScale + tone[i];
+      // A station at level 1 is as loud as the sidetone.
+      const double sample = band * kToneAmplitude + tone[i];
       out[done + i] = static_cast<std::int16_t>(std::lround(std::clamp(sample, -32767.0, 32767.0)));
     }
     done += block;

@@ -49,7 +49,7 @@ class BandMixer {
     std::size_t element = 0;  // the element now keyed
     std::int64_t left = 0;    // frames of the start or the element left
     bool started = false, down = false, stopping = false;
-    int ramp = 0;  // 0 silent .. rampFrames_ full
+    KeyingEdge edge;
     // The tone as a unit phasor turned by one frame's angle each frame: its
     // imaginary part is the sine.
     double re = 1, im = 0, turnRe = 1, turnIm = 0;
@@ -71,7 +71,6 @@ class BandMixer {
   void Advance(Playing& p);
 
   double rate_;
-  int rampFrames_;
   std::size_t controlFrames_;  // frames between two fading values
   BandSound band_;
   std::vector<Playing> signals_;

@@ -8,16 +8,23 @@ namespace olm {
 
 namespace {
 
-// Long enough to keep the spectrum narrow, short enough for 48 WPM sidetone.
-constexpr double kRampSeconds = 0.005;
-// Loud enough to hear over a rig, with headroom below full scale.
-constexpr double kAmplitude = 0.35 * 32767;
+constexpr double kEdgeSeconds = 0.005;
 
 }  // namespace
 
+KeyingEdge::KeyingEdge(double sampleRate)
+    : frames_(std::max(1, static_cast<int>(std::lround(sampleRate * kEdgeSeconds)))) {}
+
+double KeyingEdge::Step(bool down) {
+  const double gain =
+      position_ < frames_ ? 0.5 - 0.5 * std::cos(std::numbers::pi * position_ / frames_) : 1.0;
+  if (down && position_ < frames_) ++position_;
+  if (!down && position_ > 0) --position_;
+  return gain;
+}
+
 ToneSynth::ToneSynth(int sampleRate)
-    : sampleRate_(std::max(sampleRate, 1000)),
-      rampFrames_(std::max(1, static_cast<int>(std::lround(sampleRate_ * kRampSeconds)))) {}
+    : sampleRate_(std::max(sampleRate, 1000)), edge_(sampleRate_) {}
 
 void ToneSynth::SetTone(int hertz) {
   if (hertz <= 0) {
@@ -36,14 +43,10 @@ void ToneSynth::Render(std::int16_t* out, std::size_t frames) {
       std::fill(out + i, out + frames, std::int16_t{0});
       return;
     }
-    double gain = 1.0;
-    if (ramp_ < rampFrames_) gain = 0.5 - 0.5 * std::cos(std::numbers::pi * ramp_ / rampFrames_);
-    double value = kAmplitude * gain * std::sin(2 * std::numbers::pi * phase_);
+    double value = kToneAmplitude * edge_.Step(on_) * std::sin(2 * std::numbers::pi * phase_);
     out[i] = static_cast<std::int16_t>(std::lround(value));
     phase_ += step_;
     if (phase_ >= 1) phase_ -= 1;
-    if (on_ && ramp_ < rampFrames_) ++ramp_;
-    if (!on_ && ramp_ > 0) --ramp_;
   }
 }
 

@@ -7,6 +7,25 @@
 
 namespace olm {
 
+// A tone at full level, with headroom below full scale; the practice band's
+// strong station is as loud.
+inline constexpr double kToneAmplitude = 0.35 * 32767;
+
+// Where a keyed tone stands on its raised-cosine edge of 5 ms: long enough
+// to keep the spectrum narrow, short enough for 48 WPM. It rises while the
+// key is down and falls after it.
+class KeyingEdge {
+ public:
+  explicit KeyingEdge(double sampleRate);
+  // The gain of this frame, 0..1; then one frame on, up or down.
+  double Step(bool down);
+  bool Silent() const { return position_ == 0; }
+
+ private:
+  int frames_;
+  int position_ = 0;  // 0 silent .. frames_ full level
+};
+
 class ToneSynth {
  public:
   explicit ToneSynth(int sampleRate);
@@ -16,12 +35,11 @@ class ToneSynth {
   void SetTone(int hertz);
   void Render(std::int16_t* out, std::size_t frames);
   // True once a stopped tone has faded to exact zero.
-  bool Silent() const { return !on_ && ramp_ == 0; }
+  bool Silent() const { return !on_ && edge_.Silent(); }
 
  private:
   double sampleRate_;
-  int rampFrames_;
-  int ramp_ = 0;  // position on the ramp: 0 silent, rampFrames_ full level
+  KeyingEdge edge_;
   bool on_ = false;
   double phase_ = 0;  // in cycles, [0, 1)
   double step_ = 0;   // cycles per frame
