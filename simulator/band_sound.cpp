@@ -25,16 +25,16 @@ BandSound BandSoundOf(const BandConditions& band, std::uint32_t seed) {
           .seed = seed};
 }
 
-int PitchSpreadHz(const BandConditions& band) {
-  // Inside the band-pass, short of its edges; without one, as a wide filter
-  // lets a few hundred hertz either side through.
-  return band.bandwidthHz > 0 ? band.bandwidthHz * 2 / 5 : 250;
+std::uint16_t DrawPitch(const BandConditions& band, Random& random) {
+  // Without a band-pass, as a wide filter lets a few hundred hertz either
+  // side through.
+  const int spread = band.bandwidthHz > 0 ? band.bandwidthHz * 2 / 5 : 250;
+  return static_cast<std::uint16_t>(
+      std::max(100, band.pitchHz - spread + random.Next(2 * spread + 1)));
 }
 
 void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, Random& random) {
-  const int spread = PitchSpreadHz(band);
-  caller.bandPitchHz = static_cast<std::uint16_t>(
-      std::max(100, band.pitchHz - spread + random.Next(2 * spread + 1)));
+  caller.bandPitchHz = DrawPitch(band, random);
   caller.levelPercent =
       static_cast<std::uint8_t>(kWeakestPercent + random.Next(101 - kWeakestPercent));
   caller.flutters = band.flutter && random.Next(kFlutterOneIn) == 0;

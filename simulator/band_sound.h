@@ -20,7 +20,8 @@ BandSound BandSoundOf(const BandConditions& band, std::uint32_t seed);
 // what it always drew.
 void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, Random& random);
 
-// How far from the listening pitch a caller may sound.
-int PitchSpreadHz(const BandConditions& band);
+// Where in the passband a caller sounds: within a spread of the listening
+// pitch short of the band-pass's edges.
+std::uint16_t DrawPitch(const BandConditions& band, Random& random);
 
 }  // namespace olm

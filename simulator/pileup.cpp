@@ -101,11 +101,8 @@ void KeepApart(SimulatedCaller& caller, const std::vector<SimulatedCaller>& pile
       return std::abs(other.bandPitchHz - caller.bandPitchHz) < kApartHz;
     });
   };
-  for (int attempt = 0; attempt < 4 && close(); ++attempt) {
-    const int spread = PitchSpreadHz(band);
-    caller.bandPitchHz = static_cast<std::uint16_t>(
-        std::max(100, band.pitchHz - spread + random.Next(2 * spread + 1)));
-  }
+  for (int attempt = 0; attempt < 4 && close(); ++attempt)
+    caller.bandPitchHz = DrawPitch(band, random);
 }
 
 // New callers join the pile after a CQ: about as many as the activity says,
