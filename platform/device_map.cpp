@@ -1,5 +1,7 @@
 #include "platform/device_map.h"
 
+#include "platform/setting_line.h"
+
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -9,13 +11,6 @@ namespace olm {
 namespace {
 
 constexpr std::size_t kMaxLineLength = 256;
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
 
 std::string Upper(std::string_view s) {
   std::string u(s);
@@ -48,13 +43,12 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
       problem("the line is too long");
       continue;
     }
-    std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
+    std::optional<SettingLine> setting = ReadSettingLine(line);
+    if (!setting) {
       problem("\"" + std::string(line) + "\" is not NAME = device");
       continue;
     }
-    std::string_view name = Trimmed(line.substr(0, equals));
-    std::string_view value = Trimmed(line.substr(equals + 1));
+    const std::string_view name = setting->name, value = setting->value;
     std::optional<int> index = NameIndex(name);
     if (!index) {
       problem("\"" + std::string(name) + "\" is none of COM1..COM4, LPT1, LPT2, RIG");

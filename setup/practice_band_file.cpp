@@ -6,18 +6,12 @@
 #include <type_traits>
 
 #include "base/text.h"
+#include "platform/setting_line.h"
 #include "simulator/band_sound.h"
 
 namespace olm {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  std::size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(start, end - start + 1);
-}
 
 std::optional<bool> Switch(std::string_view value) {
   if (value == "ON" || value == "on" || value == "1") return true;
@@ -33,10 +27,9 @@ std::optional<long long> Within(std::string_view value, long long first, long lo
 }
 
 void TakeLine(std::string_view line, BandConditions& band) {
-  std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return;
-  std::string_view name = Trimmed(line.substr(0, equals));
-  std::string_view value = Trimmed(line.substr(equals + 1));
+  std::optional<SettingLine> setting = ReadSettingLine(line);
+  if (!setting) return;
+  const std::string_view name = setting->name, value = setting->value;
   auto number = [&](long long first, long long last) { return Within(value, first, last); };
   auto take = [](auto& field, auto given) {
     if (given) field = static_cast<std::remove_reference_t<decltype(field)>>(*given);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/setting_line.h"
 #include "simulator/band_sound.h"
 #include "simulator/caller_reply.h"
 
@@ -51,12 +52,6 @@ bool PartOf(std::string_view sent, std::string_view call) {
     if (fits) return true;
   }
   return false;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
 }
 
 bool InPile(const std::vector<SimulatedCaller>& pile, std::string_view call) {
