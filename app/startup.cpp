@@ -1,5 +1,4 @@
 #include "app/startup.h"
-#include "setup/practice_band_file.h"
 
 #include <memory>
 
@@ -17,6 +16,7 @@
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "refdata/stations_database.h"
+#include "setup/practice_band_file.h"
 #include "setup/setup_sequence.h"
 #include "setup/title_screen.h"
 #include "simulator/mistakes_list.h"
