@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,12 +79,17 @@ constexpr std::uint8_t DupeSlot(Band band, int mode) {
 }
 
 // The entries in the order of their calls, those of one call in the order
-// they came. They stand in blocks of at most kBlockMax entries, so that finding
-// a call is two binary searches, adding one moves at most one block, and the
-// check pane reads them almost as one array.
+// they came. They stand in blocks of at most kBlockMax entries, each block
+// holding the calls from just after the last call of the block before it up
+// to its own last call. A new entry is put at the end of its block, which is
+// put in order only when the entries are next read in order: at start-up a
+// whole log is replayed into the table, and an entry moved into its place at
+// once would move half a block of entries each time. A block keeps a one-byte
+// tag of each entry's call beside the entries, so that finding a call reads
+// the tags and, nearly always, only the entry that is the call.
 class DupeTable {
  public:
-  static constexpr std::size_t kBlockMax = 64;  // a block that grows past it is halved
+  static constexpr std::size_t kBlockMax = 64;  // a full block is halved to take one more
 
   DupeTable() = default;
   // The entries in the order given, which must be that of their calls.
@@ -95,7 +101,7 @@ class DupeTable {
   // The first entry of the call, or none.
   DupeEntry* Find(std::string_view call) {
     Place place = FirstOf(KeyOf(call));
-    return place.found ? &blocks_[place.block][place.index] : nullptr;
+    return place.found ? &blocks_[place.block]->entries[place.index] : nullptr;
   }
   const DupeEntry* Find(std::string_view call) const {
     return const_cast<DupeTable*>(this)->Find(call);
@@ -108,16 +114,22 @@ class DupeTable {
   Taken FindOrAdd(std::string_view call) {
     const Key key = KeyOf(call);
     Place place = FirstOf(key);
-    if (place.found) return {blocks_[place.block][place.index], false};
-    return {InsertAt(place, key, DupeEntry::ForCall(call)), true};
+    if (place.found) return {blocks_[place.block]->entries[place.index], false};
+    return {Append(place.block, key, DupeEntry::ForCall(call)), true};
   }
   // After the entries of the same call.
   DupeEntry& Add(const DupeEntry& entry) {
     const Key key = KeyOf(entry.Key());
-    return InsertAt(AfterLastOf(key), key, entry);
+    return Append(BlockAfter(key), key, entry);
   }
+
+ private:
+  struct Block;
+
+ public:
+  using BlockList = std::vector<std::unique_ptr<Block>>;
   // Every entry, in order; their worked flags and province may be changed.
-  template <typename Entry, typename Blocks>
+  template <typename Entry>
   class Joined {
    public:
     class Iterator {
@@ -128,7 +140,9 @@ class DupeTable {
       using pointer = Entry*;
       using reference = Entry&;
       Iterator() = default;
-      Iterator(Blocks* blocks, std::size_t block) : blocks_(blocks), block_(block) { Enter(); }
+      Iterator(const BlockList* blocks, std::size_t block) : blocks_(blocks), block_(block) {
+        Enter();
+      }
       reference operator*() const { return *at_; }
       pointer operator->() const { return at_; }
       Iterator& operator++() {
@@ -149,44 +163,60 @@ class DupeTable {
       // The first entry of the block, or none past the last block.
       void Enter() {
         if (block_ < blocks_->size()) {
-          at_ = (*blocks_)[block_].data();
-          end_ = at_ + (*blocks_)[block_].size();
+          Block& block = *(*blocks_)[block_];
+          at_ = block.entries.data();
+          end_ = at_ + block.size;
         } else {
           at_ = end_ = nullptr;
         }
       }
-      Blocks* blocks_ = nullptr;
+      const BlockList* blocks_ = nullptr;
       std::size_t block_ = 0;
       Entry* at_ = nullptr;
       Entry* end_ = nullptr;
     };
-    explicit Joined(Blocks& blocks) : blocks_(blocks) {}
+    explicit Joined(const BlockList& blocks) : blocks_(blocks) {}
     Iterator begin() const { return {&blocks_, 0}; }
     Iterator end() const { return {&blocks_, blocks_.size()}; }
 
    private:
-    Blocks& blocks_;
+    const BlockList& blocks_;
   };
-  using BlockList = std::vector<std::vector<DupeEntry>>;
-  Joined<const DupeEntry, const BlockList> Entries() const {
-    return Joined<const DupeEntry, const BlockList>(blocks_);
+  Joined<const DupeEntry> Entries() const {
+    PutInOrder();
+    return Joined<const DupeEntry>(blocks_);
   }
-  Joined<DupeEntry, BlockList> Entries() { return Joined<DupeEntry, BlockList>(blocks_); }
+  Joined<DupeEntry> Entries() {
+    PutInOrder();
+    return Joined<DupeEntry>(blocks_);
+  }
   // The n-th entry (0-based), for the seldom draw of a station.
   const DupeEntry& Nth(std::size_t n) const {
+    PutInOrder();
     std::size_t block = 0;
-    for (; n >= blocks_[block].size(); ++block) n -= blocks_[block].size();
-    return blocks_[block][n];
+    for (; n >= blocks_[block]->size; ++block) n -= blocks_[block]->size;
+    return blocks_[block]->entries[n];
   }
   // Drops the entries `drop` says; returns how many went.
   template <typename Predicate>
   std::size_t EraseIf(Predicate drop) {
-    std::size_t dropped = 0;
-    for (auto& block : blocks_) dropped += std::erase_if(block, drop);
-    std::erase_if(blocks_, [](const auto& block) { return block.empty(); });
+    PutInOrder();
+    std::size_t kept = 0;
+    for (auto& block : blocks_) {
+      std::size_t at = 0;
+      for (std::size_t n = 0; n < block->size; ++n) {
+        if (drop(std::as_const(block->entries[n]))) continue;
+        block->entries[at] = block->entries[n];
+        block->tags[at++] = block->tags[n];
+      }
+      block->size = at;
+      kept += at;
+    }
+    std::erase_if(blocks_, [](const auto& block) { return block->size == 0; });
     lastKeys_.clear();
-    for (const auto& block : blocks_) lastKeys_.push_back(KeyOf(block.back().Key()));
-    count_ -= dropped;
+    for (const auto& block : blocks_) lastKeys_.push_back(KeyOf(block->Last().Key()));
+    const std::size_t dropped = count_ - kept;
+    count_ = kept;
     return dropped;
   }
 
@@ -197,6 +227,9 @@ class DupeTable {
     std::uint64_t first8 = 0;
     std::uint16_t last2 = 0;
     auto operator<=>(const Key&) const = default;
+    std::uint8_t Tag() const {
+      return static_cast<std::uint8_t>(((first8 ^ last2) * 0x9E3779B97F4A7C15u) >> 56);
+    }
   };
   // A shorter call is padded as its entry is.
   static Key KeyOf(std::string_view call) {
@@ -214,60 +247,118 @@ class DupeTable {
     }
     return {first8, last2};
   }
-  static bool Before(const DupeEntry& entry, const Key& key) { return KeyOf(entry.Key()) < key; }
-  static bool After(const Key& key, const DupeEntry& entry) { return key < KeyOf(entry.Key()); }
+
+  struct Block {
+    // The first place of the key, or size when it is not there. Before the
+    // block is put in order, the entries of one call still stand in the order
+    // they came.
+    std::size_t IndexOf(const Key& key) const {
+      constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+      const std::uint64_t pattern = kOnes * key.Tag();
+      for (std::size_t first = 0; first < size; first += 8) {
+        // Eight tags at once: a byte of `maybe` is set where its tag may be
+        // the key's (never missing one), nearly always only where it is.
+        std::uint64_t eight;
+        std::memcpy(&eight, tags.data() + first, sizeof eight);
+        if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+        const std::uint64_t differs = eight ^ pattern;
+        for (std::uint64_t maybe = (differs - kOnes) & ~differs & kHighs; maybe != 0;
+             maybe &= maybe - 1) {
+          const std::size_t n = first + static_cast<std::size_t>(std::countr_zero(maybe)) / 8;
+          if (n >= size) return size;
+          if (KeyOf(entries[n].Key()) == key) return n;
+        }
+      }
+      return size;
+    }
+    void Append(const DupeEntry& entry, const Key& key) {
+      entries[size] = entry;
+      tags[size++] = key.Tag();
+    }
+    // The entries in the order of their calls, those of one call as they came.
+    void PutInOrder() {
+      std::array<std::pair<Key, std::uint8_t>, kBlockMax> order;
+      for (std::size_t n = 0; n < size; ++n)
+        order[n] = {KeyOf(entries[n].Key()), static_cast<std::uint8_t>(n)};
+      std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(size));
+      const std::array<DupeEntry, kBlockMax> before = entries;
+      for (std::size_t n = 0; n < size; ++n) {
+        entries[n] = before[order[n].second];
+        tags[n] = order[n].first.Tag();
+      }
+      inOrder = true;
+    }
+    const DupeEntry& Last() const { return entries[size - 1]; }
+
+    std::size_t size = 0;
+    bool inOrder = true;
+    std::array<std::uint8_t, kBlockMax> tags{};
+    std::array<DupeEntry, kBlockMax> entries;
+  };
 
   struct Place {
     std::size_t block = 0, index = 0;
     bool found = false;
   };
-  // Where the first entry of the key stands, or would stand.
+  // The block of the key, and where its first entry stands there.
   Place FirstOf(const Key& key) const {
-    auto last = std::lower_bound(lastKeys_.begin(), lastKeys_.end(), key);
-    if (last == lastKeys_.end()) return AtEnd();
-    auto block = static_cast<std::size_t>(last - lastKeys_.begin());
-    const auto& entries = blocks_[block];
-    auto at = std::lower_bound(entries.begin(), entries.end(), key, Before);
-    return {block, static_cast<std::size_t>(at - entries.begin()), KeyOf(at->Key()) == key};
-  }
-  // Where an entry after every entry of the key goes.
-  Place AfterLastOf(const Key& key) const {
-    auto last = std::upper_bound(lastKeys_.begin(), lastKeys_.end(), key);
-    if (last == lastKeys_.end()) return AtEnd();
-    auto block = static_cast<std::size_t>(last - lastKeys_.begin());
-    const auto& entries = blocks_[block];
-    auto at = std::upper_bound(entries.begin(), entries.end(), key, After);
-    return {block, static_cast<std::size_t>(at - entries.begin())};
-  }
-  Place AtEnd() const {
     if (blocks_.empty()) return {};
-    return {blocks_.size() - 1, blocks_.back().size()};
+    auto last = std::lower_bound(lastKeys_.begin(), lastKeys_.end(), key);
+    if (last == lastKeys_.end()) return {blocks_.size() - 1};
+    auto block = static_cast<std::size_t>(last - lastKeys_.begin());
+    std::size_t at = blocks_[block]->IndexOf(key);
+    return {block, at, at < blocks_[block]->size};
   }
-  DupeEntry& InsertAt(Place place, const Key& key, const DupeEntry& entry) {
+  // The block an entry goes to after every entry of its key.
+  std::size_t BlockAfter(const Key& key) const {
+    auto last = std::upper_bound(lastKeys_.begin(), lastKeys_.end(), key);
+    if (last == lastKeys_.end()) return blocks_.empty() ? 0 : blocks_.size() - 1;
+    return static_cast<std::size_t>(last - lastKeys_.begin());
+  }
+  DupeEntry& Append(std::size_t at, const Key& key, const DupeEntry& entry) {
     if (blocks_.empty()) {
-      blocks_.emplace_back();
+      blocks_.push_back(std::make_unique<Block>());
       lastKeys_.push_back(key);
     }
-    auto& entries = blocks_[place.block];
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place.index), entry);
+    if (blocks_[at]->size == kBlockMax) {
+      // Halve the block; the entry goes into one of the halves. An entry of
+      // the lower half's last call goes after its entries in the upper half.
+      Block& lower = *blocks_[at];
+      lower.PutInOrder();
+      auto upper = std::make_unique<Block>();
+      constexpr std::size_t kHalf = kBlockMax / 2;
+      std::copy(lower.entries.begin() + kHalf, lower.entries.end(), upper->entries.begin());
+      std::copy(lower.tags.begin() + kHalf, lower.tags.end(), upper->tags.begin());
+      upper->size = lower.size = kHalf;
+      blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(at + 1), std::move(upper));
+      lastKeys_.insert(lastKeys_.begin() + static_cast<std::ptrdiff_t>(at),
+                       KeyOf(lower.Last().Key()));
+      if (!(key < lastKeys_[at])) ++at;
+    }
+    Block& block = *blocks_[at];
+    if (key < lastKeys_[at]) {
+      block.inOrder = false;
+      outOfOrder_ = true;
+    } else {
+      lastKeys_[at] = key;
+    }
+    block.Append(entry, key);
     ++count_;
-    if (place.index + 1 == entries.size()) lastKeys_[place.block] = key;
-    if (entries.size() <= kBlockMax) return entries[place.index];
-    // Halve the block; the entry is in one of the halves.
-    std::vector<DupeEntry> upper(entries.begin() + kBlockMax / 2, entries.end());
-    entries.resize(kBlockMax / 2);
-    lastKeys_[place.block] = KeyOf(entries.back().Key());
-    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(place.block + 1),
-                   std::move(upper));
-    lastKeys_.insert(lastKeys_.begin() + static_cast<std::ptrdiff_t>(place.block + 1),
-                     KeyOf(blocks_[place.block + 1].back().Key()));
-    if (place.index < kBlockMax / 2) return blocks_[place.block][place.index];
-    return blocks_[place.block + 1][place.index - kBlockMax / 2];
+    return block.entries[block.size - 1];
+  }
+  // Reading in order is a const operation; the order of the entries within a
+  // block is nothing any caller sees.
+  void PutInOrder() const {
+    if (!outOfOrder_) return;
+    for (const auto& block : blocks_)
+      if (!block->inOrder) block->PutInOrder();
+    outOfOrder_ = false;
   }
 
   BlockList blocks_;           // each one non-empty
-  std::vector<Key> lastKeys_;  // the key of each block's last entry
+  std::vector<Key> lastKeys_;  // the key of each block's last entry in order
   std::size_t count_ = 0;
+  mutable bool outOfOrder_ = false;  // some block not in order
 };
 
 }  // namespace olm

@@ -27,6 +27,12 @@ constexpr std::array<Column, 12> kColumns{{{&StoredContact::date, 10},
                                            {&StoredContact::dxccMult, 4},
                                            {&StoredContact::provinceMult, 2},
                                            {&StoredContact::frequency, 5}}};
+constexpr std::size_t WidthOfColumns() {
+  std::size_t width = 0;
+  for (const Column& column : kColumns) width += column.width;
+  return width;
+}
+static_assert(WidthOfColumns() == kCompactQsoWidth);
 
 }  // namespace
 
@@ -44,25 +50,25 @@ StoredContact ReadStoredContact(std::string_view text) {
 namespace {
 
 // The fields, in column order, each cut or padded to its column's width.
-std::string JoinedColumns(const std::array<std::string_view, kColumns.size()>& fields) {
-  std::string text(kCompactQsoWidth, ' ');
+StoredText JoinedColumns(const std::array<std::string_view, kColumns.size()>& fields) {
+  std::array<char, kCompactQsoWidth> text;
   std::size_t at = 0;
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     PutPadded(text, at, kColumns[i].width, fields[i]);
     at += kColumns[i].width;
   }
-  return text;
+  return StoredText(std::string_view(text.data(), text.size()));
 }
 
 }  // namespace
 
-std::string StoredContactText(const StoredContact& c) {
+StoredText StoredContactText(const StoredContact& c) {
   std::array<std::string_view, kColumns.size()> fields;
   for (std::size_t i = 0; i < kColumns.size(); ++i) fields[i] = c.*kColumns[i].field;
   return JoinedColumns(fields);
 }
 
-std::string StoredContactText(const QsoFields& q) {
+StoredText StoredContactText(const QsoFields& q) {
   const std::string frequency = q.kilohertz > 0 ? RightAligned(q.kilohertz, 5) : std::string();
   return JoinedColumns({q.date, BandText(q.band), ModeText(q.mode), q.hour, q.minute, q.call,
                         q.sent, q.received, q.points, q.dxccMult, q.provinceMult, frequency});

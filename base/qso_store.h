@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "base/qso_fields.h"
 #include "platform/memory.h"
 
@@ -27,18 +28,22 @@ struct StoredContact {
   std::string frequency;
 };
 
+// A stored contact's text, held in place rather than on the heap: a full log
+// is a hundred thousand of them.
+using StoredText = FixedText<kCompactQsoWidth>;
+
 // The columns of a stored text; a short text reads as blanks.
 StoredContact ReadStoredContact(std::string_view text);
 // The text of a contact: each field padded to its width, in column order.
-std::string StoredContactText(const StoredContact& c);
+StoredText StoredContactText(const StoredContact& c);
 // The text of a contact as logged, with its band and mode labels.
-std::string StoredContactText(const QsoFields& q);
+StoredText StoredContactText(const QsoFields& q);
 
 struct QsoStore {
-  std::vector<std::string> entries;  // qsoCount is entries.size()
+  std::vector<StoredText> entries;  // qsoCount is entries.size()
 
   int QsoCount() const { return static_cast<int>(entries.size()); }
-  const std::string& Contact(int i) const { return entries[static_cast<std::size_t>(i - 1)]; }
+  std::string_view Contact(int i) const { return entries[static_cast<std::size_t>(i - 1)]; }
 };
 
 // Adds a contact: the store holds every contact of the log, so a rewrite from

@@ -12,7 +12,7 @@ std::string PadRight(std::string_view text, std::size_t width) {
   return out;
 }
 
-void PutPadded(std::string& line, std::size_t at, std::size_t width, std::string_view text) {
+void PutPadded(std::span<char> line, std::size_t at, std::size_t width, std::string_view text) {
   const std::size_t length = std::min(text.size(), width);
   char* field = line.data() + at;
   std::fill(field + text.copy(field, length), field + width, ' ');

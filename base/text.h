@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace olm {
 std::string PadRight(std::string_view text, std::size_t width);
 // Writes the text, cut or blank-padded to `width`, over the line from `at`
 // (0-based); the line must hold those columns.
-void PutPadded(std::string& line, std::size_t at, std::size_t width, std::string_view text);
+void PutPadded(std::span<char> line, std::size_t at, std::size_t width, std::string_view text);
 // Blank-padded on the left to at least `width` characters.
 std::string PadLeft(std::string_view text, std::size_t width);
 // A number right-aligned in `width` columns (a wider number takes the room it needs).

@@ -322,7 +322,7 @@ void Commit(Editor& e, int contact, bool movedUp) {
     if (movedUp) ++e.row;
     return;
   }
-  std::string& stored = entries[static_cast<std::size_t>(contact - 1)];
+  StoredText& stored = entries[static_cast<std::size_t>(contact - 1)];
   // The date stays; the scoring is blank until the rewrite that follows.
   StoredContact c = ReadStoredContact(stored);
   stored = StoredContactText({c.date, band, mode, time.substr(0, 2), time.substr(2), call, sent,
@@ -430,7 +430,7 @@ bool UndeleteLastContact(Session& session) {
   const bool undone = !s.counters.undoLine.Empty();
   if (undone) {
     session.platform.memory.TakeAlways(kCompactQsoBlock);
-    session.qsos.entries.push_back(s.counters.undoLine.Str());
+    session.qsos.entries.push_back(s.counters.undoLine);
     OpenPane(session.crt, 3, 14, 52, 20, session.state.display.scheme, kPaneColours);
     RewriteLog(session);
     TakeLastContactTimes(session, false);

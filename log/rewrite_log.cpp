@@ -30,7 +30,7 @@ Band BandOfLabel(std::string_view label) {
 
 // A stored contact scored again with its own band, mode and texts; a dupe now
 // shows " D".
-std::string RescoreStoredContact(Session& session, const StoredContact& stored, TextWriter& log) {
+StoredText RescoreStoredContact(Session& session, const StoredContact& stored, TextWriter& log) {
   QsoFields q;
   q.date = stored.date;
   q.band = BandOfLabel(stored.bandLabel);

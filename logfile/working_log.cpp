@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "base/bands.h"
 #include "base/text.h"
@@ -65,16 +66,17 @@ void WriteLogHeader(Session& session, TextWriter& log) {
 namespace {
 
 // The text cut or padded with blanks to the column's width, in its place.
-void Put(std::string& line, qso_line::Column column, std::string_view text) {
+void Put(std::span<char> line, qso_line::Column column, std::string_view text) {
   PutPadded(line, column.first - 1, column.width, text);
 }
 
 }  // namespace
 
-std::string FormatQsoLine(const Session& session, const QsoFields& q) {
+QsoLineText FormatQsoLine(const Session& session, const QsoFields& q) {
   using namespace qso_line;
   std::string_view report = q.mode == Number(Mode::SSB) ? "59" : "599";
-  std::string line(kWidth, ' ');
+  std::array<char, kWidth> line;
+  line.fill(' ');
   Put(line, kTag, "QSO:");
   Put(line, kFrequency, FrequencyText(q.band, q.kilohertz));
   Put(line, kMode, ModeText(q.mode));
@@ -90,7 +92,7 @@ std::string FormatQsoLine(const Session& session, const QsoFields& q) {
   Put(line, kPoints, q.points);
   Put(line, kDxccMult, q.dxccMult);
   Put(line, kProvinceMult, q.provinceMult);
-  return line;
+  return QsoLineText(std::string_view(line.data(), line.size()));
 }
 
 }  // namespace olm

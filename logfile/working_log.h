@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/fixed_text.h"
 #include "base/qso_fields.h"
 #include "base/session.h"
+#include "logfile/qso_line_columns.h"
 
 namespace olm {
 
@@ -31,7 +33,8 @@ void WriteLogHeader(Session& session, TextWriter& log);
 bool WrittenAnewInTheHeader(std::string_view line);
 // The line that begins the score table the exit appends.
 inline constexpr std::string_view kEndOfLog = "END-OF-LOG:";
-// Exactly 90 characters.
-std::string FormatQsoLine(const Session& session, const QsoFields& q);
+// Exactly 90 characters, held in place: a rewrite formats one per contact.
+using QsoLineText = FixedText<qso_line::kWidth>;
+QsoLineText FormatQsoLine(const Session& session, const QsoFields& q);
 
 }  // namespace olm

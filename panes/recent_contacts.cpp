@@ -7,7 +7,7 @@
 
 namespace olm {
 
-std::string DisplayRow(const std::string& compactQso) {
+std::string DisplayRow(std::string_view compactQso) {
   StoredContact c = ReadStoredContact(compactQso);
   return c.bandLabel + " " + c.modeText + " " + c.hour + ":" + c.minute + "    " + c.call + " " +
          c.sent + " " + c.received + " " + c.points + " " + c.dxccMult + " " + c.provinceMult;

@@ -9,6 +9,6 @@ namespace olm {
 
 void ShowRecentContacts(Session& session);
 // The 49-column row of a stored contact, as the pane and the log editor show it.
-std::string DisplayRow(const std::string& compactQso);
+std::string DisplayRow(std::string_view compactQso);
 
 }  // namespace olm

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/dupe_table.h"
 
@@ -56,6 +59,37 @@ TEST(DupeTable, AFullBlockTakesANewCallAtEveryPlace) {
     EXPECT_TRUE(table.Find(call)->Worked(13)) << place;
     EXPECT_EQ(table.Nth(static_cast<std::size_t>(place)).Call(), call);
   }
+}
+
+// Entries added in a scattered order, many of one call, through many halvings:
+// read back in the order of their calls, those of one call in the order they
+// came, and the first of a call is the one found, before and after the read.
+TEST(DupeTable, ScatteredEntriesOfOneCallKeepTheOrderTheyCameThroughEveryHalving) {
+  DupeTable table;
+  std::vector<std::pair<std::string, std::string>> added;  // call, its arrival as a province
+  std::map<std::string, std::string> firstOfCall;
+  std::uint32_t seed = 11;
+  for (int n = 0; n < 6000; ++n) {
+    seed = seed * 1103515245u + 12345u;
+    std::string call = "K" + std::to_string(seed >> 8 & 0x3F);
+    DupeEntry entry = DupeEntry::ForCall(call);
+    std::string arrival{static_cast<char>('0' + n / 75 % 75), static_cast<char>('0' + n % 75)};
+    entry.SetProvince(arrival);
+    table.Add(entry);
+    added.emplace_back(call, arrival);
+    firstOfCall.emplace(call, arrival);
+    ASSERT_EQ(table.Find(call)->Province(), firstOfCall[call]);
+  }
+  std::stable_sort(added.begin(), added.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto expected = added.begin();
+  for (const DupeEntry& entry : std::as_const(table).Entries()) {
+    ASSERT_EQ(entry.Call(), expected->first);
+    ASSERT_EQ(entry.Province(), expected->second);
+    ++expected;
+  }
+  EXPECT_EQ(expected, added.end());
+  for (const auto& [call, arrival] : firstOfCall) EXPECT_EQ(table.Find(call)->Province(), arrival);
 }
 
 // Entries of one call stay in the order they came; the first is the one found.

@@ -128,7 +128,7 @@ TEST(LoadLog, TheRadiosFrequenciesNameTheirBandsAndSurviveEveryRewrite) {
   LoadLogOf(s, session, "DL1ABC");
   ASSERT_EQ(session.qsos.QsoCount(), 5);
   std::string bands;
-  for (int i = 1; i <= 5; ++i) bands += session.qsos.Contact(i).substr(10, 3) + "|";
+  for (int i = 1; i <= 5; ++i) bands.append(session.qsos.Contact(i).substr(10, 3)).append("|");
   EXPECT_EQ(bands, "7  |14 |3.5|14 |28 |");
   EXPECT_EQ(session.score.perBand[3][1] + session.score.perBand[4][1] +
                 session.score.perBand[2][2] + session.score.perBand[6][2],
