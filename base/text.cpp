@@ -12,12 +12,6 @@ std::string PadRight(std::string_view text, std::size_t width) {
   return out;
 }
 
-void PutPadded(std::span<char> line, std::size_t at, std::size_t width, std::string_view text) {
-  const std::size_t length = std::min(text.size(), width);
-  char* field = line.data() + at;
-  std::fill(field + text.copy(field, length), field + width, ' ');
-}
-
 std::string PadLeft(std::string_view text, std::size_t width) {
   if (text.size() >= width) return std::string(text);
   std::string out(width - text.size(), ' ');

@@ -12,7 +12,15 @@ namespace olm {
 std::string PadRight(std::string_view text, std::size_t width);
 // Writes the text, cut or blank-padded to `width`, over the line from `at`
 // (0-based); the line must hold those columns.
-void PutPadded(std::span<char> line, std::size_t at, std::size_t width, std::string_view text);
+// Byte by byte: the fields are a few characters each, shorter than a call of
+// memcpy and memset costs.
+inline void PutPadded(std::span<char> line, std::size_t at, std::size_t width,
+                      std::string_view text) {
+  const std::size_t length = text.size() < width ? text.size() : width;
+  char* field = line.data() + at;
+  for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
+  for (std::size_t i = length; i < width; ++i) field[i] = ' ';
+}
 // Blank-padded on the left to at least `width` characters.
 std::string PadLeft(std::string_view text, std::size_t width);
 // A number right-aligned in `width` columns (a wider number takes the room it needs).
