@@ -87,6 +87,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
       ReportSilentSpeaker(session);
       ClockTick(session);
     } while (!keys.WaitForKey(NextWake(session)));
+    session.platform.rig.OperatorActive();
     s.keyer.stopRequested = false;
   } else {
     PlaceEntryCursor(session);

@@ -8,7 +8,7 @@
 // argument the folder's Devices.txt names that radio ("rigctld
 // localhost:4532"), read all along; "dummy" starts Hamlib's dummy radio behind
 // a rigctld of its own, and then also times a change of its frequency to the
-// screen.
+// screen, once at rest and then turn after turn.
 // Usage: key_latency [build/logger] [keys] [idle seconds] [RIG line | dummy]
 #include <poll.h>
 #include <pty.h>
@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/polled_rig.h"
 #include "platform/linux/rigctld_rig.h"
 #include "tests/support/rigctld.h"
 
@@ -316,6 +317,10 @@ int main(int argc, char** argv) {
 
     pty.Send("\x17");
     pty.Drain(300);
+    // A radio left alone with no key typed comes to rest; the idle screen is
+    // measured from there.
+    const int restMs = static_cast<int>(olm::RigTiming{}.restAfter.count()) + 2000;
+    if (argc > 4) pty.DrainFor(restMs);
     long main = ContextSwitches(pty.Pid(), false), all = ContextSwitches(pty.Pid(), true);
     long long cpu = CpuNs(pty.Pid());
     pty.DrainFor(idleSeconds * 1000);
@@ -330,20 +335,30 @@ int main(int argc, char** argv) {
                 static_cast<double>(cpu) / 1e7 / idleSeconds);
     if (dummy) {
       // The radio's dial turned: from the change on the radio to its
-      // frequency on the screen's top row.
-      std::vector<double> follow;
-      for (int turn = 0; turn < 20; ++turn) {
-        pty.DrainFor(pause(random) * 3);
-        // The terminal is sent only the characters that change: the two
-        // frequencies differ in each before the point.
-        bool low = turn % 2 == 0;
+      // frequency on the screen's top row. The terminal is sent only the
+      // characters that change: the two frequencies differ in each before
+      // the point.
+      int turns = 0;
+      auto turn = [&] {
+        bool low = turns++ % 2 == 0;
         auto turned = Clock::now();
         if (!dial->Tune(low ? 7012890 : 21345670))
           throw std::runtime_error("rigctld tunes nothing");
         pty.WaitFor(low ? " 7012" : "21345");
-        follow.push_back(Ms(Clock::now() - turned));
+        return Ms(Clock::now() - turned);
+      };
+      // The first turn after a rest, then turns one after the other.
+      std::vector<double> afterRest{turn()}, follow;
+      for (int n = 0; n < 20; ++n) {
+        pty.DrainFor(pause(random) * 3);
+        follow.push_back(turn());
+      }
+      for (int n = 0; n < 2; ++n) {
+        pty.DrainFor(restMs);
+        afterRest.push_back(turn());
       }
       PrintLatencies("a turn of the radio's dial to the screen", follow, "turns");
+      PrintLatencies("the first turn after a rest to the screen", afterRest, "turns");
     }
 
     pty.Send("\x1bx");

@@ -45,6 +45,9 @@ class TimedRig : public RigControl {
     Time([&] { rig_.Tune(hertz); });
   }
   void WakeOnChange(std::function<void()> wake) override { rig_.WakeOnChange(std::move(wake)); }
+  void OperatorActive() override {
+    Time([&] { rig_.OperatorActive(); });
+  }
   std::optional<std::int64_t> NextChangeMs() override {
     std::optional<std::int64_t> next;
     Time([&] { next = rig_.NextChangeMs(); });

@@ -14,6 +14,7 @@ MorseSender SenderFor(Session& session, const KeysBetweenUnits& keys, std::uint8
   return MorseSender(session.platform.clock, session.platform.delay, session.platform.speaker,
                      &session.platform.keyerPort, [&session, &keys, &current, &keyed] {
                        if (!keys.handleKey || !session.platform.keyboard.KeyPressed()) return;
+                       session.platform.rig.OperatorActive();
                        Reaction reaction = keys.handleKey();
                        if (Has(reaction, Reaction::SPEED_CHANGED))
                          current = session.state.keyer.settings.speedStep;

@@ -35,6 +35,9 @@ class RigControl {
   // monotonic milliseconds): a call out on the radio comes to count as not
   // answering. Nothing when no such moment is ahead.
   virtual std::optional<std::int64_t> NextChangeMs() = 0;
+  // A key was typed: a contact may be logged soon, so a radio read seldom
+  // while left alone is read now, and often again.
+  virtual void OperatorActive() = 0;
 };
 
 // No radio: nothing is read and nothing tuned.
@@ -46,6 +49,7 @@ class NoRig : public RigControl {
   void Tune(long long) override {}
   void WakeOnChange(std::function<void()>) override {}
   std::optional<std::int64_t> NextChangeMs() override { return std::nullopt; }
+  void OperatorActive() override {}
 };
 
 }  // namespace olm

@@ -19,10 +19,29 @@ void RigMailbox::Post(const RigStatus& status) {
   if (wakeOnChange_) wakeOnChange_();
 }
 
-bool RigMailbox::WaitUntil(std::chrono::steady_clock::time_point until) {
+bool RigMailbox::WaitUntil(std::chrono::steady_clock::time_point until, bool resting) {
   std::unique_lock lock(mutex_);
-  wake_.wait_until(lock, until, [this] { return stopped_ || tune_.has_value(); });
+  resting_ = resting;
+  wake_.wait_until(lock, until, [this] {
+    return stopped_ || tune_.has_value() || (resting_ && operatorActive_);
+  });
+  resting_ = false;
   return !stopped_;
+}
+
+bool RigMailbox::TakeOperatorActive() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(operatorActive_, false);
+}
+
+void RigMailbox::OperatorActive() {
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    operatorActive_ = true;
+    wake = resting_;
+  }
+  if (wake) wake_.notify_one();
 }
 
 std::optional<long long> RigMailbox::TakeTune() {

@@ -22,9 +22,12 @@ class RigMailbox {
   // A state that differs from the last one is handed on, and the main loop
   // woken for it.
   void Post(const RigStatus& status);
-  // Waits until `until`, a tuning request or the end; false at the end.
-  bool WaitUntil(std::chrono::steady_clock::time_point until);
+  // Waits until `until`, a tuning request or the end, and while `resting`
+  // also a key typed; false at the end.
+  bool WaitUntil(std::chrono::steady_clock::time_point until, bool resting = false);
   std::optional<long long> TakeTune();
+  // Whether a key was typed since the last call.
+  bool TakeOperatorActive();
 
   // The main loop; neither waits longer than the other side holds the lock.
   // A call begun more than `silentAfter` before `now` and still out gives
@@ -32,6 +35,8 @@ class RigMailbox {
   std::optional<RigStatus> Take(std::chrono::steady_clock::time_point now,
                                 std::chrono::steady_clock::duration silentAfter);
   void RequestTune(long long hertz);
+  // A key was typed; it wakes the rig's thread only while that rests.
+  void OperatorActive();
   // The moment a call still out would count as not answering, while that is
   // still to be said; nothing when no call is out.
   std::optional<std::chrono::steady_clock::time_point> SilentAt(
@@ -50,6 +55,8 @@ class RigMailbox {
   bool changed_ = false;
   std::optional<long long> tune_;
   bool stopped_ = false;
+  bool operatorActive_ = false;
+  bool resting_ = false;
   std::function<void()> wakeOnChange_;
 };
 

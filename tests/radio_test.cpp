@@ -83,6 +83,7 @@ TEST(Radio, ABandChangeRedrawsWhatFollowsTheBandAndKeepsTheEntry) {
   EXPECT_NE(c.Text(54, 2, 27).find("on 21"), std::string::npos) << c.Dump();
   EXPECT_EQ(c.Text(20, 21, 3), "F5A");  // the call typed so far stays
   EXPECT_EQ(c.session().state.entry.bandModeSlot, DupeSlot(Band::M15, 1));
+  EXPECT_EQ(c.rig.keysTold, 3);  // each key, so that a resting radio is read at once
 }
 
 TEST(Radio, OtherModesAndFrequenciesOutsideTheBandsChangeNothing) {

@@ -135,6 +135,43 @@ TEST(PolledRig, ANewReadingWakesTheMainLoopAndAQuietRadioIsReadLessOften) {
   EXPECT_EQ(wakes, 2);
 }
 
+// Left alone with no key typed, the radio rests and is read seldom; a key
+// typed reads it at once and keeps it read as often as before the rest.
+TEST(PolledRig, ARadioLeftAloneRestsUntilAKeyIsTyped) {
+  FakeRadio radio;
+  struct CountingRig : FakeRig {
+    CountingRig(FakeRadio& r, std::atomic<int>& reads) : FakeRig(r), reads_(reads) {}
+    std::optional<RigReading> Read() override {
+      ++reads_;
+      return FakeRig::Read();
+    }
+    std::atomic<int>& reads_;
+  };
+  std::atomic<int> reads = 0;
+  RigTiming timing{.readEvery = 5ms,
+                   .idleReadEvery = 20ms,
+                   .busyFor = 20ms,
+                   .restAfter = 150ms,
+                   .restReadEvery = 10s};
+  PolledRig rig([&](const RigDescription&) { return std::make_unique<CountingRig>(radio, reads); },
+                timing);
+  rig.Connect({1, "", 0});
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
+  std::this_thread::sleep_for(300ms);  // past the rest's start
+  int before = reads;
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(reads - before, 0);
+  {
+    std::lock_guard lock(radio.mutex);
+    radio.reading = {7012000, RigMode::kCw};
+  }
+  rig.OperatorActive();
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 7012000; }));
+  before = reads;
+  std::this_thread::sleep_for(100ms);  // typing goes on being noticed: no rest yet
+  EXPECT_GE(reads - before, 2);
+}
+
 TEST(PolledRig, ARadioThatStopsAnsweringIsReportedAndReadAgainWhenItAnswers) {
   FakeRadio radio;
   PolledRig rig([&](const RigDescription&) { return std::make_unique<FakeRig>(radio); }, kQuick);

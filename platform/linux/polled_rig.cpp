@@ -46,8 +46,10 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
   bool open = false;
   auto next = std::chrono::steady_clock::now();
   std::optional<RigReading> last;
-  auto changedAt = next;
-  while (mailbox.WaitUntil(next)) {
+  auto changedAt = next, activeAt = next;
+  bool resting = false;
+  while (mailbox.WaitUntil(next, resting)) {
+    resting = false;
     // A tuning asked for while the radio does not answer is dropped.
     std::optional<long long> tune = mailbox.TakeTune();
     mailbox.CallBegins(std::chrono::steady_clock::now());
@@ -71,8 +73,12 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
     mailbox.Post({true, *reading, ""});
     auto now = std::chrono::steady_clock::now();
     if (reading != last || tune) changedAt = now;
+    if (mailbox.TakeOperatorActive()) activeAt = now;
     last = reading;
-    next = now + (now - changedAt < timing.busyFor ? timing.readEvery : timing.idleReadEvery);
+    resting = now - std::max(changedAt, activeAt) >= timing.restAfter;
+    next = now + (now - changedAt < timing.busyFor ? timing.readEvery
+                  : resting                        ? timing.restReadEvery
+                                                   : timing.idleReadEvery);
   }
   if (open) rig->Close();
   rig.reset();

@@ -30,6 +30,13 @@ struct RigTiming {
   // the dial shows within 300 ms.
   std::chrono::milliseconds idleReadEvery{250};
   std::chrono::milliseconds busyFor{2000};
+  // Once the radio has not changed and no key has been typed for `restAfter`,
+  // read it this seldom: each reading wakes the program twice, which on a
+  // virtual machine costs more than the screen's clock. A key typed reads it
+  // at once, so a contact is never logged on a band read long ago; only a
+  // turn of the dial after the rest shows later, within `restReadEvery`.
+  std::chrono::milliseconds restAfter{20000};
+  std::chrono::milliseconds restReadEvery{2000};
 };
 
 class PolledRig : public RigControl {
@@ -49,6 +56,9 @@ class PolledRig : public RigControl {
     shared_->mailbox.WakeOnChange(std::move(wake));
   }
   std::optional<std::int64_t> NextChangeMs() override;
+  void OperatorActive() override {
+    if (thread_.joinable()) shared_->mailbox.OperatorActive();
+  }
 
  private:
   // Shared with the thread, which may outlive this object when the radio

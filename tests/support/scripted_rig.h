@@ -30,9 +30,11 @@ class ScriptedRig : public RigControl {
   // On the virtual clock nothing runs meanwhile: the loop waits for the next step.
   void WakeOnChange(std::function<void()>) override {}
   std::optional<std::int64_t> NextChangeMs() override;
+  void OperatorActive() override { ++keysTold; }
 
   const std::optional<RigDescription>& ConnectedTo() const { return connected_; }
   std::vector<long long> tunes;
+  int keysTold = 0;  // OperatorActive calls
 
  private:
   struct Step {
