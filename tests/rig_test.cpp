@@ -81,6 +81,19 @@ class FakeRig : public Rig {
   FakeRadio& radio_;
 };
 
+// A radio of the test that counts its readings.
+class CountingRig : public FakeRig {
+ public:
+  CountingRig(FakeRadio& radio, std::atomic<int>& reads) : FakeRig(radio), reads_(reads) {}
+  std::optional<RigReading> Read() override {
+    ++reads_;
+    return FakeRig::Read();
+  }
+
+ private:
+  std::atomic<int>& reads_;
+};
+
 constexpr RigTiming kQuick{5ms, 20ms, 300ms};
 
 TEST(PolledRig, HandsOnReadingsAndTunesTheRadio) {
@@ -106,14 +119,6 @@ TEST(PolledRig, HandsOnReadingsAndTunesTheRadio) {
 // and a radio left alone is read less often than one whose dial turns.
 TEST(PolledRig, ANewReadingWakesTheMainLoopAndAQuietRadioIsReadLessOften) {
   FakeRadio radio;
-  struct CountingRig : FakeRig {
-    CountingRig(FakeRadio& r, std::atomic<int>& reads) : FakeRig(r), reads_(reads) {}
-    std::optional<RigReading> Read() override {
-      ++reads_;
-      return FakeRig::Read();
-    }
-    std::atomic<int>& reads_;
-  };
   std::atomic<int> reads = 0, wakes = 0;
   RigTiming timing{.readEvery = 5ms, .idleReadEvery = 50ms, .busyFor = 100ms};
   PolledRig rig([&](const RigDescription&) { return std::make_unique<CountingRig>(radio, reads); },
@@ -139,14 +144,6 @@ TEST(PolledRig, ANewReadingWakesTheMainLoopAndAQuietRadioIsReadLessOften) {
 // typed reads it at once and keeps it read as often as before the rest.
 TEST(PolledRig, ARadioLeftAloneRestsUntilAKeyIsTyped) {
   FakeRadio radio;
-  struct CountingRig : FakeRig {
-    CountingRig(FakeRadio& r, std::atomic<int>& reads) : FakeRig(r), reads_(reads) {}
-    std::optional<RigReading> Read() override {
-      ++reads_;
-      return FakeRig::Read();
-    }
-    std::atomic<int>& reads_;
-  };
   std::atomic<int> reads = 0;
   RigTiming timing{.readEvery = 5ms,
                    .idleReadEvery = 20ms,
