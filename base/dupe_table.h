@@ -98,7 +98,8 @@ class DupeTable {
   }
 
   std::size_t StationCount() const { return count_; }  // stationCount
-  // The first entry of the call, or none.
+  // The first entry of the call, or none. An entry handed out stays where it
+  // is until the next addition or the next read in order.
   DupeEntry* Find(std::string_view call) {
     Place place = FirstOf(KeyOf(call));
     return place.found ? &blocks_[place.block]->entries[place.index] : nullptr;
