@@ -74,6 +74,12 @@ void OnStop(int) {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &programModes);
     Put(kEnterScreen, sizeof kEnterScreen - 1);
   }
+  // Back from the stop, or never stopped: the system discards the stop of a
+  // program with no job-control shell above it (a terminal window's own
+  // command), and then no SIGCONT follows. Either way the terminal was given
+  // away, so the screen is drawn anew, and the message is cut.
+  continuations.fetch_add(1);
+  Notify(SIGCONT);
   errno = saved;
 }
 

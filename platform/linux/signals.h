@@ -2,7 +2,8 @@
 // wait can watch for them: SIGTERM, SIGHUP, SIGINT and SIGQUIT stop the
 // program (with the terminal restored), SIGWINCH redraws. SIGTSTP lets the
 // transmitter go and gives the terminal back before the program stops; on
-// SIGCONT the terminal is the program's again and the screen is redrawn. A
+// SIGCONT, or at once when the system discards the stop, the terminal is the
+// program's again, the screen is redrawn and the message is cut. A
 // crash (SIGSEGV, SIGABRT, ...) puts the terminal's saved modes back before
 // the program dies. All but SIGWINCH and SIGCONT put the open keyer lines
 // back to idle at once.

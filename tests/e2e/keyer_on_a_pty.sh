@@ -89,7 +89,8 @@ restart_and_key_f1() {  # the shell command that starts the logger
     sleep 0.05
   done
 }
-logger_pid() { pgrep -x logger | head -1; }
+# This test's logger, not another one on the machine: in the pane's session.
+logger_pid() { pgrep -x -s "$(t display-message -p -t e2e '#{pane_pid}')" logger; }
 
 # Stopped while F1 keys (as a job-control shell or a desktop's "stop" does):
 # the lines go idle before the stop and the shell has its screen; let go on,
@@ -118,6 +119,25 @@ sleep 2
 [ "$(state)" = "0 0" ] || fail "the lines are not idle after SIGCONT: $(state)"
 awk -v from="$stopped_at" 'NR > from && $2 == 1 { found = 1 } END { exit found }' "$lines" ||
   fail "F1 was keyed on after SIGCONT"
+exit_logger
+
+# A stop the system discards, as for a logger that is a terminal window's own
+# command with no job-control shell above it: the lines go idle, and the
+# logger goes on at once with its whole screen and nothing more of F1 keyed.
+restart_and_key_f1 "exec sh -c '$run; echo EXIT=\$?; exec bash --norc --noprofile'"
+pid=$(logger_pid)
+kill -TSTP "$pid"
+sleep 1
+[ "$(awk '{ print $3 }' /proc/"$pid"/stat)" != T ] || fail "a stop with no shell to go back to stopped the logger"
+[ "$(state)" = "0 0" ] || fail "the lines are not idle after a discarded stop: $(state)"
+stopped_at=$(wc -l <"$lines")
+[ "$(t display-message -p -t e2e '#{alternate_on}')" = "1" ] || fail "the screen is not the logger's after a discarded stop"
+for text in 'Alt+H = HELP' 'DL1ABC results' 'QSO/Hour' 'STOP'; do
+  screen | grep -q "$text" || fail "\"$text\" is not drawn again after a discarded stop"
+done
+sleep 1
+awk -v from="$stopped_at" 'NR > from && $2 == 1 { found = 1 } END { exit found }' "$lines" ||
+  fail "F1 was keyed on after a discarded stop"
 exit_logger
 
 # Termination signals and a crash while F1 keys: the lines go idle at once.
