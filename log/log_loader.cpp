@@ -113,7 +113,7 @@ void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
   s.contest.contestDate = q.date;
   ApplyDateChange(session, s.contest.contestDate);
   s.entry.hourText = std::string_view(q.time).substr(0, 2);
-  s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.size()));
+  s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.Length()));
   AddBandTime(session.state.counters, q.time, s.contest.band);
   s.counters.sentExchange = q.sent;
   s.entry.callText = PadRight(q.call, 12);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/band.h"
+#include "base/fixed_text.h"
 
 namespace olm {
 
@@ -16,13 +17,13 @@ namespace olm {
 // widths and carry no trailing blanks.
 struct ReadQso {
   Band band = Band::M160;
-  int mode = 1;          // 1 CW, 2 SSB, 3 RTTY
-  std::string date;      // 10
-  std::string time;      // 4: hour and minute
-  std::string sent;      // 4
-  std::string call;      // 12
-  std::string received;  // 4
-  int kilohertz = 0;     // a frequency inside the band, else 0
+  int mode = 1;  // 1 CW, 2 SSB, 3 RTTY
+  FixedText<10> date;
+  FixedText<4> time;  // hour and minute
+  FixedText<4> sent;
+  FixedText<12> call;
+  FixedText<4> received;
+  int kilohertz = 0;  // a frequency inside the band, else 0
 };
 
 // How much of a line the reader looks at: the logger's 90 columns and a few more.
