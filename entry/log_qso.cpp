@@ -35,12 +35,12 @@ QsoFields ScoreEntry(Session& session, std::string_view provinceKey,
   QsoFields q;
   q.band = s.contest.band;
   q.mode = Number(s.contest.mode);
-  q.date = s.contest.contestDate.Str();
-  q.hour = s.entry.hourText.Str();
-  q.minute = s.entry.minuteText.Str();
+  q.date = s.contest.contestDate;
+  q.hour = s.entry.hourText;
+  q.minute = s.entry.minuteText;
   q.sent = paddedSent;
-  q.call = s.entry.callText.Str();
-  q.received = s.entry.exchangeText.Str();
+  q.call = s.entry.callText;
+  q.received = s.entry.exchangeText;
   q.kilohertz = session.radio.Kilohertz();
   ScoreContact(session, q, provinceKey, s.entry.bandModeSlot, DupePoints::kNotScored);
   s.entry.exchangeText = q.received;

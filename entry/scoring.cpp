@@ -26,7 +26,7 @@ void CountContact(ScoreCounters& score, Band band, int mode) {
   ++score.totals[static_cast<std::size_t>(mode)];
 }
 
-void ScoreQso(Session& session, Band band, std::string_view provinceKey, std::string& exchange,
+void ScoreQso(Session& session, Band band, std::string_view provinceKey, FixedText<4>& exchange,
               ScoringTexts& texts) {
   auto& score = session.score;
   const auto& s = session.state;
@@ -54,8 +54,9 @@ void ScoreQso(Session& session, Band band, std::string_view provinceKey, std::st
         ++score.totals[6];
       }
     } else {
-      exchange = PadRight(exchange, 4);
-      exchange[3] = '?';
+      std::string marked = PadRight(exchange, 4);
+      marked[3] = '?';
+      exchange = marked;
     }
   }
   score.perBand[b][4] += points;

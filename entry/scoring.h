@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/fixed_text.h"
 #include "base/session.h"
 
 namespace olm {
@@ -27,7 +28,7 @@ void CountContact(ScoreCounters& score, Band band, int mode);
 // Points and multipliers of a contact that is not a dupe, for the entity and
 // Italian flag of the last ResolveCall. A province not in the table marks the
 // received exchange (padded to 4) with '?' in its fourth place.
-void ScoreQso(Session& session, Band band, std::string_view provinceKey, std::string& exchange,
+void ScoreQso(Session& session, Band band, std::string_view provinceKey, FixedText<4>& exchange,
               ScoringTexts& texts);
 
 }  // namespace olm

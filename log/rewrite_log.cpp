@@ -46,7 +46,7 @@ StoredText RescoreStoredContact(Session& session, const StoredContact& stored, T
   ScoreContact(session, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(session, q));
   // The operating time is counted again too, so corrections keep it.
-  AddBandTime(session.state.counters, q.hour + q.minute, q.band);
+  AddBandTime(session.state.counters, q.hour.Str() + q.minute.Str(), q.band);
   // The contact stays as stored (an edited band label too); only a received
   // exchange marked as no province, and the scoring texts, are new.
   StoredContact rescored = stored;

@@ -72,9 +72,10 @@ std::string_view CabrilloMode(int mode) {
 std::string QsoLine(const ReadQso& q, std::string_view ownCall) {
   std::string_view report = q.mode == 2 ? "59" : "599";
   std::string line = "QSO: " + FrequencyText(q.band, q.kilohertz) + " " +
-                     std::string(CabrilloMode(q.mode)) + " " + q.date.Str() + " " + q.time.Str() + " " +
-                     PadRight(ownCall, 13) + " " + PadRight(report, 3) + " " + PadRight(q.sent, 6) +
-                     " " + PadRight(q.call, 13) + " " + PadRight(report, 3) + " " + q.received.Str();
+                     std::string(CabrilloMode(q.mode)) + " " + q.date.Str() + " " + q.time.Str() +
+                     " " + PadRight(ownCall, 13) + " " + PadRight(report, 3) + " " +
+                     PadRight(q.sent, 6) + " " + PadRight(q.call, 13) + " " + PadRight(report, 3) +
+                     " " + q.received.Str();
   return Ascii(line.substr(0, line.find_last_not_of(' ') + 1));
 }
 
