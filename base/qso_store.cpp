@@ -37,11 +37,16 @@ static_assert(WidthOfColumns() == kCompactQsoWidth);
 }  // namespace
 
 StoredContact ReadStoredContact(std::string_view text) {
-  std::string padded = PadRight(text, kCompactQsoWidth);
+  // A stored text is whole; only a shorter one is padded first.
+  std::array<char, kCompactQsoWidth> padded;
+  if (text.size() < kCompactQsoWidth) {
+    PutPadded(padded, 0, kCompactQsoWidth, text);
+    text = std::string_view(padded.data(), padded.size());
+  }
   StoredContact c;
   std::size_t at = 0;
   for (const Column& column : kColumns) {
-    c.*column.field = padded.substr(at, column.width);
+    c.*column.field = text.substr(at, column.width);
     at += column.width;
   }
   return c;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "base/bands.h"
 #include "base/dupe_table.h"
@@ -30,7 +31,7 @@ Band BandOfLabel(std::string_view label) {
 
 // A stored contact scored again with its own band, mode and texts; a dupe now
 // shows " D".
-StoredText RescoreStoredContact(Session& session, const StoredContact& stored, TextWriter& log) {
+StoredText RescoreStoredContact(Session& session, StoredContact stored, TextWriter& log) {
   QsoFields q;
   q.date = stored.date;
   q.band = BandOfLabel(stored.bandLabel);
@@ -49,12 +50,11 @@ StoredText RescoreStoredContact(Session& session, const StoredContact& stored, T
   AddBandTime(session.state.counters, q.hour.Str() + q.minute.Str(), q.band);
   // The contact stays as stored (an edited band label too); only a received
   // exchange marked as no province, and the scoring texts, are new.
-  StoredContact rescored = stored;
-  rescored.received = q.received;
-  rescored.points = q.points;
-  rescored.dxccMult = q.dxccMult;
-  rescored.provinceMult = q.provinceMult;
-  return StoredContactText(rescored);
+  stored.received = q.received;
+  stored.points = q.points;
+  stored.dxccMult = q.dxccMult;
+  stored.provinceMult = q.provinceMult;
+  return StoredContactText(stored);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void RewriteLog(Session& session) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);
     ApplyDateChange(session, stored.date);
-    entries[i] = RescoreStoredContact(session, stored, rewrite.Log());
+    entries[i] = RescoreStoredContact(session, std::move(stored), rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();
   }
