@@ -325,7 +325,7 @@ class DupeTable {
       // Halve the block; the entry goes into one of the halves. An entry of
       // the lower half's last call goes after its entries in the upper half.
       Block& lower = *blocks_[at];
-      lower.PutInOrder();
+      if (!lower.inOrder) lower.PutInOrder();
       auto upper = std::make_unique<Block>();
       constexpr std::size_t kHalf = kBlockMax / 2;
       std::copy(lower.entries.begin() + kHalf, lower.entries.end(), upper->entries.begin());

@@ -24,7 +24,7 @@ class RigMailbox {
   void Post(const RigStatus& status);
   // Waits until `until`, a tuning request or the end, and while `resting`
   // also a key typed; false at the end.
-  bool WaitUntil(std::chrono::steady_clock::time_point until, bool resting = false);
+  bool WaitUntil(std::chrono::steady_clock::time_point until, bool resting);
   std::optional<long long> TakeTune();
   // Whether a key was typed since the last call.
   bool TakeOperatorActive();
