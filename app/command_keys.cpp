@@ -7,6 +7,7 @@
 #include "clock/notes_window.h"
 #include "console/pc_keys.h"
 #include "entry/key_handlers.h"
+#include "keyer/closing.h"
 #include "keyer/keyboard_sender.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/message_editor.h"
@@ -27,12 +28,23 @@ namespace olm {
 
 namespace {
 
-// A command key of the main loop: when it applies, and what it does. A key
-// that does not apply does nothing.
+// What a command key does when it is pressed while a message is on the air
+// (the keys the keyer answers itself, the entry's among them, never come
+// here then).
+enum class OnAir : std::uint8_t {
+  kKeyer,  // the keyer answers it: an entry key, a queued message, speed
+  kNow,    // acts between the units, as it would at rest
+  kAfter,  // waits until the message is out: a window, a dialog, a message
+  kStop,   // stops the message and what waits to be sent, then acts
+};
+
+// A command key of the main loop: when it applies, what it does, and what it
+// does on the air. A key that does not apply does nothing.
 struct KeyBinding {
   std::uint8_t code;
   bool (*applies)(const Session&);
   void (*run)(Session&, EntryCycle&, std::uint8_t code);
+  OnAir onAir;
 };
 
 bool Always(const Session&) {
@@ -89,35 +101,41 @@ void Message14Key(Session& session, EntryCycle& cycle, std::uint8_t) {
 
 constexpr KeyBinding kPlainKeys[] = {
     {key::kCtrlD, Writelog,
-     [](Session& session, EntryCycle&, std::uint8_t) { EditContestDate(session); }},
-    {key::kBackspace, Always, BackspaceKey},
-    {key::kCtrlT, Writelog, TimeKey},
+     [](Session& session, EntryCycle&, std::uint8_t) { EditContestDate(session); }, OnAir::kAfter},
+    {key::kBackspace, Always, BackspaceKey, OnAir::kKeyer},
+    {key::kCtrlT, Writelog, TimeKey, OnAir::kAfter},
     {key::kCtrlW, Always,
-     [](Session&, EntryCycle& cycle, std::uint8_t) { cycle.result = MainLoopResult::CLEAR; }},
+     [](Session&, EntryCycle& cycle, std::uint8_t) { cycle.result = MainLoopResult::CLEAR; },
+     OnAir::kNow},
     {key::kCtrlEnter, Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        if (LogOnCtrlEnter(session)) cycle.result = MainLoopResult::LOG;
-     }},
+     },
+     OnAir::kNow},
     {key::kEnter, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) { HandleEnter(session, cycle); }},
-    {'"', Cw, RepeatQuoteKey},
-    {'\'', Cw, RepeatQuoteKey},
-    {'*', LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHalfBaud(session); }},
+     [](Session& session, EntryCycle& cycle, std::uint8_t) { HandleEnter(session, cycle); },
+     OnAir::kKeyer},
+    {'"', Cw, RepeatQuoteKey, OnAir::kKeyer},
+    {'\'', Cw, RepeatQuoteKey, OnAir::kAfter},
+    {'*', LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHalfBaud(session); },
+     OnAir::kNow},
     {'+', Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        SendAndLog(session, cycle, MessageSlot::TU_OWN_CALL);
-     }},
-    {'-', Always, TuNumberKey},
-    {'_', Always, TuNumberKey},
-    {'\\', Cw, AskRepeatKey},
-    {'|', Cw, AskRepeatKey},
-    {'`', Cw, Message14Key},
-    {'~', Cw, Message14Key},
+     },
+     OnAir::kKeyer},
+    {'-', Always, TuNumberKey, OnAir::kKeyer},
+    {'_', Always, TuNumberKey, OnAir::kKeyer},
+    {'\\', Cw, AskRepeatKey, OnAir::kKeyer},
+    {'|', Cw, AskRepeatKey, OnAir::kKeyer},
+    {'`', Cw, Message14Key, OnAir::kKeyer},
+    {'~', Cw, Message14Key, OnAir::kKeyer},
     {key::kCtrlBackspace, Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        CycleColourScheme(session);
        cycle.result = MainLoopResult::REFRESH;
-     }},
+     },
+     OnAir::kNow},
 };
 
 void ToggleStyleKey(Session& session, EntryCycle&, std::uint8_t) {
@@ -185,106 +203,126 @@ void FunctionKeyCommand(Session& session, EntryCycle& cycle, std::uint8_t scan) 
 }
 
 constexpr KeyBinding kExtendedKeys[] = {
-    {key::kShiftTab, LiveCw, ToggleStyleKey},
-    {key::kCtrlIns, LiveCw, ToggleStyleKey},
+    {key::kShiftTab, LiveCw, ToggleStyleKey, OnAir::kNow},
+    {key::kCtrlIns, LiveCw, ToggleStyleKey, OnAir::kNow},
     {key::kAltW, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) { ClearEntry(session, cycle); }},
-    {key::kAltE, HaveContacts, EditLogKey},
-    {key::kUp, HaveContacts, EditLogKey},
-    {key::kAltR, Always, [](Session& session, EntryCycle&, std::uint8_t) { NotesWindow(session); }},
-    {key::kAltT, Always, MessagesOrTimeKey},
+     [](Session& session, EntryCycle& cycle, std::uint8_t) { ClearEntry(session, cycle); },
+     OnAir::kKeyer},
+    {key::kAltE, HaveContacts, EditLogKey, OnAir::kAfter},
+    {key::kUp, HaveContacts, EditLogKey, OnAir::kKeyer},
+    {key::kAltR, Always, [](Session& session, EntryCycle&, std::uint8_t) { NotesWindow(session); },
+     OnAir::kAfter},
+    {key::kAltT, Always, MessagesOrTimeKey, OnAir::kAfter},
     {key::kAltY, HaveContacts,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        if (DeleteLastContact(session)) cycle.result = MainLoopResult::REFRESH;
-     }},
+     },
+     OnAir::kStop},
     {key::kAltU, Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        if (UndeleteLastContact(session)) cycle.result = MainLoopResult::REFRESH;
-     }},
+     },
+     OnAir::kAfter},
     {key::kAltI, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { IncreaseReceivedNumber(session); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { IncreaseReceivedNumber(session); },
+     OnAir::kNow},
     {key::kAltP, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { ToggleProvincesPane(session); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { ToggleProvincesPane(session); },
+     OnAir::kNow},
     {key::kAltA, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { EditAutoCqPause(session); }},
-    {key::kAltS, LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { EditSpeed(session); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { EditAutoCqPause(session); }, OnAir::kAfter},
+    {key::kAltS, LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { EditSpeed(session); },
+     OnAir::kAfter},
     {key::kAltD, HaveContacts,
-     [](Session& session, EntryCycle&, std::uint8_t) { ShowEarlierContacts(session); }},
-    {key::kAltH, Always, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHelp(session); }},
-    {key::kAltJ, Always, SerialUpKey},
-    {key::kCtrlPgUp, Always, SerialUpKey},
-    {key::kAltPgUp, Always, SerialUpKey},  // as the help window names it
-    {key::kCtrlPgDn, Always, SerialDownKey},
-    {key::kAltPgDn, Always, SerialDownKey},
+     [](Session& session, EntryCycle&, std::uint8_t) { ShowEarlierContacts(session); },
+     OnAir::kNow},
+    {key::kAltH, Always, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHelp(session); },
+     OnAir::kNow},
+    {key::kAltJ, Always, SerialUpKey, OnAir::kNow},
+    {key::kCtrlPgUp, Always, SerialUpKey, OnAir::kNow},
+    // as the help window names it
+    {key::kAltPgUp, Always, SerialUpKey, OnAir::kNow},
+    {key::kCtrlPgDn, Always, SerialDownKey, OnAir::kNow},
+    {key::kAltPgDn, Always, SerialDownKey, OnAir::kNow},
     {key::kAltK, LiveCw,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        RunKeyboardSender(session, cycle, {ConfirmExit});
-     }},
-    {key::kAltL, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { EditPttDelay(session); }},
-    {key::kAltQ, Always, ExitKey},
-    {key::kAltX, Always, ExitKey},
-    {key::kAltC, BlueCw, RunModeKey},
-    {key::kF11, BlueCw, RunModeKey},
+     },
+     OnAir::kAfter},
+    {key::kAltL, LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { EditPttDelay(session); },
+     OnAir::kAfter},
+    {key::kAltQ, Always, ExitKey, OnAir::kStop},
+    {key::kAltX, Always, ExitKey, OnAir::kStop},
+    {key::kAltC, BlueCw, RunModeKey, OnAir::kNow},
+    {key::kF11, BlueCw, RunModeKey, OnAir::kNow},
     {key::kAltN, Always,
      [](Session& session, EntryCycle&, std::uint8_t) {
        EditSentExchange(session);
        StepSentNumber(session, Step::kNone);
-     }},
-    {key::kHome, Always, CursorKey},
-    {key::kLeft, Always, CursorKey},
-    {key::kRight, Always, CursorKey},
-    {key::kEnd, Always, CursorKey},
+     },
+     OnAir::kAfter},
+    {key::kHome, Always, CursorKey, OnAir::kKeyer},
+    {key::kLeft, Always, CursorKey, OnAir::kKeyer},
+    {key::kRight, Always, CursorKey, OnAir::kKeyer},
+    {key::kEnd, Always, CursorKey, OnAir::kKeyer},
     {key::kPgUp, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, false); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, false); }, OnAir::kNow},
     {key::kPgDn, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, true); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, true); }, OnAir::kNow},
     {key::kIns, Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       SendAndGoToExchange(session, cycle);
-     }},
+       SendAndGoToExchange(session, cycle, false);
+     },
+     OnAir::kKeyer},
     {key::kDel, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { DeleteAtCursor(session); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { DeleteAtCursor(session); }, OnAir::kKeyer},
     {key::kAltG, Practice,
-     [](Session& session, EntryCycle&, std::uint8_t) { RunPracticeBandWindow(session); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { RunPracticeBandWindow(session); },
+     OnAir::kAfter},
     {key::kAltZ, Practice,
-     [](Session& session, EntryCycle&, std::uint8_t) { ShowPracticeScoreWindow(session); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { ShowPracticeScoreWindow(session); },
+     OnAir::kAfter},
     {key::kCtrlF9, Practice,
      [](Session& session, EntryCycle&, std::uint8_t) {
        if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;
-     }},
+     },
+     OnAir::kNow},
     {key::kCtrlF10, Practice,
      [](Session& session, EntryCycle&, std::uint8_t) {
        if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
-     }},
+     },
+     OnAir::kNow},
     {key::kAltF9, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kDown); }},
+     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kDown); },
+     OnAir::kKeyer},
     {key::kAltF10, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kUp); }},
-    {key::kAlt1, LiveCw, SendAsLetterKey},
-    {key::kAlt9, LiveCw, SendAsLetterKey},
-    {key::kAlt0, LiveCw, SendAsLetterKey},
+     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kUp); },
+     OnAir::kKeyer},
+    {key::kAlt1, LiveCw, SendAsLetterKey, OnAir::kAfter},
+    {key::kAlt9, LiveCw, SendAsLetterKey, OnAir::kAfter},
+    {key::kAlt0, LiveCw, SendAsLetterKey, OnAir::kAfter},
     {key::kF12, Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        if (SwitchFieldOrLog(session)) cycle.result = MainLoopResult::LOG;
-     }},
-    {key::kAltV, Always, BandOrModeCommand},
-    {key::kAltF1, Always, BandOrModeCommand},
-    {key::kAltB, Always, BandOrModeCommand},
-    {key::kAltF2, Always, BandOrModeCommand},
-    {key::kAltM, Always, BandOrModeCommand},
-    {key::kCtrlF2, Always, BandOrModeCommand},
-    {key::kCtrlF1, Always, BandOrModeCommand},
-    {FunctionKeyScan(1), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(2), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(3), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(4), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(5), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(6), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(7), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(8), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(9), Cw, FunctionKeyCommand},
-    {FunctionKeyScan(10), Cw, FunctionKeyCommand},
+     },
+     OnAir::kNow},
+    {key::kAltV, Always, BandOrModeCommand, OnAir::kStop},
+    {key::kAltF1, Always, BandOrModeCommand, OnAir::kStop},
+    {key::kAltB, Always, BandOrModeCommand, OnAir::kStop},
+    {key::kAltF2, Always, BandOrModeCommand, OnAir::kStop},
+    {key::kAltM, Always, BandOrModeCommand, OnAir::kStop},
+    {key::kCtrlF2, Always, BandOrModeCommand, OnAir::kStop},
+    {key::kCtrlF1, Always, BandOrModeCommand, OnAir::kStop},
+    {FunctionKeyScan(1), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(2), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(3), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(4), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(5), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(6), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(7), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(8), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(9), Cw, FunctionKeyCommand, OnAir::kKeyer},
+    {FunctionKeyScan(10), Cw, FunctionKeyCommand, OnAir::kKeyer},
 };
 
 template <std::size_t N>
@@ -299,6 +337,31 @@ void Run(const KeyBinding& binding, Session& session, EntryCycle& cycle) {
 }
 
 }  // namespace
+
+Reaction CommandKeyWhileOnAir(Session& session, EntryCycle& cycle, key::PcKey k) {
+  const KeyBinding* binding =
+      k.extended ? Find(kExtendedKeys, k.code) : Find(kPlainKeys, key::UpperCase(k.code));
+  if (!binding || !binding->applies(session)) return Reaction::NONE;
+  auto& keyer = session.state.keyer;
+  switch (binding->onAir) {
+    case OnAir::kKeyer:
+      break;
+    case OnAir::kNow:
+      binding->run(session, cycle, binding->code);
+      FinishEntryNow(session, cycle);
+      break;
+    case OnAir::kAfter:
+      // A repeated CQ would never let it come.
+      if (keyer.autoCqActive) keyer.stopRequested = true;
+      cycle.keyAfterMessage = k;
+      break;
+    case OnAir::kStop:
+      StopTheAir(session, cycle);
+      cycle.keyAfterMessage = k;
+      break;
+  }
+  return Reaction::NONE;
+}
 
 void DispatchPlainKey(Session& session, EntryCycle& cycle, std::uint8_t code) {
   if (const KeyBinding* binding = Find(kPlainKeys, code)) return Run(*binding, session, cycle);

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/command_keys.h"
 #include "app/commands.h"
@@ -55,6 +56,12 @@ std::int64_t NextWake(Session& session) {
 
 }  // namespace
 
+EntryCycle NewEntryCycle() {
+  EntryCycle cycle;
+  cycle.commandKeyOnAir = CommandKeyWhileOnAir;
+  return cycle;
+}
+
 void MainLoopCycle(Session& session, EntryCycle& cycle) {
   PrepareEntry(session, cycle);
   while (cycle.result == MainLoopResult::STAY) DispatchKey(session, cycle);
@@ -76,27 +83,37 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     if (s.contest.mode == Mode::CW) WorkOffPendingCommands(session, cycle);
     ReportLostKeyerLines(session);
     if (cycle.result != MainLoopResult::STAY) return;
-    if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
-        s.keyer.exchangeState != ExchangeState::IDLE)
+    // The practice station's turn; what was queued during its reply goes out
+    // at once, and the station answers that in its next turn.
+    while (!cycle.keyAfterMessage && s.contest.loggingMode == LoggingMode::CW_PLAY &&
+           s.keyer.exchangeState != ExchangeState::IDLE) {
       PlaySimulatorTurn(session, cycle);
-    do {
-      if (FollowRadio(session)) {
-        cycle.result = MainLoopResult::REFRESH;
-        return;
-      }
-      ReportSilentSpeaker(session);
-      ClockTick(session);
-    } while (!keys.WaitForKey(NextWake(session)));
-    session.platform.rig.OperatorActive();
+      if (s.keyer.pendingCommand == PendingCommand::NONE && !cycle.closing.message) break;
+      if (s.contest.mode == Mode::CW) WorkOffPendingCommands(session, cycle);
+      if (cycle.result != MainLoopResult::STAY) return;
+    }
+    // A key pressed while a message was on the air goes first.
+    if (!cycle.keyAfterMessage) {
+      do {
+        if (FollowRadio(session)) {
+          cycle.result = MainLoopResult::REFRESH;
+          return;
+        }
+        ReportSilentSpeaker(session);
+        ClockTick(session);
+      } while (!keys.WaitForKey(NextWake(session)));
+      session.platform.rig.OperatorActive();
+    }
     s.keyer.stopRequested = false;
   } else {
     PlaceEntryCursor(session);
   }
-  std::uint8_t code = key::UpperCase(keys.ReadKey());
-  if (code == 0) {
-    DispatchExtendedKey(session, cycle, keys.ReadKey());
+  const key::PcKey k =
+      cycle.keyAfterMessage ? *std::exchange(cycle.keyAfterMessage, {}) : ReadPcKey(keys);
+  if (k.extended) {
+    DispatchExtendedKey(session, cycle, k.code);
   } else {
-    DispatchPlainKey(session, cycle, code);
+    DispatchPlainKey(session, cycle, key::UpperCase(k.code));
   }
   if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
       s.keyer.exchangeState == ExchangeState::REPORT_SENT)

@@ -9,6 +9,9 @@
 
 namespace olm {
 
+// The main loop's record, with its answer to the command keys pressed while
+// a message is on the air.
+EntryCycle NewEntryCycle();
 void MainLoopCycle(Session& session, EntryCycle& cycle);
 void PrepareEntry(Session& session, EntryCycle& cycle);
 // Waits for one key and acts on it; in OPERATING and CW_PLAY the wait wakes

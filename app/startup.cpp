@@ -34,7 +34,7 @@ void RunLogger(Platform& platform) {
     SetDateFromClock(*session);
   }
   session->state.counters.rateSlots.fill(0);
-  EntryCycle cycle;
+  EntryCycle cycle = NewEntryCycle();
   for (;;) MainLoopCycle(*session, cycle);
 }
 

@@ -7,9 +7,18 @@
 
 #include "base/exchange_state.h"
 #include "base/message_set.h"
+#include "base/reaction.h"
 #include "base/simulated_caller.h"
+#include "console/pc_keys.h"
 
 namespace olm {
+
+struct Session;
+struct EntryCycle;
+
+// The main loop's answer to one of its command keys pressed while a message
+// is on the air; the keyer answers its own keys and hands it the rest.
+using CommandKeyOnAir = Reaction (*)(Session&, EntryCycle&, key::PcKey);
 
 // The message of a key that closed a contact. The contact is logged and the
 // fresh entry started first; the message follows, still about the contact it
@@ -32,6 +41,10 @@ struct EntryCycle {
   SimulatedCaller caller;
   std::vector<SimulatedCaller> pile;  // the practice pile-up's callers not yet worked
   ClosingMessage closing;
+  // A command key that waits for the message on the air to end; the keys
+  // typed after it wait in the keyboard, so that none goes before it.
+  std::optional<key::PcKey> keyAfterMessage;
+  CommandKeyOnAir commandKeyOnAir = nullptr;
 };
 
 }  // namespace olm

@@ -169,7 +169,7 @@ constexpr KeyTable kEntryKeys = [] {
   slot(key::kCtrlS) = ToggleSound;
   slot(key::kEsc) = StopSending;
   slot('+') = slot('=') = Queue<PendingCommand::PLUS>;
-  slot('"') = slot(',') = Queue<PendingCommand::MESSAGE_14>;
+  slot('"') = slot(',') = slot('`') = slot('~') = Queue<PendingCommand::MESSAGE_14>;
   slot('-') = slot('_') = Queue<PendingCommand::MINUS>;
   slot('\\') = slot('|') = Queue<PendingCommand::BACKSLASH>;
   for (int c = '/'; c <= '9'; ++c) slot(c) = InsertCharacter;
@@ -183,6 +183,10 @@ constexpr KeyTable kEntryKeys = [] {
 bool IsEntryKey(std::uint8_t code) {
   return code == key::kCtrlC || code == key::kTab || code == key::kCtrlS || code == ' ' ||
          (code >= '/' && code <= 'Z');
+}
+
+bool EntryTableBinds(std::uint8_t code) {
+  return kEntryKeys[code] != Unbound;
 }
 
 Reaction TypeEntryKey(Session& session, std::uint8_t code) {

@@ -16,6 +16,8 @@ bool IsEntryKey(std::uint8_t code);
 // binding table; a code it does not bind does nothing. Also taken while a
 // message is on the air and between AUTO-CQ calls.
 Reaction TypeEntryKey(Session& session, std::uint8_t code);
+// Whether the table binds the code: what it leaves is the main loop's.
+bool EntryTableBinds(std::uint8_t code);
 // The one place a reaction is shown: the check pane follows a changed call.
 void ApplyReaction(Session& session, Reaction reaction);
 // Del: the character at the cursor; the check pane follows a changed call.

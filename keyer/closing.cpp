@@ -85,11 +85,26 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   }
   if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
   CloseContact(session, cycle, *closing);
-  LogEntry(session, cycle);
-  StartNextEntry(session, cycle);
-  // Nothing to key: the station goes at once.
-  if (!cycle.closing.message) EndExchange(session.state.keyer, cycle);
+  FinishEntryNow(session, cycle);
   return true;
+}
+
+void FinishEntryNow(Session& session, EntryCycle& cycle) {
+  if (cycle.result == MainLoopResult::STAY) return;
+  if (cycle.result == MainLoopResult::LOG) LogEntry(session, cycle);
+  StartNextEntry(session, cycle);
+}
+
+void StopTheAir(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
+  s.keyer.stopRequested = true;
+  session.platform.speaker.NoSound();
+  s.keyer.pendingCommand = PendingCommand::NONE;
+  if (!cycle.closing.message) return;
+  // The contact stays logged; only its message is not keyed.
+  MakeStateChanges(session, cycle.closing);
+  cycle.closing = {};
+  EndExchange(s.keyer, cycle);
 }
 
 void KeyClosingMessage(Session& session, EntryCycle& cycle) {

@@ -24,6 +24,15 @@ void CloseContact(Session& session, EntryCycle& cycle, ClosingMessage closing);
 // entry is not ready, so the key is queued as any other.
 bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key);
 
+// An entry that a key ended while a message is on the air: logged if it
+// ended with LOG, and the next one started at once, as the main loop would.
+void FinishEntryNow(Session& session, EntryCycle& cycle);
+
+// Stops the message on the air, as Esc does, and drops what waits to be sent
+// after it: the queued command and a closing message (whose contact stays
+// logged).
+void StopTheAir(Session& session, EntryCycle& cycle);
+
 // Keys the closing message that waits, if any, makes its state changes, lets
 // the practice station answer it, and ends the exchange with that station.
 void KeyClosingMessage(Session& session, EntryCycle& cycle);

@@ -47,8 +47,10 @@ constexpr SendingBinding kSendingKeys[] = {
        ClearEntryFields(session);
        return Reaction::CALL_CHANGED;
      }},
+    // The exchange heard meanwhile goes where it belongs; the message waits.
     {key::kIns,
      [](Session& session, std::uint8_t) {
+       MoveToExchangeField(session);
        session.state.keyer.pendingCommand = PendingCommand::INS;
        return Reaction::NONE;
      }},
@@ -66,58 +68,79 @@ constexpr SendingBinding kSendingKeys[] = {
      }},
 };
 
-Reaction ExtendedKeyWhileSending(Session& session, std::uint8_t scan) {
-  // A function key waits for the message on the air: it is queued.
-  if (scan >= key::kF1 && scan <= key::kF10) {
-    session.state.keyer.pendingCommand = FromNumber<PendingCommand>(scan - key::kF1 + 1);
+const SendingBinding* FindSendingKey(std::uint8_t scan) {
+  for (const SendingBinding& b : kSendingKeys)
+    if (b.scan == scan) return &b;
+  return nullptr;
+}
+
+// A function key waits for the message on the air: it is queued.
+bool IsFunctionKey(std::uint8_t scan) {
+  return scan >= key::kF1 && scan <= key::kF10;
+}
+
+// What the keyer does not answer itself is the main loop's.
+Reaction CommandKey(Session& session, EntryCycle& cycle, key::PcKey k) {
+  return cycle.commandKeyOnAir ? cycle.commandKeyOnAir(session, cycle, k) : Reaction::NONE;
+}
+
+Reaction PlainKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
+  auto& s = session.state;
+  std::uint8_t code = key::UpperCase(k.code);
+  if (!EntryTableBinds(code)) return CommandKey(session, cycle, k);
+  Reaction reaction = TypeEntryKey(session, code);
+  // Typing stops a repeated CQ.
+  if (s.keyer.autoCqActive) s.keyer.stopRequested = true;
+  // A closing key closes its contact now if it can, so that what is typed
+  // from here on is the next contact's; its message waits for this one.
+  if (IsClosingKey(code) && CloseWhileSending(session, cycle, s.keyer.pendingCommand))
+    s.keyer.pendingCommand = PendingCommand::NONE;
+  return reaction;
+}
+
+Reaction ExtendedKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
+  if (IsFunctionKey(k.code)) {
+    session.state.keyer.pendingCommand = FromNumber<PendingCommand>(k.code - key::kF1 + 1);
     return Reaction::NONE;
   }
-  for (const SendingBinding& b : kSendingKeys)
-    if (b.scan == scan) return b.run(session, scan);
-  return Reaction::NONE;
+  if (const SendingBinding* b = FindSendingKey(k.code)) return b->run(session, k.code);
+  return CommandKey(session, cycle, k);
 }
 
-}  // namespace
-
-Reaction HandleKeyWhileSending(Session& session, EntryCycle& cycle) {
-  return ActOnKeyWhileSending(session, cycle, ReadPcKey(session.platform.keyboard));
-}
-
-Reaction ActOnKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
-  auto& s = session.state;
+// Every key that waits is taken at once, so that a burst of typing or a paste
+// never leaves a later key waiting for many messages; a key that waits for
+// the message to end holds back the ones after it.
+template <bool kSpeedKeys>
+Reaction HandleWaitingKeys(Session& session, EntryCycle& cycle) {
+  Keyboard& keys = session.platform.keyboard;
   Reaction reaction = Reaction::NONE;
-  if (!k.extended) {
-    std::uint8_t code = key::UpperCase(k.code);
-    reaction = TypeEntryKey(session, code);
-    // Typing stops a repeated CQ.
-    if (s.keyer.autoCqActive) s.keyer.stopRequested = true;
-    // A closing key closes its contact now if it can, so that what is typed
-    // from here on is the next contact's; its message waits for this one.
-    if (IsClosingKey(code) && CloseWhileSending(session, cycle, s.keyer.pendingCommand))
-      s.keyer.pendingCommand = PendingCommand::NONE;
-  } else {
-    reaction = ExtendedKeyWhileSending(session, k.code);
+  while (!cycle.keyAfterMessage && keys.KeyPressed()) {
+    key::PcKey k = ReadPcKey(keys);
+    if (!kSpeedKeys && k.extended && (k.code == key::kUp || k.code == key::kDown)) continue;
+    reaction |= k.extended ? ExtendedKeyWhileSending(session, cycle, k)
+                           : PlainKeyWhileSending(session, cycle, k);
   }
   PlaceEntryCursor(session);
   return reaction;
 }
 
-Reaction HandleKeyWhilePlaying(Session& session, EntryCycle& cycle) {
-  key::PcKey k = ReadPcKey(session.platform.keyboard);
-  if (k.extended && (k.code == key::kUp || k.code == key::kDown)) {
-    PlaceEntryCursor(session);
-    return Reaction::NONE;
-  }
-  return ActOnKeyWhileSending(session, cycle, k);
+}  // namespace
+
+Reaction HandleKeysWhileSending(Session& session, EntryCycle& cycle) {
+  return HandleWaitingKeys<true>(session, cycle);
+}
+
+Reaction HandleKeysWhilePlaying(Session& session, EntryCycle& cycle) {
+  return HandleWaitingKeys<false>(session, cycle);
 }
 
 KeysBetweenUnits KeysWhileSending(Session& session, EntryCycle& cycle) {
-  return {[&session, &cycle] { return HandleKeyWhileSending(session, cycle); },
+  return {[&session, &cycle] { return HandleKeysWhileSending(session, cycle); },
           [&session](Reaction keyed) { ShowEntryChanges(session, keyed); }};
 }
 
 KeysBetweenUnits KeysWhilePlaying(Session& session, EntryCycle& cycle) {
-  return {[&session, &cycle] { return HandleKeyWhilePlaying(session, cycle); },
+  return {[&session, &cycle] { return HandleKeysWhilePlaying(session, cycle); },
           [&session](Reaction keyed) { ShowEntryChanges(session, keyed); }};
 }
 

@@ -12,14 +12,16 @@
 
 namespace olm {
 
-// Reads one waiting key and acts on it while a message is on the air, and
-// says what it changed.
-Reaction HandleKeyWhileSending(Session& session, EntryCycle& cycle);
-// The same for a key already read.
-Reaction ActOnKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k);
-// One key pressed during a practice reply: as during sending, except that Up
+// Acts on every waiting key while a message is on the air, and says what they
+// changed. The keyer's own keys (the entry's, the queued messages, the
+// closing keys, speed, Esc) are answered here; the others go to the main
+// loop's `commandKeyOnAir`, which acts at once, or holds the key (and the
+// keys after it) until the message is out, stopping it first where the key
+// says so.
+Reaction HandleKeysWhileSending(Session& session, EntryCycle& cycle);
+// The keys pressed during a practice reply: as during sending, except that Up
 // and Down leave the speed alone.
-Reaction HandleKeyWhilePlaying(Session& session, EntryCycle& cycle);
+Reaction HandleKeysWhilePlaying(Session& session, EntryCycle& cycle);
 
 // The keys of a message on the air, and of a practice reply, on the entry of
 // `cycle`; what they changed is shown once each character is out.

@@ -12,6 +12,7 @@
 #include "keyer/keyer_dialogs.h"
 #include "keyer/keys_while_sending.h"
 #include "panes/keyer_status.h"
+#include "platform/setting_line.h"
 #include "refdata/dxcc.h"
 
 namespace olm {
@@ -70,11 +71,15 @@ void SendTyped(Session& session, Keyer& keyer, Subject subject, std::string& buf
                bool pollKeys) {
   auto& s = session.state;
   // A contact closed while this message goes out is still what it is about:
-  // from then on "@" is the call it was logged with.
+  // from then on "@" is the call it was logged with, whatever is logged
+  // after it.
   const int loggedBefore = session.qsos.QsoCount();
+  std::string closedCall = subject == Subject::kLastContact ? s.entry.lastCall.Str() : "";
   auto station = [&]() -> std::string_view {
-    bool closed = subject == Subject::kLastContact || session.qsos.QsoCount() != loggedBefore;
-    return closed || s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
+    if (closedCall.empty() && session.qsos.QsoCount() > loggedBefore)
+      closedCall = Trimmed(ReadStoredContact(session.qsos.Contact(loggedBefore + 1)).call);
+    if (!closedCall.empty()) return closedCall;
+    return s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
   };
   // The plain words after the first: half-baud goes six steps faster than the
   // operator's speed as it stands, so a speed key pressed meanwhile holds.
@@ -289,32 +294,17 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
   s.keyer.autoCqActive = true;
   ShowAutoCq(session, true);
   SetRunMode(session, RunMode::CQ);
+  const KeysBetweenUnits keys = KeysWhileSending(session, cycle);
   while (!s.keyer.stopRequested) {
     SendMessage(session, cycle, session.messages.Message(MessageSlot::AUTO_CQ));
     // The pause in 100 steps, each ending with the clock; keys are taken as
-    // they come, so the wait sleeps rather than polls.
+    // they come, as while the CQ is on the air, so the wait sleeps rather
+    // than polls.
     std::int64_t due = session.platform.clock.MonotonicMs();
     for (int step = 0; step < 100 && !s.keyer.stopRequested; ++step) {
       due += s.keyer.autoCqPauseUnits;
-      while (!s.keyer.stopRequested && keyboard.WaitForKey(due)) {
-        key::PcKey k = ReadPcKey(keyboard);
-        if (k.extended) {
-          if (k.code == key::kUp) ChangeSpeed(session, Step::kUp);
-          if (k.code == key::kDown) ChangeSpeed(session, Step::kDown);
-          continue;
-        }
-        std::uint8_t code = key::UpperCase(k.code);
-        if (code == key::kEsc) {
-          s.keyer.stopRequested = true;
-        } else if (code == '*') {
-          ToggleHalfBaud(session);
-        } else if (code == key::kBackspace || code == key::kTab || code == key::kEnter ||
-                   (code >= ' ' && code <= 'Z')) {
-          // Typing a call stops the CQs and starts the entry.
-          s.keyer.stopRequested = true;
-          ApplyReaction(session, TypeEntryKey(session, code));
-        }
-      }
+      while (!s.keyer.stopRequested && !cycle.keyAfterMessage && keyboard.WaitForKey(due))
+        keys.showChanges(keys.handleKey());
       ClockTick(session);
     }
   }

@@ -5,6 +5,7 @@
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/messages.h"
+#include "keyer/sending_keys.h"
 #include "refdata/dxcc.h"
 
 namespace olm {
@@ -23,9 +24,11 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
     ClockTick(session);
     PendingCommand p = s.keyer.pendingCommand;
     s.keyer.pendingCommand = PendingCommand::NONE;
-    if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
-        (p >= PendingCommand::MINUS && p <= PendingCommand::INS)) {
-      // The queued commands up to INS stand for the message of their number.
+    if (p == PendingCommand::INS) {
+      SendAndGoToExchange(session, cycle, true);
+    } else if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
+               (p >= PendingCommand::MINUS && p <= PendingCommand::MESSAGE_14)) {
+      // These queued commands stand for the message of their number.
       SendMessage(session, cycle,
                   " " + session.messages.Message(FromNumber<MessageSlot>(Number(p))));
       if (p == PendingCommand::F2)

@@ -86,7 +86,7 @@ void FunctionKey(Session& session, EntryCycle& cycle, MessageSlot k) {
   SendMessage(session, cycle, session.messages.Message(k));
 }
 
-void SendAndGoToExchange(Session& session, EntryCycle& cycle) {
+void SendAndGoToExchange(Session& session, EntryCycle& cycle, bool queued) {
   auto& s = session.state;
   const bool dupe = s.entry.dupeFlag;
   std::string text =
@@ -95,7 +95,7 @@ void SendAndGoToExchange(Session& session, EntryCycle& cycle) {
   // The exchange heard while the message goes out is typed where it belongs.
   MoveToExchangeField(session);
   if (s.contest.mode != Mode::CW) return;
-  SendMessage(session, cycle, text);
+  SendMessage(session, cycle, queued ? " " + text : text);
   if (dupe) {
     s.keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
   } else {

@@ -13,8 +13,10 @@ namespace olm {
 void FunctionKey(Session& session, EntryCycle& cycle, MessageSlot k);
 // Backslash: ask for a repeat; the state goes back to what was asked for.
 void AskRepeat(Session& session, EntryCycle& cycle);
-// Ins: the exchange (or worked-before to a dupe), then on to the exchange field.
-void SendAndGoToExchange(Session& session, EntryCycle& cycle);
+// Ins: on to the exchange field, then the exchange (or worked-before to a
+// dupe). Pressed while a message was on the air, it moved to the exchange at
+// the key and is `queued`: a word gap goes before its message.
+void SendAndGoToExchange(Session& session, EntryCycle& cycle, bool queued);
 // '+' (TU_OWN_CALL) and '-' (TU_NUMBER): complete the entry, log, send.
 void SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message);
 

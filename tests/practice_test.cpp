@@ -322,6 +322,24 @@ TEST(PracticeOnTheBand, TheReplyIsOneSignalAtItsPitchAndTheKeysStillActMeanwhile
   }
 }
 
+// The call is typed while the station still calls: Ins goes to the exchange
+// at once, so the exchange typed next lands there, and the exchange is sent
+// once the reply is out, leaving the state Ins leaves.
+TEST(PracticeOnTheBand, InsDuringTheRepliesGoesToTheExchangeAndSendsItAfter) {
+  PracticeLoop s;
+  s.state().practice.band = {.qsbDepthDb = 10, .bandwidthHz = 500, .pitchHz = 600};
+  TuneInPracticeBand(s.session());
+  s.state().keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
+  s.session().messages.messages[15] = "@ 5NN #";
+  s.Draws({0, 0, 6, 4, 50, 4, 200, 80, 5});
+  s.Run("{Wait 180}DL1XYZ{Ins}0{Wait 20000}");
+  EXPECT_EQ(s.state().entry.callText, "DL1XYZ");
+  EXPECT_EQ(s.state().entry.exchangeText, "0");
+  EXPECT_EQ(s.state().entry.currentField, EntryField::EXCHANGE);
+  EXPECT_EQ(Heard(s.speaker, kSidetoneHz, StartUnit(14)), "DL1XYZ 5NN TT1");
+  EXPECT_EQ(s.cycle.sentCount, 1);
+}
+
 TEST(PracticeCaller, NobodyAnswersWithAnEmptyTableAndNoCallTyped) {
   PracticeLoop s({});
   s.Draws({0});  // somebody would answer

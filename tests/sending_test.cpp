@@ -343,6 +343,155 @@ TEST(Closing, InsAndBlueEnterOnACallMoveToTheExchangeBeforeTheMessage) {
   }
 }
 
+// No key is lost while a message is on the air: a key that logs logs at once,
+// a key that leaves the frequency or the program stops the message first, a
+// window opens, and a paste never makes the keys behind it wait.
+TEST(KeysDuringAMessage, EveryLoggingKeyLogsAtOnce) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    std::vector<std::string> logged;
+    const char* keyed;
+  };
+  const Case cases[] = {
+      {"F12 during TU",
+       "OK1AB 001+{Wait 100}DL2XYZ{F12}002{F12}",
+       {"OK1AB 001", "DL2XYZ 002"},
+       "TU OK1AB TT1"},
+      {"Ctrl+Enter during TU",
+       "OK1AB 001+{Wait 100}DL2XYZ{Ctrl+Enter}002{Ctrl+Enter}",
+       {"OK1AB 001", "DL2XYZ 002"},
+       "TU OK1AB TT1"},
+      {"+ during TU",
+       "OK1AB 001+{Wait 100}DL2XYZ 002+",
+       {"OK1AB 001", "DL2XYZ 002"},
+       "TU OK1AB TT1 TU DL2XYZ TT2"},
+      // Ins moves to the exchange at the key; its message follows.
+      {"Ins during a message",
+       "OK1AB{F3}{Wait 10}{Ins}{Wait 1000}001+",
+       {"OK1AB 001"},
+       "R OK1AB 5NN TT1 TU OK1AB TT1"},
+      // The rest of the exchange still names the station it was sent to.
+      {"F12 while the exchange goes out",
+       "OK1AB{Ins}{Wait 100}001{F12}",
+       {"OK1AB 001"},
+       "OK1AB 5NN TT1"},
+  };
+  for (const auto& c : cases) {
+    OnAir s;
+    s.SetMessage(3, "R");
+    s.SetMessage(11, "TU @ #");
+    s.session().messages.messages[15] = "@ 5NN #";
+    s.Run(c.keys);
+    EXPECT_EQ(s.Logged(), c.logged) << c.what;
+    EXPECT_EQ(s.Keyed(), c.keyed) << c.what;
+    EXPECT_TRUE(s.state().entry.callText.Empty()) << c.what;
+  }
+}
+
+TEST(KeysDuringAMessage, KeysThatLeaveStopTheMessageThenAct) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    std::vector<std::string> logged;
+    Band band;
+    Mode mode;
+    test::Outcome::Kind end;
+    const char* keyed = "T";  // cut within its first word, and nothing after it
+  };
+  const Case cases[] = {
+      {"Alt+X",
+       "OK1AB 001+{Wait 100}{Alt+X}Y",
+       {"OK1AB 001"},
+       Band::M20,
+       Mode::CW,
+       test::Outcome::kProgramEnded},
+      {"Alt+X declined",
+       "OK1AB 001+{Wait 100}{Alt+X}N",
+       {"OK1AB 001"},
+       Band::M20,
+       Mode::CW,
+       test::Outcome::kScriptUsedUp},
+      {"Alt+B",
+       "OK1AB 001+{Wait 100}{Alt+B}",
+       {"OK1AB 001"},
+       Band::M15,
+       Mode::CW,
+       test::Outcome::kScriptUsedUp},
+      {"Alt+M",
+       "OK1AB 001+{Wait 100}{Alt+M}",
+       {"OK1AB 001"},
+       Band::M20,
+       Mode::SSB,
+       test::Outcome::kScriptUsedUp},
+      {"Alt+Y",
+       "OK1AB 001+{Wait 100}{Alt+Y}",
+       {},
+       Band::M20,
+       Mode::CW,
+       test::Outcome::kScriptUsedUp},
+      // A queued message goes with the one on the air.
+      {"Alt+B with F2 queued",
+       "{F1}{Wait 100}{F2}{Alt+B}",
+       {},
+       Band::M15,
+       Mode::CW,
+       test::Outcome::kScriptUsedUp},
+      {"Alt+X in the AUTO-CQ pause",
+       "{F10}{Wait 3000}{Alt+X}Y",
+       {},
+       Band::M20,
+       Mode::CW,
+       test::Outcome::kProgramEnded,
+       "CQ TEST"},
+  };
+  for (const auto& c : cases) {
+    OnAir s;
+    s.state().contest.band = Band::M20;
+    s.SetMessage(1, "CQ CQ CQ TEST");
+    s.SetMessage(2, "5NN");
+    s.SetMessage(10, "CQ TEST");
+    s.SetMessage(11, "TU TEST TEST TEST");
+    test::Outcome end = s.Run(c.keys);
+    EXPECT_EQ(end.kind, c.end) << c.what;
+    EXPECT_EQ(s.Logged(), c.logged) << c.what;
+    EXPECT_EQ(s.state().contest.band, c.band) << c.what;
+    EXPECT_EQ(s.state().contest.mode, c.mode) << c.what;
+    EXPECT_EQ(s.Keyed(), c.keyed) << c.what;
+    EXPECT_EQ(s.keyerPort.Current(), kIdle) << c.what;
+  }
+}
+
+TEST(KeysDuringAMessage, WindowKeysOpenTheirWindow) {
+  // A pane opens between the units, and the message goes on.
+  OnAir help;
+  help.SetMessage(1, "CQ TEST");
+  help.Run("{F1}{Wait 100}{Alt+H}");
+  EXPECT_TRUE(help.state().display.helpShown);
+  EXPECT_EQ(help.Keyed(), "CQ TEST");
+  // A window that takes keys opens once the message is out, and what is typed
+  // after its key goes into it.
+  OnAir notes;
+  notes.SetMessage(1, "CQ TEST");
+  notes.Run("OK1AB{F1}{Wait 100}{Alt+R}QSB{Enter}");
+  EXPECT_EQ(notes.Keyed(), "CQ TEST");
+  EXPECT_EQ(notes.state().entry.callText, "OK1AB");
+  EXPECT_NE(notes.ReadFile("DL1ABC.NOT").find("QSB"), std::string::npos);
+}
+
+TEST(KeysDuringAMessage, APasteOfClosingKeysLeavesAltXHeard) {
+  OnAir s;
+  s.SetMessage(3, "TU");
+  s.SetMessage(11, "TU");
+  s.SetMessage(12, "TU");
+  std::string paste;
+  for (int i = 0; i < 500; ++i) paste += "+-";
+  s.Keys("{F3}{Wait 10}" + paste + "{Alt+X}Y");
+  test::Outcome end = s.RunMainLoop();
+  EXPECT_EQ(end.kind, test::Outcome::kProgramEnded);
+  EXPECT_LE(s.Keyed().size(), 2u) << s.Keyed();
+}
+
 TEST(Enter, GoldLogsACompleteEntryAndSendsNothing) {
   OnAir s;
   s.SetMessage(11, "TU");

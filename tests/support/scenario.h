@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_loop.h"
 #include "base/entry_cycle.h"
 #include "base/session.h"
 #include "console/crt.h"
@@ -71,7 +72,7 @@ class Scenario : public TestPlatform {
   FaultyFiles files{disk};
   Memory memory;
   Platform platform;
-  EntryCycle cycle;
+  EntryCycle cycle = NewEntryCycle();
 
  private:
   std::unique_ptr<Session> session_;
