@@ -3,6 +3,7 @@
 // radio, so nothing on the main loop's path calls one.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,19 @@ inline constexpr const char* kNoAnswer = "no answer";
 // What the radio's mode means to the logger; every other mode is kOther.
 enum class RigMode { kCw, kSsb, kRtty, kOther };
 
+// The top of the radio spectrum: a radio reporting more reports nonsense.
+inline constexpr double kHighestHertz = 300e9;
+
+// A frequency a radio reported, in whole hertz; nothing when no radio can be
+// there (0 or less, above 300 GHz, not a number), so it counts as no reading.
+inline std::optional<long long> TunedHertz(double hertz) {
+  double whole = std::round(hertz);
+  if (!(whole > 0 && whole <= kHighestHertz)) return std::nullopt;
+  return static_cast<long long>(whole);
+}
+
 struct RigReading {
-  long long hertz = 0;
+  long long hertz = 0;  // as TunedHertz gives it
   RigMode mode = RigMode::kOther;
   bool operator==(const RigReading&) const = default;
 };
@@ -25,7 +37,8 @@ class Rig {
   virtual ~Rig() = default;
   // Opens the radio; empty when it is open, else a short reason.
   virtual std::string Open() = 0;
-  // Nothing when the radio did not answer.
+  // Nothing when the radio did not answer, or answered a frequency no radio
+  // can be on (TunedHertz).
   virtual std::optional<RigReading> Read() = 0;
   virtual bool Tune(long long hertz) = 0;
   virtual void Close() = 0;

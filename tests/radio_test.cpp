@@ -3,12 +3,16 @@
 // answering leaves the logger on the bands' fixed frequencies.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "app/radio.h"
 #include "platform/linux/hamlib_rig.h"
 #include "platform/linux/polled_rig.h"
+#include "platform/linux/rigctld_rig.h"
 #include "tests/support/contest.h"
+#include "tests/support/fake_rigctld.h"
 #include "tests/support/rigctld.h"
 
 namespace olm {
@@ -33,6 +37,25 @@ struct RadioContest : Contest {
     return text;
   }
   std::string EntryBandAndMode() const { return Text(4, 21, 6); }
+};
+
+// A contest whose radio is a rigctld at `address`, read in real time through
+// the radio `factory` makes; each state read is handed to the contest's radio
+// at the virtual moment the script has reached.
+struct ContestReadingARigctld : RadioContest {
+  ContestReadingARigctld(const std::string& address, RigFactory factory)
+      : radio(std::move(factory), RigTiming{std::chrono::milliseconds(5)}) {
+    WriteFile("Devices.txt", "RIG = rigctld " + address + "\r\n");
+    Connect();
+    radio.Connect(rig.ConnectedTo().value());
+  }
+  // The first state read that is `wanted`, handed on; nothing when none came.
+  std::optional<RigStatus> HandOn(const std::function<bool(const RigStatus&)>& wanted) {
+    std::optional<RigStatus> status = test::AwaitStatus(radio, wanted);
+    if (status) rig.At(time.MonotonicMs(), *status);
+    return status;
+  }
+  PolledRig radio;
 };
 
 TEST(Radio, TheWholeProgramConnectsTheRadioOfDevicesTxt) {
@@ -167,24 +190,15 @@ TEST(Radio, TheLogEditorKeepsTheFrequencyUntilTheBandIsEdited) {
   EXPECT_EQ(c.Frequencies(), "14000 CW| 7012 CW|");
 }
 
-// Hamlib's dummy radio behind rigctld, read through Hamlib in real time; each
-// state read is handed to the contest's radio at the virtual moment the
-// script has reached, and the tunings the contest asks for go back to it.
+// Hamlib's dummy radio behind rigctld, read through Hamlib in real time, and
+// the tunings the contest asks for go back to it.
 TEST(RadioThroughHamlib, AContestWhileTheRadioMovesAcrossBandsAndModes) {
   if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
   test::Rigctld daemon;
-  RadioContest c;
-  c.WriteFile("Devices.txt", "RIG = rigctld " + daemon.Address() + "\r\n");
-  c.Connect();
-  ASSERT_TRUE(c.rig.ConnectedTo());
-  PolledRig radio(MakeHamlibRig, RigTiming{std::chrono::milliseconds(5)});
-  radio.Connect(*c.rig.ConnectedTo());
+  ContestReadingARigctld c(daemon.Address(), MakeHamlibRig);
   auto move = [&](const std::string& commands, RigReading reached) {
     daemon.Command(commands);
-    auto status =
-        test::AwaitStatus(radio, [&](const RigStatus& s) { return s.reading == reached; });
-    ASSERT_TRUE(status) << commands;
-    c.rig.At(c.time.MonotonicMs(), *status);
+    ASSERT_TRUE(c.HandOn([&](const RigStatus& s) { return s.reading == reached; })) << commands;
   };
   move("F 14025000 M CW 0", {14025000, RigMode::kCw});
   c.Run("F5ABC{Tab}7+");
@@ -203,10 +217,48 @@ TEST(RadioThroughHamlib, AContestWhileTheRadioMovesAcrossBandsAndModes) {
   EXPECT_EQ(c.Text(14, 6, 23), "3.5   0:00    0   1   0");
   EXPECT_EQ(c.Text(14, 9, 23), "21    0:00    0   0   1");
   ASSERT_EQ(c.rig.tunes, std::vector<long long>{28080000});
-  radio.Tune(c.rig.tunes.back());
+  c.radio.Tune(c.rig.tunes.back());
   EXPECT_TRUE(
-      test::AwaitStatus(radio, [](const RigStatus& s) { return s.reading.hertz == 28080000; }));
+      test::AwaitStatus(c.radio, [](const RigStatus& s) { return s.reading.hertz == 28080000; }));
   EXPECT_EQ(daemon.Command("f"), "28080000\n");
+}
+
+// A rigctld that answers what no radio can say, read in real time as in the
+// contest: each is shown as no reading, in red, and a contact logged
+// meanwhile takes the band's fixed frequency. A line without an end is cut
+// short, and the radio connected to again.
+TEST(RadioThroughRigctld, ANonsenseAnswerIsNoReading) {
+  struct Case {
+    const char* name;
+    const char* hertz;  // nothing: a line without an end
+  } cases[] = {
+      {"huge", "9223372036854775807"},    {"past the largest whole number", "99999999999999999999"},
+      {"negative", "-14025000"},          {"not a number", "14.025 MHz"},
+      {"a line without an end", nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::FakeRigctld daemon("14025000");
+    ContestReadingARigctld c(daemon.Address(), MakeRig);
+    ASSERT_TRUE(c.HandOn([](const RigStatus& s) { return s.answering; }));
+    c.Run("F5ABC{Tab}7+");
+    if (k.hertz) {
+      daemon.Answer(k.hertz);
+    } else {
+      daemon.AnswerEndlessly();
+    }
+    // Whatever the radio's thread made of the answer.
+    ASSERT_TRUE(c.HandOn([](const RigStatus&) { return true; }));
+    c.Run("DL2ABC{Tab}8+");
+    EXPECT_EQ(c.Frequencies(), "14025 CW|14000 CW|");
+    EXPECT_EQ(c.Text(1, 1, 17), std::string(1, kSign) + " no answer      ");
+    EXPECT_EQ(c.Foreground(3, 1), 12);
+    if (!k.hertz) {
+      // Dropped after a line's worth, and connected to again.
+      EXPECT_TRUE(daemon.AwaitConnections(2));
+      EXPECT_LT(daemon.EndlessBytesSent(), 1u << 20);
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +12,7 @@
 #include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
 #include "platform/rig_description.h"
+#include "tests/support/fake_rigctld.h"
 #include "tests/support/rigctld.h"
 #include "tests/support/scripted_rig.h"
 
@@ -44,6 +41,26 @@ TEST(RigDescription, BothFormsOfTheRigLineAndNothingElse) {
       {"rigctld localhost 4532", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseRigDescription(c.text), c.rig) << c.text;
+}
+
+TEST(RigReading, OnlyAFrequencyARadioCanBeOnIsAReading) {
+  struct Case {
+    double hertz;
+    std::optional<long long> tuned;
+  } cases[] = {
+      {14025000.0, 14025000},
+      {7012499.6, 7012500},
+      {1.0, 1},
+      {300e9, 300000000000},
+      {0.4, std::nullopt},
+      {0.0, std::nullopt},
+      {-14025000.0, std::nullopt},
+      {300e9 + 1, std::nullopt},
+      {9.3e18, std::nullopt},  // past the largest whole number
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TunedHertz(c.hertz), c.tuned) << c.hertz;
 }
 
 // A radio of the test: it answers while `answering`, and a call on it may be
@@ -292,51 +309,8 @@ TEST(RigctldRig, ARigctldIsReadAndTunedAndLostWhenItEnds) {
 
 // A rigctld of an older Hamlib: the plain "f" and "m", and silence for a
 // command it does not know, on connection after connection.
-class OldRigctld {
- public:
-  OldRigctld() {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 4);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    server_ = std::thread([this] { Serve(); });
-  }
-  ~OldRigctld() {
-    shutdown(listener_, SHUT_RDWR);
-    close(listener_);
-    server_.join();
-  }
-  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-
- private:
-  void Serve() {
-    for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) {
-      std::string pending;
-      char buffer[256];
-      for (ssize_t n; (n = recv(client, buffer, sizeof buffer, 0)) > 0;) {
-        pending.append(buffer, static_cast<std::size_t>(n));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-          std::string line = pending.substr(0, end);
-          pending.erase(0, end + 1);
-          std::string answer = line == "f" ? "7012000\n" : line == "m" ? "CW\n500\n" : "";
-          if (!answer.empty()) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-        }
-      }
-    }
-  }
-
-  int listener_ = -1;
-  int port_ = 0;
-  std::thread server_;
-};
-
 TEST(RigctldRig, ARigctldWithoutTheOneCommandReadingIsReadWithTheTwoPlainOnes) {
-  OldRigctld daemon;
+  test::FakeRigctld daemon("7012000", false);
   PolledRig rig(MakeRig, kQuick);
   rig.Connect({kRigctldModel, daemon.Address(), 0});
   auto read = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
@@ -364,6 +338,25 @@ TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {
   auto tuned = AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 21012000; });
   ASSERT_TRUE(tuned);
   EXPECT_TRUE(tuned->answering);
+}
+
+// The dummy radio takes any frequency; one that no radio can be on is no
+// reading, and the radio is opened again, back on its first frequency.
+TEST(HamlibRig, AFrequencyNoRadioCanBeOnIsNoReading) {
+  if (!test::HamlibLoadable()) GTEST_SKIP() << "libhamlib.so.4 is not installed";
+  for (long long hertz : {std::numeric_limits<long long>::max(), -14025000LL, 400000000000LL}) {
+    PolledRig rig(MakeHamlibRig, kQuick);
+    rig.Connect({1, "", 0});
+    auto first = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+    ASSERT_TRUE(first) << hertz;
+    rig.Tune(hertz);
+    auto nonsense = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
+    ASSERT_TRUE(nonsense) << hertz;
+    EXPECT_EQ(nonsense->problem, "no answer") << hertz;
+    auto again = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
+    ASSERT_TRUE(again) << hertz;
+    EXPECT_EQ(again->reading, first->reading) << hertz;
+  }
 }
 
 TEST(HamlibRig, ANetworkRadioWithoutItsDaemonDoesNotAnswer) {

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <clocale>
-#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -128,8 +127,10 @@ class HamlibRig : public Rig {
     ModeBits mode = 0;
     long width = 0;
     if (hamlib_.getFreq(rig_, kCurrentVfo, &hertz) != 0) return std::nullopt;
+    std::optional<long long> tuned = TunedHertz(hertz);
+    if (!tuned) return std::nullopt;
     if (hamlib_.getMode(rig_, kCurrentVfo, &mode, &width) != 0) return std::nullopt;
-    return RigReading{std::llround(hertz), ModeOf(mode)};
+    return RigReading{*tuned, ModeOf(mode)};
   }
 
   bool Tune(long long hertz) override {

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
-#include <cstdlib>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/linux/hamlib_rig.h"
@@ -22,11 +24,27 @@ namespace {
 // A rigctld that takes longer than this for an answer counts as not answering.
 constexpr auto kAnswerWithin = std::chrono::milliseconds(1000);
 
+// rigctld's lines are a few dozen characters.
+constexpr std::size_t kLongestLine = 1024;
+
 RigMode ModeOf(const std::string& name) {
   if (name == "CW" || name == "CWR") return RigMode::kCw;
   if (name == "USB" || name == "LSB") return RigMode::kSsb;
   if (name == "RTTY" || name == "RTTYR") return RigMode::kRtty;
   return RigMode::kOther;
+}
+
+// A frequency as rigctld writes it ("14025000", "14025000.000000"); nothing
+// for a text that is not a number, or not one a radio can be on.
+std::optional<long long> HertzOf(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  double hertz = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, hertz);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return TunedHertz(hertz);
 }
 
 class RigctldRig : public Rig {
@@ -62,16 +80,18 @@ class RigctldRig : public Rig {
   }
 
   std::optional<RigReading> Read() override {
+    std::optional<Answer> answer;
     if (vfoInfo_) {
-      if (std::optional<RigReading> reading = ReadVfoInfo()) return reading;
+      answer = AskVfoInfo();
       // A rigctld without the command: the two plain ones from now on.
-      vfoInfo_ = false;
-      return Lost();
+      if (!answer) vfoInfo_ = false;
+    } else {
+      answer = AskFrequencyAndMode();
     }
-    std::string hertz, mode, passband;
-    if (!Send("f\nm\n") || !Line(hertz) || !Line(mode) || !Line(passband)) return Lost();
-    if (hertz.starts_with("RPRT") || mode.starts_with("RPRT")) return Lost();
-    return Reading(hertz, mode);
+    if (!answer) return Lost();
+    std::optional<long long> hertz = HertzOf(answer->hertz);
+    if (!hertz) return Lost();
+    return RigReading{*hertz, ModeOf(answer->mode)};
   }
 
   bool Tune(long long hertz) override {
@@ -90,28 +110,34 @@ class RigctldRig : public Rig {
   }
 
  private:
-  static std::optional<RigReading> Reading(const std::string& hertz, const std::string& mode) {
-    char* end = nullptr;
-    long long value = std::strtoll(hertz.c_str(), &end, 10);
-    if (end == hertz.c_str()) return std::nullopt;
-    return RigReading{value, ModeOf(mode)};
-  }
+  struct Answer {
+    std::string hertz, mode;  // as rigctld wrote them
+  };
 
   // Frequency and mode in one answer, which rigctld sends in one packet: one
   // wake-up a reading instead of two or three. The extended form ends with
   // its RPRT line.
-  std::optional<RigReading> ReadVfoInfo() {
+  std::optional<Answer> AskVfoInfo() {
     if (!Send("+\\get_vfo_info currVFO\n")) return std::nullopt;
-    std::string hertz, mode;
+    Answer answer;
     for (std::string line; Line(line);) {
-      if (line.starts_with("Freq: ")) hertz = line.substr(6);
-      if (line.starts_with("Mode: ")) mode = line.substr(6);
+      if (line.starts_with("Freq: ")) answer.hertz = line.substr(6);
+      if (line.starts_with("Mode: ")) answer.mode = line.substr(6);
       if (line.starts_with("RPRT")) {
         if (line != "RPRT 0") return std::nullopt;
-        return Reading(hertz, mode);
+        return answer;
       }
     }
     return std::nullopt;
+  }
+
+  std::optional<Answer> AskFrequencyAndMode() {
+    Answer answer;
+    std::string passband;
+    if (!Send("f\nm\n") || !Line(answer.hertz) || !Line(answer.mode) || !Line(passband))
+      return std::nullopt;
+    if (answer.hertz.starts_with("RPRT") || answer.mode.starts_with("RPRT")) return std::nullopt;
+    return answer;
   }
 
   // Within the answer time, so that a host that is not there is retried soon.
@@ -147,7 +173,8 @@ class RigctldRig : public Rig {
     return true;
   }
 
-  // The next line of the answer, within the time a rigctld answers in.
+  // The next line of the answer, within the time a rigctld answers in. A line
+  // longer than any of rigctld's is not waited out: it may never end.
   bool Line(std::string& line) {
     auto until = std::chrono::steady_clock::now() + kAnswerWithin;
     for (;;) {
@@ -156,6 +183,7 @@ class RigctldRig : public Rig {
         pending_.erase(0, end + 1);
         return true;
       }
+      if (pending_.size() > kLongestLine) return false;
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                       until - std::chrono::steady_clock::now())
                       .count();

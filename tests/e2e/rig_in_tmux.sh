@@ -2,8 +2,9 @@
 # The logger reads a radio through Hamlib: Hamlib's dummy radio behind a
 # rigctld this test starts (and ends), moved with rigctl as an operator turns
 # its knobs. The band, the mode and the logged frequency follow it, Alt+B
-# tunes it, a rigctld that stops is shown silent at once, and one that goes
-# away is reported and read again when it is back. Skipped (exit 77) where rigctld is not installed.
+# tunes it, a frequency no radio can be on shows red, a rigctld that stops
+# is shown silent at once, and one that goes away is reported and read again
+# when it is back. Skipped (exit 77) where rigctld is not installed.
 set -euo pipefail
 logger=$(realpath "$1")
 command -v rigctld >/dev/null && command -v rigctl >/dev/null || {
@@ -79,6 +80,14 @@ t send-keys -t e2e M-b
 wait_for '■ 21200.00 SB'
 [ "$(radio f)" = "21200000" ] || fail "Alt+B did not tune the radio"
 entry | grep -q '║ 21  SB' || fail "the entry line is not on 21 MHz"
+
+# A frequency no radio can be on is no reading, in red, until a real one
+# comes again.
+radio F 9223372036854775807
+wait_for '■ no answer'
+sign_colour | grep -Eq '(91|38;5;9)m' || fail "the nonsense frequency is not red"
+radio F 21200000
+wait_for '■ 21200.00 SB'
 
 # rigctld stopped mid-contest: the radio shows as silent within about a
 # second, a contact takes the band's fixed frequency, and once rigctld goes
