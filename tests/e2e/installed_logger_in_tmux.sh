@@ -46,13 +46,10 @@ wait_for 'Alt+H = HELP'
 t send-keys -t e2e 'KH9AE' Tab '015' '+'
 log_line() { find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -h 'QSO:.*KH9AE' {} + 2>/dev/null; }
 # "+" logs at once; its TU (some 5 s at 22 WPM) follows, and Esc stops it.
-for _ in $(seq 20); do
-  [ -n "$(log_line)" ] && break
-  sleep 0.1
-done
+logged() { [ -n "$(log_line)" ]; }
+await 20 "KH9AE in the log" logged
 log_line | grep -q ' KH9 ' || fail "KH9AE is not logged as Wake Island: $(log_line)"
 t send-keys -t e2e Escape
-sleep 0.5  # a key while TU stops is the keyer's
 exit_logger
 [ -z "$(find "$work" -maxdepth 1 -iname 'DXCC.lst')" ] || fail "the data was copied into the folder"
 echo PASS

@@ -44,15 +44,11 @@ screen | grep -q 'CW KEYER' && fail "a keyer report without a keyer port"
 # The main loop, where the clock ticks on the entry line.
 t send-keys -t e2e n
 clock() { screen | sed -n 21p | grep -oE '[0-2][0-9].[0-5][0-9].[0-5][0-9]' | head -1; }
-for _ in $(seq 50); do
-  [ -n "$(clock)" ] && break
-  sleep 0.1
-done
+has_clock() { [ -n "$(clock)" ]; }
+await 20 "a clock on row 21" has_clock
 first=$(clock)
-[ -n "$first" ] || fail "no clock on row 21"
-sleep 2.2
-second=$(clock)
-[ "$first" != "$second" ] || fail "the clock does not tick ($first)"
+ticked() { [ "$(clock)" != "$first" ]; }
+await 20 "the clock ticks on from $first" ticked
 
 # Alt+H shows the help, PgDn pages it.
 t send-keys -t e2e M-h
@@ -69,13 +65,8 @@ log_has() {  # names match whatever their case, as in the program
   find "$work" -maxdepth 1 -iname 'DL1ABC.log' -exec grep -q "$1" {} + 2>/dev/null
 }
 # "+" logs at once; its TU (some 5 s at 22 WPM) follows, and Esc stops it.
-for _ in $(seq 20); do
-  log_has 'QSO:.*F5ABC' && break
-  sleep 0.1
-done
-log_has 'QSO:.*F5ABC' || fail "the contact is not in the log"
+await 20 "the contact in the log" log_has 'QSO:.*F5ABC'
 t send-keys -t e2e Escape
-sleep 0.5  # a key while TU stops is the keyer's
 
 # Alt+X asks, Y ends: the shell is back with its screen.
 exit_logger

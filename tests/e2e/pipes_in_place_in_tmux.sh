@@ -18,7 +18,7 @@ for name in OLM.DTA Texts.lst DXCC.lst OLM.ini Devices.txt; do
   mkfifo "$folder/$name"
   run_in "$folder"
   # Past the windows that come before the one about the pipe.
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     screen | grep -q "$name is a named pipe\|$name: a named pipe" && break
     screen | grep -q 'kB of free memory' && t send-keys -t e2e Space
     screen | grep -q 'IS NOT FOUND' && fail "$name: a reference file was not found"

@@ -16,6 +16,16 @@ fail() {
 
 screen() { t capture-pane -p -t e2e; }
 
+# Waits until a command succeeds: a busy machine only makes it wait longer.
+await() {  # seconds what-it-waits-for command...
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "never: $what"
+    sleep 0.1
+  done
+}
+
 wait_for() {  # pattern [seconds]
   local deadline=$((SECONDS + ${2:-10}))
   while [ $SECONDS -lt $deadline ]; do
