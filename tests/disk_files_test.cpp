@@ -241,12 +241,13 @@ TEST_F(DiskFilesTest, AFileTheProgramMakesIsNeverWrittenThroughALink) {
   const std::string nowhere = elsewhere.Folder() + "/nowhere.txt";
   MakeLink("DL1ABC.bad", theirs);
   MakeLink("DL1ABC.cbr", nowhere);
-  const std::string refused = "; the program writes no file of its own through a link";
+  const std::string ledNowhere = ", which leads to no file; no file is made through a link";
   struct Case {
     const char* name;
     std::string message;
-  } cases[] = {{"dl1abc.BAD", "DL1ABC.bad is a link to " + theirs + refused},
-               {"DL1ABC.cbr", "DL1ABC.cbr is a link to " + nowhere + refused}};
+  } cases[] = {{"dl1abc.BAD", "DL1ABC.bad is a link to " + theirs +
+                                  "; the program writes no file of its own through a link"},
+               {"DL1ABC.cbr", "DL1ABC.cbr is a link to " + nowhere + ledNowhere}};
   for (const auto& c : cases) {
     EXPECT_EQ(files.Create(c.name), nullptr) << c.name;
     EXPECT_EQ(files.Append(c.name, LinkUse::kRefuse), nullptr) << c.name;
@@ -257,8 +258,7 @@ TEST_F(DiskFilesTest, AFileTheProgramMakesIsNeverWrittenThroughALink) {
   EXPECT_EQ(files.Append("DL1ABC.cbr", LinkUse::kFollow), nullptr);
   EXPECT_EQ(files.Replace("DL1ABC.cbr", LinkUse::kFollow), nullptr);
   EXPECT_EQ(FailureOf([&] { ReplaceOrFail(files, "DL1ABC.cbr", LinkUse::kFollow); }),
-            "DL1ABC.cbr is a link to " + nowhere +
-                ", which leads to no file; no file is made through a link");
+            "DL1ABC.cbr is a link to " + nowhere + ledNowhere);
   EXPECT_EQ(Names(elsewhere.Folder()), std::vector<std::string>{"theirs.txt"});
   EXPECT_EQ(elsewhere.ReadFile("theirs.txt"), "theirs\r\n");
   EXPECT_EQ(folder.FolderNames(), (std::vector<std::string>{"DL1ABC.bad", "DL1ABC.cbr"}));

@@ -84,7 +84,9 @@ TEST(LinkedLog, ALinkInThePlaceOfTheBackupOrTheBadFileIsRefused) {
 
       EXPECT_EQ(end.kind, Outcome::kFatalIoError);
       EXPECT_EQ(end.error, std::string(name) + " is a link to " + target +
-                               "; the program writes no file of its own through a link");
+                               (toAFile ? "; the program writes no file of its own through a link"
+                                        : ", which leads to no file; no file is made through a "
+                                          "link"));
       EXPECT_EQ(s.ReadFile("DL1ABC.log"), log);
       EXPECT_TRUE(IsLink(s, name));
       EXPECT_EQ(s.FolderNames(), (std::vector<std::string>{name, "DL1ABC.log", "DXCC.lst"}));
@@ -112,14 +114,17 @@ TEST(LinkedLog, ALinkedLogThatIsNotThereStopsTheStart) {
 }
 
 // The submission is made from the working log, which holds every contact: a
-// link in its place is told, and the exit goes on without it.
+// link in its place is told, and the exit goes on without it. The settings,
+// kept elsewhere through a link, are written there.
 TEST(LinkedLog, ALinkInThePlaceOfTheSubmissionIsToldAndTheExitGoesOn) {
   for (const char* afterNotice : {"", " "}) {
     Scenario elsewhere;
     elsewhere.WriteFile("theirs.txt", "theirs\r\n");
+    elsewhere.WriteFile("OLM.ini", "");
     const std::string target = elsewhere.Folder() + "/theirs.txt";
     test::Contest c;
     MakeLink(c, "DL1ABC.cbr", target);
+    MakeLink(c, "OLM.ini", elsewhere.Folder() + "/OLM.ini");
     Outcome end = c.Run(std::string("F5ABC{Tab}7+{Alt+X}Y") + afterNotice);
 
     if (*afterNotice == '\0') {
@@ -136,6 +141,8 @@ TEST(LinkedLog, ALinkInThePlaceOfTheSubmissionIsToldAndTheExitGoesOn) {
     EXPECT_NE(c.ReadFile("DL1ABC.log").find("FINAL SCORE:"), std::string::npos);
     EXPECT_EQ(elsewhere.ReadFile("theirs.txt"), "theirs\r\n");
     EXPECT_TRUE(IsLink(c, "DL1ABC.cbr"));
+    EXPECT_TRUE(IsLink(c, "OLM.ini"));
+    EXPECT_EQ(elsewhere.ReadFile("OLM.ini").substr(0, 8), "DL1ABC\r\n");
   }
 }
 

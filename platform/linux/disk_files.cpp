@@ -455,13 +455,13 @@ std::string DiskFiles::LinkRefusal(std::string_view name, LinkUse links) {
   std::string path = Path(name);
   bool followed = false;
   if (std::string target = LinkTarget(path); !target.empty()) {
-    if (links == LinkUse::kRefuse) return RefusedLink(BaseName(path), target);
-    std::optional<std::string> file = ReplacedFile(path, links);
-    if (!file) {
-      if (errno == EINVAL) return {};  // a link to a device or a folder: NotAFile tells it
+    std::optional<std::string> file = ReplacedFile(path, LinkUse::kFollow);
+    if (!file && errno != EINVAL) {
       return BaseName(path) + " is a link to " + target +
              ", which leads to no file; no file is made through a link";
     }
+    if (links == LinkUse::kRefuse) return RefusedLink(BaseName(path), target);
+    if (!file) return {};  // a link to a device or a folder: NotAFile tells it
     path = *file;
     followed = true;
   }
