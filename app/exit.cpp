@@ -9,6 +9,7 @@
 #include "panes/practice_score.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
+#include "screen/notice_window.h"
 #include "screen/pane.h"
 #include "setup/settings_file.h"
 
@@ -31,6 +32,25 @@ void Farewell(Session& session) {
   crt.Write(" ");
   crt.GotoXY(x + 15, y + 1);
   crt.Write("73 and good DX!");
+}
+
+// The submission for the contest's robot, beside the working log. It is made
+// from the log, which holds every contact, so a link in its place loses none:
+// the operator is told and the exit goes on without it. The look only picks
+// the gentler way of saying so; the writer itself refuses a link whatever it
+// saw.
+void WriteSubmission(Session& session) {
+  Files& files = session.platform.files;
+  std::string name = LogBaseName(session.state.contest) + ".cbr";
+  if (std::string why = files.LinkRefusal(name, LinkUse::kRefuse); !why.empty()) {
+    ShowNoticeWindow(session.platform,
+                     {why + ".",
+                      "The submission is not written; olm-adifconv --cabrillo makes it from " +
+                          WorkingLogName(session) + ".",
+                      "", std::string(kNoticePrompt)});
+    return;
+  }
+  WriteCabrilloSubmissionFile(files, WorkingLogName(session), name, kLoggerCreatedBy);
 }
 
 }  // namespace
@@ -62,11 +82,8 @@ void ConfirmExit(Session& session) {
   WriteSettingsFile(session);
   WriteScoreTable(session);
   WriteResultsByBand(session);
-  // The submission for the contest's robot, beside the working log; practice
-  // has none.
-  if (session.state.contest.loggingMode != LoggingMode::CW_PLAY)
-    WriteCabrilloSubmissionFile(session.platform.files, WorkingLogName(session),
-                                LogBaseName(session.state.contest) + ".cbr", kLoggerCreatedBy);
+  // Practice has no submission.
+  if (session.state.contest.loggingMode != LoggingMode::CW_PLAY) WriteSubmission(session);
   session.platform.delay.Sleep(4 * session.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
   EndProgram(0);

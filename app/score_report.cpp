@@ -38,7 +38,7 @@ double BandShare(const ScoreCounters& score, Band band) {
 
 void WriteScoreTable(Session& session) {
   const auto& t = session.score.totals;
-  auto log = AppendOrFail(session.platform.files, WorkingLogName(session));
+  auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
   log->WriteLine(std::string(kEndOfLog));
   log->WriteLine("");
   log->WriteLine("                SCORE TABLE");
@@ -68,7 +68,7 @@ void WriteScoreTable(Session& session) {
 
 void WriteResultsByBand(Session& session) {
   const auto& t = session.score.totals;
-  auto log = AppendOrFail(session.platform.files, WorkingLogName(session));
+  auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
   log->WriteLine("");
   log->WriteLine(" TOTAL RESULT DEALED BY BANDS:");
   log->WriteLine(kDashes30);

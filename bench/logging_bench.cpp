@@ -19,7 +19,7 @@ namespace {
 class DiscardingFiles : public test::FaultyFiles {
  public:
   using FaultyFiles::FaultyFiles;
-  std::unique_ptr<TextWriter> Append(std::string_view) override {
+  std::unique_ptr<TextWriter> Append(std::string_view, LinkUse) override {
     struct Null : TextWriter {
       void Write(std::string_view) override {}
       void Close() override {}

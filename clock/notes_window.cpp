@@ -47,7 +47,7 @@ void NotesWindow(Session& session) {
   if (saved && !note.text.empty()) {
     Files& files = session.platform.files;
     std::string name = LogBaseName(session.state.contest) + ".NOT";
-    auto notes = files.Append(name);
+    auto notes = files.Append(name, LinkUse::kFollow);
     if (!notes) notes = CreateOrFail(files, name);
     notes->WriteLine(prefix + note.text);
     notes->Close();

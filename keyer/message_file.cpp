@@ -62,7 +62,7 @@ void ComposeInsMessage(MessageSet& set) {
 }
 
 void WriteMessages(Session& session) {
-  auto out = ReplaceOrFail(session.platform.files, kFileName);
+  auto out = ReplaceOrFail(session.platform.files, kFileName, LinkUse::kFollow);
   for (int k = 1; k <= kStoredMessageCount; ++k) {
     out->WriteLine(std::string(kLabels[static_cast<std::size_t>(k - 1)]) +
                    session.messages.Message(FromNumber<MessageSlot>(k)));

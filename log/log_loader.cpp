@@ -256,11 +256,12 @@ std::string UnreadLinesName(const Session& session) {
 }
 
 // Kept beside the log before the log is written without them; added to, so
-// what an earlier start kept stays.
+// what an earlier start kept stays. The lines may hold contacts, so a link in
+// the file's place ends the program before the log is touched.
 void KeepUnreadLines(Session& session, const std::vector<std::string>& lines) {
   Files& files = session.platform.files;
   std::string name = UnreadLinesName(session);
-  auto kept = files.Append(name);
+  auto kept = files.Append(name, LinkUse::kRefuse);
   if (!kept) kept = CreateOrFail(files, name);
   for (const auto& line : lines) kept->WriteLine(line);
   kept->Close();
@@ -297,6 +298,10 @@ void ReadLogHeader(Session& session) {
   // Taken for a missing log, it would be replaced by a new one.
   if (std::string what = files.NotAFile(name); !what.empty())
     throw FatalIoError(name, NotAFileText(name, what) + ": the log can be neither read nor kept");
+  // Nor is a link that leads nowhere a missing log: no new one is made
+  // through it.
+  if (std::string why = files.LinkRefusal(name, LinkUse::kFollow); !why.empty())
+    throw FatalIoError(name, why);
   files.ClearAttributes(name);
   auto reader = files.OpenRead(name);
   // This call's log alone: one found on an earlier visit of the call screen

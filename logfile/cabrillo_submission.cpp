@@ -160,7 +160,7 @@ std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files, std::
                                                              std::string_view createdBy) {
   auto log = files.OpenRead(logName);
   if (!log) return std::nullopt;
-  auto out = ReplaceOrFail(files, submissionName);
+  auto out = ReplaceOrFail(files, submissionName, LinkUse::kRefuse);
   SubmissionSummary summary = WriteCabrilloSubmission(*log, *out, createdBy);
   out->Close();
   return summary;

@@ -43,8 +43,9 @@ SubmissionSummary WriteCabrilloSubmission(TextReader& log, TextWriter& out,
                                           std::string_view createdBy);
 
 // The same from the working log `logName` to `submissionName` in one folder,
-// the submission written whole (through a temporary file). Nothing when the
-// working log cannot be opened; a failed write is a FatalIoError.
+// the submission written whole (through a temporary file), never through a
+// link. Nothing when the working log cannot be opened; a link in the
+// submission's place or a failed write is a FatalIoError.
 std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files, std::string_view logName,
                                                              std::string_view submissionName,
                                                              std::string_view createdBy);

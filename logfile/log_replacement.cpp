@@ -11,10 +11,15 @@ WorkingLogRewrite::WorkingLogRewrite(Session& session) {
   std::string base = LogFilesBase(session.state.contest);
   earlier_ = files.OpenRead(base + ".log");
   if (earlier_) {
+    // The backup is the program's own, in the working folder even when the
+    // log is a link to a file elsewhere; a link in its place stops the
+    // rewrite before anything is changed, as without it the rewrite would
+    // not be safe.
     files.ClearAttributes(base + ".bak");
-    backup_ = ReplaceOrFail(files, base + ".bak");
+    backup_ = ReplaceOrFail(files, base + ".bak", LinkUse::kRefuse);
   }
-  log_ = ReplaceOrFail(files, base + ".LOG");
+  // A log that is a link is written where it leads, and stays a link.
+  log_ = ReplaceOrFail(files, base + ".LOG", LinkUse::kFollow);
 }
 
 void WorkingLogRewrite::Commit() {

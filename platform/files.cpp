@@ -12,9 +12,11 @@ char Fold(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 std::unique_ptr<TextWriter> OrFail(Files& files, std::unique_ptr<TextWriter> writer,
-                                   std::string_view name) {
+                                   std::string_view name, LinkUse links) {
   if (writer != nullptr) return writer;
   int error = errno != 0 ? errno : EIO;
+  if (std::string why = files.LinkRefusal(name, links); !why.empty())
+    throw FatalIoError(std::string(name), why);
   if (std::string what = files.NotAFile(name); !what.empty())
     throw FatalIoError(std::string(name), NotAFileText(name, what));
   throw FatalIoError(error, std::string(name));
@@ -28,17 +30,17 @@ std::string NotAFileText(std::string_view name, std::string_view what) {
 
 std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name) {
   errno = 0;
-  return OrFail(files, files.Create(name), name);
+  return OrFail(files, files.Create(name), name, LinkUse::kRefuse);
 }
 
-std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name) {
+std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name, LinkUse links) {
   errno = 0;
-  return OrFail(files, files.Append(name), name);
+  return OrFail(files, files.Append(name, links), name, links);
 }
 
-std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name) {
+std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name, LinkUse links) {
   errno = 0;
-  return OrFail(files, files.Replace(name), name);
+  return OrFail(files, files.Replace(name, links), name, links);
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,6 +1,7 @@
 // Text files in the working directory, as the program knows them: names match
 // whatever their case, lines are written with CR LF and read with CR LF, LF
-// or CR alone.
+// or CR alone. Reading goes through a symbolic link; writing goes through one
+// only where the writer says so (LinkUse), and no file is ever made through one.
 // Opening may fail and the caller decides; a failed write, flush or close is
 // a FatalIoError.
 #pragma once
@@ -38,6 +39,19 @@ class TextWriter {
   virtual void Close() = 0;
 };
 
+// What a writer does with a symbolic link that stands in its file's place.
+enum class LinkUse {
+  // A file the program makes (the backup, the .bad file, a submission, every
+  // temporary file): made in the folder itself, never through a link; a link
+  // in its place is refused and left as it is.
+  kRefuse,
+  // A file the operator keeps and may have put elsewhere (the working log,
+  // the settings, the messages, the notes): the file the link leads to is
+  // written and the link stays. A link that leads nowhere is refused, as no
+  // file is made through a link.
+  kFollow,
+};
+
 struct DirectoryEntry {
   std::string name;
   bool isDirectory = false;
@@ -51,18 +65,20 @@ class Files {
   // A reference file shipped with the program: from the working directory,
   // else from the installed data directory.
   virtual std::unique_ptr<TextReader> OpenReference(std::string_view name) = 0;
-  // Creates the file or empties an existing one.
+  // Creates the file or empties an existing one; never through a link.
   virtual std::unique_ptr<TextWriter> Create(std::string_view name) = 0;
   // Appends to an existing file; fails when there is none. An append that
   // fails, or is dropped before Close, leaves the file as it was.
-  virtual std::unique_ptr<TextWriter> Append(std::string_view name) = 0;
-  // Writes a temporary file beside `name` that Close() flushes and renames over
-  // it, so a crash leaves either the old or the new file whole.
-  virtual std::unique_ptr<TextWriter> Replace(std::string_view name) = 0;
+  virtual std::unique_ptr<TextWriter> Append(std::string_view name, LinkUse links) = 0;
+  // Writes a temporary file beside the file to be replaced (the one a followed
+  // link leads to) that Close() flushes and renames over it, so a crash
+  // leaves either the old or the new file whole.
+  virtual std::unique_ptr<TextWriter> Replace(std::string_view name, LinkUse links) = 0;
 
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
   virtual bool Remove(std::string_view name) = 0;
-  // Makes the file a plain writable one.
+  // Makes the file a plain writable one; a link and what it leads to are
+  // left alone.
   virtual bool ClearAttributes(std::string_view name) = 0;
   virtual bool Exists(std::string_view name) = 0;
   // What stands in the place of `name` when it is no plain file ("a named
@@ -70,6 +86,10 @@ class Files {
   // a thing is never opened as a file: every open fails on it without
   // waiting.
   virtual std::string NotAFile(std::string_view name) = 0;
+  // Why a writer with these links refuses `name`, in a sentence naming the
+  // file, when a link is in its way (in the file's place, or in that of its
+  // temporary file); empty when none is.
+  virtual std::string LinkRefusal(std::string_view name, LinkUse links) = 0;
   // The entries of the working directory whose names match a pattern with the
   // wildcards '*' and '?', whatever their case, sorted by name.
   virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;
@@ -79,10 +99,13 @@ class Files {
 std::string NotAFileText(std::string_view name, std::string_view what);
 
 // Opening for writing where a failure is fatal: throws FatalIoError, which
-// says what stands in the file's place when it is no plain file.
+// says what stands in the file's place when it is a link or no plain file.
+// Unless told otherwise, the file is one the program makes.
 std::unique_ptr<TextWriter> CreateOrFail(Files& files, std::string_view name);
-std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name);
-std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name);
+std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name,
+                                          LinkUse links = LinkUse::kRefuse);
+std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name,
+                                         LinkUse links = LinkUse::kRefuse);
 
 // Pattern matching as Find does it.
 bool WildcardMatch(std::string_view pattern, std::string_view name);

@@ -66,7 +66,7 @@ void ReadPracticeBandFile(Files& files, BandConditions& band) {
 
 void WritePracticeBandFile(Files& files, const BandConditions& band) {
   files.ClearAttributes(kPracticeBandFileName);
-  auto out = ReplaceOrFail(files, kPracticeBandFileName);
+  auto out = ReplaceOrFail(files, kPracticeBandFileName, LinkUse::kFollow);
   out->WriteLine("ACTIVITY=" + std::to_string(band.activity));
   out->WriteLine("QSB=" + std::to_string(band.qsbDepthDb));
   out->WriteLine("QRN=" + OnOff(band.qrn));

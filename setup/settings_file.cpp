@@ -121,7 +121,7 @@ void WriteSettingsFile(Session& session) {
   const auto& s = session.state;
   Files& files = session.platform.files;
   files.ClearAttributes(kSettingsFileName);
-  auto out = ReplaceOrFail(files, kSettingsFileName);
+  auto out = ReplaceOrFail(files, kSettingsFileName, LinkUse::kFollow);
   out->WriteLine(s.contest.ownCall);
   std::string choices = {Digit(Number(s.contest.band)),
                          Digit(Number(s.contest.mode)),

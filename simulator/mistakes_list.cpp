@@ -16,7 +16,7 @@ std::string MistakesListName(const ContestSettings& contest) {
 void OpenMistakesList(Session& session) {
   Files& files = session.platform.files;
   std::string name = MistakesListName(session.state.contest);
-  if (auto existing = files.Append(name)) {
+  if (auto existing = files.Append(name, LinkUse::kFollow)) {
     existing->Close();
     return;
   }
@@ -39,7 +39,8 @@ void AppendLine(Session& session, const std::string& mistake) {
                      s.counters.sentExchange.Str() + " " + PadRight(s.entry.exchangeText, 4) +
                      "   " + mistake;
   // A list that cannot be opened only loses the line; logging goes on.
-  auto list = session.platform.files.Append(MistakesListName(session.state.contest));
+  auto list =
+      session.platform.files.Append(MistakesListName(session.state.contest), LinkUse::kFollow);
   if (!list) return;
   list->WriteLine(line);
   list->Close();

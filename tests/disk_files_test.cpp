@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -23,6 +24,37 @@ class DiskFilesTest : public ::testing::Test {
   test::Scenario folder;  // only for its temporary folder
   DiskFiles files{folder.Folder(), ""};
 
+  void MakeLink(const std::string& name, const std::string& target) {
+    ASSERT_EQ(symlink(target.c_str(), (folder.Folder() + "/" + name).c_str()), 0) << name;
+  }
+
+  // Every name in a folder, hidden ones too, sorted.
+  static std::vector<std::string> Names(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // What the FatalIoError the step throws says.
+  template <typename Step>
+  static std::string FailureOf(Step step) {
+    try {
+      step();
+    } catch (const FatalIoError& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+
   std::vector<std::string> Lines(std::string_view name) {
     std::vector<std::string> lines;
     auto reader = files.OpenRead(name);
@@ -36,7 +68,7 @@ class DiskFilesTest : public ::testing::Test {
 
 TEST_F(DiskFilesTest, NamesMatchWhateverTheirCase) {
   folder.WriteFile("ik2abc.log", "QSO\r\n");
-  auto writer = files.Append("IK2ABC.LOG");
+  auto writer = files.Append("IK2ABC.LOG", LinkUse::kRefuse);
   ASSERT_NE(writer, nullptr);
   writer->WriteLine("more");
   writer->Close();
@@ -105,8 +137,9 @@ TEST_F(DiskFilesTest, WritesOfAnySizeArriveWholeAndInOrder) {
   std::string expected;
   for (int n = 0; expected.size() < 3500000; ++n)
     expected += std::to_string(n) + std::string(static_cast<std::size_t>(n % 997), 'a' + n % 26);
-  for (auto open : {&DiskFiles::Create, &DiskFiles::Replace}) {
-    auto writer = (files.*open)("pieces.txt");
+  for (bool replace : {false, true}) {
+    auto writer =
+        replace ? files.Replace("pieces.txt", LinkUse::kRefuse) : files.Create("pieces.txt");
     ASSERT_NE(writer, nullptr);
     std::string_view rest = expected;
     for (std::size_t n = 1; !rest.empty(); n = n * 7 % 4099) {
@@ -122,7 +155,7 @@ TEST_F(DiskFilesTest, WritesOfAnySizeArriveWholeAndInOrder) {
 
 TEST_F(DiskFilesTest, AReplacementThatCannotBePutInPlaceLeavesNothingBehind) {
   std::filesystem::create_directories(folder.Folder() + "/OUT.ADI/inside");
-  auto writer = files.Replace("out.adi");
+  auto writer = files.Replace("out.adi", LinkUse::kRefuse);
   ASSERT_NE(writer, nullptr);
   writer->WriteLine("new");
   EXPECT_THROW(writer->Close(), FatalIoError);
@@ -133,7 +166,7 @@ TEST_F(DiskFilesTest, AReplacementThatCannotBePutInPlaceLeavesNothingBehind) {
 }
 
 TEST_F(DiskFilesTest, AppendNeedsAnExistingFile) {
-  EXPECT_EQ(files.Append("none.txt"), nullptr);
+  EXPECT_EQ(files.Append("none.txt", LinkUse::kFollow), nullptr);
   EXPECT_EQ(files.OpenRead("none.txt"), nullptr);
 }
 
@@ -150,10 +183,10 @@ TEST_F(DiskFilesTest, OnlyPlainFilesAreOpenedAndNothingWaits) {
   for (const auto& c : cases) {
     EXPECT_EQ(files.NotAFile(c.name), c.what) << c.name;
     EXPECT_EQ(files.OpenRead(c.name), nullptr) << c.name;
-    EXPECT_EQ(files.Append(c.name), nullptr) << c.name;
+    EXPECT_EQ(files.Append(c.name, LinkUse::kFollow), nullptr) << c.name;
     EXPECT_EQ(files.Create(c.name), nullptr) << c.name;
     try {
-      CreateOrFail(files, c.name);
+      AppendOrFail(files, c.name, LinkUse::kFollow);
       ADD_FAILURE() << c.name << " was opened";
     } catch (const FatalIoError& error) {
       EXPECT_EQ(std::string(error.what()), std::string(c.name) + " is " + c.what + ", not a file");
@@ -164,16 +197,105 @@ TEST_F(DiskFilesTest, OnlyPlainFilesAreOpenedAndNothingWaits) {
   EXPECT_EQ(files.NotAFile("missing.txt"), "");
 }
 
+// A link the operator put in a kept file's place leads to the file written,
+// wherever it is: the link stays, and the temporary file of a replacement is
+// made beside the file it replaces, so the rename stays on its file system.
+TEST_F(DiskFilesTest, AFollowedLinkIsWrittenWhereItLeadsAndStaysALink) {
+  test::Scenario elsewhere;
+  std::filesystem::create_directory(folder.Folder() + "/logs");
+  struct Case {
+    std::string link;    // what the link holds
+    std::string folder;  // where the file it leads to is
+  } cases[] = {{elsewhere.Folder() + "/contest.log", elsewhere.Folder()},
+               {"logs/contest.log", folder.Folder() + "/logs"}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.Folder() + "/DL1ABC.log");
+    std::ofstream(c.folder + "/contest.log") << "HEADER\r\n";
+    MakeLink("DL1ABC.log", c.link);
+    {
+      auto writer = files.Replace("dl1abc.LOG", LinkUse::kFollow);
+      ASSERT_NE(writer, nullptr) << c.link;
+      writer->WriteLine("QSO: one");
+      EXPECT_TRUE(std::filesystem::exists(c.folder + "/.contest.log.new")) << c.link;
+      writer->Close();
+    }
+    auto more = files.Append("DL1ABC.log", LinkUse::kFollow);
+    ASSERT_NE(more, nullptr) << c.link;
+    more->WriteLine("QSO: two");
+    more->Close();
+    EXPECT_EQ(Read(c.folder + "/contest.log"), "QSO: one\r\nQSO: two\r\n") << c.link;
+    EXPECT_EQ(std::filesystem::read_symlink(folder.Folder() + "/DL1ABC.log"), c.link);
+    EXPECT_EQ(Names(c.folder), std::vector<std::string>{"contest.log"}) << c.link;
+  }
+  EXPECT_EQ(folder.FolderNames(), (std::vector<std::string>{"DL1ABC.log", "logs"}));
+}
+
+// The backup, the .bad file, a submission: a link in the place of a file the
+// program makes is refused, whether it leads to a file or nowhere, and what
+// it leads to is neither written nor made. A followed link that leads nowhere
+// is refused too.
+TEST_F(DiskFilesTest, AFileTheProgramMakesIsNeverWrittenThroughALink) {
+  test::Scenario elsewhere;
+  elsewhere.WriteFile("theirs.txt", "theirs\r\n");
+  const std::string theirs = elsewhere.Folder() + "/theirs.txt";
+  const std::string nowhere = elsewhere.Folder() + "/nowhere.txt";
+  MakeLink("DL1ABC.bad", theirs);
+  MakeLink("DL1ABC.cbr", nowhere);
+  const std::string ledNowhere = ", which leads to no file; no file is made through a link";
+  struct Case {
+    const char* name;
+    std::string message;
+  } cases[] = {{"dl1abc.BAD", "DL1ABC.bad is a link to " + theirs +
+                                  "; the program writes no file of its own through a link"},
+               {"DL1ABC.cbr", "DL1ABC.cbr is a link to " + nowhere + ledNowhere}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.Create(c.name), nullptr) << c.name;
+    EXPECT_EQ(files.Append(c.name, LinkUse::kRefuse), nullptr) << c.name;
+    EXPECT_EQ(files.Replace(c.name, LinkUse::kRefuse), nullptr) << c.name;
+    EXPECT_EQ(FailureOf([&] { ReplaceOrFail(files, c.name); }), c.message);
+    EXPECT_EQ(FailureOf([&] { CreateOrFail(files, c.name); }), c.message);
+  }
+  EXPECT_EQ(files.Append("DL1ABC.cbr", LinkUse::kFollow), nullptr);
+  EXPECT_EQ(files.Replace("DL1ABC.cbr", LinkUse::kFollow), nullptr);
+  EXPECT_EQ(FailureOf([&] { ReplaceOrFail(files, "DL1ABC.cbr", LinkUse::kFollow); }),
+            "DL1ABC.cbr is a link to " + nowhere + ledNowhere);
+  EXPECT_EQ(Names(elsewhere.Folder()), std::vector<std::string>{"theirs.txt"});
+  EXPECT_EQ(elsewhere.ReadFile("theirs.txt"), "theirs\r\n");
+  EXPECT_EQ(folder.FolderNames(), (std::vector<std::string>{"DL1ABC.bad", "DL1ABC.cbr"}));
+  EXPECT_EQ(std::filesystem::read_symlink(folder.Folder() + "/DL1ABC.bad"), theirs);
+}
+
+// A temporary file is the program's own too. What a run that stopped half way
+// left at its name is no link, and is replaced; a link there is refused.
+TEST_F(DiskFilesTest, ALinkAtATemporaryFilesNameIsRefused) {
+  test::Scenario elsewhere;
+  elsewhere.WriteFile("theirs.txt", "theirs\r\n");
+  MakeLink(".OLM.ini.new", elsewhere.Folder() + "/theirs.txt");
+  EXPECT_EQ(files.Replace("OLM.ini", LinkUse::kFollow), nullptr);
+  EXPECT_EQ(FailureOf([&] { ReplaceOrFail(files, "OLM.ini"); }),
+            ".OLM.ini.new is a link to " + elsewhere.Folder() +
+                "/theirs.txt; the program writes no file of its own through a link");
+  EXPECT_EQ(elsewhere.ReadFile("theirs.txt"), "theirs\r\n");
+  std::filesystem::remove(folder.Folder() + "/.OLM.ini.new");
+  folder.WriteFile(".OLM.ini.new", "left half written");
+  auto writer = files.Replace("OLM.ini", LinkUse::kFollow);
+  ASSERT_NE(writer, nullptr);
+  writer->WriteLine("new");
+  writer->Close();
+  EXPECT_EQ(folder.ReadFile("OLM.ini"), "new\r\n");
+  EXPECT_EQ(folder.FolderNames(), std::vector<std::string>{"OLM.ini"});
+}
+
 TEST_F(DiskFilesTest, ReplacementAppearsWholeOnlyWhenClosed) {
   folder.WriteFile("OLM.ini", "old\r\n");
   {
-    auto writer = files.Replace("olm.INI");
+    auto writer = files.Replace("olm.INI", LinkUse::kRefuse);
     writer->WriteLine("new");
     EXPECT_EQ(folder.ReadFile("OLM.ini"), "old\r\n");
     // Dropped without Close, as when the program stops half way: the old file stays.
   }
   EXPECT_EQ(folder.ReadFile("OLM.ini"), "old\r\n");
-  auto writer = files.Replace("olm.INI");
+  auto writer = files.Replace("olm.INI", LinkUse::kRefuse);
   writer->WriteLine("new");
   writer->Close();
   EXPECT_EQ(folder.ReadFile("OLM.ini"), "new\r\n");
@@ -199,8 +321,12 @@ TEST_F(DiskFilesTest, ClearingAttributesMakesAFileWritable) {
   folder.WriteFile("OLM.ini", "x");
   std::string path = folder.Folder() + "/OLM.ini";
   chmod(path.c_str(), 0444);
-  EXPECT_TRUE(files.ClearAttributes("olm.ini"));
+  MakeLink("OLM.bak", "OLM.ini");
+  EXPECT_FALSE(files.ClearAttributes("olm.bak"));  // nothing is changed through a link
   struct stat st {};
+  stat(path.c_str(), &st);
+  EXPECT_FALSE(st.st_mode & S_IWUSR);
+  EXPECT_TRUE(files.ClearAttributes("olm.ini"));
   stat(path.c_str(), &st);
   EXPECT_TRUE(st.st_mode & S_IWUSR);
   EXPECT_FALSE(files.ClearAttributes("missing"));
@@ -254,7 +380,7 @@ TEST_F(DiskFilesTest, AnAppendCutShortLeavesTheFileAsItWas) {
   folder.WriteFile("DL1ABC.log", earlier);
   {
     FileSizeLimit limit(earlier.size() + 10);  // room for a piece of the line only
-    auto writer = files.Append("dl1abc.log");
+    auto writer = files.Append("dl1abc.log", LinkUse::kRefuse);
     ASSERT_NE(writer, nullptr);
     writer->WriteLine("QSO: second contact, longer than the room left");
     EXPECT_THROW(writer->Close(), FatalIoError);
@@ -262,7 +388,7 @@ TEST_F(DiskFilesTest, AnAppendCutShortLeavesTheFileAsItWas) {
   EXPECT_EQ(folder.ReadFile("DL1ABC.log"), earlier);
   {
     // Dropped before Close, as when the program stops between two writes.
-    auto writer = files.Append("dl1abc.log");
+    auto writer = files.Append("dl1abc.log", LinkUse::kRefuse);
     writer->Write("QSO: third");
   }
   EXPECT_EQ(folder.ReadFile("DL1ABC.log"), earlier);

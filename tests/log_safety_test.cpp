@@ -1,9 +1,12 @@
 // Stops at every write and every close of a load, a rewrite, a delete and an
 // undelete: whatever step the program stops at, every contact logged before
-// is still in the working log or the backup, and a restart recovers them.
+// is still in the working log or the backup, and a restart recovers them;
+// a working log kept elsewhere through a link stays a link.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -61,10 +64,19 @@ const Operation kOperations[] = {
      [](Scenario&, Session& session) { UndeleteLastContact(session); }, 3},
 };
 
-// Runs the operation with a fault; false when the operation completed.
-bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)>& fault) {
+// Runs the operation with a fault, on a log in the folder or on one kept
+// elsewhere through a link; false when the operation completed.
+bool StoppedBy(const Operation& op, bool linked,
+               const std::function<void(test::FaultyFiles&)>& fault) {
+  Scenario elsewhere;
   Scenario s;
-  s.WriteFile("DL1ABC.log", EarlierLog());
+  const std::string kept = elsewhere.Folder() + "/DL1ABC.log";
+  if (linked) {
+    elsewhere.WriteFile("DL1ABC.log", EarlierLog());
+    EXPECT_EQ(symlink(kept.c_str(), (s.Folder() + "/DL1ABC.log").c_str()), 0);
+  } else {
+    s.WriteFile("DL1ABC.log", EarlierLog());
+  }
   Session& session = s.session();
   session.state.counters.qsoCapacity = 6400;
   op.before(s, session);
@@ -79,6 +91,9 @@ bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)
   std::set<std::string> onDisk = CallsOnDisk(s);
   EXPECT_TRUE(std::includes(onDisk.begin(), onDisk.end(), kLogged.begin(), kLogged.end()))
       << op.what;
+  if (linked) {
+    EXPECT_EQ(std::filesystem::read_symlink(s.Folder() + "/DL1ABC.log"), kept) << op.what;
+  }
   int restarted = test::ContactsAfterRestart(s);
   if (stopped) {
     // The log is as it was before, or as the operation leaves it: never half.
@@ -90,18 +105,22 @@ bool StoppedBy(const Operation& op, const std::function<void(test::FaultyFiles&)
 }
 
 TEST(LogSafety, AStopAtAnyWriteLosesNoContact) {
-  for (const auto& op : kOperations) {
-    int n = 1;
-    while (StoppedBy(op, [n](test::FaultyFiles& f) { f.FailWriteNumber(n); })) ++n;
-    EXPECT_GT(n, 20) << op.what;  // the operation wrote header and contacts
+  for (bool linked : {false, true}) {
+    for (const auto& op : kOperations) {
+      int n = 1;
+      while (StoppedBy(op, linked, [n](test::FaultyFiles& f) { f.FailWriteNumber(n); })) ++n;
+      EXPECT_GT(n, 20) << op.what;  // the operation wrote header and contacts
+    }
   }
 }
 
 TEST(LogSafety, AStopAtAnyCloseLosesNoContact) {
-  for (const auto& op : kOperations) {
-    int n = 1;
-    while (StoppedBy(op, [n](test::FaultyFiles& f) { f.FailCloseNumber(n); })) ++n;
-    EXPECT_GE(n, 2) << op.what;
+  for (bool linked : {false, true}) {
+    for (const auto& op : kOperations) {
+      int n = 1;
+      while (StoppedBy(op, linked, [n](test::FaultyFiles& f) { f.FailCloseNumber(n); })) ++n;
+      EXPECT_GE(n, 2) << op.what;
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/program_errors.h"
 
@@ -110,30 +112,55 @@ class FdReader : public TextReader {
   bool ended_ = false;
 };
 
+constexpr int kNoWait = O_NONBLOCK | O_CLOEXEC;
+
+int NoFollow(LinkUse links) {
+  return links == LinkUse::kRefuse ? O_NOFOLLOW : 0;
+}
+
+// Where a replacement is made and put: its folder, held open so that the
+// temporary file and the rename stay in that one folder whatever is renamed
+// meanwhile, and the two names in it.
+struct Replacement {
+  int folder = -1;
+  std::string temporary;
+  std::string final;
+};
+
+std::string TemporaryName(const std::string& final) {
+  return "." + final + ".new";
+}
+
 class FdWriter : public TextWriter {
  public:
-  // finalPath: where a replacement goes on Close; empty for a plain file.
-  // appendStart: the length of a file being appended to, -1 for any other.
-  FdWriter(int fd, std::string path, std::string finalPath, off_t appendStart = -1)
+  // A plain file, opened with `noFollow`; appendStart: the length of a file
+  // being appended to, -1 for one created.
+  FdWriter(int fd, std::string path, int noFollow, off_t appendStart = -1)
       : fd_(fd),
+        name_(BaseName(path)),
         path_(std::move(path)),
-        finalPath_(std::move(finalPath)),
+        noFollow_(noFollow),
         appendStart_(appendStart) {}
+  // A replacement; name: the file as the folder names it.
+  FdWriter(int fd, Replacement place, std::string name)
+      : fd_(fd), name_(std::move(name)), place_(std::move(place)) {}
 
   ~FdWriter() override {
-    if (fd_ < 0) return;
-    if (appendStart_ >= 0) {
-      // An append never finished is undone, so no piece of it stays behind.
-      CutBack();
-      close(fd_);
-    } else if (finalPath_.empty()) {
-      // Unwinding past an open file: keep what was written, quietly.
-      WriteOut(false);
-      close(fd_);
-    } else {
-      close(fd_);
-      unlink(path_.c_str());
+    if (fd_ >= 0) {
+      if (appendStart_ >= 0) {
+        // An append never finished is undone, so no piece of it stays behind.
+        CutBack();
+        close(fd_);
+      } else if (!Replacing()) {
+        // Unwinding past an open file: keep what was written, quietly.
+        WriteOut(false);
+        close(fd_);
+      } else {
+        close(fd_);
+        unlinkat(place_.folder, place_.temporary.c_str(), 0);
+      }
     }
+    if (Replacing()) close(place_.folder);
   }
 
   // The buffer is one block, taken whole at the first write and written out
@@ -157,29 +184,38 @@ class FdWriter : public TextWriter {
     int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) Fail();
-    if (!finalPath_.empty()) {
-      if (rename(path_.c_str(), finalPath_.c_str()) != 0) Fail();
-      SyncDirectory(finalPath_);
+    if (Replacing()) {
+      // A rename within one folder: atomic, and it puts the file in place of
+      // whatever the name holds, a link included, never through it.
+      const char* temporary = place_.temporary.c_str();
+      if (renameat(place_.folder, temporary, place_.folder, place_.final.c_str()) != 0) Fail();
+      fsync(place_.folder);
     } else {
       SyncDirectory(path_);
     }
   }
 
  private:
+  bool Replacing() const { return place_.folder >= 0; }
+
   [[noreturn]] void Fail() {
     int error = errno;
     // A replacement that failed leaves nothing beside the file it was to replace.
-    if (!finalPath_.empty()) unlink(path_.c_str());
+    if (Replacing()) unlinkat(place_.folder, place_.temporary.c_str(), 0);
     // A failed append leaves the file as it was before: a contact cut short
     // on a full disk must not come back from it.
     CutBack();
-    throw FatalIoError(error, BaseName(finalPath_.empty() ? path_ : finalPath_));
+    throw FatalIoError(error, name_);
   }
 
   void CutBack() {
     if (appendStart_ < 0) return;
-    int ignored = fd_ >= 0 ? ftruncate(fd_, appendStart_) : truncate(path_.c_str(), appendStart_);
-    (void)ignored;
+    int fd = fd_ >= 0 ? fd_ : open(path_.c_str(), O_WRONLY | noFollow_ | kNoWait);
+    if (fd >= 0) {
+      int ignored = ftruncate(fd, appendStart_);
+      (void)ignored;
+      if (fd != fd_) close(fd);
+    }
     buffer_.clear();
   }
 
@@ -203,17 +239,16 @@ class FdWriter : public TextWriter {
   static constexpr std::size_t kBlock = 1 << 20;
 
   int fd_;
+  std::string name_;
   std::string path_;
-  std::string finalPath_;
-  off_t appendStart_;
+  int noFollow_ = O_NOFOLLOW;
+  off_t appendStart_ = -1;
+  Replacement place_;
   std::string buffer_;
 };
 
-// Every open is one that cannot wait (a named pipe with nobody at its other
-// end would hold it for ever) and takes a plain file only; -1 otherwise, with
-// errno set. On a plain file O_NONBLOCK changes nothing.
-int OpenPlainFile(const std::string& path, int flags, mode_t mode = 0) {
-  int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+// An open file kept only when it is a plain one; -1 otherwise, with errno set.
+int PlainFileOnly(int fd) {
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -224,16 +259,60 @@ int OpenPlainFile(const std::string& path, int flags, mode_t mode = 0) {
   return fd;
 }
 
-// Truncating waits for the plain file the open has checked.
-int CreatePlainFile(const std::string& path) {
-  int fd = OpenPlainFile(path, O_WRONLY | O_CREAT, 0666);
-  if (fd >= 0 && ftruncate(fd, 0) != 0) {
-    int error = errno;
-    close(fd);
-    errno = error;
-    return -1;
+// Every open is one that cannot wait (a named pipe with nobody at its other
+// end would hold it for ever) and takes a plain file only; -1 otherwise, with
+// errno set. On a plain file O_NONBLOCK changes nothing.
+int OpenPlainFile(const std::string& path, int flags, mode_t mode = 0) {
+  return PlainFileOnly(open(path.c_str(), flags | kNoWait, mode));
+}
+
+// What the link at `path` holds; empty when `path` is no link.
+std::string LinkTarget(const std::string& path) {
+  char target[4096];
+  ssize_t n = readlink(path.c_str(), target, sizeof target);
+  return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+}
+
+// Made in `folder` and never through a link (O_EXCL takes no link, nor any
+// other file): what a run that stopped half way left at the name is removed
+// first, but a link there is refused.
+int CreateTemporary(int folder, const std::string& name) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | kNoWait, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    struct stat st {};
+    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+      errno = ELOOP;
+      return -1;
+    }
+    if (unlinkat(folder, name.c_str(), 0) != 0) return -1;
   }
-  return fd;
+  return -1;
+}
+
+// The file a replacement of `path` takes the place of: `path` itself, or the
+// plain file a followed link leads to. None, with errno set, for a refused
+// link or one that leads to no plain file.
+std::optional<std::string> ReplacedFile(const std::string& path, LinkUse links) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  if (links == LinkUse::kRefuse) {
+    errno = ELOOP;
+    return std::nullopt;
+  }
+  std::unique_ptr<char, decltype(&std::free)> target(realpath(path.c_str(), nullptr), &std::free);
+  if (target == nullptr) return std::nullopt;
+  if (stat(target.get(), &st) != 0) return std::nullopt;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  return std::string(target.get());
+}
+
+std::string RefusedLink(const std::string& shown, const std::string& target) {
+  return shown + " is a link to " + target +
+         "; the program writes no file of its own through a link";
 }
 
 std::string WhatStandsThere(const std::string& path) {
@@ -302,29 +381,47 @@ std::unique_ptr<TextReader> DiskFiles::OpenReference(std::string_view name) {
 
 std::unique_ptr<TextWriter> DiskFiles::Create(std::string_view name) {
   std::string path = Path(name);
-  int fd = CreatePlainFile(path);
+  // Emptied only once the open has found a plain file.
+  int fd = OpenPlainFile(path, O_WRONLY | O_CREAT | O_NOFOLLOW, 0666);
   if (fd < 0) return nullptr;
-  return std::make_unique<FdWriter>(fd, path, "");
+  if (ftruncate(fd, 0) != 0) {
+    int error = errno;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  return std::make_unique<FdWriter>(fd, path, O_NOFOLLOW);
 }
 
-std::unique_ptr<TextWriter> DiskFiles::Append(std::string_view name) {
+std::unique_ptr<TextWriter> DiskFiles::Append(std::string_view name, LinkUse links) {
   std::string path = Path(name);
-  int fd = OpenPlainFile(path, O_WRONLY | O_APPEND);
+  int fd = OpenPlainFile(path, O_WRONLY | O_APPEND | NoFollow(links));
   if (fd < 0) return nullptr;
   struct stat st {};
   if (fstat(fd, &st) != 0) {
     close(fd);
     return nullptr;
   }
-  return std::make_unique<FdWriter>(fd, path, "", st.st_size);
+  return std::make_unique<FdWriter>(fd, path, NoFollow(links), st.st_size);
 }
 
-std::unique_ptr<TextWriter> DiskFiles::Replace(std::string_view name) {
-  std::string finalPath = Path(name);
-  std::string temporary = Directory(finalPath) + "/." + BaseName(finalPath) + ".new";
-  int fd = CreatePlainFile(temporary);
-  if (fd < 0) return nullptr;
-  return std::make_unique<FdWriter>(fd, temporary, finalPath);
+std::unique_ptr<TextWriter> DiskFiles::Replace(std::string_view name, LinkUse links) {
+  std::string path = Path(name);
+  // A followed link's file is replaced in its own folder, so the rename
+  // stays on one file system and the link stays a link.
+  std::optional<std::string> file = ReplacedFile(path, links);
+  if (!file) return nullptr;
+  Replacement place{open(Directory(*file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                    TemporaryName(BaseName(*file)), BaseName(*file)};
+  if (place.folder < 0) return nullptr;
+  int fd = CreateTemporary(place.folder, place.temporary);
+  if (fd < 0) {
+    int error = errno;
+    close(place.folder);
+    errno = error;
+    return nullptr;
+  }
+  return std::make_unique<FdWriter>(fd, std::move(place), BaseName(path));
 }
 
 bool DiskFiles::Rename(std::string_view from, std::string_view to) {
@@ -340,8 +437,10 @@ bool DiskFiles::Remove(std::string_view name) {
 bool DiskFiles::ClearAttributes(std::string_view name) {
   std::string path = Path(name);
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return false;
-  return chmod(path.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
+  if (lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  // Refused, not followed, should a link have come in its place since.
+  mode_t mode = (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
+  return fchmodat(AT_FDCWD, path.c_str(), mode, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool DiskFiles::Exists(std::string_view name) {
@@ -350,6 +449,28 @@ bool DiskFiles::Exists(std::string_view name) {
 
 std::string DiskFiles::NotAFile(std::string_view name) {
   return WhatStandsThere(Path(name));
+}
+
+std::string DiskFiles::LinkRefusal(std::string_view name, LinkUse links) {
+  std::string path = Path(name);
+  bool followed = false;
+  if (std::string target = LinkTarget(path); !target.empty()) {
+    std::optional<std::string> file = ReplacedFile(path, LinkUse::kFollow);
+    if (!file && errno != EINVAL) {
+      return BaseName(path) + " is a link to " + target +
+             ", which leads to no file; no file is made through a link";
+    }
+    if (links == LinkUse::kRefuse) return RefusedLink(BaseName(path), target);
+    if (!file) return {};  // a link to a device or a folder: NotAFile tells it
+    path = *file;
+    followed = true;
+  }
+  // Beside a followed link's file, the temporary file is named in full.
+  std::string temporary = TemporaryName(BaseName(path));
+  std::string temporaryPath = Directory(path) + "/" + temporary;
+  if (std::string target = LinkTarget(temporaryPath); !target.empty())
+    return RefusedLink(followed ? temporaryPath : temporary, target);
+  return {};
 }
 
 std::vector<DirectoryEntry> DiskFiles::Find(std::string_view pattern) {

@@ -15,13 +15,14 @@ class DiskFiles : public Files {
   std::unique_ptr<TextReader> OpenRead(std::string_view name) override;
   std::unique_ptr<TextReader> OpenReference(std::string_view name) override;
   std::unique_ptr<TextWriter> Create(std::string_view name) override;
-  std::unique_ptr<TextWriter> Append(std::string_view name) override;
-  std::unique_ptr<TextWriter> Replace(std::string_view name) override;
+  std::unique_ptr<TextWriter> Append(std::string_view name, LinkUse links) override;
+  std::unique_ptr<TextWriter> Replace(std::string_view name, LinkUse links) override;
   bool Rename(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
   bool ClearAttributes(std::string_view name) override;
   bool Exists(std::string_view name) override;
   std::string NotAFile(std::string_view name) override;
+  std::string LinkRefusal(std::string_view name, LinkUse links) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // The path of `name` in `directory`: an existing file whose name differs

@@ -263,13 +263,13 @@ std::unique_ptr<TextWriter> FaultyFiles::Create(std::string_view name) {
   if (OpeningFails(name)) return nullptr;
   return Wrap(inner_.Create(name), name);
 }
-std::unique_ptr<TextWriter> FaultyFiles::Append(std::string_view name) {
+std::unique_ptr<TextWriter> FaultyFiles::Append(std::string_view name, LinkUse links) {
   if (OpeningFails(name)) return nullptr;
-  return Wrap(inner_.Append(name), name);
+  return Wrap(inner_.Append(name, links), name);
 }
-std::unique_ptr<TextWriter> FaultyFiles::Replace(std::string_view name) {
+std::unique_ptr<TextWriter> FaultyFiles::Replace(std::string_view name, LinkUse links) {
   if (OpeningFails(name)) return nullptr;
-  return Wrap(inner_.Replace(name), name);
+  return Wrap(inner_.Replace(name, links), name);
 }
 bool FaultyFiles::Rename(std::string_view from, std::string_view to) {
   if (Listed(failRename_, from)) return false;

@@ -173,13 +173,16 @@ class FaultyFiles : public Files {
   std::unique_ptr<TextReader> OpenRead(std::string_view name) override;
   std::unique_ptr<TextReader> OpenReference(std::string_view name) override;
   std::unique_ptr<TextWriter> Create(std::string_view name) override;
-  std::unique_ptr<TextWriter> Append(std::string_view name) override;
-  std::unique_ptr<TextWriter> Replace(std::string_view name) override;
+  std::unique_ptr<TextWriter> Append(std::string_view name, LinkUse links) override;
+  std::unique_ptr<TextWriter> Replace(std::string_view name, LinkUse links) override;
   bool Rename(std::string_view from, std::string_view to) override;
   bool Remove(std::string_view name) override;
   bool ClearAttributes(std::string_view name) override;
   bool Exists(std::string_view name) override;
   std::string NotAFile(std::string_view name) override { return inner_.NotAFile(name); }
+  std::string LinkRefusal(std::string_view name, LinkUse links) override {
+    return inner_.LinkRefusal(name, links);
+  }
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // Count a write or a close; throw when it is the one to fail.
