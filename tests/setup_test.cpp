@@ -68,7 +68,7 @@ TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
       {"", " DL{Enter}", "CALLSIGN"},  // a call needs three characters
       {"", " DL1ABC{Ctrl+Enter}", "CALLSIGN"},
       {"", " DL1ABC{Shift+Tab}", "CALLSIGN"},
-      {"", " DL1ABC{Tab}", "log not found"},
+      {"", " DL1ABC{Tab}", "log not found"},  // Tab, as Enter, leaves the call sign screen
       {"", kToCategory + "{Ctrl+Enter}", "CATEGORY"},
       {"", kToCategory + "{Backspace}", "CALLSIGN"},
       {"", kToCategory + "{Shift+Tab}", "CALLSIGN"},
@@ -182,6 +182,48 @@ TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
             (std::vector<std::string>{"F5ABC", "JA1XYZ"}));
 }
 
+TEST(SetUp, ARestartAfterPracticeTakesThePracticeSetUpWithCtrlEnter) {
+  Start first;
+  const Outcome end = first.Run(
+      " dl1abc/p{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
+      "{Down}{Down}{Enter}{Enter}{Enter}N{Wait 10}{Alt+X}Y");
+  ASSERT_EQ(end.kind, Outcome::kProgramEnded) << first.Dump();
+  ASSERT_TRUE(first.FileExists("DL1ABC-P-practice.log"));
+
+  Start restart;
+  for (const auto& name : first.FolderNames()) restart.WriteFile(name, first.ReadFile(name));
+  restart.Run(" {Ctrl+Enter}");
+  ASSERT_EQ(restart.Waiting(), "SENT NR") << restart.Dump();
+  EXPECT_EQ(restart.Text(4, 12, 17), "NAME: Hans Muster");
+  EXPECT_EQ(restart.Text(4, 14, 24), "ADDRESS:  Hauptstrasse 1");
+  EXPECT_EQ(restart.Text(4, 17, 21), "LOGGING MODE: CW_PLAY");
+  EXPECT_EQ(restart.Text(4, 19, 36), "QSO: 0 QSOs in DL1ABC/P practice log");
+  EXPECT_FALSE(restart.FileExists("DL1ABC-P.log"));  // practice still keeps out of it
+}
+
+TEST(SetUp, TheSetUpComesFromTheLogTheLastRunKept) {
+  std::string contestLog = test::LogFile({});
+  std::string practiceLog = contestLog;
+  practiceLog.replace(practiceLog.find("Hans Muster"), 11, "Hans Practice");
+  struct Case {
+    std::string settings;  // the logging mode of the last run on line 2
+    bool contest, practice;
+    std::string name;
+  } cases[] = {
+      {"DL1ABC\r\n411111\r\n124\r\n", true, true, "NAME: Hans Muster  "},
+      {"DL1ABC\r\n413111\r\n124\r\n", true, true, "NAME: Hans Practice"},
+      {"DL1ABC\r\n411111\r\n124\r\n", false, true, "NAME: Hans Practice"},
+      {"DL1ABC\r\n413111\r\n124\r\n", true, false, "NAME: Hans Muster  "},
+  };
+  for (const auto& c : cases) {
+    Start s(c.settings, c.contest ? contestLog : "");
+    if (c.practice) s.WriteFile("DL1ABC-practice.log", practiceLog);
+    s.Run(" {Ctrl+Enter}");
+    ASSERT_EQ(s.Waiting(), "SENT NR") << c.settings << s.Dump();
+    EXPECT_EQ(s.Text(4, 12, 19), c.name) << c.settings;
+  }
+}
+
 TEST(SetUp, ALogGoesOnUnderItsOwnNameWhateverCallItsHeaderNames) {
   std::string earlier =
       test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1200", "041", "F5ABC", "007")});
@@ -233,6 +275,21 @@ TEST(SetUp, AnotherCallDiscardsWhatTheSettingsFileCounted) {
     ASSERT_EQ(s.Waiting(), "SENT NR") << c.call << s.Dump();
     EXPECT_EQ(s.Text(14, 20, 3), c.sent) << c.call;
   }
+}
+
+TEST(SetUp, AnyKeyGoesOnWhereTheScreenSaysAnyKeyAndAltXEnds) {
+  for (const std::string key : {"x", "{Esc}", "{F1}", "{Up}", "{Tab}", "{Enter}", "{Ctrl+Enter}"}) {
+    Start memory;
+    memory.Run(key);
+    EXPECT_EQ(memory.Waiting(), "CALLSIGN") << key;
+    Start noLog;
+    noLog.Run(" DL1ABC{Enter}" + key);
+    EXPECT_EQ(noLog.Waiting(), "CATEGORY") << key;
+  }
+  Start quit;
+  const Outcome end = quit.Run(" DL1ABC{Enter}{Alt+X}");
+  EXPECT_EQ(end.kind, Outcome::kProgramEnded);
+  EXPECT_FALSE(quit.FileExists("DL1ABC.log"));
 }
 
 TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
