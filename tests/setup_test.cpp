@@ -42,7 +42,7 @@ struct Start : Scenario {
     if (y >= 14 && y <= 16) return "ADDRESS " + std::to_string(y - 13);
     if (y == 20) return "SENT NR";
     if (x == 17) return "LOGGING MODE";
-    if (x == 12) return "CW PORT";
+    if (x == 19) return "CW PORT";
     return "?";
   }
 };
@@ -316,27 +316,45 @@ TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
     Start s;
     s.Run(c.keys);
     int x = c.row == 10 ? 13 : c.row == 17 ? 17 : 12;
-    int emptied = c.row == 10 ? 17 : c.row == 17 ? 18 : 24;  // a row the list held
     EXPECT_EQ(s.Text(x, c.row, static_cast<int>(c.chosen.size())), c.chosen) << c.keys;
-    EXPECT_EQ(s.Text(x, emptied, 6), "      ") << c.keys;
+    // Nothing is left of the list (the keyer ports' list stands beside the
+    // logging mode's last row, where the screen after it is waiting).
+    struct Place {
+      int x, y, count;
+    } list = c.row == 10 ? Place{13, 17, 11} : c.row == 17 ? Place{25, 20, 3} : Place{19, 18, 6};
+    EXPECT_EQ(s.Text(list.x, list.y, list.count), std::string(list.count, ' ')) << c.keys;
   }
 }
 
-TEST(SetUp, TheCategoryLabelShowsTheHighlightedEntry) {
+TEST(SetUp, EachListsLabelShowsTheHighlightedEntry) {
   struct Case {
-    const char* keys;
-    const char* shown;
-  } cases[] = {{"", "SOAB-RTTY"}, {"{Down}", "SOAB-MIX "}, {"{Home}", "SOAB-CW  "}};
+    std::string keys, label, shown;
+    int listX, listTop, rows;
+  } cases[] = {
+      {kToCategory, "CATEGORY:", "SOAB-RTTY", 14, 11, 7},
+      {kToCategory + "{Down}", "CATEGORY:", "SOAB-MIX ", 14, 11, 7},
+      {kToCategory + "{Home}", "CATEGORY:", "SOAB-CW  ", 14, 11, 7},
+      {kToLoggingMode, "LOGGING MODE:", "OPERATING", 18, 18, 3},
+      {kToLoggingMode + "{Down}{Down}", "LOGGING MODE:", "CW_PLAY  ", 18, 18, 3},
+      {kToLoggingMode + "{End}", "LOGGING MODE:", "WRITELOG ", 18, 18, 3},
+      {kToCwPort, "CW PORT:", "COM1", 20, 18, 7},
+      {kToCwPort + "{Up}", "CW PORT:", "NONE", 20, 18, 7},
+      {kToCwPort + "{Down}{Down}{Down}{Down}", "CW PORT:", "LPT1", 20, 18, 7},
+  };
   for (const auto& c : cases) {
     Start s;
-    s.Run(kToCategory + c.keys);
-    EXPECT_EQ(s.Text(4, 10, 19), std::string("CATEGORY: ") + c.shown) << c.keys;
+    s.Run(c.keys);
+    const int row = c.label == "CATEGORY:" ? 10 : c.label == "CW PORT:" ? 18 : 17;
+    const int size = static_cast<int>(c.shown.size());
+    EXPECT_EQ(s.Text(4, row, static_cast<int>(c.label.size()) + 1 + size), c.label + " " + c.shown)
+        << c.keys << "\n"
+        << s.Dump();
     // The highlight, the entry Enter takes, is the same one.
     int highlighted = 0;
-    for (int row = 11; row <= 17; ++row)
-      if (s.Background(14, row) == 4) highlighted = row;
+    for (int r = c.listTop; r < c.listTop + c.rows; ++r)
+      if (s.Background(c.listX, r) == 4) highlighted = r;
     ASSERT_NE(highlighted, 0) << c.keys;
-    EXPECT_EQ(s.Text(14, highlighted, 9), c.shown) << c.keys;
+    EXPECT_EQ(s.Text(c.listX, highlighted, size), c.shown) << c.keys;
   }
 }
 
