@@ -62,14 +62,21 @@ void ConfirmExit(Session& session) {
   WriteSettingsFile(session);
   WriteScoreTable(session);
   WriteResultsByBand(session);
+  Files& files = session.platform.files;
+  const bool practice = session.state.contest.loggingMode == LoggingMode::CW_PLAY;
+  // The shell is told where the logs went: from contest/, make run's folder,
+  // they are not where the operator stands.
+  std::string written = "Written: the " + std::string(practice ? "practice" : "working") + " log " +
+                        files.PathOf(WorkingLogName(session));
   // The submission for the contest's robot, beside the working log; practice
   // has none.
-  if (session.state.contest.loggingMode != LoggingMode::CW_PLAY)
-    WriteCabrilloSubmissionFile(session.platform.files, WorkingLogName(session),
-                                LogBaseName(session.state.contest) + ".cbr", kLoggerCreatedBy);
+  const std::string submission = LogBaseName(session.state.contest) + ".cbr";
+  if (!practice &&
+      WriteCabrilloSubmissionFile(files, WorkingLogName(session), submission, kLoggerCreatedBy))
+    written += " and the log to submit " + files.PathOf(submission);
   session.platform.delay.Sleep(4 * session.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
-  EndProgram(0);
+  EndProgram(0, written);
 }
 
 }  // namespace olm

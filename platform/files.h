@@ -70,6 +70,9 @@ class Files {
   // a thing is never opened as a file: every open fails on it without
   // waiting.
   virtual std::string NotAFile(std::string_view name) = 0;
+  // Where the operator finds `name`: its whole path, with the name as the
+  // disk has it.
+  virtual std::string PathOf(std::string_view name) = 0;
   // The entries of the working directory whose names match a pattern with the
   // wildcards '*' and '?', whatever their case, sorted by name.
   virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;

@@ -189,6 +189,8 @@ TEST(SetUp, ARestartAfterPracticeTakesThePracticeSetUpWithCtrlEnter) {
       "{Down}{Down}{Enter}{Enter}{Enter}N{Wait 10}{Alt+X}Y");
   ASSERT_EQ(end.kind, Outcome::kProgramEnded) << first.Dump();
   ASSERT_TRUE(first.FileExists("DL1ABC-P-practice.log"));
+  // The name as the disk has it, and no submission of practice.
+  EXPECT_EQ(end.farewell, "Written: the practice log " + first.Folder() + "/DL1ABC-P-practice.LOG");
 
   Start restart;
   for (const auto& name : first.FolderNames()) restart.WriteFile(name, first.ReadFile(name));

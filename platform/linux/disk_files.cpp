@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/program_errors.h"
 
@@ -350,6 +351,12 @@ bool DiskFiles::Exists(std::string_view name) {
 
 std::string DiskFiles::NotAFile(std::string_view name) {
   return WhatStandsThere(Path(name));
+}
+
+std::string DiskFiles::PathOf(std::string_view name) {
+  std::error_code failed;
+  std::filesystem::path whole = std::filesystem::absolute(Path(name), failed);
+  return (failed ? std::filesystem::path(Path(name)) : whole).lexically_normal().string();
 }
 
 std::vector<DirectoryEntry> DiskFiles::Find(std::string_view pattern) {

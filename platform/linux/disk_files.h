@@ -22,6 +22,7 @@ class DiskFiles : public Files {
   bool ClearAttributes(std::string_view name) override;
   bool Exists(std::string_view name) override;
   std::string NotAFile(std::string_view name) override;
+  std::string PathOf(std::string_view name) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // The path of `name` in `directory`: an existing file whose name differs

@@ -180,6 +180,7 @@ class FaultyFiles : public Files {
   bool ClearAttributes(std::string_view name) override;
   bool Exists(std::string_view name) override;
   std::string NotAFile(std::string_view name) override { return inner_.NotAFile(name); }
+  std::string PathOf(std::string_view name) override { return inner_.PathOf(name); }
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // Count a write or a close; throw when it is the one to fail.
