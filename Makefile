@@ -1,5 +1,6 @@
-# make run: build if needed, then start the logger in contest/ with the shipped data.
-# make test: build and run every test.
+# make run: build the logger if needed (nothing else), then start it in contest/
+#   with the shipped data, which it reads from the source tree.
+# make test: build everything and run every test.
 # make install [PREFIX=/usr/local] [DESTDIR=...]: olm-logger, olm-adifconv, data, man pages.
 # make package: a .deb in $(BUILD)/.
 BUILD ?= build
@@ -19,9 +20,10 @@ $(BUILD)/build.ninja: | packages
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target logger
 	@mkdir -p contest
-	cd contest && ../$(BUILD)/logger
+	cd contest && $(abspath $(BUILD))/logger
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -39,18 +39,18 @@ void Farewell(Session& session) {
 // the operator is told and the exit goes on without it. The look only picks
 // the gentler way of saying so; the writer itself refuses a link whatever it
 // saw.
-void WriteSubmission(Session& session) {
+bool WriteSubmission(Session& session, const std::string& name) {
   Files& files = session.platform.files;
-  std::string name = LogBaseName(session.state.contest) + ".cbr";
   if (std::string why = files.LinkRefusal(name, LinkUse::kRefuse); !why.empty()) {
     ShowNoticeWindow(session.platform,
                      {why + ".",
                       "The submission is not written; olm-adifconv --cabrillo makes it from " +
                           WorkingLogName(session) + ".",
                       "", std::string(kNoticePrompt)});
-    return;
+    return false;
   }
-  WriteCabrilloSubmissionFile(files, WorkingLogName(session), name, kLoggerCreatedBy);
+  return WriteCabrilloSubmissionFile(files, WorkingLogName(session), name, kLoggerCreatedBy)
+      .has_value();
 }
 
 }  // namespace
@@ -82,11 +82,20 @@ void ConfirmExit(Session& session) {
   WriteSettingsFile(session);
   WriteScoreTable(session);
   WriteResultsByBand(session);
-  // Practice has no submission.
-  if (session.state.contest.loggingMode != LoggingMode::CW_PLAY) WriteSubmission(session);
+  Files& files = session.platform.files;
+  const bool practice = session.state.contest.loggingMode == LoggingMode::CW_PLAY;
+  // The shell is told where the logs went: from contest/, make run's folder,
+  // they are not where the operator stands.
+  std::string written = "Written: the " + std::string(practice ? "practice" : "working") + " log " +
+                        files.PathOf(WorkingLogName(session));
+  // The submission for the contest's robot, beside the working log; practice
+  // has none.
+  const std::string submission = LogBaseName(session.state.contest) + ".cbr";
+  if (!practice && WriteSubmission(session, submission))
+    written += " and the log to submit " + files.PathOf(submission);
   session.platform.delay.Sleep(4 * session.state.keyer.settings.timingCalibration);
   ResetScreen(crt);
-  EndProgram(0);
+  EndProgram(0, written);
 }
 
 }  // namespace olm

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "base/enum_number.h"
 #include "screen/colours.h"
 #include "screen/notice_window.h"
 #include "screen/pane.h"
+#include "screen/text_rows.h"
 
 namespace olm {
 
@@ -13,6 +15,10 @@ namespace {
 // A file that is no device list at all need not fill the screen.
 constexpr std::size_t kProblemsShown = 5;
 constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sounded.";
+// Left of the about panel, a row's text a column short of its pane, whose
+// last cell would wrap and scroll it; the last row is the speed check's.
+constexpr int kLeft = 4, kRight = 44, kRowsAtMost = 3;
+constexpr std::size_t kRowWidth = kRight - kLeft;
 
 std::string ProblemLine(const DeviceLineProblem& problem) {
   std::string where(kDeviceFileName);
@@ -20,25 +26,66 @@ std::string ProblemLine(const DeviceLineProblem& problem) {
   return where + ": " + problem.text;
 }
 
+std::string PortName(const Session& session) {
+  return std::string(
+      DeviceMap::kPortNames[static_cast<std::size_t>(Number(session.state.contest.cwPort))]);
+}
+
+// The report's lines before they are broken into rows; none for NONE.
+using ReportLine = KeyerReportRow;
+std::vector<ReportLine> ReportLines(Session& session) {
+  const int number = Number(session.state.contest.cwPort);
+  if (number < 1 || number > kDevicePortCount) return {};
+  const KeyerPortStatus status = session.platform.keyerPort.Status();
+  const std::string port = "CW KEYER: " + PortName(session);
+  if (!status.open) return {{port + " not opened: NOT keyed", kLightRed}};
+  std::vector<ReportLine> lines{{port + " = " + status.text, kWhite}};
+  // The radio is keyed, but the machine's other work may move its edges.
+  if (std::string why = session.platform.delay.UnprotectedTiming(); !why.empty())
+    lines.push_back({why, kYellow});
+  return lines;
+}
+
+struct BrokenReport {
+  std::vector<KeyerReportRow> rows;
+  bool cut = false;
+};
+BrokenReport BreakReport(Session& session) {
+  BrokenReport report;
+  for (const ReportLine& line : ReportLines(session)) {
+    const std::size_t left = kRowsAtMost - report.rows.size();
+    if (left == 0) {
+      report.cut = true;
+      break;
+    }
+    BrokenLine broken = BreakIntoRows(line.text, kRowWidth, left);
+    report.cut = report.cut || broken.cut;
+    for (std::string& row : broken.rows) report.rows.push_back({std::move(row), line.colour});
+  }
+  return report;
+}
+
 }  // namespace
 
-void ShowKeyerPortReport(Session& session, std::string_view portName, const KeyerPortStatus& status,
-                         const std::vector<DeviceLineProblem>& problems) {
+std::vector<KeyerReportRow> KeyerReportRows(Session& session) {
+  return BreakReport(session).rows;
+}
+
+void ShowKeyerPortReport(Session& session, const std::vector<DeviceLineProblem>& problems) {
+  const KeyerPortStatus status = session.platform.keyerPort.Status();
   session.state.keyer.keyerLinesDriven = status.open;
-  const std::string port = "CW KEYER: " + std::string(portName);
-  const std::string opened = port + " = " + status.text;
-  // Under the set-up it completes, as far as the row holds.
-  OpenPane(session.crt, 4, 21, 44, 21, kBlue, status.open ? kWhite : kLightRed);
-  session.crt.Write((status.open ? opened : port + " not opened: NOT keyed").substr(0, 41));
-  // The radio is keyed, but the machine's other work may move its edges.
-  if (std::string why = session.platform.delay.UnprotectedTiming(); status.open && !why.empty()) {
-    OpenPane(session.crt, 4, 22, 79, 22, kBlue, kYellow);
-    session.crt.Write(why.substr(0, 75));
+  const BrokenReport report = BreakReport(session);
+  int row = kKeyerReportTop;
+  for (const KeyerReportRow& shown : report.rows) {
+    OpenPane(session.crt, kLeft, row, kRight, row, kBlue, shown.colour);
+    session.crt.Write(shown.text);
+    ++row;
   }
-  if (status.open && problems.empty()) return;
+  if (status.open && problems.empty() && !report.cut) return;
+  const std::string port = "CW KEYER: " + PortName(session);
   std::vector<std::string> lines;
   if (status.open) {
-    lines.push_back(opened);
+    for (const ReportLine& line : ReportLines(session)) lines.push_back(line.text);
   } else {
     lines.push_back(port + " could not be opened:");
     lines.push_back(status.text);

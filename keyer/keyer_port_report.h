@@ -3,6 +3,8 @@
 // not be read; later, that the device stopped keying.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +14,22 @@
 
 namespace olm {
 
-// One line under the set-up says which device keys the radio, or that none
-// does; a second, when the keying's timing is not protected from the rest of
-// the machine, says why. A port that did not open, or a line that could not be read, is also a
-// framed window that waits for a key (Alt+X ends the program) and then gives
-// the screen back.
-void ShowKeyerPortReport(Session& session, std::string_view portName, const KeyerPortStatus& status,
-                         const std::vector<DeviceLineProblem>& problems);
+// The report's rows under the set-up, from row 21 on, left of the about
+// panel: which device keys the radio or that none does and, when the
+// keying's timing is not protected from the rest of the machine, why. None
+// for the port NONE. The speed check asks below them.
+struct KeyerReportRow {
+  std::string text;
+  std::uint8_t colour;
+};
+inline constexpr int kKeyerReportTop = 21;
+std::vector<KeyerReportRow> KeyerReportRows(Session& session);
+
+// The report of the port just opened (or not): its rows and, for a port that
+// did not open, a line that could not be read or a report that does not fit
+// its rows, a framed window that says it whole and waits for a key (Alt+X
+// ends the program), then gives the screen back.
+void ShowKeyerPortReport(Session& session, const std::vector<DeviceLineProblem>& problems);
 
 // A device that stopped taking the patterns (a USB adapter pulled out) is
 // told once, in the same window, after the message it failed in.

@@ -1,5 +1,6 @@
 #include "keyer/morse.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "console/pc_keys.h"
@@ -44,13 +45,21 @@ void CheckCwSpeed(Session& session) {
   auto& s = session.state;
   Crt& crt = session.crt;
   Platform& p = session.platform;
-  OpenPane(crt, 4, 22, 38, 23, kRed, kWhite);
+  // Under the keyer port's report: on its own two rows, or on the one row
+  // left under a report of three.
+  const int top = std::max(22, kKeyerReportTop + static_cast<int>(KeyerReportRows(session).size()));
+  const bool twoRows = top < Crt::kRows - 1;
+  OpenPane(crt, 4, top, twoRows ? 38 : 44, twoRows ? top + 1 : top, kRed, kWhite);
   crt.Write("Do you need checking CW speed?");
-  crt.GotoXY(13, 2);
-  crt.Write("Y/N ?");
+  if (twoRows) crt.GotoXY(13, 2);
+  crt.Write(twoRows ? "Y/N ?" : "  Y/N ?");
   std::optional<int> measured;
   if (AnswerMeasures(session)) {
-    crt.GotoXY(1, 2);
+    if (twoRows) {
+      crt.GotoXY(1, 2);
+    } else {
+      crt.ClrScr();
+    }
     crt.Write("Checking CW speed. Wait...");
     DateTime before = p.clock.Now();
     p.delay.Sleep(kCheckDelayMs);
@@ -76,9 +85,8 @@ void OpenKeyerPort(Session& session) {
   if (number < 1 || number > kDevicePortCount) return;  // NONE
   const KeyerLines lines = DeviceMap::LinesOf(number);
   DeviceFile file = ReadDeviceFile(session.platform.files);
-  KeyerPortStatus status = port.Open(lines, file.map.Device(number));
-  ShowKeyerPortReport(session, DeviceMap::kPortNames[static_cast<std::size_t>(number)], status,
-                      file.problems);
+  port.Open(lines, file.map.Device(number));
+  ShowKeyerPortReport(session, file.problems);
 }
 
 }  // namespace olm

@@ -92,13 +92,10 @@ void ShowLogNotFound(Session& session) {
   crt.TextColor(kLightGrey);
   crt.WriteLine("Any key to continue,");
   crt.Write("Alt+X to EXIT!");
-  for (;;) {
-    std::uint8_t k = keys.ReadKey();
-    if (k == key::kEnter || k == key::kCtrlEnter || k == 'Y' || k == 'y') break;
-    if (k == 0 && keys.ReadKey() == key::kAltX) {
-      ResetScreen(crt);
-      EndProgram(0);
-    }
+  // As it says: any key but Alt+X goes on.
+  if (keys.ReadKey() == 0 && keys.ReadKey() == key::kAltX) {
+    ResetScreen(crt);
+    EndProgram(0);
   }
   crt.Window(14, 10, 50, 12);
   crt.ClrScr();
@@ -242,11 +239,17 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
   return result;
 }
 
+// The log being kept, as the operator is told of it.
+std::string KeptLogShown(const Session& session) {
+  const auto& contest = session.state.contest;
+  return contest.ownCall.Str() +
+         (contest.loggingMode == LoggingMode::CW_PLAY ? " practice log" : " log");
+}
+
 // The load's result on row 19, in a window that holds the whole text, so its
 // last character does not scroll it away.
 void ShowLoaded(Session& session) {
-  std::string text = std::to_string(session.qsos.QsoCount()) + " QSOs in " +
-                     session.state.contest.ownCall.Str() + " log";
+  std::string text = std::to_string(session.qsos.QsoCount()) + " QSOs in " + KeptLogShown(session);
   OpenPane(session.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
   session.crt.Write(text);
 }
@@ -294,26 +297,33 @@ void ShowUnreadLines(Session& session, std::size_t count) {
 
 void ReadLogHeader(Session& session) {
   Files& files = session.platform.files;
-  std::string name = ContestLogName(session.state.contest);
+  auto& contest = session.state.contest;
+  const std::string contestLog = ContestLogName(contest);
   // Taken for a missing log, it would be replaced by a new one.
-  if (std::string what = files.NotAFile(name); !what.empty())
-    throw FatalIoError(name, NotAFileText(name, what) + ": the log can be neither read nor kept");
+  if (std::string what = files.NotAFile(contestLog); !what.empty())
+    throw FatalIoError(contestLog,
+                       NotAFileText(contestLog, what) + ": the log can be neither read nor kept");
   // Nor is a link that leads nowhere a missing log: no new one is made
   // through it.
-  if (std::string why = files.LinkRefusal(name, LinkUse::kFollow); !why.empty())
-    throw FatalIoError(name, why);
-  files.ClearAttributes(name);
-  auto reader = files.OpenRead(name);
+  if (std::string why = files.LinkRefusal(contestLog, LinkUse::kFollow); !why.empty())
+    throw FatalIoError(contestLog, why);
+  files.ClearAttributes(contestLog);
+  auto contestReader = files.OpenRead(contestLog);
   // This call's log alone: one found on an earlier visit of the call screen
   // belongs to the call typed then.
-  session.state.contest.logFound = reader != nullptr;
+  contest.logFound = contestReader != nullptr;
+  // The set-up of the last run is in the header of the log it kept: after
+  // practice, the practice log's, as practice never writes the contest log.
+  auto practiceReader = files.OpenRead(PracticeLogName(contest));
+  const bool practiceLast = contest.loggingMode == LoggingMode::CW_PLAY && practiceReader;
+  auto reader = std::move(practiceLast || !contestReader ? practiceReader : contestReader);
   if (!reader) {
-    session.state.contest.logBaseName = "";  // the new log is named after the call
+    contest.logBaseName = "";  // the new log is named after the call
     ShowLogNotFound(session);
     return;
   }
   // The log goes on under its own name, whatever call its header names.
-  session.state.contest.logBaseName = LogBaseName(session.state.contest);
+  contest.logBaseName = LogBaseName(contest);
   int addressLinesFilled = 0;
   std::string line;
   while (reader->ReadLine(line)) {
@@ -335,8 +345,7 @@ void LoadWorkingLog(Session& session) {
   WriteLogHeader(session, rewrite.Log());
   if (!found) {
     OpenPane(session.crt, 4, 19, 44, 19, kBlue, kLightGrey);
-    session.crt.Write("QSO: 0 QSOs in " + s.contest.ownCall.Str() + (practice ? " practice" : "") +
-                      " log");
+    session.crt.Write("QSO: 0 QSOs in " + KeptLogShown(session));
     rewrite.Commit();
     return;
   }

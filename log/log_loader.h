@@ -9,9 +9,11 @@
 
 namespace olm {
 
-// Reads the header of the own call's working log: sets logFound and takes
-// back the header values, adding to restoredItemCount. Without a log it says
-// so and waits for Enter, Ctrl+Enter or Y (Alt+X ends the program).
+// Reads the header of the own call's log that the last run kept (the
+// practice log after practice, else the contest log; either when the other
+// is missing): takes back the header values, adding to restoredItemCount.
+// Sets logFound when the contest log is there. Without either log it says so
+// and waits for a key (Alt+X ends the program).
 void ReadLogHeader(Session& session);
 
 // The end of set-up: the working log written anew with its header and, when

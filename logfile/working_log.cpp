@@ -17,8 +17,15 @@ std::string LogBaseName(const ContestSettings& contest) {
   return name;
 }
 
+namespace {
+
+constexpr std::string_view kPracticeSuffix = "-practice";
+
+}  // namespace
+
 std::string LogFilesBase(const ContestSettings& contest) {
-  if (contest.loggingMode == LoggingMode::CW_PLAY) return LogBaseName(contest) + "-practice";
+  if (contest.loggingMode == LoggingMode::CW_PLAY)
+    return LogBaseName(contest) + std::string(kPracticeSuffix);
   return LogBaseName(contest);
 }
 
@@ -28,6 +35,10 @@ std::string WorkingLogName(const Session& session) {
 
 std::string ContestLogName(const ContestSettings& contest) {
   return LogBaseName(contest) + ".log";
+}
+
+std::string PracticeLogName(const ContestSettings& contest) {
+  return LogBaseName(contest) + std::string(kPracticeSuffix) + ".log";
 }
 
 namespace {

@@ -21,8 +21,10 @@ std::string LogBaseName(const ContestSettings& contest);
 // never reaches the log a submission is made from.
 std::string LogFilesBase(const ContestSettings& contest);
 std::string WorkingLogName(const Session& session);  // LogFilesBase + ".log"
-// The contest log, whatever the logging mode: its header holds the set-up.
+// The call's two logs, whatever the logging mode: the contest log, and the
+// practice log beside it. The header of each holds the set-up it was kept with.
 std::string ContestLogName(const ContestSettings& contest);
+std::string PracticeLogName(const ContestSettings& contest);
 
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.

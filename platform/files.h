@@ -90,6 +90,9 @@ class Files {
   // file, when a link is in its way (in the file's place, or in that of its
   // temporary file); empty when none is.
   virtual std::string LinkRefusal(std::string_view name, LinkUse links) = 0;
+  // Where the operator finds `name`: its whole path, with the name as the
+  // disk has it.
+  virtual std::string PathOf(std::string_view name) = 0;
   // The entries of the working directory whose names match a pattern with the
   // wildcards '*' and '?', whatever their case, sorted by name.
   virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;

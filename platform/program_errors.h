@@ -4,12 +4,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace olm {
 
-// The normal end of the program with an exit code.
+// The normal end of the program with an exit code, and what the shell is
+// told once the terminal is given back (nothing when empty).
 struct ProgramEnd {
   int exitCode = 0;
+  std::string farewell;
 };
 
 // A failed file operation the program cannot go on from.
@@ -31,8 +34,8 @@ struct TerminationRequest {
   int signalNumber = 0;
 };
 
-[[noreturn]] inline void EndProgram(int exitCode) {
-  throw ProgramEnd{exitCode};
+[[noreturn]] inline void EndProgram(int exitCode, std::string farewell = {}) {
+  throw ProgramEnd{exitCode, std::move(farewell)};
 }
 
 }  // namespace olm

@@ -6,6 +6,7 @@
 #include "screen/colours.h"
 #include "screen/pane.h"
 #include "screen/sound.h"
+#include "screen/text_rows.h"
 
 namespace olm {
 
@@ -18,23 +19,8 @@ constexpr std::size_t kTextWidth = kRight - kLeft + 1 - 6;
 
 std::vector<std::string> Rows(const std::vector<std::string>& lines) {
   std::vector<std::string> rows;
-  for (std::string_view line : lines) {
-    for (int part = 1; part <= 2; ++part) {
-      if (line.size() <= kTextWidth) {
-        rows.emplace_back(line);
-        break;
-      }
-      std::size_t cut = line.rfind(' ', kTextWidth);
-      if (cut == std::string_view::npos || cut == 0) cut = kTextWidth;
-      if (part == 2) {
-        rows.push_back(std::string(line.substr(0, kTextWidth - 3)) + "...");
-        break;
-      }
-      rows.emplace_back(line.substr(0, cut));
-      line.remove_prefix(cut);
-      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    }
-  }
+  for (std::string_view line : lines)
+    for (std::string& row : BreakIntoRows(line, kTextWidth, 2).rows) rows.push_back(std::move(row));
   return rows;
 }
 

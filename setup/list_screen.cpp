@@ -9,11 +9,14 @@ namespace {
 
 constexpr int kHighlight = 4, kBlue = 1, kWhite = 15;
 
+void DrawChoice(Crt& crt, const ChoiceList& list, int choice) {
+  OpenPane(crt, list.choiceX, list.choiceRow, list.choiceX + list.x2 - list.x1, list.choiceRow,
+           kBlue, kWhite);
+  crt.Write(list.entries[static_cast<std::size_t>(choice - 1)]);
+}
+
 void DrawList(Crt& crt, const ChoiceList& list, int choice) {
-  if (list.choiceRow != 0) {
-    OpenPane(crt, list.x1, list.choiceRow, list.x2, list.choiceRow, kBlue, kWhite);
-    crt.Write(list.entries[static_cast<std::size_t>(choice - 1)]);
-  }
+  DrawChoice(crt, list, choice);
   for (std::size_t i = 0; i < list.entries.size(); ++i) {
     int row = list.top + static_cast<int>(i);
     bool chosen = static_cast<int>(i) + 1 == choice;
@@ -72,9 +75,7 @@ ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& ch
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice) {
   int rows = static_cast<int>(list.entries.size());
   OpenPane(crt, list.x1, list.top, list.x2, list.top + rows - 1, kBlue, kWhite);
-  if (list.choiceRow != 0)
-    OpenPane(crt, list.x1, list.choiceRow, list.x2, list.choiceRow, kBlue, kWhite);
-  crt.Write(list.entries[choice - 1]);
+  DrawChoice(crt, list, choice);
 }
 
 }  // namespace olm

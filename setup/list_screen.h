@@ -14,9 +14,9 @@ namespace olm {
 struct ChoiceList {
   std::span<const std::string_view> entries;  // as shown, one row each
   int x1 = 1, x2 = 1, top = 1;                // the list's columns and first row
-  // A row beside the screen's label that shows the entry chosen, above the
-  // list; 0: the list's first row stands beside the label.
-  int choiceRow = 0;
+  // Beside the screen's label, as wide as the list, clear of it: the entry
+  // highlighted, the one Enter takes, and the one left there afterwards.
+  int choiceX = 1, choiceRow = 1;
   int endEntry = 1;        // the entry End and PgDn select
   bool ctrlJumps = false;  // Ctrl+Home, Ctrl+PgUp, Ctrl+End and Ctrl+PgDn jump too
   bool backspaceGoesBack = false;
@@ -27,8 +27,7 @@ enum class ListKey { kNext, kCtrlEnter, kBack };  // kNext: Enter or Tab
 // Runs the list from `choice` (1-based) until Enter, Tab, Ctrl+Enter or a key
 // that goes back.
 ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice);
-// The list area cleared but for the chosen entry, on the choice row or else
-// the list's first row.
+// The list area cleared, the chosen entry beside the label.
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice);
 
 }  // namespace olm

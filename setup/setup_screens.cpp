@@ -196,8 +196,9 @@ ScreenExit RunCategoryScreen(Session& session) {
                   .x1 = 13,
                   .x2 = 23,
                   .top = 11,
+                  .choiceX = 13,
                   .choiceRow = 10,
-                  .endEntry = Number(CwPort::NONE),
+                  .endEntry = static_cast<int>(kCategoryRows.size()),
                   .backspaceGoesBack = true};
   ScreenExit exit = RunListScreen(session, list, s.contest.category, false);
   if (exit == ScreenExit::kBack) {
@@ -234,17 +235,20 @@ ScreenExit RunLoggingModeScreen(Session& session) {
   auto& s = session.state;
   WriteAt(crt, 4, 17, "LOGGING MODE:", kBlue, kWhite);
   WriteAt(crt, 9, 18, kArrows, kBlue, kWhite);
-  // End and PgDn select WRITELOG, not CW_PLAY below it.
+  // As on CATEGORY, the label shows the entry Enter takes, the list below
+  // it. End and PgDn select WRITELOG, not CW_PLAY below it.
   ChoiceList list{.entries = kLoggingModes,
                   .x1 = 17,
                   .x2 = 27,
-                  .top = 17,
+                  .top = 18,
+                  .choiceX = 17,
+                  .choiceRow = 17,
                   .endEntry = Number(LoggingMode::WRITELOG),
                   .ctrlJumps = true};
   std::uint8_t mode = static_cast<std::uint8_t>(Number(s.contest.loggingMode));
   ScreenExit exit = RunListScreen(session, list, mode, true);
   s.contest.loggingMode = FromNumber<LoggingMode>(mode);
-  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 19, kBlue, kWhite);
+  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 20, kBlue, kWhite);
   return exit;
 }
 
@@ -254,12 +258,20 @@ ScreenExit RunCwPortScreen(Session& session) {
   OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);  // the Ctrl+Enter hint: the list reaches it
   WriteAt(crt, 4, 18, "CW PORT:", kBlue, kWhite);
   WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
-  ChoiceList list{
-      .entries = kPorts, .x1 = 12, .x2 = 17, .top = 18, .endEntry = 7, .ctrlJumps = true};
+  // The label shows the entry Enter takes; the seven ports do not fit under
+  // it above the frame, so the list stands beside it.
+  ChoiceList list{.entries = kPorts,
+                  .x1 = 19,
+                  .x2 = 24,
+                  .top = 18,
+                  .choiceX = 12,
+                  .choiceRow = 18,
+                  .endEntry = Number(CwPort::NONE),
+                  .ctrlJumps = true};
   auto choice = static_cast<std::uint8_t>(Number(s.contest.cwPort));
   ScreenExit exit = RunListScreen(session, list, choice, true);
   s.contest.cwPort = FromNumber<CwPort>(choice);
-  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 17, 24, kBlue, kWhite);
+  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 24, 24, kBlue, kWhite);
   return exit;
 }
 

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "base/entry_cycle.h"
+#include "keyer/keyer_port_report.h"
 #include "keyer/messages.h"
 #include "keyer/morse.h"
 #include "panes/main_screen.h"
+#include "platform/device_map.h"
 #include "platform/program_end.h"
 #include "tests/support/contest.h"
 #include "tests/support/scenario.h"
@@ -88,19 +90,95 @@ TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
 }
 
 // Without real-time priority the radio is keyed as before, and the operator
-// is told once, under the port's line, that the timing is not protected.
-TEST(OpenKeyerPort, WithoutRealtimePriorityTheTimingIsSaidToBeUnprotected) {
-  const std::string why = "CW timing not protected: no real-time priority (rtprio 0)";
+// is told why the timing is not protected under the port's line, whole and
+// left of the about panel, and the speed check asks below it.
+TEST(OpenKeyerPort, WhyTheTimingIsNotProtectedStaysReadableUnderThePortsLine) {
+  const std::string why = "CW timing not protected: rtprio limit 0";
+  const std::string longWhy = "CW timing not protected: Resource temporarily unavailable";
+  const std::string byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+  const std::string byIdLine = "CW KEYER: COM1 = " + byId;  // two rows of 40
+  struct Case {
+    int port;
+    std::string device, why;
+    std::vector<std::string> rows;  // from row 21
+    int questionRow;
+    bool window = false;
+  } cases[] = {
+      {1, "/dev/ttyS0", "", {"CW KEYER: COM1 = /dev/ttyS0"}, 22},
+      {1, "/dev/ttyS0", why, {"CW KEYER: COM1 = /dev/ttyS0", why}, 23},
+      {5, "/dev/parport0", why, {"CW KEYER: LPT1 = /dev/parport0", why}, 23},
+      {2,
+       "/dev/pts/7",
+       longWhy,
+       {"CW KEYER: COM2 = /dev/pts/7", "CW timing not protected: Resource",
+        "temporarily unavailable"},
+       24},
+      {1, byId, "", {byIdLine.substr(0, 40), byIdLine.substr(40)}, 23},
+      {1, byId, why, {byIdLine.substr(0, 40), byIdLine.substr(40), why}, 24},
+      // More than the three rows hold: the rows say what they can, the window all.
+      {1,
+       byId,
+       longWhy,
+       {byIdLine.substr(0, 40), byIdLine.substr(40), longWhy.substr(0, 37) + "..."},
+       24,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device + " " + c.why);
+    Scenario s;
+    s.WriteFile("Devices.txt",
+                std::string(DeviceMap::kPortNames[c.port]) + " = " + c.device + "\n");
+    s.time.RefuseRealtime(c.why);
+    s.session().state.contest.cwPort = FromNumber<CwPort>(c.port);
+    s.Keys(c.window ? " N" : "N");
+    EXPECT_EQ(s.Run([](Scenario& sc) {
+                 OpenKeyerPort(sc.session());
+                 CheckCwSpeed(sc.session());
+               }).kind,
+              Outcome::kScriptUsedUp);
+    EXPECT_TRUE(s.keyerPort.IsOpen());
+    int row = kKeyerReportTop;
+    for (const std::string& text : c.rows) {
+      EXPECT_EQ(s.Text(4, row, 41), text + std::string(41 - text.size(), ' ')) << s.Dump();
+      EXPECT_EQ(s.Text(45, row, 36), std::string(36, ' ')) << row;  // the about panel's place
+      ++row;
+    }
+    EXPECT_EQ(s.Text(4, c.questionRow, 30), "Do you need checking CW speed?") << s.Dump();
+    EXPECT_EQ(s.Background(4, c.questionRow), 4);
+    if (c.questionRow == 24) {
+      EXPECT_EQ(s.Text(4, 24, 37), "Do you need checking CW speed?  Y/N ?");
+    }
+    // A window, when there was one, has given the screen back.
+    EXPECT_EQ(s.Dump().find("Any key"), std::string::npos);
+  }
+}
+
+TEST(OpenKeyerPort, AReportTooLongForItsRowsIsShownWholeInTheWindow) {
   Scenario s;
-  s.time.RefuseRealtime(why);
+  const std::string byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+  s.WriteFile("Devices.txt", "COM1 = " + byId + "\n");
+  s.time.RefuseRealtime("CW timing not protected: Resource temporarily unavailable");
   s.session().state.contest.cwPort = CwPort::COM1;
-  EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // no key asked for: no window
-  EXPECT_TRUE(s.keyerPort.IsOpen());
-  EXPECT_EQ(s.Text(4, 22, static_cast<int>(why.size())), why);
-  Scenario protectedTiming;
-  protectedTiming.session().state.contest.cwPort = CwPort::COM1;
-  OpenPort(protectedTiming);
-  EXPECT_EQ(protectedTiming.Text(4, 22, 10), std::string(10, ' '));
+  EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);  // the window waits
+  ExpectShown(s,
+              {"CW KEYER: COM1 =", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+               "CW timing not protected: Resource temporarily unavailable",
+               "Any key to continue or \"Alt+X\" to EXIT"});
+}
+
+TEST(OpenKeyerPort, APortThatDidNotOpenSaysNothingOfTheTiming) {
+  Scenario s;
+  s.time.RefuseRealtime("CW timing not protected: rtprio limit 0");
+  s.session().state.contest.cwPort = CwPort::COM1;
+  s.keyerPort.FailOpening("No such file or directory");
+  s.Keys(" N");
+  s.Run([](Scenario& sc) {
+    OpenKeyerPort(sc.session());
+    CheckCwSpeed(sc.session());
+  });
+  EXPECT_EQ(s.Text(4, 21, 41), "CW KEYER: COM1 not opened: NOT keyed     ");
+  EXPECT_EQ(s.Text(4, 22, 30), "Do you need checking CW speed?");
+  EXPECT_EQ(s.Dump().find("rtprio"), std::string::npos);
 }
 
 TEST(OpenKeyerPort, NoneAndWritelogOpenNothingAndSayNothing) {

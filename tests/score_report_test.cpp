@@ -110,6 +110,33 @@ TEST(ScoreReport, TheConfirmedExitAppendsTheReportsAfterTheContacts) {
   EXPECT_EQ(lines.back(), std::string(30, '-'));
 }
 
+TEST(ConfirmExit, TheShellIsToldWhereTheLogsWrittenAre) {
+  struct Case {
+    LoggingMode mode;
+    std::string log, submission;  // as named in the folder; no submission of practice
+  } cases[] = {
+      {LoggingMode::OPERATING, "DL1ABC.log", "DL1ABC.cbr"},
+      {LoggingMode::WRITELOG, "DL1ABC.log", "DL1ABC.cbr"},
+      {LoggingMode::CW_PLAY, "DL1ABC-practice.log", ""},
+  };
+  for (const auto& c : cases) {
+    Contest contest({.loggingMode = c.mode});
+    ASSERT_TRUE(SameNameIgnoringCase(contest.LogName(), c.log)) << contest.LogName();
+    const std::string onDisk = contest.Folder() + "/" + contest.LogName();
+    Outcome end = contest.Run("{Alt+X}Y");
+    ASSERT_EQ(end.kind, Outcome::kProgramEnded) << end.error;
+    std::string expected = "Written: the " +
+                           std::string(c.mode == LoggingMode::CW_PLAY ? "practice" : "working") +
+                           " log " + onDisk;
+    if (!c.submission.empty()) {
+      ASSERT_TRUE(contest.FileExists(c.submission));
+      expected += " and the log to submit " + contest.Folder() + "/" + c.submission;
+    }
+    EXPECT_EQ(end.farewell, expected);
+    EXPECT_EQ(contest.FileExists("DL1ABC.cbr"), !c.submission.empty());
+  }
+}
+
 TEST(ScoreReport, AFailingReportIsFatal) {
   Contest c;
   c.files.FailWriteNumber(3);

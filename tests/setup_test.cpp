@@ -42,7 +42,7 @@ struct Start : Scenario {
     if (y >= 14 && y <= 16) return "ADDRESS " + std::to_string(y - 13);
     if (y == 20) return "SENT NR";
     if (x == 17) return "LOGGING MODE";
-    if (x == 12) return "CW PORT";
+    if (x == 19) return "CW PORT";
     return "?";
   }
 };
@@ -68,7 +68,7 @@ TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
       {"", " DL{Enter}", "CALLSIGN"},  // a call needs three characters
       {"", " DL1ABC{Ctrl+Enter}", "CALLSIGN"},
       {"", " DL1ABC{Shift+Tab}", "CALLSIGN"},
-      {"", " DL1ABC{Tab}", "log not found"},
+      {"", " DL1ABC{Tab}", "log not found"},  // Tab, as Enter, leaves the call sign screen
       {"", kToCategory + "{Ctrl+Enter}", "CATEGORY"},
       {"", kToCategory + "{Backspace}", "CALLSIGN"},
       {"", kToCategory + "{Shift+Tab}", "CALLSIGN"},
@@ -182,6 +182,50 @@ TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
             (std::vector<std::string>{"F5ABC", "JA1XYZ"}));
 }
 
+TEST(SetUp, ARestartAfterPracticeTakesThePracticeSetUpWithCtrlEnter) {
+  Start first;
+  const Outcome end = first.Run(
+      " dl1abc/p{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
+      "{Down}{Down}{Enter}{Enter}{Enter}N{Wait 10}{Alt+X}Y");
+  ASSERT_EQ(end.kind, Outcome::kProgramEnded) << first.Dump();
+  ASSERT_TRUE(first.FileExists("DL1ABC-P-practice.log"));
+  // The name as the disk has it, and no submission of practice.
+  EXPECT_EQ(end.farewell, "Written: the practice log " + first.Folder() + "/DL1ABC-P-practice.LOG");
+
+  Start restart;
+  for (const auto& name : first.FolderNames()) restart.WriteFile(name, first.ReadFile(name));
+  restart.Run(" {Ctrl+Enter}");
+  ASSERT_EQ(restart.Waiting(), "SENT NR") << restart.Dump();
+  EXPECT_EQ(restart.Text(4, 12, 17), "NAME: Hans Muster");
+  EXPECT_EQ(restart.Text(4, 14, 24), "ADDRESS:  Hauptstrasse 1");
+  EXPECT_EQ(restart.Text(4, 17, 21), "LOGGING MODE: CW_PLAY");
+  EXPECT_EQ(restart.Text(4, 19, 36), "QSO: 0 QSOs in DL1ABC/P practice log");
+  EXPECT_FALSE(restart.FileExists("DL1ABC-P.log"));  // practice still keeps out of it
+}
+
+TEST(SetUp, TheSetUpComesFromTheLogTheLastRunKept) {
+  std::string contestLog = test::LogFile({});
+  std::string practiceLog = contestLog;
+  practiceLog.replace(practiceLog.find("Hans Muster"), 11, "Hans Practice");
+  struct Case {
+    std::string settings;  // the logging mode of the last run on line 2
+    bool contest, practice;
+    std::string name;
+  } cases[] = {
+      {"DL1ABC\r\n411111\r\n124\r\n", true, true, "NAME: Hans Muster  "},
+      {"DL1ABC\r\n413111\r\n124\r\n", true, true, "NAME: Hans Practice"},
+      {"DL1ABC\r\n411111\r\n124\r\n", false, true, "NAME: Hans Practice"},
+      {"DL1ABC\r\n413111\r\n124\r\n", true, false, "NAME: Hans Muster  "},
+  };
+  for (const auto& c : cases) {
+    Start s(c.settings, c.contest ? contestLog : "");
+    if (c.practice) s.WriteFile("DL1ABC-practice.log", practiceLog);
+    s.Run(" {Ctrl+Enter}");
+    ASSERT_EQ(s.Waiting(), "SENT NR") << c.settings << s.Dump();
+    EXPECT_EQ(s.Text(4, 12, 19), c.name) << c.settings;
+  }
+}
+
 TEST(SetUp, ALogGoesOnUnderItsOwnNameWhateverCallItsHeaderNames) {
   std::string earlier =
       test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1200", "041", "F5ABC", "007")});
@@ -235,6 +279,21 @@ TEST(SetUp, AnotherCallDiscardsWhatTheSettingsFileCounted) {
   }
 }
 
+TEST(SetUp, AnyKeyGoesOnWhereTheScreenSaysAnyKeyAndAltXEnds) {
+  for (const std::string key : {"x", "{Esc}", "{F1}", "{Up}", "{Tab}", "{Enter}", "{Ctrl+Enter}"}) {
+    Start memory;
+    memory.Run(key);
+    EXPECT_EQ(memory.Waiting(), "CALLSIGN") << key;
+    Start noLog;
+    noLog.Run(" DL1ABC{Enter}" + key);
+    EXPECT_EQ(noLog.Waiting(), "CATEGORY") << key;
+  }
+  Start quit;
+  const Outcome end = quit.Run(" DL1ABC{Enter}{Alt+X}");
+  EXPECT_EQ(end.kind, Outcome::kProgramEnded);
+  EXPECT_FALSE(quit.FileExists("DL1ABC.log"));
+}
+
 TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
   struct Case {
     std::string keys;
@@ -259,27 +318,45 @@ TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
     Start s;
     s.Run(c.keys);
     int x = c.row == 10 ? 13 : c.row == 17 ? 17 : 12;
-    int emptied = c.row == 10 ? 17 : c.row == 17 ? 18 : 24;  // a row the list held
     EXPECT_EQ(s.Text(x, c.row, static_cast<int>(c.chosen.size())), c.chosen) << c.keys;
-    EXPECT_EQ(s.Text(x, emptied, 6), "      ") << c.keys;
+    // Nothing is left of the list (the keyer ports' list stands beside the
+    // logging mode's last row, where the screen after it is waiting).
+    struct Place {
+      int x, y, count;
+    } list = c.row == 10 ? Place{13, 17, 11} : c.row == 17 ? Place{25, 20, 3} : Place{19, 18, 6};
+    EXPECT_EQ(s.Text(list.x, list.y, list.count), std::string(list.count, ' ')) << c.keys;
   }
 }
 
-TEST(SetUp, TheCategoryLabelShowsTheHighlightedEntry) {
+TEST(SetUp, EachListsLabelShowsTheHighlightedEntry) {
   struct Case {
-    const char* keys;
-    const char* shown;
-  } cases[] = {{"", "SOAB-RTTY"}, {"{Down}", "SOAB-MIX "}, {"{Home}", "SOAB-CW  "}};
+    std::string keys, label, shown;
+    int listX, listTop, rows;
+  } cases[] = {
+      {kToCategory, "CATEGORY:", "SOAB-RTTY", 14, 11, 7},
+      {kToCategory + "{Down}", "CATEGORY:", "SOAB-MIX ", 14, 11, 7},
+      {kToCategory + "{Home}", "CATEGORY:", "SOAB-CW  ", 14, 11, 7},
+      {kToLoggingMode, "LOGGING MODE:", "OPERATING", 18, 18, 3},
+      {kToLoggingMode + "{Down}{Down}", "LOGGING MODE:", "CW_PLAY  ", 18, 18, 3},
+      {kToLoggingMode + "{End}", "LOGGING MODE:", "WRITELOG ", 18, 18, 3},
+      {kToCwPort, "CW PORT:", "COM1", 20, 18, 7},
+      {kToCwPort + "{Up}", "CW PORT:", "NONE", 20, 18, 7},
+      {kToCwPort + "{Down}{Down}{Down}{Down}", "CW PORT:", "LPT1", 20, 18, 7},
+  };
   for (const auto& c : cases) {
     Start s;
-    s.Run(kToCategory + c.keys);
-    EXPECT_EQ(s.Text(4, 10, 19), std::string("CATEGORY: ") + c.shown) << c.keys;
+    s.Run(c.keys);
+    const int row = c.label == "CATEGORY:" ? 10 : c.label == "CW PORT:" ? 18 : 17;
+    const int size = static_cast<int>(c.shown.size());
+    EXPECT_EQ(s.Text(4, row, static_cast<int>(c.label.size()) + 1 + size), c.label + " " + c.shown)
+        << c.keys << "\n"
+        << s.Dump();
     // The highlight, the entry Enter takes, is the same one.
     int highlighted = 0;
-    for (int row = 11; row <= 17; ++row)
-      if (s.Background(14, row) == 4) highlighted = row;
+    for (int r = c.listTop; r < c.listTop + c.rows; ++r)
+      if (s.Background(c.listX, r) == 4) highlighted = r;
     ASSERT_NE(highlighted, 0) << c.keys;
-    EXPECT_EQ(s.Text(14, highlighted, 9), c.shown) << c.keys;
+    EXPECT_EQ(s.Text(c.listX, highlighted, size), c.shown) << c.keys;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/program_errors.h"
@@ -471,6 +472,12 @@ std::string DiskFiles::LinkRefusal(std::string_view name, LinkUse links) {
   if (std::string target = LinkTarget(temporaryPath); !target.empty())
     return RefusedLink(followed ? temporaryPath : temporary, target);
   return {};
+}
+
+std::string DiskFiles::PathOf(std::string_view name) {
+  std::error_code failed;
+  std::filesystem::path whole = std::filesystem::absolute(Path(name), failed);
+  return (failed ? std::filesystem::path(Path(name)) : whole).lexically_normal().string();
 }
 
 std::vector<DirectoryEntry> DiskFiles::Find(std::string_view pattern) {

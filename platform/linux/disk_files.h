@@ -23,6 +23,7 @@ class DiskFiles : public Files {
   bool Exists(std::string_view name) override;
   std::string NotAFile(std::string_view name) override;
   std::string LinkRefusal(std::string_view name, LinkUse links) override;
+  std::string PathOf(std::string_view name) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // The path of `name` in `directory`: an existing file whose name differs

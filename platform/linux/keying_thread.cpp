@@ -78,9 +78,12 @@ void KeyingThread::TakePriority() {
   rlimit limit{};
   getrlimit(RLIMIT_RTPRIO, &limit);
   std::lock_guard lock(mutex_);
-  unprotected_ = error == EPERM ? "CW timing not protected: no real-time priority (rtprio " +
-                                      std::to_string(limit.rlim_cur) + ")"
-                                : std::string("CW timing not protected: ") + std::strerror(error);
+  // Short, to stand on one row left of the about panel: the limit the
+  // system's rules set (limits.conf's rtprio) is what the operator changes.
+  const std::string allowed =
+      limit.rlim_cur == RLIM_INFINITY ? "unlimited" : std::to_string(limit.rlim_cur);
+  unprotected_ = "CW timing not protected: " +
+                 (error == EPERM ? "rtprio limit " + allowed : std::string(std::strerror(error)));
 }
 
 void KeyingThread::MeasureLateness() {

@@ -50,6 +50,7 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
     RunReleasingOutputs(platform, run);
   } catch (const ProgramEnd& end) {
     restore();
+    if (!end.farewell.empty()) std::printf("%s\n", end.farewell.c_str());
     return end.exitCode;
   } catch (const TerminationRequest& stop) {
     restore();

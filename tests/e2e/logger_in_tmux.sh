@@ -73,6 +73,10 @@ exit_logger
 screen | grep -q 'READY>' || fail "no shell prompt after the exit"
 [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
 [ -f "$work/OLM.ini" ] || fail "no settings file after the exit"
+# Once the terminal is back, one line says where the logs written are.
+written=$(t capture-pane -p -J -t e2e | grep '^Written: ' || true)
+[ "$written" = "Written: the working log $work/DL1ABC.LOG and the log to submit $work/DL1ABC.cbr" ] ||
+  fail "the shell is not told which logs were written: $written"
 
 # A restart offers the previous set-up; Ctrl+ENTER (Ctrl+J) takes it whole.
 t send-keys -t e2e "clear; $logger; echo EXIT=\$?" Enter

@@ -183,6 +183,7 @@ class FaultyFiles : public Files {
   std::string LinkRefusal(std::string_view name, LinkUse links) override {
     return inner_.LinkRefusal(name, links);
   }
+  std::string PathOf(std::string_view name) override { return inner_.PathOf(name); }
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // Count a write or a close; throw when it is the one to fail.

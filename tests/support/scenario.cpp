@@ -56,11 +56,11 @@ Outcome Scenario::Run(void (*body)(Scenario&)) {
   try {
     body(*this);
   } catch (const ScriptEnded&) {
-    return {Outcome::kScriptUsedUp, 0, ""};
+    return {Outcome::kScriptUsedUp, 0, "", ""};
   } catch (const ProgramEnd& end) {
-    return {Outcome::kProgramEnded, end.exitCode, ""};
+    return {Outcome::kProgramEnded, end.exitCode, "", end.farewell};
   } catch (const FatalIoError& error) {
-    return {Outcome::kFatalIoError, 0, error.what()};
+    return {Outcome::kFatalIoError, 0, error.what(), ""};
   }
   return {};
 }

@@ -28,6 +28,7 @@ struct Outcome {
   Kind kind = kScriptUsedUp;
   int exitCode = 0;
   std::string error;
+  std::string farewell;  // what the shell is told after a normal end
 };
 
 class Scenario : public TestPlatform {
