@@ -87,9 +87,9 @@ TEST(ConverterCommand, HelpVersionAndBadArguments) {
   } cases[] = {
       {{"--help"}, kConvertedAll, "usage: olm-adifconv"},
       {{"--version"}, kConvertedAll, "olm-adifconv " OLM_VERSION},
-      {{"--frobnicate", "x.log"}, kBadArguments, "unknown option --frobnicate"},
-      {{"-o", "out.adi", "a.log", "b.log"}, kBadArguments, "-o takes one LOG only"},
-      {{"--cabrillo"}, kBadArguments, "no LOG given"},
+      {{"--frobnicate", "x.log"}, kRefused, "unknown option --frobnicate"},
+      {{"-o", "out.adi", "a.log", "b.log"}, kRefused, "-o takes one LOG only"},
+      {{"--cabrillo"}, kRefused, "no LOG given"},
   };
   for (const auto& c : cases) {
     Command s;

@@ -33,7 +33,12 @@ t send-keys -t e2e Enter
 wait_for 'COM4'
 # No keyer port: the keyer's own test maps one to a pseudo-terminal.
 t send-keys -t e2e End Enter
+# The power a submission names, asked once and kept beside OLM.ini.
+wait_for 'POWER:'
+t send-keys -t e2e Down Enter
 wait_for 'SENT NR:'
+screen | grep -q 'POWER: LOW' || fail "the chosen power is not shown"
+grep -q '^POWER=LOW' "$work/Station.ini" || fail "the power is not kept"
 screen | grep -q 'QSO: 0 QSOs in DL1ABC log' || fail "no word on the new log"
 screen | grep -q 'CATEGORY: SOAB-SSB' || fail "the chosen category is not shown"
 screen | grep -q 'CW PORT: NONE' || fail "the keyer port is not NONE"
@@ -82,6 +87,7 @@ exit_logger
 screen | grep -q 'READY>' || fail "no shell prompt after the exit"
 [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "still on the alternate screen"
 [ -f "$work/OLM.ini" ] || fail "no settings file after the exit"
+grep -q $'^CATEGORY-POWER: LOW\r$' "$work/DL1ABC.cbr" || fail "the submission names no power"
 
 # A restart offers the previous set-up; Ctrl+ENTER (Ctrl+J) takes it whole.
 t send-keys -t e2e "clear; $logger; echo EXIT=\$?" Enter

@@ -180,6 +180,7 @@ class FaultyFiles : public Files {
   bool ClearAttributes(std::string_view name) override;
   bool Exists(std::string_view name) override;
   std::string NotAFile(std::string_view name) override { return inner_.NotAFile(name); }
+  bool SameFile(std::string_view a, std::string_view b) override { return inner_.SameFile(a, b); }
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // Count a write or a close; throw when it is the one to fail.

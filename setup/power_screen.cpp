@@ -1,0 +1,44 @@
+#include "setup/power_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "screen/colours.h"
+#include "screen/pane.h"
+#include "setup/list_screen.h"
+
+namespace olm {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kPowerRows = {" HIGH", " LOW", " QRP"};
+
+// To the right of the keyer port, the list from the label's row down.
+constexpr ChoiceList kPowerList{
+    .entries = kPowerRows, .x1 = 26, .x2 = 31, .top = 18, .endEntry = Number(Power::QRP)};
+
+}  // namespace
+
+ScreenExit RunPowerScreen(Session& session) {
+  Crt& crt = session.crt;
+  auto& c = session.state.contest;
+  WriteAt(crt, 20, 18, "POWER:", kBlue, kWhite);
+  WriteAt(crt, 20, 19, std::string{cp437::kArrowUp, ' ', cp437::kArrowDown}, kBlue, kWhite);
+  // An earlier set-up accepted with Ctrl+Enter still stops here when it
+  // never named the power, and passes on through the later screens.
+  const bool accepted = c.acceptPreviousSetup;
+  if (!c.power) c.acceptPreviousSetup = false;
+  auto choice = static_cast<std::uint8_t>(c.power ? Number(*c.power) : 1);
+  ScreenExit exit = RunListScreen(session, kPowerList, choice, true);
+  WriteAt(crt, 20, 19, "   ", kBlue, kWhite);
+  if (exit == ScreenExit::kBack) {
+    OpenPane(crt, 20, 18, 31, 20, kBlue, kWhite);
+    return exit;
+  }
+  c.power = FromNumber<Power>(choice);
+  c.acceptPreviousSetup = c.acceptPreviousSetup || accepted;
+  return exit;
+}
+
+}  // namespace olm
