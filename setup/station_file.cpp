@@ -12,7 +12,7 @@ std::optional<Power> ReadStationFile(Files& files) {
   std::optional<Power> power;
   for (std::string line; in->ReadLine(line, 256);) {
     std::optional<SettingLine> setting = ReadSettingLine(line);
-    if (!setting || setting->name != "POWER") continue;
+    if (!setting || !SameNameIgnoringCase(setting->name, "POWER")) continue;
     std::string value(setting->value);
     for (char& c : value)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

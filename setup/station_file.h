@@ -13,7 +13,8 @@ namespace olm {
 
 inline constexpr const char* kStationFileName = "Station.ini";
 
-// The power the file holds; none for a missing file or an unknown value.
+// The power the file holds, in any case; none for a missing file or an
+// unknown value.
 std::optional<Power> ReadStationFile(Files& files);
 // Rewrites the file whole; a failure is fatal.
 void WriteStationFile(Files& files, Power power);

@@ -134,6 +134,50 @@ TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
   EXPECT_EQ(third.Get("QSL_RCVD"), "N");
 }
 
+// The contest and the station the log names go to every record, as the
+// submission names them; the operator only where the log has one.
+TEST(ConvertLog, EachRecordNamesTheContestAndTheStationOfTheLog) {
+  using Field = std::optional<std::string>;
+  const std::string kContest = "CONTEST: OLM INTERNATIONAL DX CONTEST\r\n";
+  struct Case {
+    const char* what;
+    std::string header;
+    Field contestId, station, op;
+  } cases[] = {
+      {"the working log", kHeader, "OLM-INTERNATIONAL-DX-CONTEST", "IK2ABC", "IK2ABC"},
+      {"a multi-operator working log",
+       "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n" + kContest +
+           "CALLSIGN: IK2ABC/P\r\nCATEGORY: MOST\r\n",
+       "OLM-INTERNATIONAL-DX-CONTEST", "IK2ABC/P", std::nullopt},
+      {"another program's log with its operator",
+       "START-OF-LOG: 3.0\r\nCONTEST: CQ-WW-CW\r\nCALLSIGN: w1aw\r\nOPERATORS: K1ABC\r\n",
+       "CQ-WW-CW", "W1AW", "K1ABC"},
+      {"another program's single operator",
+       "START-OF-LOG: 2.0\r\nCALLSIGN: K1ABC\r\nCATEGORY: SINGLE-OP ALL LOW\r\n", std::nullopt,
+       "K1ABC", "K1ABC"},
+      {"two operators", "CALLSIGN: K1ABC\r\nOPERATORS: K1ABC, K2DEF\r\n", std::nullopt, "K1ABC",
+       std::nullopt},
+      {"no call", "CALLSIGN: not a call\r\nCATEGORY: SINGLE-OP\r\n" + kContest,
+       "OLM-INTERNATIONAL-DX-CONTEST", std::nullopt, std::nullopt},
+      {"no header", "", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Conversion s;
+    // A tag after the first contact is no header's.
+    s.WriteFile("IK2ABC.log", c.header + Qso(1) + "\r\nCALLSIGN: LATE1X\r\n" + Qso(2) + "\r\n");
+    ASSERT_EQ(s.Convert(), 2) << c.what;
+    AdifFile file = s.Output();
+    ASSERT_EQ(file.records.size(), 2u) << c.what;
+    for (const auto& record : file.records) {
+      EXPECT_EQ(record.Get("CONTEST_ID"), c.contestId) << c.what;
+      EXPECT_EQ(record.Get("STATION_CALLSIGN"), c.station) << c.what;
+      EXPECT_EQ(record.Get("OPERATOR"), c.op) << c.what;
+      EXPECT_EQ(record.Get("CALL"), "DL1ABC") << c.what;  // the fields of before stay
+      EXPECT_EQ(record.Names()[10], "NR_RCVD") << c.what;
+    }
+  }
+}
+
 TEST(ConvertLog, TheRadiosFrequenciesGiveTheirBands) {
   Conversion s;
   std::string log = kHeader;

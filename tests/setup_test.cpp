@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "tests/support/log_fixture.h"
@@ -314,7 +316,10 @@ TEST(SetUp, WritelogAsksForNoKeyerPort) {
 
   Start exit(kSettings);  // the sent number, the contest date, then the exit
   EXPECT_EQ(exit.Run(keys + "{Enter}{Enter}{Alt+X}Y").kind, Outcome::kProgramEnded);
-  EXPECT_EQ(exit.ReadFile("OLM.ini").substr(8, 6), "412710");  // WRITELOG, port NONE
+  const std::string ini = exit.ReadFile("OLM.ini");
+  EXPECT_EQ(ini.substr(8, 6), "412710");                   // WRITELOG, port NONE
+  EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 4);  // the power is not its
+  EXPECT_EQ(exit.ReadFile("Station.ini"), "POWER=HIGH\r\n");
 }
 
 TEST(SetUp, TheFieldsEditAtTheCursor) {
