@@ -78,7 +78,7 @@ SubmissionSummary WriteCabrilloSubmission(const CabrilloHeader& header, TextRead
   tag("CATEGORY-BAND", category.band, true);
   tag("CATEGORY-MODE", category.mode, true);
   // A listener has no transmitter, nor its power.
-  tag("CATEGORY-POWER", category.power, category.transmitter != "SWL");
+  if (category.transmitter != "SWL") tag("CATEGORY-POWER", category.power, true);
   tag("CATEGORY-TRANSMITTER", category.transmitter);
   if (header.claimedScore) tag("CLAIMED-SCORE", std::to_string(*header.claimedScore));
   tag("CREATED-BY", createdBy);

@@ -1,12 +1,12 @@
 // The log as the contest's robot takes it: a Cabrillo 3.0 file made from a
-// working log, with the standard's header tags and QSO template, nothing after
-// the exchange and END-OF-LOG: last. The working log itself stays as it is.
+// working log (or another program's Cabrillo 2.0 log), with the standard's
+// header tags and QSO template, nothing after the exchange and END-OF-LOG:
+// last. The log itself stays as it is.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "logfile/cabrillo_header.h"

@@ -25,9 +25,8 @@ ScreenExit RunPowerScreen(Session& session) {
   auto& c = session.state.contest;
   WriteAt(crt, 20, 18, "POWER:", kBlue, kWhite);
   WriteAt(crt, 20, 19, std::string{cp437::kArrowUp, ' ', cp437::kArrowDown}, kBlue, kWhite);
-  // An earlier set-up accepted with Ctrl+Enter still stops here when it
-  // never named the power, and passes on through the later screens.
-  const bool accepted = c.acceptPreviousSetup;
+  // Asked once: an earlier set-up accepted with Ctrl+Enter stops here all the
+  // same when it never named the power. (This is the last screen.)
   if (!c.power) c.acceptPreviousSetup = false;
   auto choice = static_cast<std::uint8_t>(c.power ? Number(*c.power) : 1);
   ScreenExit exit = RunListScreen(session, kPowerList, choice, true);
@@ -37,7 +36,6 @@ ScreenExit RunPowerScreen(Session& session) {
     return exit;
   }
   c.power = FromNumber<Power>(choice);
-  c.acceptPreviousSetup = c.acceptPreviousSetup || accepted;
   return exit;
 }
 

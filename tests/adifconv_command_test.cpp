@@ -151,6 +151,8 @@ TEST(ConverterCommand, CabrilloMakesUpNoCategory) {
       "END-OF-LOG:\r\n";
   std::string beforeThePower = WorkingLog();
   beforeThePower.erase(beforeThePower.find("CATEGORY-POWER:"));
+  std::string listener = WorkingLog();
+  listener.replace(listener.find("SOAB-CW"), 7, "SWL");
   struct Case {
     const char* what;
     std::string log;
@@ -202,6 +204,12 @@ TEST(ConverterCommand, CabrilloMakesUpNoCategory) {
         {"CATEGORY-TRANSMITTER", "ONE"},
         {"OPERATORS", "DL1ABC"}},
        {"SOAPBOX"},  // written empty in the working log
+       ""},
+      {"a listener's working log",
+       listener,
+       kConvertedAll,
+       {{"CATEGORY-OPERATOR", "SINGLE-OP"}, {"CATEGORY-TRANSMITTER", "SWL"}},
+       {"CATEGORY-POWER"},  // no transmitter, no power
        ""},
       {"a working log before its power was asked",
        beforeThePower,
