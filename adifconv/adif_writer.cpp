@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "adifconv/adif_subdivisions.h"
 
@@ -40,8 +41,20 @@ class RecordText {
   // "<" is part of the opening: the opening, the value's length, ">" and the value.
   template <std::size_t N>
   void Field(const char (&opening)[N], std::string_view value) {
-    value = value.substr(0, kLongestValue);
     Literal(opening);
+    Value(value);
+  }
+  void Field(std::string_view opening, std::string_view value) {
+    std::memcpy(chars_ + length_, opening.data(), opening.size());
+    length_ += opening.size();
+    Value(value);
+  }
+  std::string_view View() const { return {chars_, length_}; }
+
+ private:
+  // The length, ">" and the value.
+  void Value(std::string_view value) {
+    value = value.substr(0, kLongestValue);
     std::size_t n = value.size();
     if (n >= 10) chars_[length_++] = static_cast<char>('0' + n / 10);
     chars_[length_++] = static_cast<char>('0' + n % 10);
@@ -49,11 +62,29 @@ class RecordText {
     std::memcpy(chars_ + length_, value.data(), n);
     length_ += n;
   }
-  std::string_view View() const { return {chars_, length_}; }
 
- private:
   char chars_[1024];
   std::size_t length_ = 0;
+};
+
+// Fields on a line of their own, a blank between them; the line is ended
+// only when it holds one.
+class FieldLine {
+ public:
+  explicit FieldLine(RecordText& text) : text_(text) {}
+  void Field(std::string_view opening, std::string_view value) {
+    if (value.empty()) return;
+    if (any_) text_.Literal(" ");
+    any_ = true;
+    text_.Field(opening, value);
+  }
+  void End() {
+    if (any_) text_.Literal("\r\n");
+  }
+
+ private:
+  RecordText& text_;
+  bool any_ = false;
 };
 
 // "007" -> "7": a serial written as the standard's number; empty for a text
@@ -97,7 +128,7 @@ void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName, const DateTi
   adif.WriteLine("<EOH>");
 }
 
-void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
+void WriteAdifRecord(TextWriter& adif, const ContactFields& fields, const AdifStation& station) {
   const auto& [call, date, time, freq, band, mode, rst, sent, rcvd, qth] = fields;
   RecordText text;
   text.Field("<CALL:", call);
@@ -121,22 +152,21 @@ void WriteAdifRecord(TextWriter& adif, const ContactFields& fields) {
   if (!qth.empty()) text.Field(" <QTH:", qth);
   text.Literal(" <QSL_SENT:1>N <QSL_RCVD:1>N\r\n");
   // The standard's contest exchange: a serial as a number, a province as text.
-  bool line = false;
-  auto exchange = [&](const char(&number)[6], const char(&string)[13], std::string_view value) {
-    if (value.empty()) return;
-    if (line) text.Literal(" ");
-    line = true;
-    if (std::string_view digits = SerialNumber(value); !digits.empty()) {
-      text.Field(number, digits);
-    } else {
-      text.Field(string, value);
-    }
-  };
-  exchange("<STX:", "<STX_STRING:", sent);
-  exchange("<SRX:", "<SRX_STRING:", rcvd);
+  FieldLine exchange(text);
+  for (auto [number, string, value] :
+       {std::tuple{"<STX:", "<STX_STRING:", sent}, std::tuple{"<SRX:", "<SRX_STRING:", rcvd}}) {
+    std::string_view digits = SerialNumber(value);
+    exchange.Field(digits.empty() ? string : number, digits.empty() ? value : digits);
+  }
   // A province received is the station's subdivision, where ADIF lists it.
-  if (IsItalianAdifSubdivision(rcvd)) text.Field(" <STATE:", rcvd);
-  if (line) text.Literal("\r\n");
+  if (IsItalianAdifSubdivision(rcvd)) exchange.Field("<STATE:", rcvd);
+  exchange.End();
+  // The log's own fields, on a line after those of the contact.
+  FieldLine shared(text);
+  shared.Field("<CONTEST_ID:", station.contestId);
+  shared.Field("<STATION_CALLSIGN:", station.stationCallsign);
+  shared.Field("<OPERATOR:", station.operatorCallsign);
+  shared.End();
   text.Literal("<EOR>\r\n");
   adif.Write(text.View());
 }

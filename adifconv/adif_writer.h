@@ -2,6 +2,7 @@
 // <EOH>, then four lines of tagged fields for each contact.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "adifconv/qso_record.h"
@@ -17,6 +18,14 @@ void WriteContestLine(TextWriter& adif, std::string_view contest);
 // Names the Cabrillo log, then the standard's header fields (the ADIF version,
 // the program, its version and `created`, UTC), and ends the header.
 void WriteAdifHeaderEnd(TextWriter& adif, std::string_view logName, const DateTime& created);
-void WriteAdifRecord(TextWriter& adif, const ContactFields& record);
+
+// What every record of a log shares: the contest and the station that logged
+// it, each left out where the log does not say it.
+struct AdifStation {
+  std::string contestId;         // CONTEST_ID, the submission's identifier
+  std::string stationCallsign;   // STATION_CALLSIGN
+  std::string operatorCallsign;  // OPERATOR
+};
+void WriteAdifRecord(TextWriter& adif, const ContactFields& record, const AdifStation& station);
 
 }  // namespace olm

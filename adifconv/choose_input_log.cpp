@@ -16,12 +16,12 @@ namespace {
 constexpr std::size_t kPickerSize = 8;
 
 // The files whose names match, at most `limit` of them: never a directory,
-// nor the file `output` that the conversion would write.
+// nor the file `output` that the conversion would write, by any name.
 std::vector<std::string> FindLogs(Files& files, std::string_view pattern, std::size_t limit,
                                   std::string_view output = {}) {
   std::vector<std::string> names;
   for (const DirectoryEntry& entry : files.Find(pattern)) {
-    if (entry.isDirectory || SameNameIgnoringCase(entry.name, output)) continue;
+    if (entry.isDirectory || (!output.empty() && files.SameFile(entry.name, output))) continue;
     if (names.size() == limit) break;
     names.push_back(entry.name);
   }
@@ -51,6 +51,22 @@ void AskBeforeOverwriting(Converter& cv) {
   OpenPane(crt, 10, 6, 30, 8, kBlue, kWhite);
 }
 
+// The log named is the ADIF file the conversion would write (IK2ABC.ADI, or
+// a link to it): it is kept as it is, and the program ends.
+[[noreturn]] void EndWithOutputIsInput(Converter& cv) {
+  Crt& crt = cv.crt;
+  OpenPane(crt, 8, 6, 33, 8, kRed, kWhite);
+  crt.GotoXY(1, 1);
+  crt.Write(" '" + ScreenName(cv.inputName) + "' is");
+  crt.GotoXY(1, 2);
+  crt.Write(" the output file itself:");
+  crt.GotoXY(1, 3);
+  crt.Write(" nothing is converted.");
+  ReadPcKey(cv.platform.keyboard);
+  ResetScreen(crt);
+  EndProgram(0);
+}
+
 }  // namespace
 
 void ChooseInputLog(Converter& cv, std::string typedName) {
@@ -65,7 +81,7 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
   } else {
     cv.baseName = typedName;
     // An earlier output matches the name too, but it is no log to convert.
-    names = FindLogs(files, cv.baseName.Str() + ".*", kPickerSize, cv.baseName.Str() + ".adi");
+    names = FindLogs(files, cv.baseName.Str() + ".*", kPickerSize, OutputName(cv));
   }
   std::sort(names.begin(), names.end());
 
@@ -73,7 +89,8 @@ void ChooseInputLog(Converter& cv, std::string typedName) {
   cv.inputName = names.size() == 1 ? names[0] : PickLog(cv, names);
   ShowFileName(cv, cv.inputName);
 
-  if (files.Exists(cv.baseName.Str() + ".ADI")) AskBeforeOverwriting(cv);
+  if (files.SameFile(cv.inputName, OutputName(cv))) EndWithOutputIsInput(cv);
+  if (files.Exists(OutputName(cv))) AskBeforeOverwriting(cv);
 }
 
 std::string PickLog(Converter& cv, const std::vector<std::string>& names) {

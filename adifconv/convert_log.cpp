@@ -51,10 +51,10 @@ int ConvertLog(Converter& cv) {
 
   // Written beside the old file and renamed over it when complete, so a
   // failure on the way leaves an earlier ADIF file whole.
-  auto adif = ReplaceOrFail(files, cv.baseName.Str() + ".adi");
+  auto adif = ReplaceOrFail(files, OutputName(cv));
   char number[12];
   AdifConversion done =
-      ConvertToAdif(*log, cv.inputName, *adif, cv.platform.clock.Now(), cv.records, [&](int n) {
+      ConvertToAdif(*log, cv.inputName, *adif, cv.platform.clock.Now(), [&](int n) {
         crt.GotoXY(14, 1);
         crt.Write(InFourColumns(n, number));
       });

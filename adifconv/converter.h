@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "adifconv/qso_record.h"
 #include "base/fixed_text.h"
 #include "platform/platform.h"
 
@@ -19,9 +18,13 @@ struct Converter {
   // The input as the directory search found it, whatever its length, so the
   // file it names is the file that is opened.
   std::string inputName;
-  QsoTable records;
   // Lines beginning with "QSO:" (in any case) that gave no contact.
   int skippedLines = 0;
 };
+
+// The ADIF file the conversion writes.
+inline std::string OutputName(const Converter& cv) {
+  return cv.baseName.Str() + ".adi";
+}
 
 }  // namespace olm

@@ -1,12 +1,9 @@
-// One contact as the converter carries it from the Cabrillo log to the ADIF
-// file, and the table that holds every contact of a log between the two.
+// One contact as the converter carries it from its Cabrillo line to its ADIF
+// record.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/fixed_text.h"
 
@@ -49,32 +46,6 @@ struct QsoRecord {
     ForEachField([&](std::string_view field) { fields[i++] = field; });
     return fields;
   }
-};
-
-// The contacts of one log in file order, numbered from 1. Their fields are
-// kept back to back in one text, with where each contact begins and how long
-// each of its fields is, so the table costs about the size of the contacts
-// themselves and a contact is read back without a search.
-class QsoTable {
- public:
-  // Room is taken for this many at the first; a longer log grows the table.
-  static constexpr int kFirstRoom = 14000;
-
-  int Count() const { return static_cast<int>(entries_.size()); }
-  void Add(const QsoRecord& record);
-  // The fields of contact `number`, read in place: valid while the table is
-  // not changed.
-  ContactFields Fields(int number) const;
-  // The memory the contacts take.
-  std::size_t Bytes() const;
-
- private:
-  struct Entry {
-    std::uint32_t begin;
-    std::array<std::uint8_t, 10> lengths;
-  };
-  std::string texts_;
-  std::vector<Entry> entries_;
 };
 
 }  // namespace olm

@@ -63,6 +63,11 @@ void WriteScoreTable(Session& session) {
   log->WriteLine("");
   log->WriteLine("FINAL SCORE:" + RightAligned(t[4], 6) + " * (" + std::to_string(t[5]) + " + " +
                  std::to_string(t[6]) + ") = " + std::to_string(FinalScore(session.score)));
+  // For the submission made from this log, as the score is: no reader of the
+  // working log takes anything after END-OF-LOG:, and the header keeps its
+  // lines.
+  if (const auto& power = session.state.contest.power)
+    log->WriteLine("CATEGORY-POWER: " + std::string(PowerText(*power)));
   log->Close();
 }
 

@@ -46,9 +46,6 @@ class FixedText {
   }
 
   std::string_view View() const { return {chars_.data(), length_}; }
-  // All N characters: the text, then what stood there before (zeros, or the
-  // rest of a longer text), for a copy of a size known in advance.
-  const std::array<char, N>& Storage() const { return chars_; }
   operator std::string_view() const { return View(); }  // NOLINT
   std::string Str() const { return std::string(View()); }
   std::size_t Length() const { return length_; }

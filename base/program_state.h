@@ -15,6 +15,7 @@
 #include "base/fixed_text.h"
 #include "base/keyer_settings.h"
 #include "base/pending_command.h"
+#include "base/power.h"
 #include "screen/colour_scheme.h"
 
 namespace olm {
@@ -48,6 +49,8 @@ struct ContestSettings {
   CwPort cwPort = CwPort::COM1;
   std::uint8_t category = 3;  // index into the category list
   FixedText<12> categoryText{"A-MIX"};
+  // Asked once by the set-up and kept in Station.ini; none until then.
+  std::optional<Power> power;
   FixedText<64> sectionText;
   FixedText<64> operatorName;
   FixedText<64> emailAddress;

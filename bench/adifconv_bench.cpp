@@ -8,23 +8,23 @@
 #include <ctime>
 #include <string>
 
-#include "adifconv/adif_writer.h"
-#include "adifconv/cabrillo_reader.h"
+#include "adifconv/adif_conversion.h"
 #include "adifconv/convert_log.h"
 #include "adifconv/converter.h"
-#include "adifconv/qso_record.h"
 #include "tests/support/memory_text.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
 namespace {
 
+constexpr int kContacts = 14000;
+
 std::string FullLog() {
   std::string log =
       "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n"
       "CONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: IK2ABC\r\n";
   const char* freqs[] = {" 1800", " 3500", " 7000", "14000", "21000", "28000"};
-  for (int n = 1; n <= QsoTable::kFirstRoom; ++n) {
+  for (int n = 1; n <= kContacts; ++n) {
     char line[128];
     std::snprintf(line, sizeof line,
                   "QSO: %s CW 2004-05-01 %02d%02d IK2ABC        599 %04d  DL%dABC        599 "
@@ -37,18 +37,15 @@ std::string FullLog() {
 
 void BM_ConvertInMemory(benchmark::State& state) {
   const std::string log = FullLog();
-  QsoTable table;
+  int contacts = 0;
   for (auto _ : state) {
     test::StringReader reader(log);
     test::StringWriter adif;
-    table = QsoTable();
-    WriteAdifIntroduction(adif);
-    ReadCabrilloLog(reader, "IK2ABC.log", adif, table, DateTime{2027, 5, 1, 12, 0, 0, 0});
-    for (int n = 1; n <= table.Count(); ++n) WriteAdifRecord(adif, table.Fields(n));
+    contacts =
+        ConvertToAdif(reader, "IK2ABC.log", adif, DateTime{2027, 5, 1, 12, 0, 0, 0}).contacts;
     benchmark::DoNotOptimize(adif.Text().data());
   }
-  state.counters["contacts"] = table.Count();
-  state.counters["table_bytes_per_contact"] = static_cast<double>(table.Bytes()) / table.Count();
+  state.counters["contacts"] = contacts;
 }
 BENCHMARK(BM_ConvertInMemory)->Unit(benchmark::kMillisecond);
 

@@ -34,6 +34,8 @@ wait_for 'OPERATING'
 t send-keys Enter
 wait_for 'COM4'
 t send-keys Up Enter  # no keyer port
+wait_for 'POWER:'
+t send-keys Enter
 wait_for 'SENT NR:'
 t send-keys Enter
 # Whatever comes before the main screen: a report to go past, the speed check.

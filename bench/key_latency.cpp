@@ -272,9 +272,9 @@ int main(int argc, char** argv) {
     // A first start: the memory window, the set-up screens (OPERATING, no
     // keyer port), then whatever comes before the main screen.
     const std::pair<const char*, const char*> setUp[] = {
-        {"", "memory"}, {" ", "CALLSIGN"},    {"dl1abc\r", "found"},
-        {"\r", "SOAB"}, {"\x1b[A\r", "NAME"}, {"Hans Muster\r\rHauptstrasse 1\r\r", "OPERATING"},
-        {"\r", "COM4"}, {"\x1b[A\r", "SENT"},
+        {"", "memory"}, {" ", "CALLSIGN"},     {"dl1abc\r", "found"},
+        {"\r", "SOAB"}, {"\x1b[A\r", "NAME"},  {"Hans Muster\r\rHauptstrasse 1\r\r", "OPERATING"},
+        {"\r", "COM4"}, {"\x1b[A\r", "POWER"}, {"\r", "SENT"},
     };
     for (const auto& [send, expect] : setUp) {
       pty.Send(send);

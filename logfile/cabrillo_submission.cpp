@@ -11,21 +11,6 @@ namespace olm {
 
 namespace {
 
-// What the submission takes from the working log's header and score table.
-struct LogHeader {
-  std::string call, contest, category, name, email, soapbox;
-  std::vector<std::string> address;
-  std::optional<long long> finalScore;
-};
-
-std::string_view ValueAfter(std::string_view line, std::string_view tag) {
-  std::string_view value = line.substr(tag.size());
-  std::size_t start = value.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  value.remove_prefix(start);
-  return value.substr(0, value.find_last_not_of(' ') + 1);
-}
-
 // The standard wants ASCII: what else a text holds is shown as '?'.
 std::string Ascii(std::string_view text) {
   std::string out;
@@ -37,31 +22,6 @@ std::string Ascii(std::string_view text) {
       out.push_back('?');
   }
   return out;
-}
-
-// "FINAL SCORE:   123 * (4 + 5) = 1107": the number after "="; a line that
-// gives the score alone, that number.
-std::optional<long long> FinalScoreOf(std::string_view line) {
-  std::size_t equals = line.rfind('=');
-  std::size_t from = equals == std::string_view::npos ? line.find(':') : equals;
-  return ParseNumber(ValueAfter(line, line.substr(0, from + 1)));
-}
-
-void TakeHeaderLine(LogHeader& h, std::string_view line) {
-  auto take = [&line](std::string_view tag, std::string& into) {
-    if (!line.starts_with(tag)) return false;
-    into = ValueAfter(line, tag);
-    return true;
-  };
-  std::string address;
-  if (take("CALLSIGN:", h.call) || take("CONTEST:", h.contest) || take("CATEGORY:", h.category) ||
-      take("NAME:", h.name) || take("E-MAIL:", h.email) || take("SOAPBOX:", h.soapbox))
-    return;
-  if (take("ADDRESS:", address)) {
-    if (!address.empty()) h.address.push_back(address);
-  } else if (line.starts_with("FINAL SCORE:")) {
-    h.finalScore = FinalScoreOf(line);
-  }
 }
 
 std::string_view CabrilloMode(int mode) {
@@ -79,30 +39,7 @@ std::string QsoLine(const ReadQso& q, std::string_view ownCall) {
   return Ascii(line.substr(0, line.find_last_not_of(' ') + 1));
 }
 
-void WriteTag(TextWriter& out, std::string_view tag, std::string_view value) {
-  out.WriteLine(std::string(tag) + ": " + Ascii(value));
-}
-
 }  // namespace
-
-CabrilloCategory CabrilloCategoryOf(std::string_view loggerCategory) {
-  struct Entry {
-    std::string_view category;
-    CabrilloCategory tags;
-  };
-  static constexpr std::array<Entry, 7> kTable = {{
-      {"SOAB-CW", {"SINGLE-OP", "CW", "ONE"}},
-      {"SOAB-SSB", {"SINGLE-OP", "SSB", "ONE"}},
-      {"SOAB-RTTY", {"SINGLE-OP", "RTTY", "ONE"}},
-      {"SOAB-MIX", {"SINGLE-OP", "MIXED", "ONE"}},
-      {"MOST", {"MULTI-OP", "MIXED", "ONE"}},
-      {"CHECK LOG", {"CHECKLOG", "MIXED", ""}},
-      {"SWL", {"SINGLE-OP", "MIXED", "SWL"}},
-  }};
-  for (const Entry& e : kTable)
-    if (e.category == loggerCategory) return e.tags;
-  return {"SINGLE-OP", "MIXED", "ONE"};  // a log from before its category was chosen
-}
 
 std::string ContestIdentifier(std::string_view contestName) {
   std::string id;
@@ -120,39 +57,46 @@ std::string ContestIdentifier(std::string_view contestName) {
   return id;
 }
 
-SubmissionSummary WriteCabrilloSubmission(TextReader& log, TextWriter& out,
-                                          std::string_view createdBy) {
-  LogHeader header;
-  std::vector<ReadQso> contacts;
+SubmissionSummary WriteCabrilloSubmission(const CabrilloHeader& header, TextReader& log,
+                                          TextWriter& out, std::string_view createdBy) {
+  const SubmissionCategories category = CategoriesOf(header);
+  SubmissionSummary summary{0, header.claimedScore, {}};
+  // A tag is written with a value or not at all; `wanted` ones are named
+  // when they are left out.
+  auto tag = [&](std::string_view name, std::string_view value, bool wanted = false) {
+    if (std::string ascii = Ascii(value); !ascii.empty()) {
+      out.WriteLine(std::string(name) + ": " + ascii);
+    } else if (wanted) {
+      summary.leftOut.push_back(name);
+    }
+  };
+  out.WriteLine("START-OF-LOG: 3.0");
+  tag("CALLSIGN", header.call, true);
+  tag("CONTEST", ContestIdentifier(header.contest), true);
+  tag("CATEGORY-OPERATOR", category.operatorTag, true);
+  tag("CATEGORY-ASSISTED", category.assisted);
+  tag("CATEGORY-BAND", category.band, true);
+  tag("CATEGORY-MODE", category.mode, true);
+  // A listener has no transmitter, nor its power.
+  if (category.transmitter != "SWL") tag("CATEGORY-POWER", category.power, true);
+  tag("CATEGORY-TRANSMITTER", category.transmitter);
+  if (header.claimedScore) tag("CLAIMED-SCORE", std::to_string(*header.claimedScore));
+  tag("CREATED-BY", createdBy);
+  tag("NAME", header.name);
+  for (const std::string& address : header.address) tag("ADDRESS", address);
+  tag("EMAIL", header.email);
+  tag("OPERATORS", OperatorsOf(header));
+  tag("SOAPBOX", header.soapbox);
   std::string line;
-  while (log.ReadLine(line)) {
-    std::string_view head = std::string_view(line).substr(0, kQsoLineReadWidth);
-    if (int tags = ContactTags(head); tags == 1) {
-      if (auto q = ReadQsoLine(head, log.LineEnded())) contacts.push_back(*q);
-    } else if (tags == 0) {
-      TakeHeaderLine(header, head);
+  while (log.ReadLine(line, kQsoLineReadWidth)) {
+    if (ContactTags(line) != 1) continue;
+    if (auto q = ReadQsoLine(line, log.LineEnded())) {
+      out.WriteLine(QsoLine(*q, header.call));
+      ++summary.contacts;
     }
   }
-
-  const CabrilloCategory category = CabrilloCategoryOf(header.category);
-  out.WriteLine("START-OF-LOG: 3.0");
-  WriteTag(out, "CALLSIGN", header.call);
-  WriteTag(out, "CONTEST", ContestIdentifier(header.contest));
-  WriteTag(out, "CATEGORY-OPERATOR", category.operatorTag);
-  WriteTag(out, "CATEGORY-BAND", "ALL");
-  WriteTag(out, "CATEGORY-MODE", category.modeTag);
-  if (!category.transmitterTag.empty())
-    WriteTag(out, "CATEGORY-TRANSMITTER", category.transmitterTag);
-  if (header.finalScore) WriteTag(out, "CLAIMED-SCORE", std::to_string(*header.finalScore));
-  WriteTag(out, "CREATED-BY", createdBy);
-  WriteTag(out, "NAME", header.name);
-  for (const std::string& address : header.address) WriteTag(out, "ADDRESS", address);
-  WriteTag(out, "EMAIL", header.email);
-  WriteTag(out, "OPERATORS", header.call);
-  WriteTag(out, "SOAPBOX", header.soapbox);
-  for (const ReadQso& q : contacts) out.WriteLine(QsoLine(q, header.call));
   out.WriteLine("END-OF-LOG:");
-  return SubmissionSummary{static_cast<int>(contacts.size()), header.finalScore};
+  return summary;
 }
 
 std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files, std::string_view logName,
@@ -160,8 +104,11 @@ std::optional<SubmissionSummary> WriteCabrilloSubmissionFile(Files& files, std::
                                                              std::string_view createdBy) {
   auto log = files.OpenRead(logName);
   if (!log) return std::nullopt;
+  const CabrilloHeader header = ReadCabrilloHeader(*log);
+  log = files.OpenRead(logName);
+  if (!log) return std::nullopt;
   auto out = ReplaceOrFail(files, submissionName, LinkUse::kRefuse);
-  SubmissionSummary summary = WriteCabrilloSubmission(*log, *out, createdBy);
+  SubmissionSummary summary = WriteCabrilloSubmission(header, *log, *out, createdBy);
   out->Close();
   return summary;
 }

@@ -93,6 +93,10 @@ class Files {
   // Where the operator finds `name`: its whole path, with the name as the
   // disk has it.
   virtual std::string PathOf(std::string_view name) = 0;
+  // Whether the two names are one file: the same file reached by any name or
+  // link (its device and inode) where both exist, else the same name
+  // whatever its case.
+  virtual bool SameFile(std::string_view a, std::string_view b) = 0;
   // The entries of the working directory whose names match a pattern with the
   // wildcards '*' and '?', whatever their case, sorted by name.
   virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;

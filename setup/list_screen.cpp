@@ -72,6 +72,22 @@ ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& ch
   }
 }
 
+ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t& choice,
+                         bool ctrlEnterMovesOn) {
+  auto& s = session.state;
+  if (!s.contest.acceptPreviousSetup) {
+    for (bool done = false; !done;) {
+      ListKey k = RunChoiceList(session, list, choice);
+      if (k == ListKey::kBack) return ScreenExit::kBack;
+      bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
+      if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;
+      done = k == ListKey::kNext || accept || ctrlEnterMovesOn;
+    }
+  }
+  ShowChosenEntry(session.crt, list, choice);
+  return ScreenExit::kNext;
+}
+
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice) {
   int rows = static_cast<int>(list.entries.size());
   OpenPane(crt, list.x1, list.top, list.x2, list.top + rows - 1, kBlue, kWhite);

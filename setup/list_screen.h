@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/session.h"
+#include "setup/setup_ui.h"
 
 namespace olm {
 
@@ -27,6 +28,11 @@ enum class ListKey { kNext, kCtrlEnter, kBack };  // kNext: Enter or Tab
 // Runs the list from `choice` (1-based) until Enter, Tab, Ctrl+Enter or a key
 // that goes back.
 ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice);
+// A list screen: runs the list unless the previous set-up was accepted, then
+// shows the entry chosen. Ctrl+Enter accepts the previous set-up with enough
+// restored items, and moves on without them when `ctrlEnterMovesOn`.
+ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t& choice,
+                         bool ctrlEnterMovesOn);
 // The list area cleared, the chosen entry beside the label.
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice);
 

@@ -118,24 +118,6 @@ ScreenExit RunHeaderLineScreen(Session& session, const HeaderLineScreen& screen,
   return exit;
 }
 
-// A choice list screen: Ctrl+Enter accepts the previous set-up with enough
-// restored items, and moves on without them when `ctrlEnterMovesOn`.
-ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t& choice,
-                         bool ctrlEnterMovesOn) {
-  auto& s = session.state;
-  if (!s.contest.acceptPreviousSetup) {
-    for (bool done = false; !done;) {
-      ListKey k = RunChoiceList(session, list, choice);
-      if (k == ListKey::kBack) return ScreenExit::kBack;
-      bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
-      if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;
-      done = k == ListKey::kNext || accept || ctrlEnterMovesOn;
-    }
-  }
-  ShowChosenEntry(session.crt, list, choice);
-  return ScreenExit::kNext;
-}
-
 constexpr std::array<std::string_view, 7> kCategories = {
     "SOAB-CW", "SOAB-SSB", "SOAB-RTTY", "SOAB-MIX", "MOST", "CHECK LOG", "SWL"};
 constexpr std::array<std::string_view, 7> kCategoryRows = {

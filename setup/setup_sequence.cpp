@@ -10,8 +10,10 @@
 #include "refdata/provinces.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
+#include "setup/power_screen.h"
 #include "setup/settings_file.h"
 #include "setup/setup_screens.h"
+#include "setup/station_file.h"
 #include "setup/title_screen.h"
 
 namespace olm {
@@ -27,6 +29,7 @@ enum SetupStep : std::uint8_t {
   ADDRESS,
   LOGGING_MODE,
   CW_PORT,
+  POWER,
   DONE
 };
 
@@ -79,9 +82,13 @@ SetupStep RunStep(Session& session, SetupStep step) {
       return Next(RunLoggingModeScreen(session), ADDRESS, CW_PORT);
     case CW_PORT:
       if (s.contest.loggingMode != LoggingMode::WRITELOG)
-        return Next(RunCwPortScreen(session), LOGGING_MODE, DONE);
+        return Next(RunCwPortScreen(session), LOGGING_MODE, POWER);
       ShowCwPortNotAsked(session);
-      return DONE;
+      return POWER;
+    case POWER:
+      if (s.contest.loggingMode == LoggingMode::CW_PLAY) return DONE;
+      return Next(RunPowerScreen(session),
+                  s.contest.loggingMode == LoggingMode::WRITELOG ? LOGGING_MODE : CW_PORT, DONE);
     case DONE:
       break;
   }
@@ -93,8 +100,14 @@ SetupStep RunStep(Session& session, SetupStep step) {
 void RunSetup(Session& session) {
   session.state.counters.sentExchange = "001";
   ReadSettingsFile(session);
+  // The power is kept apart from OLM.ini, whose layout stays as it is.
+  Files& files = session.platform.files;
+  session.state.contest.power = ReadStationFile(files);
+  const std::optional<Power> kept = session.state.contest.power;
   ShowAboutPanel(session);
   for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(session, step);
+  if (const auto& power = session.state.contest.power; power && power != kept)
+    WriteStationFile(files, *power);
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
   LoadWorkingLog(session);
   RunSentExchangeScreen(session);

@@ -7,7 +7,6 @@
 
 #include "adifconv/convert_log.h"
 #include "adifconv/converter.h"
-#include "adifconv/qso_record.h"
 #include "platform/program_end.h"
 #include "tests/support/adif_reader.h"
 #include "tests/support/scenario.h"
@@ -68,18 +67,23 @@ TEST(ConvertLog, WritesTheHeaderThenFourLinesForEachContact) {
             "\r\n"
             "<ADIF_VER:5>3.1.5 <PROGRAMID:12>olm-adifconv <PROGRAMVERSION:5>" OLM_VERSION
             " <CREATED_TIMESTAMP:15>20261222 120000\r\n"
-            "<EOH>\r\n"
-            "Contest: SECOND NAME\r\n");
+            "<EOH>\r\n");
   EXPECT_EQ(text.substr(text.find("<CALL:")),
             "<CALL:6>DL1ABC <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
             "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
             "<NR_SENT:3>001 <NR_RCVD:3>015 <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
             "<STX:1>1 <SRX:2>15\r\n"
+            "<CONTEST_ID:28>OLM-INTERNATIONAL-DX-CONTEST <STATION_CALLSIGN:6>IK2ABC"
+            " <OPERATOR:6>IK2ABC\r\n"
             "<EOR>\r\n"
+            // Written where it stands, as each contact is.
+            "Contest: SECOND NAME\r\n"
             "<CALL:5>I2XYZ <QSO_DATE:8>20040501 <TIME_ON:4>1234 <TIME_OFF:4>1234\r\n"
             "<FREQ:6>14.000 <BAND:3>20m <MODE:2>CW <RST_SENT:3>599 <RST_RCVD:3>599\r\n"
             "<NR_SENT:3>002 <NR_RCVD:2>MI <QTH:2>MI <QSL_SENT:1>N <QSL_RCVD:1>N\r\n"
             "<STX:1>2 <SRX_STRING:2>MI <STATE:2>MI\r\n"
+            "<CONTEST_ID:28>OLM-INTERNATIONAL-DX-CONTEST <STATION_CALLSIGN:6>IK2ABC"
+            " <OPERATOR:6>IK2ABC\r\n"
             "<EOR>\r\n");
 }
 
@@ -101,7 +105,8 @@ TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
   const auto& first = file.records[0];
   EXPECT_EQ(first.Names(),
             (Names{"CALL", "QSO_DATE", "TIME_ON", "TIME_OFF", "FREQ", "BAND", "MODE", "RST_SENT",
-                   "RST_RCVD", "NR_SENT", "NR_RCVD", "QSL_SENT", "QSL_RCVD", "STX", "SRX"}));
+                   "RST_RCVD", "NR_SENT", "NR_RCVD", "QSL_SENT", "QSL_RCVD", "STX", "SRX",
+                   "CONTEST_ID", "STATION_CALLSIGN", "OPERATOR"}));
   EXPECT_EQ(first.Get("CALL"), "OK1AB");
   EXPECT_EQ(first.Get("FREQ"), "18.075");
   EXPECT_EQ(first.Get("BAND"), "17m");
@@ -127,6 +132,50 @@ TEST(ConvertLog, AnAdifReaderGetsEveryContactFieldByField) {
   EXPECT_EQ(third.Get("MODE"), "UNKNOWN");
   EXPECT_EQ(third.Get("NR_SENT"), "003");  // no sent exchange: the contact's number
   EXPECT_EQ(third.Get("QSL_RCVD"), "N");
+}
+
+// The contest and the station the log names go to every record, as the
+// submission names them; the operator only where the log has one.
+TEST(ConvertLog, EachRecordNamesTheContestAndTheStationOfTheLog) {
+  using Field = std::optional<std::string>;
+  const std::string kContest = "CONTEST: OLM INTERNATIONAL DX CONTEST\r\n";
+  struct Case {
+    const char* what;
+    std::string header;
+    Field contestId, station, op;
+  } cases[] = {
+      {"the working log", kHeader, "OLM-INTERNATIONAL-DX-CONTEST", "IK2ABC", "IK2ABC"},
+      {"a multi-operator working log",
+       "START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\n" + kContest +
+           "CALLSIGN: IK2ABC/P\r\nCATEGORY: MOST\r\n",
+       "OLM-INTERNATIONAL-DX-CONTEST", "IK2ABC/P", std::nullopt},
+      {"another program's log with its operator",
+       "START-OF-LOG: 3.0\r\nCONTEST: CQ-WW-CW\r\nCALLSIGN: w1aw\r\nOPERATORS: K1ABC\r\n",
+       "CQ-WW-CW", "W1AW", "K1ABC"},
+      {"another program's single operator",
+       "START-OF-LOG: 2.0\r\nCALLSIGN: K1ABC\r\nCATEGORY: SINGLE-OP ALL LOW\r\n", std::nullopt,
+       "K1ABC", "K1ABC"},
+      {"two operators", "CALLSIGN: K1ABC\r\nOPERATORS: K1ABC, K2DEF\r\n", std::nullopt, "K1ABC",
+       std::nullopt},
+      {"no call", "CALLSIGN: not a call\r\nCATEGORY: SINGLE-OP\r\n" + kContest,
+       "OLM-INTERNATIONAL-DX-CONTEST", std::nullopt, std::nullopt},
+      {"no header", "", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Conversion s;
+    // A tag after the first contact is no header's.
+    s.WriteFile("IK2ABC.log", c.header + Qso(1) + "\r\nCALLSIGN: LATE1X\r\n" + Qso(2) + "\r\n");
+    ASSERT_EQ(s.Convert(), 2) << c.what;
+    AdifFile file = s.Output();
+    ASSERT_EQ(file.records.size(), 2u) << c.what;
+    for (const auto& record : file.records) {
+      EXPECT_EQ(record.Get("CONTEST_ID"), c.contestId) << c.what;
+      EXPECT_EQ(record.Get("STATION_CALLSIGN"), c.station) << c.what;
+      EXPECT_EQ(record.Get("OPERATOR"), c.op) << c.what;
+      EXPECT_EQ(record.Get("CALL"), "DL1ABC") << c.what;  // the fields of before stay
+      EXPECT_EQ(record.Names()[10], "NR_RCVD") << c.what;
+    }
+  }
 }
 
 TEST(ConvertLog, TheRadiosFrequenciesGiveTheirBands) {
@@ -254,7 +303,7 @@ TEST(ConvertLog, BinaryDataAndBrokenLinesStillGiveAFileOfTheFormat) {
 
 // The logger keeps every contact, so the converter does too.
 TEST(ConvertLog, ALogOfAnyLengthConvertsWhole) {
-  const int count = QsoTable::kFirstRoom + 5;
+  const int count = 14005;
   std::string log = kHeader;
   for (int n = 1; n <= count; ++n) log += Qso(n, n == count ? "LAST1A" : "DL1ABC") + "\r\n";
   Conversion s;

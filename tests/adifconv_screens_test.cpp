@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -238,6 +239,41 @@ TEST(AdifconvOverwrite, AnExistingOutputIsReplacedOnlyAfterYes) {
     EXPECT_EQ(test::ReadAdif(s.ReadFile("ik2abc.adi")).records.size(), 1u) << yes;
     EXPECT_EQ(s.FolderNames(), (std::vector<std::string>{"IK2ABC.log", "ik2abc.adi"})) << yes;
     EXPECT_EQ(s.Background(10, 8), 1) << yes;
+  }
+}
+
+// The ADIF file the run would write is never read as the log, by any name:
+// it stays as it was.
+TEST(AdifconvOverwrite, TheOutputIsNeverTakenForTheLog) {
+  struct Case {
+    const char* keys;
+    const char* said;  // on row 6
+    bool waits;        // for a key, before the end
+  } cases[] = {
+      {"IK2ABC.ADI{Enter}", " 'ik2abc.adi' is", true},
+      {"IK2ABC.LOG{Enter}", " 'IK2ABC.LOG' is", true},      // a link to it
+      {"IK2ABC{Enter}", "IK2ABC log is not found", false},  // by its only other names
+  };
+  for (const auto& c : cases) {
+    for (const char* key : {"", " "}) {
+      Converter s;
+      s.WriteFile("ik2abc.adi", kLog);  // a log misnamed, or an earlier output
+      std::filesystem::create_symlink("ik2abc.adi", s.Folder() + "/IK2ABC.LOG");
+      Outcome end = s.Start(std::string(c.keys) + key);
+      bool waiting = c.waits && *key == '\0';
+      EXPECT_EQ(end.kind, waiting ? Outcome::kScriptUsedUp : Outcome::kProgramEnded) << c.keys;
+      EXPECT_EQ(end.exitCode, 0);
+      if (waiting || !c.waits) {
+        EXPECT_EQ(s.Text(8, 6, static_cast<int>(std::strlen(c.said))), c.said) << c.keys;
+      }
+      if (waiting) {
+        EXPECT_EQ(s.Text(8, 7, 24), " the output file itself:") << c.keys;
+        EXPECT_EQ(s.Text(8, 8, 22), " nothing is converted.") << c.keys;
+        EXPECT_EQ(s.Background(8, 7), 4) << c.keys;
+      }
+      EXPECT_EQ(s.ReadFile("ik2abc.adi"), kLog) << c.keys;
+      EXPECT_EQ(s.FolderNames(), (std::vector<std::string>{"IK2ABC.LOG", "ik2abc.adi"})) << c.keys;
+    }
   }
 }
 

@@ -279,27 +279,5 @@ TEST(KilohertzFrequency, OnlyWholeNumbersFromOneMegahertzAreKilohertz) {
   }
 }
 
-TEST(QsoTable, GivesBackEveryFieldAndStopsAtItsCapacity) {
-  QsoTable table;
-  QsoRecord full =
-      *Parse("QSO: 14025 CW 2004-05-01 1234 IK2ABC        599 001    I2XYZ         599 MI     0");
-  QsoRecord sparse;
-  sparse.mode = "UNKNOWN";
-  sparse.rcvd = "MI";
-  table.Add(full);
-  table.Add(sparse);
-  ASSERT_EQ(table.Count(), 2);
-  EXPECT_EQ(table.Fields(1), full.Fields());
-  EXPECT_EQ(table.Fields(2), sparse.Fields());
-
-  // Past the room taken at the first, the table grows and keeps every field.
-  while (table.Count() < QsoTable::kFirstRoom + 10) table.Add(full);
-  table.Add(sparse);
-  EXPECT_EQ(table.Count(), QsoTable::kFirstRoom + 11);
-  EXPECT_EQ(table.Fields(2), sparse.Fields());
-  EXPECT_EQ(table.Fields(QsoTable::kFirstRoom + 10), full.Fields());
-  EXPECT_EQ(table.Fields(QsoTable::kFirstRoom + 11), sparse.Fields());
-}
-
 }  // namespace
 }  // namespace olm

@@ -10,6 +10,7 @@
 #include "app/score_report.h"
 #include "tests/support/cabrillo_v3.h"
 #include "tests/support/contest.h"
+#include "tests/support/log_fixture.h"
 #include "tests/support/scripted_rig.h"
 
 namespace olm {
@@ -32,6 +33,7 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
       .At(60000, ScriptedRig::NoAnswer());
   ConnectRadio(c.session());
   c.state().contest.categoryText = "SOAB-MIX";
+  c.state().contest.power = Power::QRP;  // as the set-up asked it
   c.Run(
       "F5ABC{Tab}1+{Wait 10000}I2XYZ{Tab}MI+{Wait 10000}JA1ABC{Tab}2+{Wait 10000}"
       "K1ABC{Tab}3+{Wait 10000}F5ABC{Tab}4+{Wait 10000}G4ABC{Tab}5+{Wait 10000}"
@@ -47,6 +49,7 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
   EXPECT_EQ(cbr.Tag("CATEGORY-BAND"), "ALL");
   EXPECT_EQ(cbr.Tag("CATEGORY-MODE"), "MIXED");
   EXPECT_EQ(cbr.Tag("CATEGORY-TRANSMITTER"), "ONE");
+  EXPECT_EQ(cbr.Tag("CATEGORY-POWER"), "QRP");
   EXPECT_EQ(cbr.Tag("CLAIMED-SCORE"), std::to_string(score));
   EXPECT_EQ(cbr.Tag("CREATED-BY"), std::string(kLoggerCreatedBy));
   ASSERT_EQ(cbr.qsos.size(), 7u);
@@ -63,8 +66,14 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
   EXPECT_EQ(cbr.qsos[1].exchange, "MI");
   EXPECT_EQ(cbr.qsos[0].sentExchange, "001");
   EXPECT_EQ(cbr.qsos[6].call, "G4ABC");  // the dupe is sent too: the robot judges it
-  // The working log keeps its own layout, its score table at the end.
-  EXPECT_NE(c.ReadFile("DL1ABC.log").find("FINAL SCORE:"), std::string::npos);
+  // The working log keeps its own layout, its score table at the end, and
+  // names the power there, where no reader of the log looks, for a
+  // submission made from it later.
+  const std::string log = c.ReadFile("DL1ABC.log");
+  EXPECT_NE(log.find("FINAL SCORE:"), std::string::npos);
+  EXPECT_NE(log.find("\r\nCATEGORY-POWER: QRP\r\n", log.find("END-OF-LOG:")), std::string::npos);
+  EXPECT_EQ(test::ContactsAfterRestart(c), 7);
+  EXPECT_FALSE(c.FileExists("DL1ABC.bad"));
 }
 
 TEST(CabrilloSubmission, EveryCategoryHasTheStandardsTags) {

@@ -402,7 +402,7 @@ TEST(KeyerLines, EveryWayOutOfTheProgramLeavesThemIdleAndLetGo) {
 // A first start of DL1ABC in OPERATING on COM1, to the main screen.
 const std::string kToMainScreen =
     " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}{Enter}"
-    "{Enter}{Enter}N{Wait 1}";
+    "{Enter}{Enter}{Enter}N{Wait 1}";
 
 TEST(KeyerLines, TheConfirmedExitDropsThePttOfTheKeyboardSenderAtOnce) {
   Scenario s;

@@ -66,7 +66,7 @@ TEST(Radio, TheWholeProgramConnectsTheRadioOfDevicesTxt) {
   s.rig.At(0, ScriptedRig::Reading(7012000, RigMode::kCw));
   s.Keys(
       " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
-      "{Enter}{Enter}{Enter}N{Wait 10}F5ABC{Tab}7+");  // N: no speed check
+      "{Enter}{Enter}{Enter}{Enter}N{Wait 10}F5ABC{Tab}7+");  // N: no speed check
   EXPECT_EQ(s.RunProgram().kind, test::Outcome::kScriptUsedUp) << s.Dump();
   ASSERT_TRUE(s.rig.ConnectedTo());
   EXPECT_EQ(*s.rig.ConnectedTo(), (RigDescription{kRigctldModel, "localhost:4532", 0}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/station_file.h"
+
 #include <string>
 
 #include "platform/program_end.h"
@@ -172,6 +174,31 @@ TEST(SettingsFile, AFailedWriteIsFatalAndLeavesTheEarlierFileWhole) {
   s.files.FailOpeningFor("OLM.ini");
   EXPECT_THROW(WriteSettingsFile(session), FatalIoError);
   EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
+}
+
+// The power lives in a file of its own: OLM.ini keeps its four lines.
+TEST(StationFile, KeepsThePowerAndNothingElseTakesIt) {
+  struct Case {
+    const char* content;  // nullptr: no file
+    std::optional<Power> power;
+  } cases[] = {
+      {nullptr, std::nullopt},
+      {"POWER=LOW\r\n", Power::LOW},
+      {"# the station\r\n power = qrp \r\nOTHER=1\r\n", Power::QRP},
+      {"POWER=100W\r\n", std::nullopt},  // no category: asked again
+      {"POWER\r\nHIGH\r\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    if (c.content) s.WriteFile("station.INI", c.content);  // any case of the name
+    EXPECT_EQ(ReadStationFile(s.files), c.power) << (c.content ? c.content : "no file");
+  }
+  for (Power power : {Power::HIGH, Power::LOW, Power::QRP}) {
+    Scenario s;
+    WriteStationFile(s.files, power);
+    EXPECT_EQ(ReadStationFile(s.files), power);
+    EXPECT_EQ(s.ReadFile("Station.ini"), "POWER=" + std::string(PowerText(power)) + "\r\n");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "tests/support/log_fixture.h"
@@ -16,11 +18,13 @@ constexpr const char* kDxccList = "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japa
 // A program start in a folder with a DXCC list, the messages and, when given,
 // the files of an earlier run.
 struct Start : Scenario {
-  explicit Start(const std::string& settings = "", const std::string& log = "") {
+  explicit Start(const std::string& settings = "", const std::string& log = "",
+                 const std::string& station = "") {
     WriteFile("DXCC.lst", kDxccList);
     WriteFile("Texts.lst", "F1:  CQ TEST $\r\n");
     if (!settings.empty()) WriteFile("OLM.ini", settings);
     if (!log.empty()) WriteFile("DL1ABC.log", log);
+    if (!station.empty()) WriteFile("Station.ini", station);
   }
   Outcome Run(const std::string& keys) {
     Keys(keys);
@@ -40,6 +44,7 @@ struct Start : Scenario {
     if (y == 12) return "NAME";
     if (y == 13) return "E-MAIL";
     if (y >= 14 && y <= 16) return "ADDRESS " + std::to_string(y - 13);
+    if (x == 33 && y >= 18 && y <= 20) return "POWER";
     if (y == 20) return "SENT NR";
     if (x == 17) return "LOGGING MODE";
     if (x == 19) return "CW PORT";
@@ -54,16 +59,18 @@ const std::string kToEmail = kToName + "Hans Muster{Enter}";
 const std::string kToAddress = kToEmail + "{Enter}";
 const std::string kToLoggingMode = kToAddress + "Hauptstrasse 1{Enter}{Enter}";
 const std::string kToCwPort = kToLoggingMode + "{Enter}";
-const std::string kToSentNumber = kToCwPort + "{Enter}";
+const std::string kToPower = kToCwPort + "{Enter}";
+const std::string kToSentNumber = kToPower + "{Enter}";
 // The same for an Italian station, which is asked for its section.
 const std::string kToSection = " IK2ABC{Enter}{Enter}{Enter}";
 
 const std::string kSettings = "DL1ABC\r\n411111\r\n124\r\nT1914040100\r\n";
+const std::string kStation = "POWER=LOW\r\n";
 
 TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
   const std::string log = test::LogFile({});
   struct Case {
-    std::string settings, keys, waiting, log = "";
+    std::string settings, keys, waiting, log = "", station = "";
   } cases[] = {
       {"", " DL{Enter}", "CALLSIGN"},  // a call needs three characters
       {"", " DL1ABC{Ctrl+Enter}", "CALLSIGN"},
@@ -89,9 +96,13 @@ TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
       {"", kToEmail + "dl1abc@example.org{Enter}{Enter}", "LOGGING MODE"},
       {"", kToLoggingMode + "{Ctrl+Enter}", "CW PORT"},
       {"", kToLoggingMode + "{Shift+Tab}", "ADDRESS 1"},
-      {"", kToLoggingMode + "{End}{Enter}", "SENT NR"},  // WRITELOG asks for no keyer port
+      {"", kToLoggingMode + "{End}{Enter}", "POWER"},  // WRITELOG asks for no keyer port
+      {"", kToLoggingMode + "{End}{Enter}{Shift+Tab}", "LOGGING MODE"},
       {"", kToCwPort + "{Shift+Tab}", "LOGGING MODE"},
-      {"", kToCwPort + "{Ctrl+Enter}", "SENT NR"},
+      {"", kToCwPort + "{Ctrl+Enter}", "POWER"},
+      {"", kToPower + "{Shift+Tab}", "CW PORT"},
+      {"", kToPower + "{Ctrl+Enter}", "SENT NR"},
+      {"", kToLoggingMode + "{Up}{Enter}{Enter}", "SENT NR"},  // practice makes no submission
       {"", kToSentNumber + "{Enter}", "speed check"},
       {"", kToSentNumber + "{Enter}N", "main screen"},
       {"", kToSection + "L{Enter}", "SEZIONE"},
@@ -104,12 +115,15 @@ TEST(SetUp, EachScreenMovesOnOnlyWhenItsValueWillDo) {
       {kSettings, " {Ctrl+Enter}{Enter}", "CATEGORY"},
       {kSettings, " {Ctrl+Enter}{Enter}{Ctrl+Enter}", "CATEGORY"},
       // With the log header too, Ctrl+Enter on a later screen takes the rest.
-      {kSettings, " {Enter}{Ctrl+Enter}", "SENT NR", log},
-      {kSettings, " {Enter}{Enter}{Enter}{Ctrl+Enter}", "SENT NR", log},
-      {kSettings, " {Enter}{Enter}{Enter}{Enter}", "ADDRESS 1", log},
+      {kSettings, " {Enter}{Ctrl+Enter}", "SENT NR", log, kStation},
+      {kSettings, " {Enter}{Enter}{Enter}{Ctrl+Enter}", "SENT NR", log, kStation},
+      {kSettings, " {Enter}{Enter}{Enter}{Enter}", "ADDRESS 1", log, kStation},
+      // The power is asked once, even of a set-up accepted that never named it.
+      {kSettings, " {Enter}{Ctrl+Enter}", "POWER", log},
+      {kSettings, " {Enter}{Ctrl+Enter}{Enter}", "SENT NR", log},
   };
   for (const auto& c : cases) {
-    Start s(c.settings, c.log);
+    Start s(c.settings, c.log, c.station);
     EXPECT_EQ(s.Run(c.keys).kind, Outcome::kScriptUsedUp) << c.keys;
     EXPECT_EQ(s.Waiting(), c.waiting) << c.keys << "\n" << s.Dump();
   }
@@ -134,7 +148,7 @@ TEST(SetUp, AFirstStartAsksForEverythingAndWritesTheLogHeader) {
   Start first;
   first.Run(
       " dl1abc{Enter}{Enter}{Down}{Enter}hans Muster{Enter}{Enter}"
-      "Hauptstrasse 1{Enter}12345 Musterstadt{Enter}{Enter}{Enter}{Enter}");
+      "Hauptstrasse 1{Enter}12345 Musterstadt{Enter}{Enter}{Enter}{Enter}{Down}{Enter}");
   ASSERT_EQ(first.Waiting(), "SENT NR") << first.Dump();
   EXPECT_EQ(first.Text(4, 9, 17), "CALLSIGN: DL1ABC ");
   EXPECT_EQ(first.Text(4, 10, 20), "CATEGORY: SOAB-MIX  ");
@@ -146,6 +160,8 @@ TEST(SetUp, AFirstStartAsksForEverythingAndWritesTheLogHeader) {
   EXPECT_EQ(first.Foreground(4, 16), 7);  // an empty address line
   EXPECT_EQ(first.Text(4, 17, 23), "LOGGING MODE: OPERATING");
   EXPECT_EQ(first.Text(4, 18, 14), "CW PORT: COM1 ");
+  EXPECT_EQ(first.Text(20, 18, 12), "POWER: LOW  ");
+  EXPECT_EQ(first.Text(20, 20, 13), std::string(13, ' '));  // the list is gone
   EXPECT_EQ(first.Text(4, 19, 31), "QSO: 0 QSOs in DL1ABC log      ");
   EXPECT_EQ(first.Background(13, 14), 1);  // every box back on blue
   EXPECT_EQ(first.ReadFile("DL1ABC.log"),
@@ -154,7 +170,8 @@ TEST(SetUp, AFirstStartAsksForEverythingAndWritesTheLogHeader) {
             "CATEGORY: SOAB-MIX\r\nNAME: hans Muster\r\nE-MAIL: \r\n"
             "ADDRESS: Hauptstrasse 1\r\nADDRESS: 12345 Musterstadt\r\nADDRESS: \r\n"
             "EQUIPMENT: \r\nANTENNAE: \r\nSOAPBOX: \r\n");
-  EXPECT_FALSE(first.FileExists("OLM.ini"));  // written only by a confirmed exit
+  EXPECT_FALSE(first.FileExists("OLM.ini"));                  // written only by a confirmed exit
+  EXPECT_EQ(first.ReadFile("Station.ini"), "POWER=LOW\r\n");  // kept at once
 }
 
 TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
@@ -166,7 +183,7 @@ TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
   EXPECT_EQ(s.Text(4, 23, 29), "Ctrl+ENTER for previous setup");
   EXPECT_EQ(s.Text(14, 9, 6), "DL1ABC");
 
-  Start restart(kSettings, earlier);
+  Start restart(kSettings, earlier, "POWER=QRP\r\n");
   restart.Run(" {Ctrl+Enter}");
   ASSERT_EQ(restart.Waiting(), "SENT NR") << restart.Dump();
   EXPECT_EQ(restart.Text(14, 20, 3), "043");  // the next serial after the log's last
@@ -176,6 +193,7 @@ TEST(SetUp, ARestartTakesThePreviousSetUpWithCtrlEnter) {
   EXPECT_EQ(restart.Text(4, 15, 27), "ADDRESS:  12345 Musterstadt");
   EXPECT_EQ(restart.Text(4, 17, 23), "LOGGING MODE: OPERATING");
   EXPECT_EQ(restart.Text(4, 18, 13), "CW PORT: COM1");
+  EXPECT_EQ(restart.Text(20, 18, 10), "POWER: QRP");
   EXPECT_EQ(restart.Text(4, 23, 29), std::string(29, ' '));  // the hint is gone
   EXPECT_EQ(restart.ReadFile("DL1ABC.bak"), earlier);
   EXPECT_EQ(test::CallsIn(restart.ReadFile("DL1ABC.log")),
@@ -218,7 +236,7 @@ TEST(SetUp, TheSetUpComesFromTheLogTheLastRunKept) {
       {"DL1ABC\r\n413111\r\n124\r\n", true, false, "NAME: Hans Muster  "},
   };
   for (const auto& c : cases) {
-    Start s(c.settings, c.contest ? contestLog : "");
+    Start s(c.settings, c.contest ? contestLog : "", kStation);
     if (c.practice) s.WriteFile("DL1ABC-practice.log", practiceLog);
     s.Run(" {Ctrl+Enter}");
     ASSERT_EQ(s.Waiting(), "SENT NR") << c.settings << s.Dump();
@@ -230,12 +248,12 @@ TEST(SetUp, ALogGoesOnUnderItsOwnNameWhateverCallItsHeaderNames) {
   std::string earlier =
       test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1200", "041", "F5ABC", "007")});
   earlier.replace(earlier.find("CALLSIGN: DL1ABC"), 16, "CALLSIGN: DL1ABC/P");
-  Start shown(kSettings, earlier);
+  Start shown(kSettings, earlier, kStation);
   shown.Run(" {Ctrl+Enter}");
   EXPECT_EQ(shown.Text(4, 9, 18), "CALLSIGN: DL1ABC/P");
   EXPECT_EQ(shown.Text(4, 19, 27), "QSO: 1 QSOs in DL1ABC/P log");
 
-  Start s(kSettings, earlier);
+  Start s(kSettings, earlier, kStation);
   Outcome end =
       s.Run(" {Ctrl+Enter}{Wait 1}{Enter}N{Wait 1}JA1XYZ{Tab}15+");  // typed after the load
   ASSERT_EQ(end.kind, Outcome::kScriptUsedUp) << end.error;
@@ -251,7 +269,7 @@ TEST(SetUp, ALogGoesOnUnderItsOwnNameWhateverCallItsHeaderNames) {
   // A log found for a call the operator then changed is not the new call's.
   Start other("", test::LogFile({}));
   std::string toSentNumber;
-  for (int screen = 0; screen < 9; ++screen) toSentNumber += "{Enter}";  // "not found" first
+  for (int screen = 0; screen < 10; ++screen) toSentNumber += "{Enter}";  // "not found" first
   end = other.Run(" DL1ABC{Enter}{Shift+Tab}{Esc}F5XYZ{Enter}" + toSentNumber);
   ASSERT_EQ(end.kind, Outcome::kScriptUsedUp) << end.error;
   ASSERT_EQ(other.Waiting(), "SENT NR") << other.Dump();
@@ -273,7 +291,7 @@ TEST(SetUp, AnotherCallDiscardsWhatTheSettingsFileCounted) {
   for (const auto& c : cases) {
     Start s(kSettings);
     s.Run(" " + c.call + "{Enter}{Enter}{Enter}Hans{Enter}{Enter}Street 1{Enter}{Enter}{Enter}" +
-          "{Enter}");
+          "{Enter}{Enter}");
     ASSERT_EQ(s.Waiting(), "SENT NR") << c.call << s.Dump();
     EXPECT_EQ(s.Text(14, 20, 3), c.sent) << c.call;
   }
@@ -295,36 +313,40 @@ TEST(SetUp, AnyKeyGoesOnWhereTheScreenSaysAnyKeyAndAltXEnds) {
 }
 
 TEST(SetUp, TheListsMoveRoundAndJumpToTheirEnds) {
+  // Where each list stood, which nothing may be left of.
+  struct Place {
+    int x, y, count;
+  };
+  constexpr Place kCategoryList{13, 17, 11}, kModeList{25, 20, 3}, kPortList{19, 22, 6},
+      kPowerList{33, 19, 6};
   struct Case {
     std::string keys;
-    int row;
+    int x, row;
     std::string chosen;
+    Place list;
   } cases[] = {
-      {kToCategory + "{Up}{Enter}", 10, " SOAB-SSB"},  // from the default, SOAB-RTTY
-      {kToCategory + "{Down}{Down}{Down}{Down}{Down}{Enter}", 10, " SOAB-CW"},
-      {kToCategory + "{PgDn}{Enter}", 10, " SWL      "},
-      {kToCategory + "{End}{Home}{Enter}", 10, " SOAB-CW"},
-      {kToCategory + "{Ctrl+End}{Enter}", 10, " SOAB-RTTY"},
-      {kToLoggingMode + "{End}{Enter}", 17, " WRITELOG "},
-      {kToLoggingMode + "{Ctrl+PgDn}{Enter}", 17, " WRITELOG "},
-      {kToLoggingMode + "{Up}{Enter}", 17, " CW_PLAY  "},
-      {kToLoggingMode + "{Up}{Ctrl+Home}{Enter}", 17, " OPERATING"},
-      {kToCwPort + "{Up}{Enter}", 18, " NONE"},
-      {kToCwPort + "{Ctrl+End}{Enter}", 18, " NONE"},
-      {kToCwPort + "{Down}{Down}{Enter}", 18, " COM3"},
-      {kToCwPort + "{PgDn}{Ctrl+PgUp}{Enter}", 18, " COM1"},
+      {kToCategory + "{Up}{Enter}", 13, 10, " SOAB-SSB", kCategoryList},  // from SOAB-RTTY
+      {kToCategory + "{Down}{Down}{Down}{Down}{Down}{Enter}", 13, 10, " SOAB-CW", kCategoryList},
+      {kToCategory + "{PgDn}{Enter}", 13, 10, " SWL      ", kCategoryList},
+      {kToCategory + "{End}{Home}{Enter}", 13, 10, " SOAB-CW", kCategoryList},
+      {kToCategory + "{Ctrl+End}{Enter}", 13, 10, " SOAB-RTTY", kCategoryList},
+      {kToLoggingMode + "{End}{Enter}", 17, 17, " WRITELOG ", kModeList},
+      {kToLoggingMode + "{Ctrl+PgDn}{Enter}", 17, 17, " WRITELOG ", kModeList},
+      {kToLoggingMode + "{Up}{Enter}", 17, 17, " CW_PLAY  ", kModeList},
+      {kToLoggingMode + "{Up}{Ctrl+Home}{Enter}", 17, 17, " OPERATING", kModeList},
+      {kToCwPort + "{Up}{Enter}", 12, 18, " NONE", kPortList},
+      {kToCwPort + "{Ctrl+End}{Enter}", 12, 18, " NONE", kPortList},
+      {kToCwPort + "{Down}{Down}{Enter}", 12, 18, " COM3", kPortList},
+      {kToCwPort + "{PgDn}{Ctrl+PgUp}{Enter}", 12, 18, " COM1", kPortList},
+      {kToPower + "{Up}{Enter}", 26, 18, " QRP ", kPowerList},
+      {kToPower + "{Down}{Enter}", 26, 18, " LOW ", kPowerList},
+      {kToPower + "{End}{Home}{Enter}", 26, 18, " HIGH", kPowerList},
   };
   for (const auto& c : cases) {
     Start s;
     s.Run(c.keys);
-    int x = c.row == 10 ? 13 : c.row == 17 ? 17 : 12;
-    EXPECT_EQ(s.Text(x, c.row, static_cast<int>(c.chosen.size())), c.chosen) << c.keys;
-    // Nothing is left of the list (the keyer ports' list stands beside the
-    // logging mode's last row, where the screen after it is waiting).
-    struct Place {
-      int x, y, count;
-    } list = c.row == 10 ? Place{13, 17, 11} : c.row == 17 ? Place{25, 20, 3} : Place{19, 18, 6};
-    EXPECT_EQ(s.Text(list.x, list.y, list.count), std::string(list.count, ' ')) << c.keys;
+    EXPECT_EQ(s.Text(c.x, c.row, static_cast<int>(c.chosen.size())), c.chosen) << c.keys;
+    EXPECT_EQ(s.Text(c.list.x, c.list.y, c.list.count), std::string(c.list.count, ' ')) << c.keys;
   }
 }
 
@@ -363,16 +385,20 @@ TEST(SetUp, EachListsLabelShowsTheHighlightedEntry) {
 TEST(SetUp, WritelogAsksForNoKeyerPort) {
   // The settings file holds COM1; End on the logging modes chooses WRITELOG.
   const std::string keys =
-      " {Enter}{Enter}{Enter}Hans{Enter}{Enter}Street 1{Enter}{Enter}{End}{Enter}";
+      " {Enter}{Enter}{Enter}Hans{Enter}{Enter}Street 1{Enter}{Enter}{End}{Enter}{Enter}";
   Start s(kSettings);
   s.Run(keys);
   ASSERT_EQ(s.Waiting(), "SENT NR");
   EXPECT_EQ(s.Text(4, 18, 14), "CW PORT:      ");
   EXPECT_EQ(s.Foreground(4, 18), 7);
+  EXPECT_EQ(s.Text(20, 18, 11), "POWER: HIGH");  // asked all the same
 
   Start exit(kSettings);  // the sent number, the contest date, then the exit
   EXPECT_EQ(exit.Run(keys + "{Enter}{Enter}{Alt+X}Y").kind, Outcome::kProgramEnded);
-  EXPECT_EQ(exit.ReadFile("OLM.ini").substr(8, 6), "412710");  // WRITELOG, port NONE
+  const std::string ini = exit.ReadFile("OLM.ini");
+  EXPECT_EQ(ini.substr(8, 6), "412710");                   // WRITELOG, port NONE
+  EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 4);  // the power is not its
+  EXPECT_EQ(exit.ReadFile("Station.ini"), "POWER=HIGH\r\n");
 }
 
 TEST(SetUp, TheFieldsEditAtTheCursor) {
@@ -400,7 +426,7 @@ TEST(SetUp, TheFieldsEditAtTheCursor) {
 
 TEST(SetUp, AltXOnAnyScreenEndsTheProgramBeforeAnythingIsWritten) {
   for (const std::string& keys : {std::string(" "), kToCategory, kToName, kToAddress,
-                                  kToLoggingMode, kToCwPort, kToSection}) {
+                                  kToLoggingMode, kToCwPort, kToPower, kToSection}) {
     Start s;
     Outcome end = s.Run(keys + "{Alt+X}");
     EXPECT_EQ(end.kind, Outcome::kProgramEnded) << keys;
@@ -409,6 +435,7 @@ TEST(SetUp, AltXOnAnyScreenEndsTheProgramBeforeAnythingIsWritten) {
     EXPECT_EQ(s.Row(9), std::string(80, ' '));
     EXPECT_FALSE(s.FileExists("DL1ABC.log"));
     EXPECT_FALSE(s.FileExists("OLM.ini"));
+    EXPECT_FALSE(s.FileExists("Station.ini"));
   }
 }
 

@@ -480,6 +480,22 @@ std::string DiskFiles::PathOf(std::string_view name) {
   return (failed ? std::filesystem::path(Path(name)) : whole).lexically_normal().string();
 }
 
+bool DiskFiles::SameFile(std::string_view a, std::string_view b) {
+  return SameFileAt(root_, a, root_, b);
+}
+
+bool DiskFiles::SameFileAt(const std::string& directoryA, std::string_view nameA,
+                           const std::string& directoryB, std::string_view nameB) {
+  std::string a = Resolve(directoryA, nameA), b = Resolve(directoryB, nameB);
+  struct stat sa {
+  }, sb{};
+  if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  if (!SameNameIgnoringCase(BaseName(a), BaseName(b))) return false;
+  return stat(Directory(a).c_str(), &sa) == 0 && stat(Directory(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 std::vector<DirectoryEntry> DiskFiles::Find(std::string_view pattern) {
   std::vector<DirectoryEntry> out;
   DIR* dir = opendir(root_.c_str());

@@ -24,11 +24,16 @@ class DiskFiles : public Files {
   std::string NotAFile(std::string_view name) override;
   std::string LinkRefusal(std::string_view name, LinkUse links) override;
   std::string PathOf(std::string_view name) override;
+  bool SameFile(std::string_view a, std::string_view b) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // The path of `name` in `directory`: an existing file whose name differs
   // only in case is that file.
   static std::string Resolve(const std::string& directory, std::string_view name);
+  // SameFile for names in two directories: where one of them is not there
+  // yet, the same directory and the same name whatever its case.
+  static bool SameFileAt(const std::string& directoryA, std::string_view nameA,
+                         const std::string& directoryB, std::string_view nameB);
 
   // The data directory of an installed program (share/olm-logger beside its
   // bin/), else that of the build tree.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The ADIF file of the command-line converter read by another program's
 # reader: adif-parser-ts from the npm registry (installed once into the build
-# folder). It must find the standard's header fields and the contest exchange
-# with their values, beside the fields written before. Skipped (77) where npm
+# folder). It must find the standard's header fields, the contest exchange and
+# the contest and station of each record with their values, beside the fields
+# written before. Skipped (77) where npm
 # or the package cannot be had.
 set -euo pipefail
 build=$(dirname "$(realpath "$1")")
@@ -17,7 +18,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-log=$'START-OF-LOG: 2.0\r\nCONTEST: OLM INTERNATIONAL DX CONTEST\r\nCALLSIGN: DL1ABC\r\n'
+log=$'START-OF-LOG: 2.0\r\nCREATED-BY: VELTOR software\r\nCONTEST: OLM INTERNATIONAL DX CONTEST\r\n'
+log+=$'CALLSIGN: DL1ABC\r\nCATEGORY: SOAB-MIX\r\n'
 log+=$'QSO: 14025 CW 2027-05-01 1234 DL1ABC        599 001    F5ABC         599 007    1  F      \r\n'
 log+=$'QSO: 21000 SB 2027-05-01 1235 DL1ABC        59  002    I2XYZ         59  MI     3  I    MI\r\n'
 printf '%s' "$log" >"$work/DL1ABC.log"
@@ -45,6 +47,11 @@ expect('SRX_STRING', province.srx_string, 'MI');
 expect('STATE', province.state, 'MI');
 expect('QTH', province.qth, 'MI');
 expect('MODE', province.mode, 'SSB');
+for (const r of adif.records) {
+  expect('CONTEST_ID', r.contest_id, 'OLM-INTERNATIONAL-DX-CONTEST');
+  expect('STATION_CALLSIGN', r.station_callsign, 'DL1ABC');
+  expect('OPERATOR', r.operator, 'DL1ABC');
+}
 for (const r of adif.records) {
   if (r.stx !== undefined && !/^\d+$/.test(r.stx)) problems.push(`STX is no Integer: ${r.stx}`);
   if (r.srx !== undefined && !/^\d+$/.test(r.srx)) problems.push(`SRX is no Integer: ${r.srx}`);

@@ -33,7 +33,12 @@ t send-keys -t e2e Enter
 wait_for 'COM4'
 # No keyer port: the keyer's own test maps one to a pseudo-terminal.
 t send-keys -t e2e End Enter
+# The power a submission names, asked once and kept beside OLM.ini.
+wait_for 'POWER:'
+t send-keys -t e2e Down Enter
 wait_for 'SENT NR:'
+screen | grep -q 'POWER: LOW' || fail "the chosen power is not shown"
+grep -q '^POWER=LOW' "$work/Station.ini" || fail "the power is not kept"
 screen | grep -q 'QSO: 0 QSOs in DL1ABC log' || fail "no word on the new log"
 screen | grep -q 'CATEGORY: SOAB-SSB' || fail "the chosen category is not shown"
 screen | grep -q 'CW PORT: NONE' || fail "the keyer port is not NONE"
@@ -77,6 +82,7 @@ screen | grep -q 'READY>' || fail "no shell prompt after the exit"
 written=$(t capture-pane -p -J -t e2e | grep '^Written: ' || true)
 [ "$written" = "Written: the working log $work/DL1ABC.LOG and the log to submit $work/DL1ABC.cbr" ] ||
   fail "the shell is not told which logs were written: $written"
+grep -q $'^CATEGORY-POWER: LOW\r$' "$work/DL1ABC.cbr" || fail "the submission names no power"
 
 # A restart offers the previous set-up; Ctrl+ENTER (Ctrl+J) takes it whole.
 t send-keys -t e2e "clear; $logger; echo EXIT=\$?" Enter

@@ -44,9 +44,9 @@ start_shell() {
 }
 
 # A first start of DL1ABC from the memory window to the screen of the sent
-# number; the keys given move to the logging mode and the keyer port chosen
-# (none: the defaults).
-first_setup() {  # [logging mode keys] [port keys]
+# number; the keys given move to the logging mode, the keyer port and the
+# power chosen (none: the defaults). Practice (CW_PLAY, "Up") is asked no power.
+first_setup() {  # [logging mode keys] [port keys] [power keys]
   t send-keys -t e2e Space
   wait_for 'CALLSIGN:'
   screen | grep -q 'IS NOT FOUND' && fail "the data is not found"
@@ -61,6 +61,10 @@ first_setup() {  # [logging mode keys] [port keys]
   t send-keys -t e2e ${1:-} Enter
   wait_for 'COM4'
   t send-keys -t e2e ${2:-} Enter
+  if [ "${1:-}" != Up ]; then
+    wait_for 'POWER:'
+    t send-keys -t e2e ${3:-} Enter
+  fi
   wait_for 'SENT NR:'
 }
 

@@ -25,7 +25,10 @@ std::string LogFile(const std::vector<std::string>& qsoLines, bool withTrailer) 
       "NAME: Hans Muster\r\nE-MAIL: dl1abc@example.org\r\nADDRESS: Hauptstrasse 1\r\n"
       "ADDRESS: 12345 Musterstadt\r\nADDRESS: \r\nEQUIPMENT: \r\nANTENNAE: \r\nSOAPBOX: \r\n";
   for (const auto& line : qsoLines) text += line + "\r\n";
-  if (withTrailer) text += "END-OF-LOG:\r\n\r\n                SCORE TABLE\r\nFINAL SCORE: 1\r\n";
+  if (withTrailer)
+    text +=
+        "END-OF-LOG:\r\n\r\n                SCORE TABLE\r\nFINAL SCORE: 1\r\nCATEGORY-POWER: "
+        "LOW\r\n";
   return text;
 }
 
