@@ -253,7 +253,11 @@ ScreenExit RunCwPortScreen(Session& session) {
   auto choice = static_cast<std::uint8_t>(Number(s.contest.cwPort));
   ScreenExit exit = RunListScreen(session, list, choice, true);
   s.contest.cwPort = FromNumber<CwPort>(choice);
-  if (exit == ScreenExit::kBack) OpenPane(crt, 4, 18, 24, 24, kBlue, kWhite);
+  if (exit == ScreenExit::kBack) {
+    OpenPane(crt, 4, 18, 24, 24, kBlue, kWhite);
+  } else {
+    WriteAt(crt, 4, 19, "       ", kBlue, kWhite);  // the arrows are the next list's
+  }
   return exit;
 }
 
