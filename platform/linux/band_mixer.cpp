@@ -134,7 +134,7 @@ void BandMixer::Add(const KeyedSignal& signal) {
   signals_.push_back(std::move(p));
   // A signal that needs the band quieter starts once the band's level has
   // fallen: no station is ever heard above the room.
-  const double fallFrames = (gain_ - RoomyGain()) * kGainFallSeconds * rate_;
+  const double fallFrames = (gain_ - HeadroomGain()) * kGainFallSeconds * rate_;
   if (fallFrames > 0)
     signals_.back().left =
         std::max(signals_.back().left, static_cast<std::int64_t>(std::ceil(fallFrames)));
@@ -157,7 +157,7 @@ double BandMixer::Fade(Playing& p) const {
   return fade;
 }
 
-double BandMixer::RoomyGain() const {
+double BandMixer::HeadroomGain() const {
   double levels = 0;
   for (const Playing& p : signals_) levels += std::abs(p.signal.level);
   const double loudest = kOvershoot * levels + noisePeak_;
@@ -221,7 +221,7 @@ void BandMixer::Render(std::int16_t* out, std::size_t frames) {
       untilControl_ = controlFrames_;
     }
     const std::size_t block = std::min({frames - done, untilControl_, tone.size()});
-    const double target = RoomyGain();
+    const double target = HeadroomGain();
     tone_.Render(tone.data(), block);
     for (std::size_t i = 0; i < block; ++i) {
       const double t = static_cast<double>(controlFrames_ - untilControl_ + i) /

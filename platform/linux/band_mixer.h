@@ -74,7 +74,7 @@ class BandMixer {
   // The band's level for what may sound at once: every station on it at its
   // peak and the noise at its loudest stay within the room the sidetone
   // leaves below full scale.
-  double RoomyGain() const;
+  double HeadroomGain() const;
   double SignalSample(Playing& p, double t);
   double NoiseSample();
   void Advance(Playing& p);
@@ -92,7 +92,7 @@ class BandMixer {
   Section filter_[4];
   double noisePeak_ = 0;               // the loudest the noise gets through the filter, by design
   double crash_ = 0, crashDecay_ = 0;  // the static crash now sounding
-  double gain_ = 1;                    // the band's level, moving to RoomyGain()
+  double gain_ = 1;                    // the band's level, moving to HeadroomGain()
   ToneSynth tone_;
 };
 
