@@ -70,7 +70,7 @@ constexpr std::array<Row, 9> kRows = {{
      [](BandConditions& b, int) { b.qrn = !b.qrn; }, nullptr},
     {"QRM", "other stations", [](const BandConditions& b) { return Switch(b.qrm); },
      [](BandConditions& b, int) { b.qrm = !b.qrm; }, nullptr},
-    {"Flutter", "auroral buzz, 1 in 3", [](const BandConditions& b) { return Switch(b.flutter); },
+    {"Flutter", "auroral, 1 in 3", [](const BandConditions& b) { return Switch(b.flutter); },
      [](BandConditions& b, int) { b.flutter = !b.flutter; }, nullptr},
     {"LIDs", "callers' mistakes", [](const BandConditions& b) { return Switch(b.lids); },
      [](BandConditions& b, int) { b.lids = !b.lids; }, nullptr},
