@@ -9,14 +9,19 @@ namespace olm {
 struct BandConditions {
   static constexpr int kMaxActivity = 9;
   static constexpr int kMaxQsbDepthDb = 30;
+  // A fading station sinks from its peak by the depth and rises again once
+  // in this period.
+  static constexpr int kQsbPeriodSeconds = 8;
+  // The first station drawn in a run flutters, and every third after it.
+  static constexpr int kFlutterOneIn = 3;
   static constexpr int kMinBandwidthHz = 300, kMaxBandwidthHz = 1000;
   static constexpr int kMinPitchHz = 300, kMaxPitchHz = 900;
 
   std::uint8_t activity = 1;      // stations calling at once after a CQ, 1..9
-  std::uint8_t qsbDepthDb = 0;    // how deep a station fades; 0: no fading
+  std::uint8_t qsbDepthDb = 0;    // its peak against its deepest fade; 0: no fading
   bool qrn = false;               // static crashes over a band-noise floor
   bool qrm = false;               // another station working near the frequency
-  bool flutter = false;           // an auroral buzz on some stations
+  bool flutter = false;           // an auroral buzz on one station in three
   bool lids = false;              // callers who make mistakes
   std::uint16_t bandwidthHz = 0;  // the receiver's band-pass; 0: none
   std::uint16_t pitchHz = 600;    // the listening pitch: a station zero-beat sounds here

@@ -14,9 +14,11 @@ struct SimulatedCaller {
   FixedText<4> callerSentNumber;  // the exchange as the caller keys it
   std::uint16_t callerToneHz = 0;
   std::uint8_t callerSpeedStep = 0;
-  // On the practice band: where it sounds, how strong, whether it flutters.
+  // On the practice band: where it sounds, how strong, where in the fade
+  // period it peaks (in thousandths of it), whether it flutters.
   std::uint16_t bandPitchHz = 0;
   std::uint8_t levelPercent = 100;
+  std::uint16_t qsbPeakMille = 0;
   bool flutters = false;
   // In a pile-up: a caller who makes mistakes, and how many more calls it
   // makes before it gives up.

@@ -14,6 +14,7 @@ KeyedSignal CallerSignal(const Session& session, const SimulatedCaller& caller,
   signal.pitchHz = caller.bandPitchHz > 0 ? caller.bandPitchHz : caller.callerToneHz;
   signal.level = caller.levelPercent / 100.0;
   signal.qsbDepthDb = band.qsbDepthDb;
+  signal.qsbPhase = caller.qsbPeakMille / 1000.0;
   signal.flutter = caller.flutters;
   return signal;
 }

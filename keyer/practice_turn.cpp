@@ -16,10 +16,14 @@ namespace {
 
 // Every transmission of the turn handed to the band at once after the
 // turn-around, with the QRM of the moment.
-void PlayOnTheBand(Session& session, EntryCycle& cycle, const CallerSource& source,
+void PlayOnTheBand(Session& session, EntryCycle& cycle, CallerSource source,
                    std::vector<PileReply> replies) {
   auto& s = session.state;
-  if (auto qrm = QrmNowAndThen(source, session.platform.random)) replies.push_back(*qrm);
+  source.stationsBefore = s.practice.stationsDrawn;
+  if (auto qrm = QrmNowAndThen(source, session.platform.random)) {
+    ++s.practice.stationsDrawn;
+    replies.push_back(*qrm);
+  }
   CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   s.keyer.pendingCommand = PendingCommand::NONE;
@@ -35,6 +39,7 @@ void PlayPileupTurn(Session& session, EntryCycle& cycle, const CallerSource& sou
       DecidePileupTurn(s.keyer.exchangeState, cycle.caller, cycle.pile, s.entry.callText.View(),
                        source, s.contest.ownCall.View(), session.platform.random);
   s.practice.score.gaveUp += turn.gaveUp;
+  s.practice.stationsDrawn += static_cast<std::uint32_t>(turn.joined);
   if (!turn.replies.empty()) PlayOnTheBand(session, cycle, source, std::move(turn.replies));
 }
 
@@ -43,10 +48,12 @@ void PlayPileupTurn(Session& session, EntryCycle& cycle, const CallerSource& sou
 void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
   const CallerSource source{s.entry.callText.View(), session.dupes, s.practice.simSpeed,
-                            s.practice.band};
+                            s.practice.band, s.practice.stationsDrawn};
   if (s.practice.band.Pileup()) return PlayPileupTurn(session, cycle, source);
+  const bool nobodyYet = cycle.caller.callerCall.Empty();
   FixedText<18> reply = DecideSimulatorTurn(s.keyer.exchangeState, cycle.caller, source,
                                             s.contest.ownCall.View(), session.platform.random);
+  if (nobodyYet && !cycle.caller.callerCall.Empty()) ++s.practice.stationsDrawn;
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
   if (s.practice.band.On()) return PlayOnTheBand(session, cycle, source, {{caller, reply.Str()}});

@@ -86,6 +86,8 @@ void SeedPractice(Session& session, std::uint32_t seed) {
   }
   session.state.practice.runSeed = seed;
   session.platform.random.Seed(seed);
+  // The same seed draws the same stations, fluttering as they did.
+  session.state.practice.stationsDrawn = 0;
   TuneInPracticeBand(session);
 }
 

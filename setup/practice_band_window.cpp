@@ -43,6 +43,10 @@ std::uint16_t Bandwidth(long long hertz) {
                                 BandConditions::kMaxBandwidthHz);
 }
 
+// The rows' texts name the band's constants.
+static_assert(BandConditions::kMaxQsbDepthDb == 30 && BandConditions::kQsbPeriodSeconds == 8);
+static_assert(BandConditions::kFlutterOneIn == 3);
+
 constexpr std::array<Row, 9> kRows = {{
     {"Activity", "1-9 callers", [](const BandConditions& b) { return std::to_string(b.activity); },
      [](BandConditions& b, int d) {
@@ -51,7 +55,7 @@ constexpr std::array<Row, 9> kRows = {{
      [](BandConditions& b, long long n) {
        b.activity = Clamped<std::uint8_t>(n, 1, BandConditions::kMaxActivity);
      }},
-    {"QSB depth", "0-30 dB",
+    {"QSB depth", "0-30 dB, 8 s period",
      [](const BandConditions& b) {
        return b.qsbDepthDb == 0 ? std::string("OFF") : std::to_string(b.qsbDepthDb) + " dB";
      },
@@ -66,7 +70,7 @@ constexpr std::array<Row, 9> kRows = {{
      [](BandConditions& b, int) { b.qrn = !b.qrn; }, nullptr},
     {"QRM", "other stations", [](const BandConditions& b) { return Switch(b.qrm); },
      [](BandConditions& b, int) { b.qrm = !b.qrm; }, nullptr},
-    {"Flutter", "auroral buzz", [](const BandConditions& b) { return Switch(b.flutter); },
+    {"Flutter", "auroral, 1 in 3", [](const BandConditions& b) { return Switch(b.flutter); },
      [](BandConditions& b, int) { b.flutter = !b.flutter; }, nullptr},
     {"LIDs", "callers' mistakes", [](const BandConditions& b) { return Switch(b.lids); },
      [](BandConditions& b, int) { b.lids = !b.lids; }, nullptr},

@@ -10,8 +10,6 @@ namespace {
 constexpr double kQuietFloor = 0.012, kNoisyFloor = 0.05;
 // Callers are heard from this far below a strong signal up to it.
 constexpr int kWeakestPercent = 20;
-// One caller in three comes over an auroral path.
-constexpr int kFlutterOneIn = 3;
 
 }  // namespace
 
@@ -22,6 +20,7 @@ BandSound BandSoundOf(const BandConditions& band, std::uint32_t seed) {
           .staticCrashes = band.qrn,
           .centreHz = static_cast<double>(band.pitchHz),
           .bandwidthHz = static_cast<double>(band.bandwidthHz),
+          .qsbPeriodSeconds = BandConditions::kQsbPeriodSeconds,
           .seed = seed};
 }
 
@@ -33,11 +32,13 @@ std::uint16_t DrawPitch(const BandConditions& band, Random& random) {
       std::max(100, band.pitchHz - spread + random.Next(2 * spread + 1)));
 }
 
-void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, Random& random) {
+void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, std::uint32_t nth,
+                    Random& random) {
   caller.bandPitchHz = DrawPitch(band, random);
   caller.levelPercent =
       static_cast<std::uint8_t>(kWeakestPercent + random.Next(101 - kWeakestPercent));
-  caller.flutters = band.flutter && random.Next(kFlutterOneIn) == 0;
+  caller.qsbPeakMille = static_cast<std::uint16_t>(random.Next(1000));
+  caller.flutters = band.flutter && nth % BandConditions::kFlutterOneIn == 0;
 }
 
 }  // namespace olm

@@ -15,10 +15,12 @@ namespace olm {
 // QRN raises the band-noise floor and adds its crashes.
 BandSound BandSoundOf(const BandConditions& band, std::uint32_t seed);
 
-// Where a caller sounds inside the passband, how strong it is and whether it
-// flutters; drawn only on a band that is on, so that the plain practice draws
-// what it always drew.
-void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, Random& random);
+// Where a caller sounds inside the passband, how strong it is and where it
+// peaks in the fade period; drawn only on a band that is on, so that the
+// plain practice draws what it always drew. Whether it flutters goes by its
+// place among the stations drawn (`nth`, from 0), so that the share is exact.
+void DrawBandSignal(SimulatedCaller& caller, const BandConditions& band, std::uint32_t nth,
+                    Random& random);
 
 // Where in the passband a caller sounds: within a spread of the listening
 // pitch short of the band-pass's edges.

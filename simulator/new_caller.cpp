@@ -69,7 +69,7 @@ std::optional<SimulatedCaller> NewCaller(const CallerSource& source, Random& ran
   caller.callerSentNumber = CutZeros(caller.callerNumber, random);
   caller.callerToneHz = static_cast<std::uint16_t>(400 + random.Next(300));
   caller.callerSpeedStep = static_cast<std::uint8_t>(source.simSpeed - random.Next(10));
-  if (source.band.On()) DrawBandSignal(caller, source.band, random);
+  if (source.band.On()) DrawBandSignal(caller, source.band, source.stationsBefore, random);
   return caller;
 }
 

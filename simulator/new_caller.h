@@ -15,10 +15,11 @@ namespace olm {
 
 // What a new caller is drawn from.
 struct CallerSource {
-  std::string_view typedCall;  // the operator's call field: 3 or more characters are taken
-  const DupeTable& stations;   // else a random entry of these
-  std::uint8_t simSpeed = 14;  // the callers' base speed step
-  BandConditions band = {};    // the band they call on
+  std::string_view typedCall;        // the operator's call field: 3 or more characters are taken
+  const DupeTable& stations;         // else a random entry of these
+  std::uint8_t simSpeed = 14;        // the callers' base speed step
+  BandConditions band = {};          // the band they call on
+  std::uint32_t stationsBefore = 0;  // drawn onto the band this run before this one
 };
 
 // With no caller active, somebody answers 14 times in 15.

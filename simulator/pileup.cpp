@@ -101,17 +101,19 @@ void KeepApart(SimulatedCaller& caller, const std::vector<SimulatedCaller>& pile
 }
 
 // New callers join the pile after a CQ: about as many as the activity says,
-// none twice and none just worked.
-void Join(std::vector<SimulatedCaller>& pile, const SimulatedCaller& worked,
-          const CallerSource& source, Random& random) {
+// none twice and none just worked. Returns how many joined.
+int Join(std::vector<SimulatedCaller>& pile, const SimulatedCaller& worked,
+         const CallerSource& source, Random& random) {
   const int activity = source.band.activity;
   const int wanted = (activity + 1) / 2 + random.Next(activity / 2 + 1);
   CallerSource drawn = source;
   drawn.typedCall = {};  // in a pile-up the callers come from the database
+  int joined = 0;
   for (int n = static_cast<int>(pile.size()); n < wanted; ++n) {
+    drawn.stationsBefore = source.stationsBefore + static_cast<std::uint32_t>(joined);
     for (int attempt = 0; attempt < 3; ++attempt) {
       auto fresh = NewCaller(drawn, random);
-      if (!fresh) return;
+      if (!fresh) return joined;
       if (InPile(pile, fresh->callerCall.View()) ||
           fresh->callerCall == worked.callerCheckCall.View())
         continue;
@@ -119,9 +121,11 @@ void Join(std::vector<SimulatedCaller>& pile, const SimulatedCaller& worked,
       fresh->lid = source.band.lids && random.Next(kLidOneIn) == 0;
       KeepApart(*fresh, pile, source.band, random);
       pile.push_back(*fresh);
+      ++joined;
       break;
     }
   }
+  return joined;
 }
 
 // Every caller of the pile calls again or, out of patience, goes.
@@ -241,7 +245,7 @@ PileTurn DecidePileupTurn(ExchangeState& state, SimulatedCaller& worked,
   if (state == ExchangeState::CQ_SENT) {
     CallAgain(turn, pile, random);
     std::size_t before = pile.size();
-    Join(pile, worked, source, random);
+    turn.joined = Join(pile, worked, source, random);
     for (std::size_t i = before; i < pile.size(); ++i)
       turn.replies.push_back({pile[i], CallingText(pile[i], random), StartOf(random)});
     if (!turn.replies.empty()) state = ExchangeState::CALL_RECEIVED;

@@ -27,11 +27,13 @@ struct PileReply {
 struct PileTurn {
   std::vector<PileReply> replies;
   int gaveUp = 0;  // callers who went away unworked this turn
+  int joined = 0;  // callers drawn onto the band this turn
 };
 
 // In place of DecideSimulatorTurn while the band has a pile-up. `worked` is
 // the station being worked (empty: none yet); `sentCall` is the call the
-// operator sent (the entry's call field).
+// operator sent (the entry's call field); the callers who join are drawn as
+// the stations after `source.stationsBefore`.
 PileTurn DecidePileupTurn(ExchangeState& state, SimulatedCaller& worked,
                           std::vector<SimulatedCaller>& pile, std::string_view sentCall,
                           const CallerSource& source, std::string_view ownCall, Random& random);

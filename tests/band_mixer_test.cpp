@@ -100,28 +100,128 @@ TEST(BandMixer, TwoStationsAtOnceAreCopiedApartAtTheirPitches) {
   EXPECT_FALSE(mixer.Silent());  // the band's noise goes on
 }
 
-TEST(BandMixer, QsbFadesAStationWithinTheSetDepth) {
-  BandMixer mixer(kRate);
-  mixer.SetBand({.on = true, .bandwidthHz = 500, .seed = 3});
-  KeyedSignal fading = Carrier(600, 60);
-  fading.qsbDepthDb = 20;
-  mixer.Add(fading);
-  std::vector<std::int16_t> band = Render(mixer, 60);
-  KeyedSignal steady = Carrier(600, 1);
-  BandMixer plain(kRate);
-  plain.SetBand({.on = true, .bandwidthHz = 500, .seed = 3});
-  plain.Add(steady);
-  const double full = Rms(Render(plain, 1), kRate / 2, kRate);
+// A station's level every 20 ms, against a steady signal of its level.
+std::vector<double> LevelsAgainstSteady(const std::vector<std::int16_t>& samples, double hertz,
+                                        double level) {
+  std::vector<double> levels = test::ToneLevels(samples, hertz, kRate, 20, 20);
+  // A Hann window takes a quarter of the window's samples times the amplitude.
+  const double steady = level * kToneAmplitude * (kRate / 50) / 4;
+  for (double& l : levels) l /= steady;
+  return levels;
+}
 
-  double loudest = 0, weakest = full;
-  for (std::size_t at = kRate; at + kRate / 10 <= band.size(); at += kRate / 10) {
-    double level = Rms(band, at, at + kRate / 10);
-    loudest = std::max(loudest, level);
-    weakest = std::min(weakest, level);
+double Db(double ratio) {
+  return 20 * std::log10(ratio);
+}
+
+TEST(BandMixer, QsbSinksAStationByTheDepthOnceAPeriodAndItsNextTransmissionGoesOn) {
+  // The station peaks a quarter into the 8 s period: at 2 s, its deepest at
+  // 6 s and 14 s.
+  for (double depth : {10.0, 20.0, 30.0}) {
+    BandMixer mixer(kRate);
+    mixer.SetBand({.on = true, .bandwidthHz = 500, .qsbPeriodSeconds = 8, .seed = 3});
+    KeyedSignal fading = Carrier(600, 16);
+    fading.level = 0.5;
+    fading.qsbDepthDb = depth;
+    fading.qsbPhase = 0.25;
+    mixer.Add(fading);
+    std::vector<double> levels = LevelsAgainstSteady(Render(mixer, 16), 600, 0.5);
+    levels.erase(levels.begin(), levels.begin() + 5);  // the filter's start
+    const auto [weakest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_NEAR(*loudest, 1, 0.02) << depth;  // its peak is its level
+    EXPECT_NEAR(Db(*loudest / *weakest), depth, 0.5) << depth;
+    const double deepestAt = 0.1 + 0.02 * static_cast<double>(weakest - levels.begin());
+    EXPECT_NEAR(std::fmod(deepestAt, 8), 6, 0.1) << depth;
+    EXPECT_NEAR(levels[(2 - 0.1) / 0.02], 1, 0.02) << depth;
+    EXPECT_NEAR(Db(levels[(10 - 0.1) / 0.02]), 0, 0.2) << depth;  // peaks again a period on
   }
-  EXPECT_LE(loudest, full * 1.02);
-  EXPECT_GE(weakest, full * std::pow(10.0, -20.0 / 20) * 0.9);
-  EXPECT_LT(weakest, full / 2);  // it does fade, by more than 6 dB
+
+  // The fade is the band's: a transmission of the station begun near its
+  // deepest is that deep, not at its peak as a fresh signal would be.
+  BandMixer mixer(kRate);
+  mixer.SetBand({.on = true, .bandwidthHz = 500, .qsbPeriodSeconds = 8, .seed = 3});
+  KeyedSignal call = Carrier(600, 0.5);
+  call.qsbDepthDb = 20;
+  call.qsbPhase = 0.25;
+  call.startUs = 1'750'000;
+  mixer.Add(call);
+  std::vector<std::int16_t> first = Render(mixer, 5.75);
+  call.startUs = 0;
+  mixer.Add(call);  // four seconds later
+  std::vector<std::int16_t> second = Render(mixer, 0.5);
+  const double peak = test::ToneLevel(first.data() + kRate * 19 / 10, kRate / 10, 600, kRate);
+  const double deep = test::ToneLevel(second.data() + kRate * 2 / 10, kRate / 10, 600, kRate);
+  EXPECT_NEAR(Db(peak / deep), 20, 1);
+}
+
+TEST(BandMixer, FlutterBuzzesAStationManyTimesASecondButNeverAboveItsLevel) {
+  BandMixer mixer(kRate);
+  mixer.SetBand({.on = true, .bandwidthHz = 500, .seed = 8});
+  KeyedSignal buzzing = Carrier(600, 10);
+  buzzing.level = 0.5;
+  buzzing.flutter = true;
+  mixer.Add(buzzing);
+  std::vector<double> levels = LevelsAgainstSteady(Render(mixer, 10), 600, 0.5);
+  levels.erase(levels.begin(), levels.begin() + 5);
+  int dips = 0, weak = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const bool deep = Db(levels[i]) < -10;
+    weak += deep;
+    dips += deep && (i == 0 || Db(levels[i - 1]) >= -10);
+  }
+  EXPECT_LE(*std::max_element(levels.begin(), levels.end()), 1.02);
+  EXPECT_GT(dips, 5 * 10);  // 10 dB down more than five times a second
+  EXPECT_GT(weak, static_cast<int>(levels.size()) / 20);
+}
+
+// The most a turn hands the band at activity 9: nine callers, the station
+// worked and the QRM; here every one at full strength, on one pitch and keyed
+// together, so that their tones add in phase.
+TEST(BandMixer, ElevenStationsAtOnceStayUnderFullScaleBesideTheSidetoneAndKeepTheirToneClean) {
+  auto pileup = [](const BandSound& band) {
+    BandMixer mixer(kRate);
+    mixer.SetBand(band);
+    mixer.SetTone(588);
+    for (int n = 0; n < 11; ++n) {
+      KeyedSignal signal = Station("DL1XYZ 5NN 123", 600, 40);
+      signal.level = 1;
+      signal.qsbDepthDb = 30;
+      signal.flutter = n % 3 == 0;
+      mixer.Add(signal);
+    }
+    return Render(mixer, 5);
+  };
+  auto peak = [](const std::vector<std::int16_t>& samples) {
+    int largest = 0;
+    for (std::int16_t v : samples) largest = std::max(largest, std::abs(int{v}));
+    return largest;
+  };
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    for (double bandwidth : {0.0, 300.0}) {
+      const BandSound band = BandSoundOf({.activity = 9,
+                                          .qsbDepthDb = 30,
+                                          .qrn = true,
+                                          .qrm = true,
+                                          .flutter = true,
+                                          .lids = true,
+                                          .bandwidthHz = static_cast<std::uint16_t>(bandwidth)},
+                                         seed);
+      EXPECT_LT(peak(pileup(band)), 32767) << seed << " " << bandwidth;
+    }
+  }
+  // Without the noise the tones alone: no clipping's harmonics. The third
+  // of the stations' 600 Hz is 40 dB and more below it.
+  const std::vector<std::int16_t> clean = pileup({.on = true, .seed = 1});
+  const double tone = test::ToneLevel(clean.data(), clean.size(), 600, kRate);
+  const double third = test::ToneLevel(clean.data(), clean.size(), 1800, kRate);
+  EXPECT_LT(Db(third / tone), -40);
+
+  // A station alone, on a quiet band, is still as loud as the sidetone.
+  BandMixer alone(kRate);
+  alone.SetBand(BandSoundOf({.qsbDepthDb = 30}, 1));
+  alone.Add(Carrier(600, 1));
+  std::vector<std::int16_t> one = Render(alone, 1);
+  EXPECT_NEAR(peak(one), kToneAmplitude, kToneAmplitude * 0.05);
 }
 
 TEST(BandMixer, StaticCrashesRiseOverTheBandNoise) {

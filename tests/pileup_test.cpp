@@ -168,6 +168,24 @@ TEST(Pileup, ALidCallsOverTheContactWithAnotherStation) {
   EXPECT_TRUE(calledOver);
 }
 
+TEST(Pileup, CallersJoiningFlutterByTheirPlaceAmongTheStationsDrawn) {
+  for (std::uint32_t before : {0u, 2u}) {
+    Pileup p;
+    p.band.activity = 9;
+    p.band.flutter = true;
+    p.source.band = p.band;
+    p.source.stationsBefore = before;
+    PileTurn turn = p.Turn();
+    ASSERT_GE(p.pile.size(), 5u);
+    EXPECT_EQ(turn.joined, static_cast<int>(p.pile.size()));
+    for (std::size_t i = 0; i < p.pile.size(); ++i)
+      EXPECT_EQ(p.pile[i].flutters, (before + i) % 3 == 0) << before << ", caller " << i;
+  }
+  Pileup still;  // flutter off: nobody
+  still.Turn();
+  for (const SimulatedCaller& caller : still.pile) EXPECT_FALSE(caller.flutters);
+}
+
 TEST(Qrm, AnotherStationWorksNearTheFrequencyNowAndThenAndOnlyWithQrmOn) {
   Pileup p;
   for (int turn = 0; turn < 30; ++turn) EXPECT_FALSE(QrmNowAndThen(p.source, p.random));

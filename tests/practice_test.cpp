@@ -300,8 +300,9 @@ TEST(PracticeOnTheBand, TheReplyIsOneSignalAtItsPitchAndTheKeysStillActMeanwhile
     TuneInPracticeBand(s.session());
     s.state().keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
     // DL1XYZ as in the plain practice, then its place in the passband (on
-    // the pitch) and its strength (full).
-    s.Draws({0, 0, 6, 4, 50, 4, 200, 80, 5});
+    // the pitch), its strength (full) and its fade's peak (a quarter into
+    // the period); it sends its call alone.
+    s.Draws({0, 0, 6, 4, 50, 4, 200, 80, 250, 5});
     s.Run("{Wait 180}" + c.keys + "{Wait 20000}");
     EXPECT_TRUE(s.speaker.Band().on) << c.keys;
     EXPECT_EQ(s.speaker.Band().bandwidthHz, 500) << c.keys;
@@ -311,6 +312,7 @@ TEST(PracticeOnTheBand, TheReplyIsOneSignalAtItsPitchAndTheKeysStillActMeanwhile
     EXPECT_EQ(sent.signal.pitchHz, 600) << c.keys;
     EXPECT_EQ(sent.signal.level, 1.0) << c.keys;
     EXPECT_EQ(sent.signal.qsbDepthDb, 10) << c.keys;
+    EXPECT_EQ(sent.signal.qsbPhase, 0.25) << c.keys;
     // After the turn-around, as a bare tone would start; no tone is keyed.
     EXPECT_EQ(sent.atMs, s.state().keyer.pttDelayUnits) << c.keys;
     EXPECT_TRUE(s.speaker.Events().empty()) << c.keys;
@@ -338,6 +340,44 @@ TEST(PracticeOnTheBand, InsDuringTheRepliesGoesToTheExchangeAndSendsItAfter) {
   EXPECT_EQ(s.state().entry.currentField, EntryField::EXCHANGE);
   EXPECT_EQ(Heard(s.speaker, kSidetoneHz, StartUnit(14)), "DL1XYZ 5NN TT1");
   EXPECT_EQ(s.cycle.sentCount, 1);
+}
+
+TEST(PracticeOnTheBand, TheFirstStationOfTheRunFluttersAndEveryThirdAfterIt) {
+  struct Case {
+    BandConditions band;
+    int cqs;
+  };
+  const Case cases[] = {
+      {{.flutter = true, .seed = 5}, 7},  // one caller a CQ, each CQ a new one
+      {{.activity = 4, .qrm = true, .flutter = true, .seed = 5}, 8},  // callers and QRM
+  };
+  for (const Case& c : cases) {
+    PracticeLoop s({"DL1XYZ", "OE3ABC", "F5KLM", "G4RST", "SP9TUV", "OK1AB", "HA5XX", "S51A"});
+    s.session().messages.messages[Number(MessageSlot::CQ)] = "CQ TEST $";
+    s.state().practice.band = c.band;
+    SeedPractice(s.session(), c.band.seed);
+    std::string keys;
+    for (int cq = 0; cq < c.cqs; ++cq) keys += "{F1}{Wait 20000}";
+    s.Run(keys);
+    // The stations in the order they were first heard, which is the order
+    // they were drawn in; each keeps its pitch.
+    std::vector<double> pitches;
+    std::vector<bool> flutters;
+    for (const auto& sent : s.speaker.Transmissions()) {
+      const KeyedSignal& signal = sent.signal;
+      auto known = std::find(pitches.begin(), pitches.end(), signal.pitchHz);
+      if (known != pitches.end()) {
+        EXPECT_EQ(flutters[static_cast<std::size_t>(known - pitches.begin())], signal.flutter);
+        continue;
+      }
+      pitches.push_back(signal.pitchHz);
+      flutters.push_back(signal.flutter);
+    }
+    ASSERT_GE(flutters.size(), 6u) << +c.band.activity;
+    EXPECT_EQ(s.state().practice.stationsDrawn, flutters.size()) << +c.band.activity;
+    for (std::size_t nth = 0; nth < flutters.size(); ++nth)
+      EXPECT_EQ(flutters[nth], nth % 3 == 0) << +c.band.activity << ", station " << nth;
+  }
 }
 
 TEST(PracticeCaller, NobodyAnswersWithAnEmptyTableAndNoCallTyped) {

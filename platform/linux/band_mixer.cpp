@@ -10,14 +10,28 @@ namespace olm {
 
 namespace {
 
-// How fast the fading moves: QSB over seconds, flutter's buzz many times a second.
-constexpr double kQsbCornerHz = 0.12;
+// Flutter's buzz moves many times a second; a station fluttering is at its
+// full level where the fading reaches this (a tenth of the time).
 constexpr double kFlutterCornerHz = 18;
-// QRN: crashes a second, and how long one rings down.
+constexpr double kFlutterFull = 1.5;
+// QRN: crashes a second, how loud one is against the floor's level 1, and how
+// long it rings down.
 constexpr double kCrashesPerSecond = 1.2;
+constexpr double kSoftestCrash = 0.2, kLoudestCrash = 0.8;
 constexpr double kShortestCrashSeconds = 0.01, kLongestCrashSeconds = 0.08;
 // Without a band-pass set, the receiver's wide filter.
 constexpr double kWideCentreHz = 1650, kWideBandwidthHz = 2700;
+
+// Headroom, in a strong station's level (as loud as the sidetone): full
+// scale, less the sidetone's own level, is the band's room. A keyed tone
+// through the band-pass overshoots its level by a few per cent at most, and
+// Gaussian noise stays within six times its RMS (beyond it once in hours).
+constexpr double kBandRoom = 32767 / kToneAmplitude - 1;
+constexpr double kOvershoot = 1.1;
+constexpr double kNoisePeakToRms = 6;
+// The band's level falls within 10 ms when stations come on the air, well
+// before those of a pile-up start calling, and rises again over 200 ms.
+constexpr double kGainFallSeconds = 0.01, kGainRiseSeconds = 0.2;
 
 std::int64_t FramesOf(std::int64_t microseconds, double rate) {
   return std::llround(static_cast<double>(microseconds) * rate / 1e6);
@@ -88,26 +102,66 @@ void BandMixer::SetBand(const BandSound& band) {
                             (k * k + 2 * re * k + m) / a0};
     }
   }
+  // White noise of RMS 1 leaves the filter with the RMS of its impulse
+  // response, which has rung down within a quarter of a second.
+  std::array<Section, 4> impulse = std::to_array(filter_);
+  double energy = 0;
+  for (int n = 0; n < rate_ / 4; ++n) {
+    double y = n == 0 ? 1 : 0;
+    for (Section& s : impulse) y = s.Filter(y);
+    energy += y * y;
+  }
+  const double loudest = band.noiseLevel + (band.staticCrashes ? kLoudestCrash : 0);
+  noisePeak_ = band.on ? kNoisePeakToRms * std::sqrt(energy) * loudest : 0;
 }
 
 void BandMixer::Add(const KeyedSignal& signal) {
   const double controlRate = rate_ / static_cast<double>(controlFrames_);
-  Fading qsb(kQsbCornerHz, controlRate, nextSeed_++);
-  Fading flutter(kFlutterCornerHz, controlRate, nextSeed_++);
   Playing p{.signal = signal,
             .left = FramesOf(signal.startUs, rate_),
             .edge = KeyingEdge(rate_),
-            .qsb = qsb,
-            .flutter = flutter};
+            .flutter = Fading(kFlutterCornerHz, controlRate, nextSeed_++)};
   const double angle = 2 * std::numbers::pi * std::min(signal.pitchHz, rate_ / 2 - 1) / rate_;
   p.turnRe = std::cos(angle);
   p.turnIm = std::sin(angle);
-  p.floorGain = signal.qsbDepthDb > 0 ? std::pow(10.0, -signal.qsbDepthDb / 20) : 1;
+  if (signal.qsbDepthDb > 0) {
+    // Two paths of strengths 1 and s add to 1 + s in phase and to 1 - s
+    // against it: the depth is the ratio of the two.
+    const double ratio = std::pow(10.0, signal.qsbDepthDb / 20);
+    p.secondPath = (ratio - 1) / (ratio + 1);
+  }
+  p.fadeFrom = p.fadeTo = Fade(p);
   signals_.push_back(std::move(p));
+  // A signal that needs the band quieter starts once the band's level has
+  // fallen: no station is ever heard above the room.
+  const double fallFrames = (gain_ - HeadroomGain()) * kGainFallSeconds * rate_;
+  if (fallFrames > 0)
+    signals_.back().left =
+        std::max(signals_.back().left, static_cast<std::int64_t>(std::ceil(fallFrames)));
 }
 
 void BandMixer::StopSignals() {
   for (Playing& p : signals_) p.stopping = true;
+}
+
+double BandMixer::Fade(Playing& p) const {
+  double fade = 1;
+  if (p.secondPath > 0 && band_.qsbPeriodSeconds > 0) {
+    // The two paths' phase turns once a period; in phase at the station's peak.
+    const double periods = static_cast<double>(clock_) / (band_.qsbPeriodSeconds * rate_);
+    const double s = p.secondPath;
+    const double beat = std::cos(2 * std::numbers::pi * (periods - p.signal.qsbPhase));
+    fade = std::sqrt(std::max(0.0, 1 + s * s + 2 * s * beat)) / (1 + s);
+  }
+  if (p.signal.flutter) fade *= std::min(p.flutter.Next(), kFlutterFull) / kFlutterFull;
+  return fade;
+}
+
+double BandMixer::HeadroomGain() const {
+  double levels = 0;
+  for (const Playing& p : signals_) levels += std::abs(p.signal.level);
+  const double loudest = kOvershoot * levels + noisePeak_;
+  return loudest > kBandRoom ? kBandRoom / loudest : 1;
 }
 
 // Moves to the next element when the one keyed is over.
@@ -124,14 +178,12 @@ void BandMixer::Advance(Playing& p) {
   }
 }
 
-double BandMixer::SignalSample(Playing& p, std::size_t frameInBlock) {
+double BandMixer::SignalSample(Playing& p, double t) {
   Advance(p);
   --p.left;
   const double edge = p.edge.Step(p.down && !p.stopping);
   if (edge == 0) return 0;
-  const double t = static_cast<double>(frameInBlock) / static_cast<double>(controlFrames_);
-  const double fading =
-      (p.qsbFrom + (p.qsbTo - p.qsbFrom) * t) * (p.flutterFrom + (p.flutterTo - p.flutterFrom) * t);
+  const double fading = p.fadeFrom + (p.fadeTo - p.fadeFrom) * t;
   const double value = p.signal.level * fading * edge * p.im;
   const double re = p.re * p.turnRe - p.im * p.turnIm;
   p.im = p.re * p.turnIm + p.im * p.turnRe;
@@ -143,7 +195,7 @@ double BandMixer::NoiseSample() {
   double noise = gauss_(noise_) * band_.noiseLevel;
   if (!band_.staticCrashes) return noise;
   if (uniform_(noise_) < kCrashesPerSecond / rate_) {
-    crash_ = 0.3 + 0.9 * uniform_(noise_);
+    crash_ = kSoftestCrash + (kLoudestCrash - kSoftestCrash) * uniform_(noise_);
     double seconds =
         kShortestCrashSeconds + (kLongestCrashSeconds - kShortestCrashSeconds) * uniform_(noise_);
     crashDecay_ = std::exp(-1 / (seconds * rate_));
@@ -155,30 +207,38 @@ double BandMixer::NoiseSample() {
 
 void BandMixer::Render(std::int16_t* out, std::size_t frames) {
   std::array<std::int16_t, 256> tone{};
+  const double fall = 1 / (kGainFallSeconds * rate_), rise = 1 / (kGainRiseSeconds * rate_);
   for (std::size_t done = 0; done < frames;) {
-    const std::size_t block = std::min({frames - done, controlFrames_, tone.size()});
-    for (Playing& p : signals_) {
-      // Rounding would let the phasor's length drift: set it back to 1.
-      const double length = std::sqrt(p.re * p.re + p.im * p.im);
-      p.re /= length;
-      p.im /= length;
-      p.qsbFrom = p.qsbTo;
-      p.flutterFrom = p.flutterTo;
-      if (p.signal.qsbDepthDb > 0) p.qsbTo = std::clamp(p.qsb.Next(), p.floorGain, 1.0);
-      if (p.signal.flutter) p.flutterTo = p.flutter.Next();
+    if (untilControl_ == 0) {
+      for (Playing& p : signals_) {
+        // Rounding would let the phasor's length drift: set it back to 1.
+        const double length = std::sqrt(p.re * p.re + p.im * p.im);
+        p.re /= length;
+        p.im /= length;
+        p.fadeFrom = p.fadeTo;
+        p.fadeTo = Fade(p);
+      }
+      untilControl_ = controlFrames_;
     }
+    const std::size_t block = std::min({frames - done, untilControl_, tone.size()});
+    const double target = HeadroomGain();
     tone_.Render(tone.data(), block);
     for (std::size_t i = 0; i < block; ++i) {
+      const double t = static_cast<double>(controlFrames_ - untilControl_ + i) /
+                       static_cast<double>(controlFrames_);
       double band = 0;
-      for (Playing& p : signals_) band += SignalSample(p, i);
+      for (Playing& p : signals_) band += SignalSample(p, t);
       if (band_.on) {
         band += NoiseSample();
         for (Section& s : filter_) band = s.Filter(band);
       }
+      gain_ = gain_ > target ? std::max(target, gain_ - fall) : std::min(target, gain_ + rise);
       // A station at level 1 is as loud as the sidetone.
-      const double sample = band * kToneAmplitude + tone[i];
+      const double sample = band * gain_ * kToneAmplitude + tone[i];
       out[done + i] = static_cast<std::int16_t>(std::lround(std::clamp(sample, -32767.0, 32767.0)));
     }
+    untilControl_ -= block;
+    clock_ += static_cast<std::int64_t>(block);
     done += block;
   }
   std::erase_if(signals_, [](const Playing& p) { return p.Done(); });

@@ -19,7 +19,8 @@ class BandMixer {
   explicit BandMixer(int sampleRate);
 
   void SetBand(const BandSound& band);
-  // Starts with the next rendered frame, after its own start.
+  // Starts with the next rendered frame, after its own start; or, where the
+  // band's level must fall for it, once it has (10 ms at most).
   void Add(const KeyedSignal& signal);
   // Every signal fades out at once.
   void StopSignals();
@@ -53,9 +54,11 @@ class BandMixer {
     // The tone as a unit phasor turned by one frame's angle each frame: its
     // imaginary part is the sine.
     double re = 1, im = 0, turnRe = 1, turnIm = 0;
-    double floorGain = 0;  // the fading's lowest gain
-    Fading qsb, flutter;
-    double qsbFrom = 1, qsbTo = 1, flutterFrom = 1, flutterTo = 1;
+    // QSB: a second path this strong against the first beats with it.
+    double secondPath = 0;
+    Fading flutter;
+    // The fading (QSB and flutter together) at the last two control points.
+    double fadeFrom = 1, fadeTo = 1;
     bool Done() const;
   };
 
@@ -66,12 +69,20 @@ class BandMixer {
     double Filter(double x);
   };
 
-  double SignalSample(Playing& p, std::size_t frameInBlock);
+  // The fading of a signal at the band's clock, 0..1.
+  double Fade(Playing& p) const;
+  // The band's level for what may sound at once: every station on it at its
+  // peak and the noise at its loudest stay within the room the sidetone
+  // leaves below full scale.
+  double HeadroomGain() const;
+  double SignalSample(Playing& p, double t);
   double NoiseSample();
   void Advance(Playing& p);
 
   double rate_;
   std::size_t controlFrames_;  // frames between two fading values
+  std::size_t untilControl_ = 0;
+  std::int64_t clock_ = 0;  // frames since the mixer began: the fading's time
   BandSound band_;
   std::vector<Playing> signals_;
   std::uint32_t nextSeed_ = 1;
@@ -79,7 +90,9 @@ class BandMixer {
   std::normal_distribution<double> gauss_;
   std::uniform_real_distribution<double> uniform_;
   Section filter_[4];
+  double noisePeak_ = 0;               // the loudest the noise gets through the filter, by design
   double crash_ = 0, crashDecay_ = 0;  // the static crash now sounding
+  double gain_ = 1;                    // the band's level, moving to HeadroomGain()
   ToneSynth tone_;
 };
 

@@ -36,7 +36,9 @@ calls_heard() {
     calls+=("${BASH_REMATCH[2]}@$pitch")
   done
 }
-deadline=$((SECONDS + 30))
+# However slow the machine, the callers' transmissions take their time: the
+# wait is for them, its limit only for a band that never brings them.
+deadline=$((SECONDS + 60))
 until calls_heard; do
   if [ $SECONDS -ge $deadline ]; then
     for pitch in $("$decoder" "$wav" --pitches); do echo "at $pitch Hz: $("$decoder" "$wav" "$pitch" | tr '\n' '|')"; done

@@ -10,42 +10,41 @@ decoder=$(realpath "$3")
 source "$(dirname "$0")/tmux_helpers.bash"
 source "$(dirname "$0")/sound_capture.bash"
 
-# One station in the database, so the caller's call is known; short messages.
+# One station in the database, so the caller's call is known; short messages;
+# a seed, so that the callers' draws are the same in every run: with this one
+# the CQ is answered (without a seed nobody answers once in 15 times). All
+# the band's conditions stay off.
 printf 'DL1XYZ\r\n' >"$work/OLM.DTA"
 printf 'F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\n' >"$work/Texts.lst"
+printf 'SEED=1\r\n' >"$work/Practice.ini"
 
 start_practice
 screen | grep -q 'CW  PLAY' || fail "not in CW practice"
 
-# The station's finished transmissions so far, one a line.
+# The station's finished transmissions so far, one a line: each is printed
+# once most of a second of silence follows it.
 heard() { "$decoder" "$wav" 2>/dev/null || true; }
-wait_heard() {  # count [seconds]
-  local deadline=$((SECONDS + ${2:-20}))
-  while [ $SECONDS -lt $deadline ]; do
-    [ "$(heard | wc -l)" -ge "$1" ] && return 0
+wait_heard() {  # count: generous, as a transmission takes its time at any speed
+  local deadline=$((SECONDS + 60))
+  until [ "$(heard | wc -l)" -ge "$1" ]; do
+    [ $SECONDS -lt $deadline ] || return 1
     sleep 0.5
   done
-  return 1
 }
 
-# F3 sends TU with the sidetone, which makes ALSA write the file: no file
-# means no ALSA here.
+# F3 sends TU with the sidetone, which makes ALSA write the file.
 t send-keys -t e2e F3
 wait_for_capture
-wait_heard 1 10 || fail "the sidetone is not in the capture"
+wait_heard 1 || fail "the sidetone is not in the capture"
 [[ "$(heard | sed -n 1p)" =~ ^(58[3-9]|59[0-3])\ [0-9]+\ TU$ ]] || fail "the sidetone is not TU at 588 Hz: $(heard)"
 
 # Then the sidetone off (Ctrl+S), and the callers two steps slower (Ctrl+F9
 # by the Ctrl+F prefix).
 t send-keys -t e2e C-s C-f c 9 C-f c 9
 
-# A CQ; once in 15 times nobody answers, so it is sent again until somebody
-# does.
-for attempt in 1 2 3 4; do
-  t send-keys -t e2e F1
-  wait_heard 2 15 && break
-  [ "$attempt" -lt 4 ] || fail "nobody answered four CQs; heard: $(heard)"
-done
+# A CQ, answered by the station's call.
+t send-keys -t e2e F1
+wait_heard 2 || fail "nobody answered the CQ; heard: $(heard | tr '\n' '|')"
 first=$(heard | sed -n 2p)
 echo "heard: $first"
 [[ "$first" =~ ^([0-9]+)\ ([0-9]+)\ (DE\ )?DL1XYZ$ ]] || fail "the answer to a CQ is not in the reply table: $first"
@@ -58,7 +57,7 @@ unit=${BASH_REMATCH[2]}
 
 # Its call and the exchange (Ins): it gives its report and number, or asks again.
 t send-keys -t e2e 'DL1XYZ' IC
-wait_heard 3 20 || fail "no answer to the exchange; heard: $(heard)"
+wait_heard 3 || fail "no answer to the exchange; heard: $(heard | tr '\n' '|')"
 second=$(heard | sed -n 3p)
 echo "heard: $second"
 [[ "$second" =~ ^([0-9]+)\ ([0-9]+)\ (.*)$ ]] || fail "unreadable: $second"

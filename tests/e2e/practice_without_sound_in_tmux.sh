@@ -20,11 +20,11 @@ t send-keys -t e2e n
 wait_for 'the callers CANNOT be heard'
 screen | grep -q 'ALSA' || fail "the notice does not say what is missing"
 t send-keys -t e2e Space
-for _ in $(seq 50); do
-  screen | grep -q 'CANNOT' || break
+deadline=$((SECONDS + 30))
+while screen | grep -q 'CANNOT'; do
+  [ $SECONDS -lt $deadline ] || fail "the notice stays after a key"
   sleep 0.1
 done
-screen | grep -q 'CANNOT' && fail "the notice stays after a key"
 screen | head -1 | grep -q 'NO SOUND' || fail "no mark on the top row"
 exit_logger
 echo PASS

@@ -20,26 +20,29 @@ skip() {
   exit 77
 }
 
-# A first start in CW_PLAY without a keyer port, to the main screen.
+# A first start in CW_PLAY without a keyer port, to the main screen; the
+# speed check is answered once, when it shows.
 start_practice() {
   start_shell
   t send-keys -t e2e "env HOME='$home' '$logger'; echo EXIT=\$?" Enter
-  wait_for 'kB of free memory'
+  wait_for 'kB of free memory' 60
   first_setup Up Up
   t send-keys -t e2e Enter
-  for _ in $(seq 50); do
-    screen | grep -q 'checking CW speed' && t send-keys -t e2e n
-    screen | grep -q 'Alt+H = HELP' && break
-    sleep 0.2
-  done
-  wait_for 'Alt+H = HELP'
+  wait_for 'checking CW speed' 60
+  t send-keys -t e2e n
+  wait_for 'Alt+H = HELP' 60
 }
 
-# Once the practice sounds, ALSA writes the file: none means no ALSA here.
+# Once the practice sounds, ALSA writes the file; where it cannot, the logger
+# says that the callers cannot be heard (and why), and keeps NO SOUND on the
+# top row. Waits for the one or the other.
 wait_for_capture() {
-  for _ in $(seq 50); do
-    [ -s "$wav" ] && return 0
-    sleep 0.1
+  local deadline=$((SECONDS + 60))
+  until [ -s "$wav" ]; do
+    if screen | grep -q -e 'CANNOT be heard' -e 'NO SOUND'; then
+      skip "the logger cannot play here: $(screen | grep -m1 -o -e 'ALSA.*' -e 'no ALSA.*')"
+    fi
+    [ $SECONDS -lt $deadline ] || fail "ALSA wrote no capture file, and the logger says nothing"
+    sleep 0.2
   done
-  skip "ALSA wrote no capture file (libasound.so.2 or its configuration is missing)"
 }

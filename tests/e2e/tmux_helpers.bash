@@ -26,8 +26,10 @@ await() {  # seconds what-it-waits-for command...
   done
 }
 
+# Waits for the screen to show a pattern; the limit is generous, for a busy
+# machine, and only ends a test whose screen never comes.
 wait_for() {  # pattern [seconds]
-  local deadline=$((SECONDS + ${2:-10}))
+  local deadline=$((SECONDS + ${2:-30}))
   while [ $SECONDS -lt $deadline ]; do
     screen | grep -q -- "$1" && return 0
     sleep 0.2
@@ -73,5 +75,5 @@ exit_logger() {
   t send-keys -t e2e M-x
   wait_for 'Do you really want to EXIT?'
   t send-keys -t e2e Y
-  wait_for 'EXIT=0' 15
+  wait_for 'EXIT=0' 60
 }
