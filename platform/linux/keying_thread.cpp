@@ -39,12 +39,20 @@ KeyingThread::~KeyingThread() {
   thread_.join();
 }
 
-void KeyingThread::At(std::int64_t monotonicUs, std::function<void()> write) {
+bool KeyingThread::Hand(int stops, std::optional<std::int64_t> fromUs,
+                        std::vector<TimedWrite> writes) {
   {
     std::lock_guard lock(mutex_);
-    edges_.push_back({monotonicUs, std::move(write)});
+    if (fromUs) {
+      // The thread takes an edge this early, and spins to it from there.
+      if (takenUs_ >= *fromUs || clock_.MonotonicUs() >= *fromUs - latenessUs_ - kSpinUs)
+        return false;
+      while (!edges_.empty() && edges_.back().atUs >= *fromUs) edges_.pop_back();
+    }
+    for (TimedWrite& w : writes) edges_.push_back({w.atUs, stops, std::move(w.write)});
   }
   changed_.notify_all();
+  return true;
 }
 
 void KeyingThread::Drop() {
@@ -114,6 +122,8 @@ void KeyingThread::Run() {
                           std::chrono::steady_clock::time_point(std::chrono::microseconds(wake)));
       continue;
     }
+    // Taken: from here on a change of the plan leaves this edge be.
+    takenUs_ = at;
     lock.unlock();
     for (std::int64_t spinFrom = clock_.MonotonicUs();
          clock_.MonotonicUs() < at && clock_.MonotonicUs() - spinFrom < kSpinUs;) {
@@ -124,7 +134,7 @@ void KeyingThread::Run() {
     edges_.pop_front();
     writing_ = true;
     lock.unlock();
-    edge.write();
+    WriteUnlessStoppedSince(edge.stops, edge.write);
     lock.lock();
     writing_ = false;
     changed_.notify_all();
