@@ -11,8 +11,8 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -66,7 +66,7 @@ class KeyingThread {
   SystemClock clock_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Edge> edges_;            // in the order of their moments
+  std::list<Edge> edges_;             // in the order of their moments
   std::int64_t takenUs_ = INT64_MIN;  // the moment of the edge taken last
   bool writing_ = false;
   bool stop_ = false;
