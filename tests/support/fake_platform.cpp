@@ -168,8 +168,9 @@ bool FakeKeyboard::WaitForKey(std::int64_t deadlineMonotonicMs) {
 
 std::uint8_t FakeKeyboard::ReadKey() {
   for (;;) {
-    if (items_.empty()) throw ScriptEnded{};
     if (SettleWaits()) break;
+    // The script may end with the wait just over.
+    if (items_.empty()) throw ScriptEnded{};
     // Waiting for a key lets the time of the wait pass.
     time_.Advance(items_.front().waitMs - (time_.MonotonicMs() - waitStartMs_));
   }
