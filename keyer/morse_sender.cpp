@@ -179,8 +179,10 @@ void MorseSender::Follow(const KeyingRules& rules, const std::function<KeyingInp
 }
 
 void MorseSender::Key(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs) {
-  // After a pause the first element gets its full length.
-  if (clock_.MonotonicUs() - dueUs_ > kLateToleranceUs) dueUs_ = clock_.MonotonicUs();
+  // After a pause the first element gets its full length, and the first edge
+  // is handed over as far ahead as any change of the edges is.
+  const std::int64_t start = clock_.MonotonicUs() + delay_.WriteLeadUs();
+  if (start - dueUs_ > kLateToleranceUs) dueUs_ = start;
   try {
     CheckStops();
     Changes changes{{0, InputsNow(inputs)}};

@@ -108,7 +108,7 @@ class MorseSender {
   // how far ahead the platform takes a change of the edges
   // (Delay::WriteLeadUs).
   static constexpr std::int64_t kPollLeadUs = 3000;
-  // A keying that begins more than this after the last one ended begins now.
+  // A keying that begins more than this after the last one ended begins anew.
   static constexpr std::int64_t kLateToleranceUs = 1000;
 
   // port: null for no keyer lines (the tone and the timing stay); toneHz:
@@ -118,10 +118,10 @@ class MorseSender {
 
   // Fixes the time origin of a message at now.
   void BeginMessage();
-  // Keys what `rules` write, from where the last keying ended (or from now,
-  // after a pause), and returns when it is over; `inputs` says what the keys
-  // have changed. An exception from a wait or from the callback leaves the
-  // lines idle and the sidetone off.
+  // Keys what `rules` write, from where the last keying ended (or, after a
+  // pause, from now and Delay::WriteLeadUs on), and returns when it is over;
+  // `inputs` says what the keys have changed. An exception from a wait or from the callback leaves
+  // the lines idle and the sidetone off.
   void Key(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs);
   // The program was stopped since the message began: nothing more is keyed.
   bool Interrupted() const { return interrupted_; }

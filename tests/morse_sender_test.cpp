@@ -214,9 +214,9 @@ TEST(MorseSender, AChangeTooLateForItsEdgeIsTakenAtTheNextUnit) {
   EXPECT_EQ(k.NowUs(), Ms(240 + 22 + 44));
 }
 
-// Polled 6 ms earlier, as the keying thread asks, the edges and tones fall
-// where they fall on the test platform; keys between units still change the
-// speed and stop the message at the next element.
+// Begun and polled 6 ms earlier, as the keying thread asks, the edges and
+// tones fall where they fall on the test platform; keys between units still
+// change the speed and stop the message at the next element.
 TEST(MorseSender, ALeadForChangesKeysTheSameEdges) {
   using Keyed = std::vector<std::pair<std::int64_t, int>>;
   auto keyed = [](bool ahead) {
@@ -235,9 +235,11 @@ TEST(MorseSender, ALeadForChangesKeysTheSameEdges) {
       plan.Ptt(false);
     });
     k.delay.AwaitWrites();
+    // From the PTT edge: with the lead the message begins that much later.
+    const std::int64_t origin = k.port.Writes().at(1).atUs;
     Keyed out;
-    for (const auto& w : k.port.Writes()) out.emplace_back(w.atUs, w.pattern);
-    for (const auto& e : k.speaker.Events()) out.emplace_back(e.atMs * 1000, -e.hertz);
+    for (const auto& w : k.Written()) out.emplace_back(w.first + k.originUs - origin, w.second);
+    for (const auto& e : k.speaker.Events()) out.emplace_back(e.atMs * 1000 - origin, -e.hertz);
     return out;
   };
   Keyed onTheSpot = keyed(false);
