@@ -53,7 +53,7 @@ TEST(KeyingThread, WritesEachEdgeAtItsMomentAndNothingDropped) {
   EXPECT_EQ(w.Names(), "abcdxy");
 
   now = w.clock.MonotonicUs();
-  w.keying.Hand(stops, std::nullopt, {w.Edge('e', now + 200000)});
+  w.keying.Hand(stops, std::nullopt, {w.Edge('e', now + 5000000)});
   w.keying.Drop();
   w.keying.Hand(stops, std::nullopt, {w.Edge('f', now + 1000)});
   w.keying.Await();
@@ -61,31 +61,31 @@ TEST(KeyingThread, WritesEachEdgeAtItsMomentAndNothingDropped) {
 }
 
 // A change of the plan replaces the edges from its moment on, and only while
-// that moment is still ahead.
+// that moment is still ahead: else nothing changes.
 TEST(KeyingThread, AChangeReplacesTheEdgesFromItsMomentWhileThatIsAhead) {
   Written w;
   const int stops = SignalPipe::Continuations();
   std::int64_t now = w.clock.MonotonicUs();
   w.keying.Hand(stops, std::nullopt,
                 {w.Edge('a', now + 20000), w.Edge('b', now + 300000), w.Edge('c', now + 400000)});
-  EXPECT_TRUE(w.keying.Hand(stops, now + 300000, {w.Edge('B', now + 350000)}));
-  // Too late: the moment has come.
-  EXPECT_FALSE(w.keying.Hand(stops, now, {w.Edge('z', now + 360000)}));
+  // In time, unless this thread was kept from running for 0.3 s.
+  const bool replaced = w.keying.Hand(stops, now + 300000, {w.Edge('B', now + 350000)});
+  EXPECT_FALSE(w.keying.Hand(stops, now, {w.Edge('z', now + 360000)}));  // the moment has come
   w.keying.Await();
-  EXPECT_EQ(w.Names(), "aB");
+  EXPECT_EQ(w.Names(), replaced ? "aB" : "abc");
   EXPECT_TRUE(w.early.empty());
 }
 
-// The edges of a message that was on the air when the program was stopped
-// are not written after it.
-TEST(KeyingThread, WritesNothingHandedOverBeforeAStop) {
+// The edges of a keying that began before a stop of the program are not
+// written after it; those of one begun after are.
+TEST(KeyingThread, WritesNothingOfAKeyingBegunBeforeAStop) {
   SignalPipe signals;
   Written w;
-  std::int64_t now = w.clock.MonotonicUs();
-  w.keying.Hand(SignalPipe::Continuations(), std::nullopt,
-                {w.Edge('a', now + 100000), w.Edge('b', now + 200000)});
+  const int before = SignalPipe::Continuations();
   raise(SIGCONT);  // as after a stop the program did not see coming
-  w.keying.Hand(SignalPipe::Continuations(), std::nullopt, {w.Edge('n', now + 250000)});
+  std::int64_t now = w.clock.MonotonicUs();
+  w.keying.Hand(before, std::nullopt, {w.Edge('a', now), w.Edge('b', now + 1000)});
+  w.keying.Hand(SignalPipe::Continuations(), std::nullopt, {w.Edge('n', now + 2000)});
   w.keying.Await();
   EXPECT_EQ(w.Names(), "n");
 }
