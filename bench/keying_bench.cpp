@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -45,7 +47,9 @@ std::string_view Message() {
   return SmokeRun() ? "TEST" : "CQ CQ TEST DE DL1ABC DL1ABC TEST K";
 }
 
-// The program's waits, with its keying thread or without one.
+// The program's waits, with its keying thread (as the terminal hands it the
+// edges) or without one: then the main thread writes each edge when it sleeps
+// past its moment.
 class SystemDelay : public Delay {
  public:
   SystemDelay(Clock& clock, KeyingThread* keying) : clock_(clock), keying_(keying) {}
@@ -54,26 +58,43 @@ class SystemDelay : public Delay {
   }
   void SleepUntil(std::int64_t monotonicMs) override { SleepUntilUs(monotonicMs * 1000); }
   void SleepUntilUs(std::int64_t monotonicUs) override {
-    while (!SleepUntilMonotonicUs(monotonicUs)) {
+    for (; !pending_.empty() && pending_.front().atUs <= monotonicUs; pending_.pop_front()) {
+      SleepTo(pending_.front().atUs);
+      pending_.front().write();
     }
+    SleepTo(monotonicUs);
   }
-  void WriteAt(std::int64_t monotonicUs, std::function<void()> write) override {
-    if (keying_ == nullptr) return Delay::WriteAt(monotonicUs, std::move(write));
-    keying_->At(monotonicUs, std::move(write));
+  bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                  std::vector<TimedWrite> writes) override {
+    if (keying_ != nullptr) return keying_->Hand(stops, fromUs, std::move(writes));
+    if (fromUs) {
+      if (clock_.MonotonicUs() >= *fromUs) return false;
+      while (!pending_.empty() && pending_.back().atUs >= *fromUs) pending_.pop_back();
+    }
+    for (TimedWrite& w : writes) pending_.push_back(std::move(w));
+    return true;
   }
   std::int64_t WriteLeadUs() const override {
     return keying_ != nullptr ? KeyingThread::kLeadUs : 0;
   }
   void DropWrites() override {
     if (keying_ != nullptr) keying_->Drop();
+    pending_.clear();
   }
   void AwaitWrites() override {
     if (keying_ != nullptr) keying_->Await();
+    if (!pending_.empty()) SleepUntilUs(pending_.back().atUs);
   }
 
  private:
+  static void SleepTo(std::int64_t us) {
+    while (!SleepUntilMonotonicUs(us)) {
+    }
+  }
+
   Clock& clock_;
   KeyingThread* keying_;
+  std::deque<TimedWrite> pending_;
 };
 
 // Every core busy with a program of its own, for as long as this lives.

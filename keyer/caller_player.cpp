@@ -20,11 +20,25 @@ CallerPlayer::CallerPlayer(Session& session, EntryCycle& cycle, KeysBetweenUnits
           },
           cycle.caller.callerToneHz) {}
 
-void CallerPlayer::PlayCallerCharacter(int code) {
+void CallerPlayer::Key(const KeyingRules& rules) {
+  auto& k = session_.state.keyer;
+  sender_.Key(rules, [&k] {
+    KeyingInputs in;
+    in.stop = k.stopRequested;
+    return in;
+  });
+  if (sender_.Interrupted()) k.stopRequested = true;
+}
+
+void CallerPlayer::Wait(int milliseconds) {
+  Key([milliseconds](KeyingPlan& plan) { plan.Wait(milliseconds, false); });
+}
+
+void CallerPlayer::PlayCallerCharacter(KeyingPlan& plan, int code) {
+  // The station's speed does not change while it replies.
   KeyEntryCharacter(
-      session_, sender_, code,
-      [this] { return session_.speeds.unitDelay[caller_.callerSpeedStep]; }, [] { return true; },
-      true, keys_, keyed_);
+      session_, plan, code, [this] { return session_.speeds.unitDelay[caller_.callerSpeedStep]; },
+      [] { return true; }, true, keys_, keyed_);
 }
 
 namespace {
@@ -43,19 +57,22 @@ void CallerPlayer::PlayOnTheBand(const std::vector<KeyedSignal>& signals) {
     lengthUs = std::max(lengthUs, signal.LengthUs());
   }
   const auto lengthMs = static_cast<int>((lengthUs + 999) / 1000);
-  for (int waited = 0; waited < lengthMs;) {
-    const int step = std::min(kKeyLookMs, lengthMs - waited);
-    sender_.Wait(step, true);
-    waited += step;
-    if (keyed_ != Reaction::NONE && keys_.showChanges) keys_.showChanges(keyed_);
-    keyed_ = Reaction::NONE;
-    ClockTick(session_);
-    if (sender_.Interrupted()) session_.state.keyer.stopRequested = true;
-    if (session_.state.keyer.stopRequested) {
-      speaker.StopTransmissions();
-      return;
+  Key([this, lengthMs, &speaker](KeyingPlan& plan) {
+    for (int waited = 0; waited < lengthMs;) {
+      const int step = std::min(kKeyLookMs, lengthMs - waited);
+      plan.Wait(step, true);
+      waited += step;
+      plan.Then([this] {
+        if (keyed_ != Reaction::NONE && keys_.showChanges) keys_.showChanges(keyed_);
+        keyed_ = Reaction::NONE;
+        ClockTick(session_);
+      });
+      if (plan.In().stop) {
+        plan.Then([&speaker] { speaker.StopTransmissions(); });
+        return;
+      }
     }
-  }
+  });
 }
 
 }  // namespace olm

@@ -21,11 +21,16 @@ class CallerPlayer {
   CallerPlayer(const CallerPlayer&) = delete;
   CallerPlayer& operator=(const CallerPlayer&) = delete;
 
+  // Plays what `rules` write (see KeyingRules), the whole of it handed to the
+  // platform at once; the plan's only input is the stop request. A reply cut
+  // by a stop of the program ends with the stop requested.
+  void Key(const KeyingRules& rules);
   // Waits on the reply's schedule without looking at the keys.
-  void Wait(int milliseconds) { sender_.Wait(milliseconds, false); }
-  // One character at the station's speed step, heard whatever the sidetone
-  // switch says; a waiting key is handled after every unit.
-  void PlayCallerCharacter(int code);
+  void Wait(int milliseconds);
+  // On the plan of Key: one character at the station's speed step, heard
+  // whatever the sidetone switch says; a waiting key is handled after every
+  // unit.
+  void PlayCallerCharacter(KeyingPlan& plan, int code);
   // The signals handed to the practice band at once, each playing by itself;
   // waits until the last is over, handling a waiting key every few
   // milliseconds. Esc fades them all out.

@@ -29,18 +29,19 @@ class Keyer {
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
 
-  // The speed step the next unit is keyed at. A speed key pressed while
-  // sending moves it to the new speedStep.
-  std::uint8_t current;
-
+  // Keys what `rules` write (see KeyingRules), the whole of it handed to the
+  // platform at once. The plan's inputs are the operator's speed and speed
+  // keys, the sidetone switch and the stop request, and what `more` adds.
+  // A message cut by a stop of the program ends with the stop requested.
+  void Key(const KeyingRules& rules, const std::function<void(KeyingInputs&)>& more = {});
   // PTT on (key up) or off.
-  void Ptt(bool on) { sender_.Ptt(on); }
+  void Ptt(bool on);
   // Waits on the message's schedule without looking at the keys.
-  void Wait(int milliseconds) { sender_.Wait(milliseconds, false); }
-  // One character at `current`; codes outside the Morse table give nothing, a
-  // code without a pattern the character gap. With pollKeys, a waiting key is
-  // handled after each unit.
-  void SendCharacter(int code, bool pollKeys);
+  void Wait(int milliseconds);
+  // On the plan of Key: one character at the speed in force; codes outside
+  // the Morse table give nothing, a code without a pattern the character gap.
+  // With pollKeys, a waiting key is handled after each unit.
+  void SendCharacter(KeyingPlan& plan, int code, bool pollKeys);
   // The keyboard sender's character at speedStep: no key polling, no clock.
   void SendCharacterUnpolled(int code);
 
@@ -48,14 +49,15 @@ class Keyer {
   Session& session_;
   KeysBetweenUnits keys_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
+  int speedChanges_ = 0;             // speed keys handled meanwhile
   MorseSender sender_;
 };
 
-// One character of the entry's station on `sender`, at the unit `unitMs`
-// gives before every unit and sounded while `sound` says so: the clock ticks
-// after its elements. `keyed` gathers what the keys handled between units
-// changed; once the character is out `keys` shows it and it is emptied.
-void KeyEntryCharacter(Session& session, MorseSender& sender, int code,
+// On `plan`: one character of the entry's station at the unit `unitMs` gives
+// before every unit and sounded while `sound` says so; the clock ticks after
+// its elements. `keyed` gathers what the keys handled between units changed;
+// once the character is out `keys` shows it and it is emptied.
+void KeyEntryCharacter(Session& session, KeyingPlan& plan, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
                        bool pollKeys, const KeysBetweenUnits& keys, Reaction& keyed);
 

@@ -67,9 +67,61 @@ void NoteMessageKind(Session& session, EntryCycle& cycle, std::string_view text)
   }
 }
 
-void SendTyped(Session& session, Keyer& keyer, Subject subject, std::string& buffer,
-               bool pollKeys) {
+// The message's rules on the plan: the marks move the speed in force, "@" is
+// the station as the keys have left it, read afresh for each character.
+void KeyTyped(Session& session, Keyer& keyer, KeyingPlan& plan, const std::string& buffer,
+              bool pollKeys) {
+  const auto& units = session.speeds.unitDelay;
+  // The plain words after the first: half-baud goes six steps faster than the
+  // operator's speed as it stands, so a speed key pressed meanwhile holds.
+  auto wordStep = [&plan]() -> std::uint8_t {
+    std::uint8_t step = plan.In().speedStep;
+    return plan.In().halfBaud && step > kSpeedShift ? step - kSpeedShift : step;
+  };
+  for (std::size_t i = 0; i < buffer.size() && !plan.In().stop; ++i) {
+    char c = buffer[i];
+    char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
+    if (c == ' ') {
+      plan.SetCurrent(plan.In().speedStep);
+      plan.Wait(2 * units[plan.Current()], false);
+      if (next != '+' && next != '-') plan.SetCurrent(wordStep());
+    } else if (c == '@') {
+      // Read afresh for each character: a correction typed meanwhile goes out.
+      for (std::size_t k = 0; k < plan.In().station.size() && !plan.In().stop; ++k)
+        keyer.SendCharacter(plan, plan.In().station[k], pollKeys);
+    } else if (c == '#' || c == '$') {
+      if (i > 0 && buffer[i - 1] == ' ') plan.SetCurrent(plan.In().speedStep);
+    } else if (c == '+') {
+      plan.SetCurrent(plan.Current() > kSpeedShift ? plan.Current() - kSpeedShift : 1);
+    } else if (c == '-') {
+      plan.SetCurrent(plan.Current() <= kSpeedCount - kSpeedShift ? plan.Current() + kSpeedShift
+                                                                  : kSpeedCount);
+    } else if (KeyedAsMorse(c)) {
+      keyer.SendCharacter(plan, c, pollKeys);
+      if (next == ' ') plan.SetCurrent(plan.In().speedStep);
+    }
+  }
+}
+
+// A queued message, or the closing message of a contact closed meanwhile,
+// follows without dropping PTT; a queued Enter in GOLD sends nothing, so PTT
+// drops.
+bool Followed(const ProgramState& s, const EntryCycle& cycle) {
+  return cycle.closing.message.has_value() ||
+         (s.keyer.pendingCommand != PendingCommand::NONE &&
+          !(s.keyer.pendingCommand == PendingCommand::ENTER &&
+            s.keyer.settings.sendingStyle == SendingStyle::GOLD));
+}
+
+void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollKeys,
+          Subject subject) {
   auto& s = session.state;
+  const std::string typed(text.substr(0, kMessageBuffer));
+  // A paper log is typed in after the event: nothing goes on the air.
+  if (typed.empty() || s.contest.loggingMode == LoggingMode::WRITELOG) return;
+  // Expanded before PTT: the whole message goes to the keying at once.
+  std::string buffer = typed;
+  ExpandMarks(s, subject, buffer);
   // A contact closed while this message goes out is still what it is about:
   // from then on "@" is the call it was logged with, whatever is logged
   // after it.
@@ -81,59 +133,24 @@ void SendTyped(Session& session, Keyer& keyer, Subject subject, std::string& buf
     if (!closedCall.empty()) return closedCall;
     return s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
   };
-  // The plain words after the first: half-baud goes six steps faster than the
-  // operator's speed as it stands, so a speed key pressed meanwhile holds.
-  auto wordStep = [&s]() -> std::uint8_t {
-    std::uint8_t step = s.keyer.settings.speedStep;
-    return s.keyer.halfBaud && step > kSpeedShift ? step - kSpeedShift : step;
-  };
-  for (std::size_t i = 0; i < buffer.size() && !s.keyer.stopRequested; ++i) {
-    char c = buffer[i];
-    char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
-    if (c == ' ') {
-      keyer.current = s.keyer.settings.speedStep;
-      keyer.Wait(2 * session.speeds.unitDelay[keyer.current]);
-      if (next != '+' && next != '-') keyer.current = wordStep();
-    } else if (c == '@') {
-      // Read afresh for each character: a correction typed meanwhile goes out.
-      for (std::size_t k = 0; k < station().size() && !s.keyer.stopRequested; ++k)
-        keyer.SendCharacter(station()[k], pollKeys);
-    } else if (c == '#' || c == '$') {
-      if (i > 0 && buffer[i - 1] == ' ') keyer.current = s.keyer.settings.speedStep;
-    } else if (c == '+') {
-      keyer.current = keyer.current > kSpeedShift ? keyer.current - kSpeedShift : 1;
-    } else if (c == '-') {
-      keyer.current =
-          keyer.current <= kSpeedCount - kSpeedShift ? keyer.current + kSpeedShift : kSpeedCount;
-    } else if (KeyedAsMorse(c)) {
-      keyer.SendCharacter(c, pollKeys);
-      if (next == ' ') keyer.current = s.keyer.settings.speedStep;
-    }
-  }
-}
-
-void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollKeys,
-          Subject subject) {
-  auto& s = session.state;
-  std::string buffer(text.substr(0, kMessageBuffer));
-  // A paper log is typed in after the event: nothing goes on the air.
-  if (buffer.empty() || s.contest.loggingMode == LoggingMode::WRITELOG) return;
+  const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
   Keyer keyer(session, KeysWhileSending(session, cycle));
-  keyer.Ptt(true);
-  keyer.Wait(s.keyer.pttDelayUnits);
-  NoteMessageKind(session, cycle, buffer);
-  s.keyer.pendingCommand = PendingCommand::NONE;
-  ExpandMarks(s, subject, buffer);
-  SendTyped(session, keyer, subject, buffer, pollKeys);
+  keyer.Key(
+      [&](KeyingPlan& plan) {
+        plan.Ptt(true);
+        plan.Wait(pttDelay, false);
+        plan.Then([&] {
+          NoteMessageKind(session, cycle, typed);
+          s.keyer.pendingCommand = PendingCommand::NONE;
+        });
+        KeyTyped(session, keyer, plan, buffer, pollKeys);
+        if (!plan.In().pttStays) plan.Ptt(false);
+      },
+      [&](KeyingInputs& in) {
+        in.station = station();
+        in.pttStays = Followed(s, cycle);
+      });
   session.platform.speaker.NoSound();
-  // A queued message, or the closing message of a contact closed meanwhile,
-  // follows without dropping PTT; a queued Enter in GOLD sends nothing, so
-  // PTT drops.
-  bool followed =
-      cycle.closing.message.has_value() || (s.keyer.pendingCommand != PendingCommand::NONE &&
-                                            !(s.keyer.pendingCommand == PendingCommand::ENTER &&
-                                              s.keyer.settings.sendingStyle == SendingStyle::GOLD));
-  if (!followed) keyer.Ptt(false);
 }
 
 }  // namespace

@@ -10,34 +10,33 @@ int ElementUnits(char element) {
 
 }  // namespace
 
-void KeyCharacter(MorseSender& sender, const MorseTable& table, int code,
+void KeyCharacter(KeyingPlan& plan, const MorseTable& table, int code,
                   const CharacterControl& control, bool pollKeys) {
   if (!MorseTable::Covers(code)) return;
   for (char element : table.Pattern(code)) {
-    sender.KeyDown(control.sidetone());
-    for (int unit = 0; unit < ElementUnits(element); ++unit)
-      sender.Wait(control.unitMs(), pollKeys);
-    sender.KeyUp();
-    sender.Wait(control.unitMs(), pollKeys);
-    if (control.stopRequested()) return;
+    plan.KeyDown(control.sidetone());
+    for (int unit = 0; unit < ElementUnits(element); ++unit) plan.Wait(control.unitMs(), pollKeys);
+    plan.KeyUp();
+    plan.Wait(control.unitMs(), pollKeys);
+    if (plan.In().stop) return;
   }
   if (control.afterElements) control.afterElements();
   for (int unit = 0; unit < 2; ++unit) {
-    sender.Wait(control.unitMs(), pollKeys);
-    if (control.stopRequested()) return;
+    plan.Wait(control.unitMs(), pollKeys);
+    if (plan.In().stop) return;
   }
 }
 
-void KeyCharacterUnpolled(MorseSender& sender, const MorseTable& table, int code,
+void KeyCharacterUnpolled(KeyingPlan& plan, const MorseTable& table, int code,
                           const CharacterControl& control) {
   for (char element : table.Pattern(code)) {
-    sender.KeyDown(control.sidetone());
-    sender.Wait(control.unitMs() * ElementUnits(element), false);
-    sender.KeyUp();
-    if (control.stopRequested()) return;
-    sender.Wait(control.unitMs(), false);
+    plan.KeyDown(control.sidetone());
+    plan.Wait(control.unitMs() * ElementUnits(element), false);
+    plan.KeyUp();
+    if (plan.In().stop) return;
+    plan.Wait(control.unitMs(), false);
   }
-  sender.Wait(2 * control.unitMs(), false);
+  plan.Wait(2 * control.unitMs(), false);
 }
 
 }  // namespace olm

@@ -1,8 +1,98 @@
 #include "keyer/morse_sender.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace olm {
+
+namespace {
+
+bool SameEdge(const KeyingStep& a, const KeyingStep& b) {
+  return a.atUs == b.atUs && a.lines == b.lines && a.toneHz == b.toneHz;
+}
+
+// The moment from which the edges of two plans, the same up to step `from`,
+// differ; none when they do not.
+std::optional<std::int64_t> FirstChangedEdge(const std::vector<KeyingStep>& old,
+                                             const std::vector<KeyingStep>& fresh,
+                                             std::size_t from) {
+  auto nextEdge = [](const std::vector<KeyingStep>& steps, std::size_t i) {
+    while (i < steps.size() && steps[i].kind != KeyingStep::Kind::kEdge) ++i;
+    return i;
+  };
+  for (std::size_t i = nextEdge(old, from), j = nextEdge(fresh, from);;
+       i = nextEdge(old, i + 1), j = nextEdge(fresh, j + 1)) {
+    if (i == old.size() && j == fresh.size()) return std::nullopt;
+    if (i == old.size()) return fresh[j].atUs;
+    if (j == fresh.size()) return old[i].atUs;
+    if (!SameEdge(old[i], fresh[j])) return std::min(old[i].atUs, fresh[j].atUs);
+  }
+}
+
+}  // namespace
+
+KeyingPlan::KeyingPlan(const std::vector<Change>& changes, std::int64_t originUs, int toneHz)
+    : changes_(changes),
+      dueUs_(originUs),
+      toneHz_(toneHz),
+      current_(changes.front().inputs.speedStep),
+      speedChanges_(changes.front().inputs.speedChanges) {}
+
+std::uint8_t KeyingPlan::Current() {
+  if (In().speedChanges != speedChanges_) {
+    speedChanges_ = In().speedChanges;
+    current_ = In().speedStep;
+  }
+  return current_;
+}
+
+void KeyingPlan::SetCurrent(std::uint8_t step) {
+  Current();
+  current_ = step;
+}
+
+void KeyingPlan::Add(KeyingStep step) {
+  steps_.push_back(std::move(step));
+  while (change_ + 1 < changes_.size() && changes_[change_ + 1].fromStep <= steps_.size())
+    ++change_;
+}
+
+void KeyingPlan::Edge(LineState lines, std::optional<int> toneHz) {
+  KeyingStep step;
+  step.kind = KeyingStep::Kind::kEdge;
+  step.atUs = dueUs_;
+  step.lines = lines;
+  step.toneHz = toneHz;
+  Add(std::move(step));
+}
+
+void KeyingPlan::Ptt(bool on) {
+  Edge(on ? LineState::kPtt : LineState::kIdle, std::nullopt);
+}
+
+void KeyingPlan::KeyDown(bool sidetone) {
+  Edge(LineState::kKeyDown, sidetone ? std::optional<int>(toneHz_) : std::nullopt);
+}
+
+void KeyingPlan::KeyUp() {
+  Edge(LineState::kPtt, 0);
+}
+
+void KeyingPlan::Wait(int milliseconds, bool poll) {
+  if (milliseconds > 0) dueUs_ += std::int64_t{milliseconds} * 1000;
+  KeyingStep step;
+  step.atUs = dueUs_;
+  step.poll = poll;
+  Add(std::move(step));
+}
+
+void KeyingPlan::Then(std::function<void()> work) {
+  KeyingStep step;
+  step.kind = KeyingStep::Kind::kWork;
+  step.atUs = dueUs_;
+  step.work = std::move(work);
+  Add(std::move(step));
+}
 
 MorseSender::MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
                          std::function<void()> betweenUnits, int toneHz)
@@ -13,26 +103,45 @@ MorseSender::MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort
       betweenUnits_(std::move(betweenUnits)),
       toneHz_(toneHz),
       dueUs_(clock.MonotonicUs()),
-      wokeUs_(dueUs_),
       stops_(delay.StopsSoFar()) {}
 
 void MorseSender::BeginMessage() {
-  dueUs_ = wokeUs_ = clock_.MonotonicUs();
+  dueUs_ = clock_.MonotonicUs();
   stops_ = delay_.StopsSoFar();
   interrupted_ = false;
 }
 
-void MorseSender::MoveIfOverrun() {
-  std::int64_t now = clock_.MonotonicUs();
-  // Late because of work done since the last wake-up: the schedule moves. A
-  // wake-up that was itself late keeps it, so jitter never adds up.
-  if (now - dueUs_ > kLateToleranceUs && now - wokeUs_ > kLateToleranceUs) dueUs_ = now;
+KeyingInputs MorseSender::InputsNow(const std::function<KeyingInputs()>& inputs) const {
+  KeyingInputs now = inputs();
+  // A message cut by a stop of the program ends as if Esc had stopped it.
+  now.stop = now.stop || interrupted_;
+  return now;
 }
 
-void MorseSender::SleepUntil(std::int64_t us) {
-  if (clock_.MonotonicUs() >= us) return;
-  delay_.SleepUntilUs(us);
-  wokeUs_ = clock_.MonotonicUs();
+std::vector<KeyingStep> MorseSender::Plan(const KeyingRules& rules, const Changes& changes) const {
+  KeyingPlan plan(changes, dueUs_, toneHz_);
+  rules(plan);
+  return std::move(plan.steps_);
+}
+
+std::vector<TimedWrite> MorseSender::Writes(const std::vector<KeyingStep>& steps,
+                                            std::int64_t fromUs) const {
+  std::vector<TimedWrite> writes;
+  KeyerPort* port = port_;
+  Speaker& speaker = speaker_;
+  for (const KeyingStep& step : steps) {
+    if (step.kind != KeyingStep::Kind::kEdge || step.atUs < fromUs) continue;
+    writes.push_back({step.atUs, [port, &speaker, lines = step.lines, tone = step.toneHz] {
+                        if (port != nullptr) port->Set(lines);
+                        if (!tone) return;
+                        if (*tone > 0) {
+                          speaker.Sound(*tone);
+                        } else {
+                          speaker.NoSound();
+                        }
+                      }});
+  }
+  return writes;
 }
 
 void MorseSender::LetGo() {
@@ -41,48 +150,61 @@ void MorseSender::LetGo() {
   speaker_.NoSound();
 }
 
-void MorseSender::Edge(LineState state, std::optional<int> toneHz) {
-  if (!interrupted_ && delay_.StopsSoFar() != stops_) {
-    interrupted_ = true;
-    LetGo();
+void MorseSender::CheckStops() {
+  if (interrupted_ || delay_.StopsSoFar() == stops_) return;
+  interrupted_ = true;
+  LetGo();
+}
+
+void MorseSender::SleepUntil(std::int64_t us) {
+  if (clock_.MonotonicUs() < us) delay_.SleepUntilUs(us);
+  CheckStops();
+}
+
+void MorseSender::Follow(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs,
+                         Changes& changes, std::vector<KeyingStep>& steps, std::size_t at) {
+  CheckStops();
+  KeyingInputs now = InputsNow(inputs);
+  if (now == changes.back().inputs) return;
+  changes.push_back({at + 1, std::move(now)});
+  std::vector<KeyingStep> fresh = Plan(rules, changes);
+  std::optional<std::int64_t> fromUs = FirstChangedEdge(steps, fresh, at + 1);
+  if (fromUs && !interrupted_ && !delay_.HandWrites(stops_, fromUs, Writes(fresh, *fromUs))) {
+    // Too late for the edge that changes: the plan stands, and the change is
+    // taken at the next step.
+    changes.pop_back();
+    return;
   }
-  if (interrupted_) return;
-  MoveIfOverrun();
-  KeyerPort* port = port_;
-  Speaker& speaker = speaker_;
-  delay_.WriteAt(dueUs_, [port, state, &speaker, toneHz] {
-    if (port != nullptr) port->Set(state);
-    if (!toneHz) return;
-    if (*toneHz > 0) {
-      speaker.Sound(*toneHz);
-    } else {
-      speaker.NoSound();
-    }
-  });
+  steps = std::move(fresh);
 }
 
-void MorseSender::Ptt(bool on) {
-  Edge(on ? LineState::kPtt : LineState::kIdle, std::nullopt);
-}
-
-void MorseSender::KeyDown(bool sidetone) {
-  Edge(LineState::kKeyDown, sidetone ? std::optional<int>(toneHz_) : std::nullopt);
-}
-
-void MorseSender::KeyUp() {
-  Edge(LineState::kPtt, 0);
-}
-
-void MorseSender::Wait(int milliseconds, bool poll) {
-  if (milliseconds > 0) dueUs_ += std::int64_t{milliseconds} * 1000;
+void MorseSender::Key(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs) {
+  // After a pause the first element gets its full length, and the first edge
+  // is handed over as far ahead as any change of the edges is.
+  const std::int64_t start = clock_.MonotonicUs() + delay_.WriteLeadUs();
+  if (start - dueUs_ > kLateToleranceUs) dueUs_ = start;
   try {
-    if (poll && betweenUnits_) {
-      // Before the edge is handed over, so that both are done in time.
-      SleepUntil(dueUs_ - kPollLeadUs - delay_.WriteLeadUs());
-      betweenUnits_();
+    CheckStops();
+    Changes changes{{0, InputsNow(inputs)}};
+    std::vector<KeyingStep> steps = Plan(rules, changes);
+    if (steps.empty()) return;
+    if (!interrupted_) delay_.HandWrites(stops_, std::nullopt, Writes(steps, dueUs_));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].kind == KeyingStep::Kind::kUnit && steps[i].poll && betweenUnits_) {
+        // Before the edge that follows is due, so that a change of it is in time.
+        SleepUntil(steps[i].atUs - kPollLeadUs - delay_.WriteLeadUs());
+        betweenUnits_();
+      } else if (steps[i].kind == KeyingStep::Kind::kWork) {
+        SleepUntil(steps[i].atUs - delay_.WriteLeadUs());
+        // A copy: what the work changes may make the plan again.
+        std::function<void()> work = steps[i].work;
+        work();
+      } else {
+        continue;
+      }
+      Follow(rules, inputs, changes, steps, i);
     }
-    MoveIfOverrun();
-    // The edge that follows is handed over this far ahead of its moment.
+    dueUs_ = steps.back().atUs;
     SleepUntil(dueUs_ - delay_.WriteLeadUs());
   } catch (...) {
     // The program is on its way out (a signal, a fatal error, the exit): the

@@ -1,24 +1,28 @@
 // The keying engine: puts the key and PTT lines and the sidetone through their
 // edges on a schedule of Morse units.
 //
-// The start of a message fixes a time origin; each edge is then due at the
-// origin plus the units waited since, and the engine sleeps until that
-// instant on the monotonic clock. Work done between units (key polling, clock
-// ticks, redraws) therefore does not stretch the code. The between-units
-// callback runs a little before a unit ends, so that the edge which follows
-// is on time: a key pressed in the last few milliseconds of a unit is taken at
-// the end of the next one. When the work of the callback or of the caller
-// runs more than a millisecond past a due time (an overrun), the schedule
-// moves to the late moment: the elements after it keep their full length
-// rather than being cut short to catch up. A wake-up that the system delivers
-// late keeps the schedule, so such jitter never adds up. A message that was on
-// the air when the program was stopped (job control) does not go on after
-// it: from the next edge the lines stay idle and the tone off.
+// The rules of what is keyed (a character, a message with its marks) write
+// its steps on a plan: the edges, the units between them, and the work that is
+// the main thread's (the clock refresh, a redraw). The whole plan goes to the
+// platform at once, each edge due at the origin plus the units before it, so
+// that no edge waits for the main thread. The engine then walks the plan on
+// the main thread: shortly before each polled unit ends it runs the
+// between-units callback, and it does the plan's work at its moments. The
+// rules read what the keys may change (the speed, a stop, the other station's
+// call) from the plan's inputs, never from the state: when a key has changed
+// them, the plan is made again with them from the step after the key, and the
+// edges that came out different replace the old ones; when their moment is too
+// near, the old plan goes on and the change is taken at the next step. A
+// message that was on the air when the program was stopped (job control) does
+// not go on after it: the platform writes none of its edges after the stop,
+// and the engine leaves the lines idle and the tone off.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/keyer_port.h"
@@ -28,12 +32,83 @@ namespace olm {
 
 inline constexpr int kSidetoneHz = 588;
 
+// What the keys may change while something is keyed.
+struct KeyingInputs {
+  std::uint8_t speedStep = 0;  // the operator's speed
+  int speedChanges = 0;        // speed keys pressed so far: each sets the speed in force
+  bool halfBaud = false;
+  bool sidetone = false;
+  bool stop = false;
+  std::string station;    // what "@" keys
+  bool pttStays = false;  // a message follows this one: PTT stays on at its end
+  bool operator==(const KeyingInputs&) const = default;
+};
+
+// One step of a plan.
+struct KeyingStep {
+  enum class Kind : std::uint8_t { kEdge, kUnit, kWork };
+  Kind kind = Kind::kUnit;
+  std::int64_t atUs = 0;  // an edge's or a work's moment, a unit's end
+  LineState lines = LineState::kIdle;
+  std::optional<int> toneHz;  // an edge's tone: 0 off, none as it was
+  bool poll = false;          // a unit whose end the callback runs before
+  std::function<void()> work;
+};
+
+// What the rules write their steps on, in the order of time.
+class KeyingPlan {
+ public:
+  // What the keys had changed by this step.
+  const KeyingInputs& In() const { return changes_[change_].inputs; }
+  // The speed step in force: the rules move it, and a speed key sets it to
+  // the operator's speed.
+  std::uint8_t Current();
+  void SetCurrent(std::uint8_t step);
+
+  // PTT on (key up) or off (idle).
+  void Ptt(bool on);
+  // Key down, with the tone when asked.
+  void KeyDown(bool sidetone);
+  // Key up with PTT held; the tone stops.
+  void KeyUp();
+  // The schedule `milliseconds` further on; with `poll` the between-units
+  // callback runs shortly before.
+  void Wait(int milliseconds, bool poll);
+  // Work for the main thread at this moment.
+  void Then(std::function<void()> work);
+
+ private:
+  friend class MorseSender;
+  // The inputs from a step on.
+  struct Change {
+    std::size_t fromStep;
+    KeyingInputs inputs;
+  };
+  KeyingPlan(const std::vector<Change>& changes, std::int64_t originUs, int toneHz);
+  void Edge(LineState lines, std::optional<int> toneHz);
+  void Add(KeyingStep step);
+
+  const std::vector<Change>& changes_;
+  std::size_t change_ = 0;  // the one in force
+  std::vector<KeyingStep> steps_;
+  std::int64_t dueUs_;
+  int toneHz_;
+  std::uint8_t current_;
+  int speedChanges_;  // as last seen
+};
+
+// The rules are run again whenever the plan is made again: they read only
+// the plan's inputs and what does not change meanwhile, and leave any other
+// effect to the work they hand the plan.
+using KeyingRules = std::function<void(KeyingPlan&)>;
+
 class MorseSender {
  public:
   // How long before a unit's end the between-units callback runs, on top of
-  // how far ahead the platform takes the edges (Delay::WriteLeadUs).
+  // how far ahead the platform takes a change of the edges
+  // (Delay::WriteLeadUs).
   static constexpr std::int64_t kPollLeadUs = 3000;
-  // Work that runs past a due time by more than this moves the schedule.
+  // A keying that begins more than this after the last one ended begins anew.
   static constexpr std::int64_t kLateToleranceUs = 1000;
 
   // port: null for no keyer lines (the tone and the timing stay); toneHz:
@@ -43,27 +118,26 @@ class MorseSender {
 
   // Fixes the time origin of a message at now.
   void BeginMessage();
-  // PTT on (key up) or off (idle).
-  void Ptt(bool on);
-  // Key down, with the tone when asked.
-  void KeyDown(bool sidetone);
-  // Key up with PTT held; the tone stops.
-  void KeyUp();
-  // Waits until the schedule is `milliseconds` further on; with `poll` the
-  // between-units callback runs shortly before. An exception from the wait or
-  // the callback leaves the lines idle and the sidetone off.
-  void Wait(int milliseconds, bool poll);
-  // When the next edge is due, on the clock's microseconds.
-  std::int64_t DueUs() const { return dueUs_; }
+  // Keys what `rules` write, from where the last keying ended (or, after a
+  // pause, from now and Delay::WriteLeadUs on), and returns when it is over;
+  // `inputs` says what the keys have changed. An exception from a wait or from the callback leaves
+  // the lines idle and the sidetone off.
+  void Key(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs);
   // The program was stopped since the message began: nothing more is keyed.
   bool Interrupted() const { return interrupted_; }
 
  private:
-  void MoveIfOverrun();
+  using Changes = std::vector<KeyingPlan::Change>;
+  KeyingInputs InputsNow(const std::function<KeyingInputs()>& inputs) const;
+  std::vector<KeyingStep> Plan(const KeyingRules& rules, const Changes& changes) const;
+  // The plan made again when the inputs changed at step `at`.
+  void Follow(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs,
+              Changes& changes, std::vector<KeyingStep>& steps, std::size_t at);
+  // The edges of `steps` due at or after `fromUs`, as the platform writes them.
+  std::vector<TimedWrite> Writes(const std::vector<KeyingStep>& steps, std::int64_t fromUs) const;
   void SleepUntil(std::int64_t us);
-  // The lines to `state` at the due time, and the tone to `toneHz` (0: off;
-  // none: as it is).
-  void Edge(LineState state, std::optional<int> toneHz);
+  // A stop of the program since the message began lets it go.
+  void CheckStops();
   // Idle lines and no tone now, with nothing left to write.
   void LetGo();
 
@@ -74,8 +148,7 @@ class MorseSender {
   std::function<void()> betweenUnits_;
   int toneHz_;
   std::int64_t dueUs_ = 0;
-  std::int64_t wokeUs_ = 0;  // when a sleep last ended
-  int stops_ = 0;            // the program's stops when the message began
+  int stops_ = 0;  // the program's stops when the message began
   bool interrupted_ = false;
 };
 

@@ -58,15 +58,19 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   const SimulatedCaller& caller = cycle.caller;
   if (s.practice.band.On()) return PlayOnTheBand(session, cycle, source, {{caller, reply.Str()}});
   CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
-  player.Wait(s.keyer.pttDelayUnits);  // the turn-around
-  s.keyer.pendingCommand = PendingCommand::NONE;
-  for (char c : reply.View()) {
-    if (s.keyer.stopRequested) break;
-    if (c == ' ')
-      player.Wait(2 * session.speeds.unitDelay[caller.callerSpeedStep]);
-    else if (KeyedAsMorse(c))
-      player.PlayCallerCharacter(c);
-  }
+  const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
+  const std::uint16_t unitMs = session.speeds.unitDelay[caller.callerSpeedStep];
+  player.Key([&](KeyingPlan& plan) {
+    plan.Wait(pttDelay, false);  // the turn-around
+    plan.Then([&s] { s.keyer.pendingCommand = PendingCommand::NONE; });
+    for (char c : reply.View()) {
+      if (plan.In().stop) break;
+      if (c == ' ')
+        plan.Wait(2 * unitMs, false);
+      else if (KeyedAsMorse(c))
+        player.PlayCallerCharacter(plan, c);
+    }
+  });
   session.platform.speaker.NoSound();
 }
 

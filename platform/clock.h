@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace olm {
 
@@ -21,24 +23,37 @@ class Clock {
   virtual std::int64_t MonotonicUs() = 0;
 };
 
+// An edge of the keyer lines and the tone: `write` runs at `atUs`
+// (Clock::MonotonicUs).
+struct TimedWrite {
+  std::int64_t atUs = 0;
+  std::function<void()> write;
+};
+
 // Waits. Every wait sleeps; nothing spins.
 class Delay {
  public:
   virtual ~Delay() = default;
   virtual void Sleep(int milliseconds) = 0;
   virtual void SleepUntil(std::int64_t monotonicMs) = 0;
-  // To the microsecond, on the clock of Clock::MonotonicUs.
+  // To the microsecond, on the clock of Clock::MonotonicUs; sooner when the
+  // program was stopped meanwhile (StopsSoFar).
   virtual void SleepUntilUs(std::int64_t monotonicUs) = 0;
   // How often the program has been stopped and let go on (job control) so
   // far: keying that was on the air across a stop must not go on after it.
   virtual int StopsSoFar() const { return 0; }
 
-  // An edge of the keyer lines and the tone: `write` runs at the moment
-  // (Clock::MonotonicUs). The keying hands each edge over WriteLeadUs ahead
-  // of its moment: here that is none, so it runs at once. A platform that
-  // keys in a thread of its own hands it to that thread, which nothing else
-  // on the machine holds up. Edges come in the order of their moments.
-  virtual void WriteAt(std::int64_t /*monotonicUs*/, std::function<void()> write) { write(); }
+  // The edges of a keying that began after `stops` stops of the program, in
+  // the order of their moments: each is written at its moment, at once when
+  // that is past, and none after a later stop. With `fromUs`, the edges
+  // handed over before that are due at or after it make way for these; when
+  // that moment has come, or one of those edges is taken already, nothing
+  // changes and the answer is false. A platform that keys in a thread of its
+  // own hands them to that thread, which nothing else on the machine holds
+  // up.
+  virtual bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                          std::vector<TimedWrite> writes) = 0;
+  // How far ahead of its moment a change of the edges is to be handed over.
   virtual std::int64_t WriteLeadUs() const { return 0; }
   // Drops the edges not yet written; one being written is finished first.
   virtual void DropWrites() {}

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/entry_cycle.h"
@@ -330,6 +332,10 @@ class SlowDelay : public Delay {
   void Sleep(int milliseconds) override { time_.Sleep(milliseconds * 3 / 2); }
   void SleepUntil(std::int64_t ms) override { time_.SleepUntil(ms); }
   void SleepUntilUs(std::int64_t us) override { time_.SleepUntilUs(us); }
+  bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                  std::vector<TimedWrite> writes) override {
+    return time_.HandWrites(stops, fromUs, std::move(writes));
+  }
 
  private:
   test::FakeTime& time_;

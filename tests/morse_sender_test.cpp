@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "keyer/morse_character.h"
 #include "keyer/morse_table.h"
+#include "keyer/speed_calibration.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_keyer_port.h"
 
@@ -18,55 +19,97 @@ namespace olm {
 namespace {
 
 constexpr std::uint8_t kIdle = 0, kPtt = 2, kDown = 3;
+constexpr std::uint8_t k22Wpm = 14, k48Wpm = 1;  // units of 48 and 22 ms
 
-// The engine on virtual time with a recording port; `poll` is what happens
-// between units.
-struct Keying {
-  Keying() {
-    port.Open(KeyerLines::kSerial, "/dev/ttyS0");
-    time.Advance(1000);
-    sender.BeginMessage();
-    originUs = time.MonotonicUs();
-  }
-
-  // (microseconds since the origin, pattern) of every write after opening.
-  std::vector<std::pair<std::int64_t, std::uint8_t>> Edges() const {
-    std::vector<std::pair<std::int64_t, std::uint8_t>> edges;
-    for (std::size_t i = 1; i < port.Writes().size(); ++i)
-      edges.emplace_back(port.Writes()[i].atUs - originUs, port.Writes()[i].pattern);
-    return edges;
-  }
-  std::int64_t NowUs() { return time.MonotonicUs() - originUs; }
-  void Send(char c, bool pollKeys = true) { KeyCharacter(sender, table, c, control, pollKeys); }
-
-  test::FakeTime time;
-  test::FakeSpeaker speaker{time};
-  test::RecordingKeyerPort port{time};
-  std::function<void()> poll;
-  int polls = 0;
-  MorseSender sender{time, time, speaker, &port, [this] {
-                       ++polls;
-                       if (poll) poll();
-                     }};
-  MorseTable table = StandardMorseTable();
-  std::uint16_t unit = 48;
-  bool stop = false;
-  bool sidetone = true;
-  std::vector<std::int64_t> ticksUs;
-  CharacterControl control{[this] { return unit; }, [this] { return stop; },
-                           [this] { return sidetone; }, [this] { ticksUs.push_back(NowUs()); }};
-  std::int64_t originUs = 0;
-};
+using Edges = std::vector<std::pair<std::int64_t, std::uint8_t>>;
 
 constexpr std::int64_t Ms(std::int64_t ms) {
   return ms * 1000;
 }
 
+// Virtual time that asks for a change of the edges 6 ms ahead, as the
+// keying thread does.
+struct HandedAhead : Delay {
+  explicit HandedAhead(test::FakeTime& t) : time(t) {}
+  void Sleep(int ms) override { time.Sleep(ms); }
+  void SleepUntil(std::int64_t ms) override { time.SleepUntil(ms); }
+  void SleepUntilUs(std::int64_t us) override { time.SleepUntilUs(us); }
+  int StopsSoFar() const override { return time.StopsSoFar(); }
+  bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                  std::vector<TimedWrite> writes) override {
+    return time.HandWrites(stops, fromUs, std::move(writes));
+  }
+  std::int64_t WriteLeadUs() const override { return 6000; }
+  void DropWrites() override { time.DropWrites(); }
+  void AwaitWrites() override { time.AwaitWrites(); }
+  test::FakeTime& time;
+};
+
+// The engine on virtual time with a recording port, keying at 22 WPM; `poll`
+// is what happens between units, and `in` what the keys have left.
+struct Keying {
+  // lead: changes of the edges handed over 6 ms ahead, as on the terminal.
+  explicit Keying(bool lead = false) : delay(lead ? static_cast<Delay&>(ahead) : time) {
+    port.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    time.Advance(1000);
+    sender.BeginMessage();
+    originUs = time.MonotonicUs();
+    in.speedStep = k22Wpm;
+    in.sidetone = true;
+  }
+
+  // (microseconds since the origin, pattern) of every write after opening.
+  Edges Written() const {
+    Edges edges;
+    for (std::size_t i = 1; i < port.Writes().size(); ++i)
+      edges.emplace_back(port.Writes()[i].atUs - originUs, port.Writes()[i].pattern);
+    return edges;
+  }
+  std::int64_t NowUs() { return time.MonotonicUs() - originUs; }
+  void Key(const KeyingRules& rules) {
+    sender.Key(rules, [this] { return in; });
+  }
+  CharacterControl Control(KeyingPlan& plan) {
+    return {[this, &plan] { return timing.speeds.unitDelay[plan.Current()]; },
+            [&plan] { return plan.In().sidetone; },
+            [this, &plan] { plan.Then([this] { ticksUs.push_back(NowUs()); }); }};
+  }
+  void Send(char c, bool pollKeys = true) {
+    Key([this, c, pollKeys](KeyingPlan& plan) {
+      KeyCharacter(plan, table, c, Control(plan), pollKeys);
+    });
+  }
+  void SendUnpolled(char c) {
+    Key([this, c](KeyingPlan& plan) { KeyCharacterUnpolled(plan, table, c, Control(plan)); });
+  }
+  // A speed key: the speed in force is the operator's new one.
+  void SpeedKey(std::uint8_t step) {
+    in.speedStep = step;
+    ++in.speedChanges;
+  }
+
+  test::FakeTime time;
+  HandedAhead ahead{time};
+  Delay& delay;
+  test::FakeSpeaker speaker{time};
+  test::RecordingKeyerPort port{time};
+  std::function<void()> poll;
+  int polls = 0;
+  MorseSender sender{time, delay, speaker, &port, [this] {
+                       ++polls;
+                       if (poll) poll();
+                     }};
+  MorseTable table = StandardMorseTable();
+  KeyerTiming timing = CalibrateKeyerTiming(300, 100, 40, 2);
+  KeyingInputs in;
+  std::vector<std::int64_t> ticksUs;
+  std::int64_t originUs = 0;
+};
+
 TEST(MorseCharacter, EAtFortyEightMillisecondUnits) {
   Keying k;
   k.Send('E');
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
-  EXPECT_EQ(k.Edges(), (E{{0, kDown}, {Ms(48), kPtt}}));
+  EXPECT_EQ(k.Written(), (Edges{{0, kDown}, {Ms(48), kPtt}}));
   EXPECT_EQ(k.ticksUs, std::vector<std::int64_t>{Ms(96)});  // the clock refresh after the gap
   EXPECT_EQ(k.NowUs(), Ms(192));
   EXPECT_EQ(k.speaker.Tones(), (std::vector<std::pair<int, std::int64_t>>{{588, 48}}));
@@ -92,7 +135,7 @@ TEST(MorseCharacter, ElementsGapsAndTheCharacterEnd) {
     SCOPED_TRACE(c.code);
     Keying k;
     k.Send(c.code);
-    auto edges = k.Edges();
+    auto edges = k.Written();
     ASSERT_EQ(edges.size(), c.edges.size());
     for (std::size_t i = 0; i < edges.size(); ++i) {
       EXPECT_EQ(edges[i].first, Ms(48) * c.edges[i]);
@@ -106,150 +149,97 @@ TEST(MorseCharacter, ElementsGapsAndTheCharacterEnd) {
 TEST(MorseCharacter, EscDuringTheDahOfT) {
   Keying k;
   k.poll = [&k] {
-    if (k.NowUs() < Ms(144)) k.stop = true;
+    if (k.NowUs() < Ms(144)) k.in.stop = true;
   };
   k.Send('T');
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
   // The dah is finished and its gap waited; no clock refresh, no closing gap.
-  EXPECT_EQ(k.Edges(), (E{{0, kDown}, {Ms(144), kPtt}}));
+  EXPECT_EQ(k.Written(), (Edges{{0, kDown}, {Ms(144), kPtt}}));
   EXPECT_EQ(k.NowUs(), Ms(192));
   EXPECT_TRUE(k.ticksUs.empty());
 }
 
 TEST(MorseCharacter, AStopRequestBeforehandStillSendsTheFirstElement) {
   Keying k;
-  k.stop = true;
+  k.in.stop = true;
   k.Send('N');
-  EXPECT_EQ(k.Edges().size(), 2u);  // the dah, then its gap
+  EXPECT_EQ(k.Written().size(), 2u);  // the dah, then its gap
   EXPECT_EQ(k.NowUs(), Ms(192));
 }
 
 TEST(MorseCharacter, ASpeedChangeTakesEffectAtTheNextUnit) {
   Keying k;
-  k.poll = [&k] { k.unit = 22; };  // Up during the first unit of the dah
+  k.poll = [&k] {
+    if (k.polls == 1) k.SpeedKey(k48Wpm);  // Up during the first unit of the dah
+  };
   k.Send('T');
-  EXPECT_EQ(k.Edges()[1].first, Ms(48 + 22 + 22));
+  EXPECT_EQ(k.Written(), (Edges{{0, kDown}, {Ms(48 + 22 + 22), kPtt}}));
   EXPECT_EQ(k.NowUs(), Ms(48 + 22 + 22 + 22 + 44));
 }
 
-// A long stretch of code, polled, with `work` milliseconds of work in each poll.
-std::vector<std::pair<std::int64_t, std::uint8_t>> KeyedWithWork(int work) {
+// The main thread held up in its polls, by `work` milliseconds each time:
+// the edges were handed over whole, and are written at their moments.
+Edges KeyedWithWork(int work) {
   Keying k;
   k.poll = [&k, work] { k.time.Advance(work); };
-  for (char c : std::string("CQ TEST DE DL1ABC")) k.Send(c);
-  return k.Edges();
+  k.Key([&k](KeyingPlan& plan) {
+    for (char c : std::string("CQ TEST DE DL1ABC"))
+      KeyCharacter(plan, k.table, c, k.Control(plan), true);
+  });
+  return k.Written();
 }
 
-TEST(MorseSender, WorkBetweenUnitsDoesNotMoveTheEdges) {
+TEST(MorseSender, AMainThreadHeldUpDoesNotMoveTheEdges) {
   auto idle = KeyedWithWork(0);
   EXPECT_GT(idle.size(), 60u);
   EXPECT_EQ(KeyedWithWork(1), idle);
-  EXPECT_EQ(KeyedWithWork(3), idle);
+  EXPECT_EQ(KeyedWithWork(10), idle);  // past the next edge
+  EXPECT_EQ(KeyedWithWork(60), idle);  // past a whole unit, every time
 }
 
-TEST(MorseSender, AnOverrunMovesTheScheduleWithoutCuttingElementsShort) {
+TEST(MorseSender, AChangeTooLateForItsEdgeIsTakenAtTheNextUnit) {
   Keying k;
-  bool once = true;
-  k.poll = [&k, &once] {
-    if (once) k.time.Advance(10);  // the first poll, 3 ms before the dit ends, overruns
-    once = false;
+  k.poll = [&k] {
+    // The last poll of the first E: Up, handled past the moment the next E's
+    // dit would end at the new speed.
+    if (k.polls != 4) return;
+    k.SpeedKey(k48Wpm);
+    k.time.Advance(30);
   };
-  k.Send('E');
-  k.Send('E');
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
-  std::int64_t up = Ms(45 + 10);  // late: the rest follows from here
-  EXPECT_EQ(k.Edges(), (E{{0, kDown}, {up, kPtt}, {up + Ms(144), kDown}, {up + Ms(192), kPtt}}));
-  EXPECT_EQ(k.NowUs(), up + Ms(144 + 48 + 144));
+  k.Key([&k](KeyingPlan& plan) {
+    KeyCharacter(plan, k.table, 'E', k.Control(plan), true);
+    KeyCharacter(plan, k.table, 'E', k.Control(plan), true);
+  });
+  // The second dit keeps its old length; its gap and closing units are fast.
+  EXPECT_EQ(k.Written(), (Edges{{0, kDown}, {Ms(48), kPtt}, {Ms(192), kDown}, {Ms(240), kPtt}}));
+  EXPECT_EQ(k.NowUs(), Ms(240 + 22 + 44));
 }
 
-// Virtual time whose nth sleep wakes 2 ms late, as a loaded system may.
-struct LateWakeUp : Delay {
-  LateWakeUp(test::FakeTime& t, int n) : time(t), lateSleep(n) {}
-  void Sleep(int ms) override { time.Sleep(ms); }
-  void SleepUntil(std::int64_t ms) override { time.SleepUntil(ms); }
-  void SleepUntilUs(std::int64_t us) override {
-    time.SleepUntilUs(us);
-    if (++sleeps == lateSleep) time.Advance(2);
-  }
-  test::FakeTime& time;
-  int lateSleep;
-  int sleeps = 0;
-};
-
-TEST(MorseSender, ALateWakeUpKeepsTheSchedule) {
-  Keying k;
-  LateWakeUp late(k.time, 2);  // the wake-up at the end of the first dit
-  MorseSender sender{k.time, late, k.speaker, &k.port, [] {}};
-  sender.BeginMessage();
-  KeyCharacter(sender, k.table, 'E', k.control, true);
-  KeyCharacter(sender, k.table, 'E', k.control, true);
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
-  EXPECT_EQ(k.Edges(), (E{{0, kDown}, {Ms(50), kPtt}, {Ms(192), kDown}, {Ms(240), kPtt}}));
-}
-
-// The keying thread on virtual time: edges handed over ahead are written at
-// their moments as the clock passes them, one already due at once.
-struct HandedAhead : Delay {
-  explicit HandedAhead(test::FakeTime& t) : time(t) {}
-  void Sleep(int ms) override { SleepUntilUs(time.MonotonicUs() + std::int64_t{ms} * 1000); }
-  void SleepUntil(std::int64_t ms) override { SleepUntilUs(ms * 1000); }
-  void SleepUntilUs(std::int64_t us) override {
-    WriteUntil(us);
-    time.SleepUntilUs(us);
-  }
-  void WriteAt(std::int64_t us, std::function<void()> write) override {
-    pending.emplace_back(us, std::move(write));
-  }
-  std::int64_t WriteLeadUs() const override { return 6000; }
-  void DropWrites() override { pending.clear(); }
-  void AwaitWrites() override { WriteUntil(INT64_MAX); }
-  void WriteUntil(std::int64_t us) {
-    while (!pending.empty() && pending.front().first <= us) {
-      auto [at, write] = std::move(pending.front());
-      pending.pop_front();
-      if (at > time.MonotonicUs()) time.SleepUntilUs(at);
-      write();
-    }
-  }
-  test::FakeTime& time;
-  std::deque<std::pair<std::int64_t, std::function<void()>>> pending;
-};
-
-// Handed over ahead, as the keying thread takes them, the edges and tones fall
-// where they fall written on the spot; keys between units still change the
-// speed and stop the message at the next element.
-TEST(MorseSender, EdgesHandedOverAheadFallWhereTheyFallWrittenOnTheSpot) {
+// Begun and polled 6 ms earlier, as the keying thread asks, the edges and
+// tones fall where they fall on the test platform; keys between units still
+// change the speed and stop the message at the next element.
+TEST(MorseSender, ALeadForChangesKeysTheSameEdges) {
   using Keyed = std::vector<std::pair<std::int64_t, int>>;
   auto keyed = [](bool ahead) {
-    test::FakeTime time;
-    test::FakeSpeaker speaker{time};
-    test::RecordingKeyerPort port{time};
-    port.Open(KeyerLines::kSerial, "/dev/ttyS0");
-    time.Advance(1000);
-    HandedAhead handed(time);
-    Delay& delay = ahead ? static_cast<Delay&>(handed) : time;
-    std::uint16_t unit = 48;
-    bool stop = false;
-    int polls = 0;
-    MorseSender sender{time, delay, speaker, &port, [&] {
-                         if (++polls == 5) unit = 22;   // a speed key
-                         if (polls == 40) stop = true;  // Esc
-                       }};
-    MorseTable table = StandardMorseTable();
-    CharacterControl control{[&] { return unit; }, [&] { return stop; }, [] { return true; },
-                             nullptr};
-    sender.BeginMessage();
-    sender.Ptt(true);
-    sender.Wait(40, false);
-    for (char c : std::string("CQTEST")) {
-      if (stop) break;
-      KeyCharacter(sender, table, c, control, true);
-    }
-    sender.Ptt(false);
-    delay.AwaitWrites();
+    Keying k(ahead);
+    k.poll = [&k] {
+      if (k.polls == 5) k.SpeedKey(k48Wpm);
+      if (k.polls == 40) k.in.stop = true;  // Esc
+    };
+    k.Key([&k](KeyingPlan& plan) {
+      plan.Ptt(true);
+      plan.Wait(40, false);
+      for (char c : std::string("CQTEST")) {
+        if (plan.In().stop) break;
+        KeyCharacter(plan, k.table, c, k.Control(plan), true);
+      }
+      plan.Ptt(false);
+    });
+    k.delay.AwaitWrites();
+    // From the PTT edge: with the lead the message begins that much later.
+    const std::int64_t origin = k.port.Writes().at(1).atUs;
     Keyed out;
-    for (const auto& w : port.Writes()) out.emplace_back(w.atUs, w.pattern);
-    for (const auto& e : speaker.Events()) out.emplace_back(e.atMs * 1000, -e.hertz);
+    for (const auto& w : k.Written()) out.emplace_back(w.first + k.originUs - origin, w.second);
+    for (const auto& e : k.speaker.Events()) out.emplace_back(e.atMs * 1000 - origin, -e.hertz);
     return out;
   };
   Keyed onTheSpot = keyed(false);
@@ -261,54 +251,83 @@ TEST(MorseSender, AFirstElementAfterAPauseGetsItsFullLength) {
   Keying k;
   k.time.Advance(5000);  // the keyboard sender waits for the next key
   std::int64_t start = k.NowUs();
-  KeyCharacterUnpolled(k.sender, k.table, 'E', k.control);
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
-  EXPECT_EQ(k.Edges(), (E{{start, kDown}, {start + Ms(48), kPtt}}));
+  k.SendUnpolled('E');
+  EXPECT_EQ(k.Written(), (Edges{{start, kDown}, {start + Ms(48), kPtt}}));
 }
 
 TEST(MorseSender, AMessageFixesItsOriginAfterAnIdlePause) {
   Keying k;
-  k.sender.Ptt(true);
-  k.sender.Wait(40, false);  // the PTT delay
-  k.Send('E');
-  k.sender.Ptt(false);
+  auto message = [&k] {
+    k.Key([&k](KeyingPlan& plan) {
+      plan.Ptt(true);
+      plan.Wait(40, false);  // the PTT delay
+      KeyCharacter(plan, k.table, 'E', k.Control(plan), true);
+      plan.Ptt(false);
+    });
+  };
+  message();
   k.time.Advance(5000);  // the operator pauses
   std::int64_t second = k.NowUs();
   k.sender.BeginMessage();
-  k.sender.Ptt(true);
-  k.sender.Wait(40, false);
-  k.Send('E');
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
-  EXPECT_EQ(k.Edges(), (E{{0, kPtt},
-                          {Ms(40), kDown},
-                          {Ms(88), kPtt},
-                          {Ms(232), kIdle},
-                          {second, kPtt},
-                          {second + Ms(40), kDown},
-                          {second + Ms(88), kPtt}}));
+  message();
+  EXPECT_EQ(k.Written(), (Edges{{0, kPtt},
+                                {Ms(40), kDown},
+                                {Ms(88), kPtt},
+                                {Ms(232), kIdle},
+                                {second, kPtt},
+                                {second + Ms(40), kDown},
+                                {second + Ms(88), kPtt},
+                                {second + Ms(232), kIdle}}));
 }
 
 TEST(MorseSender, SidetoneFollowsTheKeyAndCanBeOff) {
   Keying k;
   k.Send('A');
   EXPECT_EQ(k.speaker.Tones(), (std::vector<std::pair<int, std::int64_t>>{{588, 48}, {588, 144}}));
-  k.sidetone = false;
+  k.in.sidetone = false;
   k.speaker.NoSound();
   std::size_t before = k.speaker.Events().size();
   k.Send('A');
   EXPECT_EQ(k.speaker.Events().size(), before);
-  EXPECT_EQ(k.Edges().size(), 8u);  // the lines are still keyed
+  EXPECT_EQ(k.Written().size(), 8u);  // the lines are still keyed
 }
 
 TEST(MorseSender, AWayOutDuringAnElementLeavesTheLinesIdle) {
   struct Stopped {};
   Keying k;
-  k.sender.Ptt(true);
   k.poll = [] { throw Stopped{}; };  // a termination signal seen while the dah is down
-  EXPECT_THROW(k.Send('T'), Stopped);
+  EXPECT_THROW(k.Key([&k](KeyingPlan& plan) {
+    plan.Ptt(true);
+    KeyCharacter(plan, k.table, 'T', k.Control(plan), true);
+  }),
+               Stopped);
   ASSERT_FALSE(k.port.Writes().empty());
   EXPECT_EQ(k.port.Writes().back().pattern, kIdle);
   EXPECT_EQ(k.speaker.Events().back().hertz, 0);
+  // Nothing handed over is written later.
+  std::size_t written = k.port.Writes().size();
+  k.time.Advance(1000);
+  EXPECT_EQ(k.port.Writes().size(), written);
+}
+
+TEST(MorseSender, AStopOfTheProgramLetsTheMessageGo) {
+  Keying k;
+  k.poll = [&k] {
+    if (k.polls == 2) k.time.StopAndContinue();  // during the dah of N
+  };
+  k.Key([&k](KeyingPlan& plan) {
+    plan.Ptt(true);
+    for (char c : std::string("NNN")) {
+      if (plan.In().stop) break;
+      KeyCharacter(plan, k.table, c, k.Control(plan), true);
+    }
+    plan.Ptt(false);
+  });
+  // The lines go idle where the program went on, and nothing more is keyed.
+  EXPECT_EQ(k.Written(), (Edges{{0, kPtt}, {0, kDown}, {Ms(93), kIdle}}));
+  EXPECT_TRUE(k.sender.Interrupted());
+  EXPECT_EQ(k.speaker.Events().back().hertz, 0);
+  EXPECT_LE(k.NowUs(), Ms(192));  // the dah and its gap, no more
 }
 
 TEST(MorseSender, WithoutAPortTheTimingStays) {
@@ -316,19 +335,18 @@ TEST(MorseSender, WithoutAPortTheTimingStays) {
   test::FakeSpeaker speaker{time};
   MorseSender sender{time, time, speaker, nullptr, nullptr};
   MorseTable table = StandardMorseTable();
-  CharacterControl control{[] { return std::uint16_t{48}; }, [] { return false; },
-                           [] { return true; }, nullptr};
+  CharacterControl control{[] { return std::uint16_t{48}; }, [] { return true; }, nullptr};
   sender.BeginMessage();
-  KeyCharacter(sender, table, 'T', control, true);
+  sender.Key([&](KeyingPlan& plan) { KeyCharacter(plan, table, 'T', control, true); },
+             [] { return KeyingInputs{}; });
   EXPECT_EQ(time.MonotonicMs(), 6 * 48);
   EXPECT_EQ(speaker.Tones(), (std::vector<std::pair<int, std::int64_t>>{{588, 144}}));
 }
 
 TEST(MorseCharacterUnpolled, KeysWithoutPollingOrRefresh) {
   Keying k;
-  KeyCharacterUnpolled(k.sender, k.table, 'A', k.control);
-  using E = std::vector<std::pair<std::int64_t, std::uint8_t>>;
-  EXPECT_EQ(k.Edges(), (E{{0, kDown}, {Ms(48), kPtt}, {Ms(96), kDown}, {Ms(240), kPtt}}));
+  k.SendUnpolled('A');
+  EXPECT_EQ(k.Written(), (Edges{{0, kDown}, {Ms(48), kPtt}, {Ms(96), kDown}, {Ms(240), kPtt}}));
   EXPECT_EQ(k.NowUs(), Ms(384));
   EXPECT_EQ(k.polls, 0);
   EXPECT_TRUE(k.ticksUs.empty());
@@ -336,9 +354,9 @@ TEST(MorseCharacterUnpolled, KeysWithoutPollingOrRefresh) {
 
 TEST(MorseCharacterUnpolled, AStopEndsTheCharacterAtAKeyUp) {
   Keying k;
-  k.stop = true;
-  KeyCharacterUnpolled(k.sender, k.table, 'A', k.control);
-  EXPECT_EQ(k.Edges().size(), 2u);
+  k.in.stop = true;
+  k.SendUnpolled('A');
+  EXPECT_EQ(k.Written().size(), 2u);
   EXPECT_EQ(k.NowUs(), Ms(48));
 }
 

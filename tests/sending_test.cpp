@@ -207,6 +207,26 @@ TEST(KeysWhileSending, AStopOfTheProgramEndsTheMessageOnTheAir) {
   EXPECT_EQ(s.keyerPort.Current(), kIdle);
 }
 
+// "@" is read for each character as it is keyed: a letter typed or rubbed out
+// while the call goes out is keyed with it, one already keyed stays keyed.
+TEST(KeysWhileSending, TheCallIsKeyedAsItIsCorrectedMeanwhile) {
+  const struct {
+    const char* keys;
+    const char* keyed;
+  } cases[] = {
+      {"OK1A{F5}{Wait 100}B", "OK1AB"},
+      {"OK1AX{F5}{Wait 100}{Backspace}B", "OK1AB"},
+      // Rubbed out down to "O" while K goes out.
+      {"OK1AB{F5}{Wait 600}{Backspace}{Backspace}{Backspace}{Backspace}", "OK"},
+  };
+  for (const auto& c : cases) {
+    OnAir s;
+    s.SetMessage(5, "@");
+    s.Run(c.keys);
+    EXPECT_EQ(s.Keyed(), c.keyed) << c.keys;
+  }
+}
+
 TEST(KeysWhileSending, UpMakesTheNextUnitsFaster) {
   OnAir s;
   s.SetMessage(3, "EEEEEEEE");

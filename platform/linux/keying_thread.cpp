@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <iterator>
+#include <list>
 #include <utility>
 
 #include "platform/linux/signals.h"
@@ -39,17 +41,33 @@ KeyingThread::~KeyingThread() {
   thread_.join();
 }
 
-void KeyingThread::At(std::int64_t monotonicUs, std::function<void()> write) {
+bool KeyingThread::Hand(int stops, std::optional<std::int64_t> fromUs,
+                        std::vector<TimedWrite> writes) {
+  // Made and let go outside the lock, which the thread takes for every edge:
+  // a main thread kept from running while it holds the lock would hold the
+  // edges up.
+  std::list<Edge> handed, dropped;
+  for (TimedWrite& w : writes) handed.push_back({w.atUs, stops, std::move(w.write)});
   {
     std::lock_guard lock(mutex_);
-    edges_.push_back({monotonicUs, std::move(write)});
+    if (fromUs) {
+      // The thread takes an edge this early, and spins to it from there.
+      if (takenUs_ >= *fromUs || clock_.MonotonicUs() >= *fromUs - latenessUs_ - kSpinUs)
+        return false;
+      auto from = edges_.end();
+      while (from != edges_.begin() && std::prev(from)->atUs >= *fromUs) --from;
+      dropped.splice(dropped.end(), edges_, from, edges_.end());
+    }
+    edges_.splice(edges_.end(), handed);
   }
   changed_.notify_all();
+  return true;
 }
 
 void KeyingThread::Drop() {
+  std::list<Edge> dropped;
   std::unique_lock lock(mutex_);
-  edges_.clear();
+  dropped.splice(dropped.end(), edges_);
   changed_.wait(lock, [this] { return !writing_; });
 }
 
@@ -117,17 +135,21 @@ void KeyingThread::Run() {
                           std::chrono::steady_clock::time_point(std::chrono::microseconds(wake)));
       continue;
     }
+    // Taken: from here on a change of the plan leaves this edge be.
+    takenUs_ = at;
     lock.unlock();
     for (std::int64_t spinFrom = clock_.MonotonicUs();
          clock_.MonotonicUs() < at && clock_.MonotonicUs() - spinFrom < kSpinUs;) {
     }
     lock.lock();
     if (edges_.empty() || edges_.front().atUs != at) continue;  // dropped meanwhile
-    Edge edge = std::move(edges_.front());
-    edges_.pop_front();
-    writing_ = true;
-    lock.unlock();
-    edge.write();
+    {
+      Edge edge = std::move(edges_.front());
+      edges_.pop_front();
+      writing_ = true;
+      lock.unlock();
+      WriteUnlessStoppedSince(edge.stops, edge.write);
+    }  // let go outside the lock
     lock.lock();
     writing_ = false;
     changed_.notify_all();

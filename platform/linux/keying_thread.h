@@ -3,26 +3,32 @@
 // moment on the monotonic clock with a timer slack of 1 µs, wakes the measured
 // wake-up lateness early and spins the last few microseconds, so that neither
 // the screen, the keyboard nor the other programs on the machine move an edge.
-// Without the right to real-time priority it still writes every edge, and says
-// why its timing is not protected.
+// It is handed a whole message at once, so a main thread kept from running
+// does not hold an edge up either. Without the right to real-time priority it
+// still writes every edge, and says why its timing is not protected.
 #pragma once
 
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/clock.h"
 #include "platform/linux/system_clock.h"
 
 namespace olm {
 
 class KeyingThread {
  public:
-  // How far ahead of its moment the keying hands an edge over: the main
-  // thread may be this late in a busy machine without an edge being late.
+  // How far ahead of its moment a change of the edges is handed over (a
+  // speed key, Esc): the main thread may be this late before the change waits
+  // for the next unit.
   static constexpr std::int64_t kLeadUs = 6000;
   // The most an edge is spun for, past the wake-up.
   static constexpr std::int64_t kSpinUs = 50;
@@ -32,9 +38,12 @@ class KeyingThread {
   KeyingThread(const KeyingThread&) = delete;
   KeyingThread& operator=(const KeyingThread&) = delete;
 
-  // `write` runs on the thread at the moment (CLOCK_MONOTONIC microseconds);
-  // at once when the moment is past.
-  void At(std::int64_t monotonicUs, std::function<void()> write);
+  // Each write runs on the thread at its moment (CLOCK_MONOTONIC
+  // microseconds), at once when that is past, unless the program has been
+  // stopped since `stops` (SignalPipe::Continuations). With `fromUs`, the
+  // edges due at or after it are dropped first; false, and nothing changes,
+  // when the thread has taken one of them or is about to.
+  bool Hand(int stops, std::optional<std::int64_t> fromUs, std::vector<TimedWrite> writes);
   // Drops what is not yet written; an edge being written is finished first.
   void Drop();
   // Until every edge handed over is written.
@@ -47,6 +56,7 @@ class KeyingThread {
  private:
   struct Edge {
     std::int64_t atUs;
+    int stops;
     std::function<void()> write;
   };
   void Run();
@@ -56,7 +66,8 @@ class KeyingThread {
   SystemClock clock_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Edge> edges_;  // in the order of their moments
+  std::list<Edge> edges_;             // in the order of their moments
+  std::int64_t takenUs_ = INT64_MIN;  // the moment of the edge taken last
   bool writing_ = false;
   bool stop_ = false;
   bool ready_ = false;       // priority taken and lateness measured

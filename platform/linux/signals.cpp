@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/linux/idle_lines.h"
 
@@ -22,23 +23,42 @@ void Notify(int signalNumber) {
   [[maybe_unused]] auto ignored = write(pipeFds[1], &byte, 1);
 }
 
+// Also only reachable through statics: the modes a crash or a stop gives
+// back, the count of stops the keying looks at, and the keying thread's write
+// of the lines in progress (bit 0) with the signals that came meanwhile (bit
+// n for signal n), raised again once it is done.
+termios savedModes;
+volatile sig_atomic_t modesSaved = 0;
+std::atomic<int> continuations{0};
+std::atomic<std::uint64_t> lineWrite{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+constexpr std::uint64_t kWriting = 1;
+
+// For a handler that idles the lines: true when the keying thread is writing
+// them, which raises the signal again once it is done. The handler cannot wait
+// for it, as the write may need a lock that the interrupted thread holds.
+bool PutOffPastLineWrite(int signalNumber) {
+  std::uint64_t state = lineWrite.load();
+  while ((state & kWriting) != 0) {
+    if (lineWrite.compare_exchange_weak(state, state | (std::uint64_t{1} << signalNumber)))
+      return true;
+  }
+  return false;
+}
+
 void OnSignal(int signalNumber) {
   int saved = errno;
-  // The program is to end: the transmitter is let go now, not after unwinding.
-  if (signalNumber != SIGWINCH) StopKeyerLines();
-  Notify(signalNumber);
+  if (signalNumber == SIGWINCH || !PutOffPastLineWrite(signalNumber)) {
+    // The program is to end: the transmitter is let go now, not after unwinding.
+    if (signalNumber != SIGWINCH) StopKeyerLines();
+    Notify(signalNumber);
+  }
   errno = saved;
 }
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-// Also only reachable through statics: the modes a crash or a stop gives
-// back, and the count of stops the keying looks at.
-termios savedModes;
-volatile sig_atomic_t modesSaved = 0;
-std::atomic<int> continuations{0};
-static_assert(std::atomic<int>::is_always_lock_free);
 
 // Leave the alternate screen, reset the colours, show the cursor.
 constexpr char kLeaveScreen[] = "\033[?1049l\033[0m\033[?25h\r\n";
@@ -55,6 +75,12 @@ void InstallStopHandler();
 // again. Everything here is async-signal-safe.
 void OnStop(int) {
   int saved = errno;
+  // Counted first: from here on no edge of the message on the air is written.
+  continuations.fetch_add(1);
+  if (PutOffPastLineWrite(SIGTSTP)) {
+    errno = saved;
+    return;
+  }
   IdleKeyerLines();
   termios programModes{};
   bool haveModes = modesSaved && tcgetattr(STDIN_FILENO, &programModes) == 0;
@@ -77,8 +103,7 @@ void OnStop(int) {
   // Back from the stop, or never stopped: the system discards the stop of a
   // program with no job-control shell above it (a terminal window's own
   // command), and then no SIGCONT follows. Either way the terminal was given
-  // away, so the screen is drawn anew, and the message is cut.
-  continuations.fetch_add(1);
+  // away, so the screen is drawn anew.
   Notify(SIGCONT);
   errno = saved;
 }
@@ -163,6 +188,15 @@ void SignalPipe::Drain() {
       }
     }
   }
+}
+
+void WriteUnlessStoppedSince(int stops, const std::function<void()>& write) {
+  // Marked before the count is read, as a stop counts before it looks here.
+  lineWrite.fetch_or(kWriting);
+  if (continuations.load() == stops) write();
+  const std::uint64_t putOff = lineWrite.exchange(0) & ~kWriting;
+  for (int s = 1; s < 64; ++s)
+    if ((putOff & (std::uint64_t{1} << s)) != 0) kill(getpid(), s);
 }
 
 int SignalPipe::Continuations() {

@@ -1,9 +1,10 @@
 // The signals the program reacts to, turned into bytes on a pipe so that every
 // wait can watch for them: SIGTERM, SIGHUP, SIGINT and SIGQUIT stop the
-// program (with the terminal restored), SIGWINCH redraws. SIGTSTP lets the
-// transmitter go and gives the terminal back before the program stops; on
-// SIGCONT, or at once when the system discards the stop, the terminal is the
-// program's again, the screen is redrawn and the message is cut. A
+// program (with the terminal restored), SIGWINCH redraws. SIGTSTP counts the
+// stop, which cuts the message on the air, lets the transmitter go and gives
+// the terminal back before the program stops; on SIGCONT, or at once when the
+// system discards the stop, the terminal is the program's again and the
+// screen is redrawn. A
 // crash (SIGSEGV, SIGABRT, ...) puts the terminal's saved modes back before
 // the program dies. All but SIGWINCH and SIGCONT put the open keyer lines
 // back to idle at once.
@@ -13,6 +14,7 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -31,6 +33,14 @@ std::thread ThreadWithoutSignals(Args&&... args) {
   } restore{previous};
   return std::thread(std::forward<Args>(args)...);
 }
+
+// Runs `write`, an edge of the keyer lines, unless the program has been
+// stopped since it had been stopped `stops` times (SignalPipe::Continuations).
+// A signal that idles the lines and comes while it runs is taken again once it
+// is done, so that no edge written before a stop or a termination signal is
+// written after the lines went idle. For the one keying thread, which takes no
+// signal itself.
+void WriteUnlessStoppedSince(int stops, const std::function<void()>& write);
 
 // Remembers the terminal's modes, given back by a crash handler.
 void SaveTerminalModesForCrash(const termios& modes);

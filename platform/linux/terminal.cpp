@@ -294,7 +294,12 @@ void Terminal::SleepUntil(std::int64_t monotonicMs) {
 void Terminal::SleepUntilUs(std::int64_t monotonicUs) {
   // Keying sleeps unit by unit: shown at the bounded rate, as for polling.
   PresentWhileBusy();
-  while (!SleepUntilMonotonicUs(monotonicUs)) HandleSignals();
+  const int stops = StopsSoFar();
+  while (!SleepUntilMonotonicUs(monotonicUs)) {
+    HandleSignals();
+    // The keying lets the message go at once.
+    if (StopsSoFar() != stops) return;
+  }
 }
 
 }  // namespace olm

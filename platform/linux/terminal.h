@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/crt.h"
 #include "console/key_decoder.h"
@@ -42,10 +44,9 @@ class Terminal : public Keyboard, public Delay, public CrtObserver {
   int StopsSoFar() const override { return SignalPipe::Continuations(); }
   // An edge handed over before a stop of the program is not written after it:
   // the stop left the lines idle, and the message does not go on.
-  void WriteAt(std::int64_t monotonicUs, std::function<void()> write) override {
-    keying_.At(monotonicUs, [stops = StopsSoFar(), write = std::move(write)] {
-      if (SignalPipe::Continuations() == stops) write();
-    });
+  bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                  std::vector<TimedWrite> writes) override {
+    return keying_.Hand(stops, fromUs, std::move(writes));
   }
   std::int64_t WriteLeadUs() const override { return KeyingThread::kLeadUs; }
   void DropWrites() override { keying_.Drop(); }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -32,6 +33,7 @@ int logFd = -1;
 const char* watched = nullptr;
 // A tty that opens raises both lines; the program must lower them.
 int lines = TIOCM_DTR | TIOCM_RTS;
+std::atomic_flag changing = ATOMIC_FLAG_INIT;
 
 __attribute__((constructor)) void Start() {
   realIoctl = reinterpret_cast<IoctlFn>(dlsym(RTLD_NEXT, "ioctl"));
@@ -96,11 +98,15 @@ extern "C" int ioctl(int fd, unsigned long request, ...) __THROW {
   bool modem =
       request == TIOCMGET || request == TIOCMSET || request == TIOCMBIS || request == TIOCMBIC;
   if (!modem || !IsTheDevice(fd)) return realIoctl(fd, request, arg);
-  // One change at a time, as in a driver: a signal handler that idles the
-  // lines must not come between reading the lines and writing them.
+  // One change at a time, as in a driver: neither a signal handler that idles
+  // the lines nor another thread may come between reading the lines and
+  // writing them. With the signals blocked, the holder of the lock is never
+  // interrupted by a handler that waits for it.
   sigset_t all, saved;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &saved);
+  while (changing.test_and_set(std::memory_order_acquire)) {
+  }
   int* bits = static_cast<int*>(arg);
   int before = lines;
   if (request == TIOCMGET) *bits = lines;
@@ -108,6 +114,7 @@ extern "C" int ioctl(int fd, unsigned long request, ...) __THROW {
   if (request == TIOCMBIS) lines |= *bits;
   if (request == TIOCMBIC) lines &= ~*bits;
   Note(before);
+  changing.clear(std::memory_order_release);
   sigprocmask(SIG_SETMASK, &saved, nullptr);
   return 0;
 }

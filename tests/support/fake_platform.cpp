@@ -31,7 +31,7 @@ std::int64_t EpochMs(const DateTime& t) {
 FakeTime::FakeTime(DateTime start) : startEpochMs_(EpochMs(start)) {}
 
 DateTime FakeTime::Now() {
-  std::int64_t ms = startEpochMs_ + elapsedMs_;
+  std::int64_t ms = startEpochMs_ + MonotonicMs();
   std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   std::tm tm{};
   gmtime_r(&seconds, &tm);
@@ -44,33 +44,64 @@ DateTime FakeTime::Now() {
                   static_cast<int>(ms % 1000 / 10)};
 }
 
-void FakeTime::Sleep(int milliseconds) {
-  if (milliseconds <= 0) return;
-  Advance(milliseconds);
+void FakeTime::CountSleep(std::int64_t milliseconds) {
   sleptMs_ += milliseconds;
   sleptSinceKeysMs_ += milliseconds;
   if (sleptSinceKeysMs_ > kStuckMs)
     throw std::runtime_error("the program sleeps without looking at the keyboard");
 }
 
+void FakeTime::Sleep(int milliseconds) {
+  if (milliseconds <= 0) return;
+  AdvanceTo(nowUs_ + std::int64_t{milliseconds} * 1000);
+  CountSleep(milliseconds);
+}
+
 void FakeTime::SleepUntil(std::int64_t monotonicMs) {
-  if (monotonicMs > elapsedMs_) Sleep(static_cast<int>(monotonicMs - elapsedMs_));
+  if (monotonicMs > MonotonicMs()) Sleep(static_cast<int>(monotonicMs - MonotonicMs()));
 }
 
 void FakeTime::SleepUntilUs(std::int64_t monotonicUs) {
-  std::int64_t wait = monotonicUs - MonotonicUs();
-  if (wait <= 0) return;
-  std::int64_t us = extraUs_ + wait;
-  extraUs_ = us % 1000;
-  Sleep(static_cast<int>(us / 1000));
+  if (monotonicUs <= nowUs_) return;
+  // The milliseconds of the clock that pass.
+  const std::int64_t ms = monotonicUs / 1000 - MonotonicMs();
+  AdvanceTo(monotonicUs);
+  CountSleep(ms);
 }
 
 void FakeTime::Advance(std::int64_t milliseconds) {
-  elapsedMs_ += milliseconds;
+  AdvanceTo(nowUs_ + milliseconds * 1000);
+}
+
+void FakeTime::AdvanceTo(std::int64_t us) {
+  while (!pending_.empty() && pending_.front().atUs <= us) {
+    Pending edge = std::move(pending_.front());
+    pending_.pop_front();
+    nowUs_ = std::max(nowUs_, edge.atUs);
+    if (edge.stops == stops_) edge.write();
+  }
+  nowUs_ = std::max(nowUs_, us);
+}
+
+bool FakeTime::HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                          std::vector<TimedWrite> writes) {
+  if (fromUs) {
+    if (nowUs_ >= *fromUs) return false;
+    while (!pending_.empty() && pending_.back().atUs >= *fromUs) pending_.pop_back();
+  }
+  for (TimedWrite& w : writes) pending_.push_back({w.atUs, stops, std::move(w.write)});
+  AdvanceTo(nowUs_);  // those whose moment has come
+  return true;
+}
+
+void FakeTime::AwaitWrites() {
+  std::int64_t last = nowUs_;
+  for (const Pending& edge : pending_) last = std::max(last, edge.atUs);
+  AdvanceTo(last);
 }
 
 void FakeTime::Set(DateTime now) {
-  startEpochMs_ = EpochMs(now) - elapsedMs_;
+  startEpochMs_ = EpochMs(now) - MonotonicMs();
 }
 
 void FakeKeyboard::Add(std::string_view script) {
@@ -137,8 +168,9 @@ bool FakeKeyboard::WaitForKey(std::int64_t deadlineMonotonicMs) {
 
 std::uint8_t FakeKeyboard::ReadKey() {
   for (;;) {
-    if (items_.empty()) throw ScriptEnded{};
     if (SettleWaits()) break;
+    // The script may end with the wait just over.
+    if (items_.empty()) throw ScriptEnded{};
     // Waiting for a key lets the time of the wait pass.
     time_.Advance(items_.front().waitMs - (time_.MonotonicMs() - waitStartMs_));
   }

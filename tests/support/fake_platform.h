@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -25,18 +26,24 @@ namespace olm::test {
 // normal end of a scenario.
 struct ScriptEnded {};
 
+// Edges handed over ahead are written as the virtual time passes their
+// moments, each at its moment, as the keying thread writes them.
 class FakeTime : public Clock, public Delay {
  public:
   // Starts at the given UTC time.
   explicit FakeTime(DateTime start = {2026, 12, 22, 12, 0, 0, 0});
 
   DateTime Now() override;
-  std::int64_t MonotonicMs() override { return elapsedMs_; }
-  std::int64_t MonotonicUs() override { return elapsedMs_ * 1000 + extraUs_; }
+  std::int64_t MonotonicMs() override { return nowUs_ / 1000; }
+  std::int64_t MonotonicUs() override { return nowUs_; }
   void Sleep(int milliseconds) override;
   void SleepUntil(std::int64_t monotonicMs) override;
   void SleepUntilUs(std::int64_t monotonicUs) override;
   int StopsSoFar() const override { return stops_; }
+  bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
+                  std::vector<TimedWrite> writes) override;
+  void DropWrites() override { pending_.clear(); }
+  void AwaitWrites() override;
   std::string UnprotectedTiming() const override { return unprotected_; }
   // As a system that gives no real-time priority says.
   void RefuseRealtime(std::string why) { unprotected_ = std::move(why); }
@@ -50,12 +57,21 @@ class FakeTime : public Clock, public Delay {
   void KeyActivity() { sleptSinceKeysMs_ = 0; }
 
  private:
+  struct Pending {
+    std::int64_t atUs;
+    int stops;
+    std::function<void()> write;
+  };
+  // Time passes to `us`, and the edges due meanwhile are written.
+  void AdvanceTo(std::int64_t us);
+  void CountSleep(std::int64_t milliseconds);
+
   std::int64_t startEpochMs_;
-  std::int64_t elapsedMs_ = 0;
-  std::int64_t extraUs_ = 0;  // 0..999: the microseconds past elapsedMs_
+  std::int64_t nowUs_ = 0;
   std::int64_t sleptMs_ = 0;
   std::int64_t sleptSinceKeysMs_ = 0;
   int stops_ = 0;
+  std::deque<Pending> pending_;  // in the order handed over
   std::string unprotected_;
 };
 
