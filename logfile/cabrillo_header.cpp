@@ -21,13 +21,6 @@ std::string_view ValueAfter(std::string_view line, std::string_view tag) {
   return value.substr(0, value.find_last_not_of(' ') + 1);
 }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 // "FINAL SCORE:   123 * (4 + 5) = 1107": the number after "="; a line that
 // gives the score alone, that number.
 std::optional<long long> FinalScoreOf(std::string_view line) {
@@ -122,7 +115,7 @@ void TakeHeaderLine(CabrilloHeader& h, std::string_view line) {
   // The category tags are compared with the standard's words.
   auto category = [&](std::string_view tag, std::string& into) {
     if (!take(tag, into)) return false;
-    into = Upper(into);
+    into = UpperCased(into);
     return true;
   };
   std::string address, score;
@@ -172,7 +165,7 @@ SubmissionCategories CategoriesOf(const CabrilloHeader& header) {
     c.power = header.given.power;
     return c;
   }
-  ForEachWord(Upper(header.category), [&](std::string_view word) {
+  ForEachWord(UpperCased(header.category), [&](std::string_view word) {
     for (const CategoryWord& w : kCategoryWords)
       if (w.word == word && (c.*w.tag).empty()) c.*w.tag = w.value;
   });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "platform/setting_line.h"
 
 namespace olm {
@@ -13,10 +14,7 @@ std::optional<Power> ReadStationFile(Files& files) {
   for (std::string line; in->ReadLine(line, 256);) {
     std::optional<SettingLine> setting = ReadSettingLine(line);
     if (!setting || !SameNameIgnoringCase(setting->name, "POWER")) continue;
-    std::string value(setting->value);
-    for (char& c : value)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    power = PowerFromText(value);
+    power = PowerFromText(UpperCased(setting->value));
   }
   return power;
 }

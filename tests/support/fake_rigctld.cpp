@@ -9,19 +9,15 @@
 #include <chrono>
 #include <utility>
 
+#include "tests/support/loopback.h"
+
 namespace olm::test {
 
 FakeRigctld::FakeRigctld(std::string hertz, bool knowsVfoInfo)
     : hertz_(std::move(hertz)), knowsVfoInfo_(knowsVfoInfo) {
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  listen(listener_, 4);
-  socklen_t length = sizeof address;
-  getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-  port_ = ntohs(address.sin_port);
+  LoopbackListener listener = ListenOnLoopback();
+  listener_ = listener.fd;
+  port_ = listener.port;
   server_ = std::thread([this] { Serve(); });
 }
 
