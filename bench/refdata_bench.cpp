@@ -51,8 +51,7 @@ void BM_ResolveCall(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (const auto& call : calls) {
-      ResolveCall(session->dxcc, session->state.entry, call);
-      benchmark::DoNotOptimize(session->state.entry.entityIndex);
+      benchmark::DoNotOptimize(ResolveCallSign(session->dxcc, call, CallKind::WORKED_CALL));
     }
   }
   state.SetLabel(std::to_string(calls.size()) + " calls of " + source);

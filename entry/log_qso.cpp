@@ -1,56 +1,28 @@
 #include "entry/log_qso.h"
 
-#include "base/dupe_table.h"
 #include "base/qso_store.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "entry/band_time.h"
-#include "entry/dupe_update.h"
-#include "entry/scoring.h"
 #include "logfile/working_log.h"
-#include "refdata/dxcc.h"
+#include "scoring/exchange_rules.h"
+#include "scoring/worked_table.h"
 
 namespace olm {
 
-void ScoreContact(Session& session, QsoFields& q, std::string_view provinceKey, int slot,
-                  DupePoints dupe) {
-  auto& s = session.state;
-  s.entry.dupeFlag = false;
-  ScoringTexts texts;
-  CountContact(session.score, q.band, q.mode);
-  ResolveCall(session.dxcc, s.entry, q.call);
-  if (UpdateDupeTable(session, q.call, slot, provinceKey)) {
-    if (dupe == DupePoints::kMarked) texts.points = " D";
-  } else if (s.entry.entityIndex > 0) {
-    ScoreQso(session, q.band, provinceKey, q.received, texts);
-  }
-  q.points = texts.points;
-  q.dxccMult = PadRight(texts.dxccMult, 4);
-  q.provinceMult = texts.provinceMult;
+ScoringRules RulesOf(const Session& session) {
+  return {.dxcc = session.dxcc, .provinces = session.provinces, .contest = session.state.contest};
 }
 
-QsoFields ScoreEntry(Session& session, std::string_view provinceKey,
-                     const std::string& paddedSent) {
-  auto& s = session.state;
-  QsoFields q;
-  q.band = s.contest.band;
-  q.mode = Number(s.contest.mode);
-  q.date = s.contest.contestDate;
-  q.hour = s.entry.hourText;
-  q.minute = s.entry.minuteText;
-  q.sent = paddedSent;
-  q.call = s.entry.callText;
-  q.received = s.entry.exchangeText;
-  q.kilohertz = session.radio.Kilohertz();
-  ScoreContact(session, q, provinceKey, s.entry.bandModeSlot, DupePoints::kNotScored);
-  s.entry.exchangeText = q.received;
-  return q;
+void AppendContact(Session& session, TextWriter& log, const QsoFields& q) {
+  StoreCompactQso(session.qsos, session.platform.memory, q);
+  log.WriteLine(FormatQsoLine(session, q));
 }
 
 NormalisedEntry NormaliseEntry(Session& session) {
   auto& s = session.state;
   s.entry.callText = PadRight(s.entry.callText, 12);
-  NormalisedEntry entry{ProvinceKey(s.entry.exchangeText), PadRight(s.counters.sentExchange, 4)};
+  NormalisedEntry entry{PadRight(s.counters.sentExchange, 4)};
   s.entry.exchangeText = PadRight(ZeroFilledSerial(s.entry.exchangeText), 4);
   return entry;
 }
@@ -58,11 +30,26 @@ NormalisedEntry NormaliseEntry(Session& session) {
 void LogQso(Session& session, const NormalisedEntry& entry) {
   auto& s = session.state;
   if (s.contest.loggingMode != LoggingMode::WRITELOG) ++s.counters.rateSlots[s.counters.rateSlot];
-  QsoFields q = ScoreEntry(session, entry.provinceKey, entry.paddedSent);
+  QsoFields q;
+  q.band = s.contest.band;
+  q.mode = Number(s.contest.mode);
+  q.date = s.contest.contestDate;
+  q.hour = s.entry.hourText;
+  q.minute = s.entry.minuteText;
+  q.sent = entry.paddedSent;
+  q.call = s.entry.callText;
+  q.received = s.entry.exchangeText;
+  q.kilohertz = session.radio.Kilohertz();
+  const ContactWorth worth = ScoreAndAdd(RulesOf(session), {session.dupes, session.score},
+                                         session.platform.memory, q, DupePoints::kNotScored);
+  // The entry line shows what was found of the contact it logged.
+  s.entry.exchangeText = q.received;
+  s.entry.dupeFlag = worth.dupe;
+  s.entry.entityIndex = worth.entity.entityIndex;
+  s.entry.isItalian = worth.entity.isItalian;
 
   auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
-  StoreCompactQso(session.qsos, session.platform.memory, q);
-  log->WriteLine(FormatQsoLine(session, q));
+  AppendContact(session, *log, q);
   log->Close();
 
   ApplyDateChange(session, s.contest.contestDate);

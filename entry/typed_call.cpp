@@ -7,7 +7,9 @@ namespace olm {
 
 void ResolveTypedCall(Session& session) {
   auto& s = session.state;
-  Resolution r = ResolveCall(session.dxcc, s.entry, s.entry.callText);
+  Resolution r = ResolveCallSign(session.dxcc, s.entry.callText, CallKind::WORKED_CALL);
+  s.entry.entityIndex = r.entityIndex;
+  s.entry.isItalian = r.isItalian;
   if (s.display.neededMultShown) ShowNeededBands(session, r.entityIndex);
 }
 

@@ -14,12 +14,13 @@
 #include "console/pc_keys.h"
 #include "entry/band_time.h"
 #include "entry/log_qso.h"
-#include "entry/scoring.h"
 #include "logfile/log_replacement.h"
 #include "logfile/qso_line_reader.h"
 #include "logfile/working_log.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"
+#include "scoring/exchange_rules.h"
+#include "scoring/worked_table.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 
@@ -102,28 +103,37 @@ void ShowLogNotFound(Session& session) {
 }
 
 // The same bookkeeping as a contact logged live, without the rate and the
-// mistakes list, into the working log being written.
+// mistakes list, into the working log being written. Only the counters of
+// the operating time follow it; the entry line and the set-up do not.
 void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
-  auto& s = session.state;
+  ApplyDateChange(session, q.date);
+  AddBandTime(session.state.counters, q.time, q.band);
+  QsoFields fields;
+  fields.band = q.band;
+  fields.mode = q.mode;
+  fields.date = q.date;
+  fields.hour = std::string_view(q.time).substr(0, 2);
+  fields.minute = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.Length()));
+  fields.sent = PadRight(q.sent, 4);
+  fields.call = PadRight(q.call, 12);
+  fields.received = PadRight(ZeroFilledSerial(q.received), 4);
+  fields.kilohertz = q.kilohertz;
+  ScoreAndAdd(RulesOf(session), {session.dupes, session.score}, session.platform.memory, fields,
+              DupePoints::kNotScored);
+  AppendContact(session, log, fields);
+}
+
+// The log's last contact sets where the operator goes on: its band, mode and
+// date, its time for the next one typed, its call and sent exchange as the
+// last ones.
+void GoOnFromLastContact(ProgramState& s, const ReadQso& q) {
   s.contest.band = q.band;
   s.contest.mode = FromNumber<Mode>(q.mode);
   s.contest.contestDate = q.date;
-  ApplyDateChange(session, s.contest.contestDate);
   s.entry.hourText = std::string_view(q.time).substr(0, 2);
   s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.Length()));
-  AddBandTime(session.state.counters, q.time, s.contest.band);
+  s.entry.lastCall = q.call.View().substr(0, q.call.View().find(' '));
   s.counters.sentExchange = q.sent;
-  s.entry.callText = PadRight(q.call, 12);
-  s.entry.exchangeText = q.received;
-  std::string provinceKey = ProvinceKey(s.entry.exchangeText);
-  s.entry.exchangeText = PadRight(ZeroFilledSerial(s.entry.exchangeText), 4);
-  s.entry.isItalian = false;
-  s.entry.entityIndex = 0;
-  s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
-  QsoFields fields = ScoreEntry(session, provinceKey, PadRight(s.counters.sentExchange, 4));
-  fields.kilohertz = q.kilohertz;
-  StoreCompactQso(session.qsos, session.platform.memory, fields);
-  log.WriteLine(FormatQsoLine(session, fields));
 }
 
 // Keys typed while the log is read are dropped, looked for a few times a
@@ -186,6 +196,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
   int shown = 0;
   std::string line;
   bool inTheScoreTable = false;
+  std::optional<ReadQso> last;
   while (earlier.ReadLine(line)) {
     backup.WriteLine(line);
     if (int tags = ContactTags(line); tags > 0) {
@@ -194,6 +205,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
         qso = ReadQsoLine(std::string_view(line).substr(0, kQsoLineReadWidth), earlier.LineEnded());
       if (qso) {
         ReplayContact(session, *qso, log);
+        last = qso;
       } else {
         result.unreadLines.push_back(line);
         ++result.unreadContacts;
@@ -212,8 +224,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
   }
   ShowCount(crt, session.qsos.QsoCount(), shown);
   keys.Now();
-  if (!s.entry.callText.Empty())
-    s.entry.lastCall = s.entry.callText.View().substr(0, s.entry.callText.View().find(' '));
+  if (last) GoOnFromLastContact(s, *last);
   if (s.counters.sentExchange.Empty()) {
     s.counters.sentExchange = s.entry.lastSentNumber;
   } else {

@@ -12,11 +12,9 @@
 #include "entry/band_time.h"
 #include "entry/log_qso.h"
 #include "entry/score_reset.h"
-#include "entry/scoring.h"
-#include "log/log_editor.h"
 #include "logfile/log_replacement.h"
 #include "logfile/working_log.h"
-#include "refdata/dxcc.h"
+#include "scoring/worked_table.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -44,7 +42,8 @@ StoredText RescoreStoredContact(Session& session, StoredContact stored, TextWrit
   q.sent = stored.sent;
   q.received = stored.received;
   q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
-  ScoreContact(session, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
+  ScoreAndAdd(RulesOf(session), {session.dupes, session.score}, session.platform.memory, q,
+              DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(session, q));
   // The operating time is counted again too, so corrections keep it.
   AddBandTime(session.state.counters, q.hour.Str() + q.minute.Str(), q.band);

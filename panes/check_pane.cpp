@@ -7,6 +7,7 @@
 #include "base/entry_line.h"
 #include "base/qso_store.h"
 #include "base/text.h"
+#include "scoring/contact_worth.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 
@@ -75,7 +76,10 @@ void ShowCheckPane(Session& session) {
     }
     if (match != nullptr && match->Province()[0] != ' ')
       s.entry.exchangeDefault = match->Province();
-    if (match != nullptr && match->Worked(s.entry.bandModeSlot)) {
+    const Contact typed{
+        .call = call, .band = s.contest.band, .mode = s.contest.mode, .received = {}};
+    if (WorthOf({session.dxcc, session.provinces, s.contest}, session.dupes, session.score, typed)
+            .dupe) {
       s.entry.dupeFlag = true;
       ShowLastContact(session, key);
     }

@@ -153,13 +153,6 @@ Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKi
   return r;
 }
 
-Resolution ResolveCall(const DxccTable& table, EntryLine& entry, std::string_view call) {
-  Resolution r = ResolveCallSign(table, call, CallKind::WORKED_CALL);
-  entry.entityIndex = r.entityIndex;
-  entry.isItalian = r.isItalian;
-  return r;
-}
-
 void ResolveOwnCall(const DxccTable& table, ContestSettings& contest) {
   Resolution r = ResolveCallSign(table, contest.ownCall, CallKind::OWN_CALL);
   contest.ownEntityIndex = r.entityIndex;

@@ -41,8 +41,6 @@ struct Resolution {
 // The rules of both resolvers, without touching the program state.
 Resolution ResolveCallSign(const DxccTable& table, std::string_view call, CallKind kind);
 
-// Sets entityIndex and isItalian to those of a worked call.
-Resolution ResolveCall(const DxccTable& table, EntryLine& entry, std::string_view call);
 // Sets ownEntityIndex, ownIsItalian and, when the call resolves, ownContinentCode.
 void ResolveOwnCall(const DxccTable& table, ContestSettings& contest);
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "entry/dupe_update.h"
 #include "platform/linux/disk_files.h"
 #include "refdata/dxcc.h"
 #include "refdata/stations_database.h"
+#include "scoring/worked_table.h"
 #include "tests/support/scenario.h"
 
 namespace olm {
@@ -183,7 +183,9 @@ TEST(ShippedData, TheDupeTableAnswersAsASortedListOverAHundredThousandContacts) 
       expected = at->Worked(slot);
     }
     if (!expected) at->MarkWorked(slot);
-    ASSERT_EQ(UpdateDupeTable(s.session, call, slot, ""), expected) << call << " at contact " << n;
+    ASSERT_EQ(UpdateDupeTable(s.session.dupes, s.session.platform.memory, call, slot, std::nullopt),
+              expected)
+        << call << " at contact " << n;
   }
   auto table = std::as_const(s.session.dupes).Entries();
   const std::vector<DupeEntry> entries(table.begin(), table.end());

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/text.h"
-#include "entry/scoring.h"
 #include "logfile/working_log.h"
 #include "refdata/provinces.h"
+#include "scoring/exchange_rules.h"
 #include "simulator/call_areas.h"
 #include "simulator/caller_reply.h"
 #include "simulator/new_caller.h"
