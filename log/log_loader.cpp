@@ -28,8 +28,8 @@ namespace olm {
 
 namespace {
 
-void CountItem(Session& session) {
-  if (session.state.contest.restoredItemCount < 255) ++session.state.contest.restoredItemCount;
+void CountItem(ContestSettings& contest) {
+  if (contest.restoredItemCount < 255) ++contest.restoredItemCount;
 }
 
 std::string WithoutLeadingBlanks(std::string_view text) {
@@ -45,8 +45,7 @@ bool HasKey(std::string_view line, std::string_view key, std::size_t longerThan)
 }
 
 // Takes the values of one header line; false when the header reading stops.
-bool TakeHeaderLine(Session& session, std::string_view line, int& addressLinesFilled) {
-  auto& s = session.state;
+bool TakeHeaderLine(ContestSettings& contest, std::string_view line, int& addressLinesFilled) {
   std::size_t colon = line.find(':');
   std::string_view value = colon == std::string_view::npos ? "" : line.substr(colon + 1);
   if (HasKey(line, "CALLSIGN:", 12)) {
@@ -54,33 +53,33 @@ bool TakeHeaderLine(Session& session, std::string_view line, int& addressLinesFi
     for (char c : value)
       if (c != ' ') call.push_back(c);
     // A call the CALLSIGN screen would refuse is not taken.
-    if (auto restored = AsCallSign(call.substr(0, kLongestCall))) s.contest.ownCall = *restored;
+    if (auto restored = AsCallSign(call.substr(0, kLongestCall))) contest.ownCall = *restored;
     if (call.size() > kLongestCall) {
-      s.contest.restoredItemCount = 0;
+      contest.restoredItemCount = 0;
       return false;
     }
   }
-  if (HasKey(line, "CATEGORY:", 16)) CountItem(session);
-  if (s.contest.ownIsItalian) {
+  if (HasKey(line, "CATEGORY:", 16)) CountItem(contest);
+  if (contest.ownIsItalian) {
     if (HasKey(line, "SEZIONE OLM:", 14)) {
-      s.contest.sectionText = WithoutLeadingBlanks(value);
-      CountItem(session);
+      contest.sectionText = WithoutLeadingBlanks(value);
+      CountItem(contest);
     }
   } else {
-    CountItem(session);  // no section to restore: every header line counts instead
+    CountItem(contest);  // no section to restore: every header line counts instead
   }
   if (HasKey(line, "NAME:", 6)) {
-    s.contest.operatorName = WithoutLeadingBlanks(value);
-    CountItem(session);
+    contest.operatorName = WithoutLeadingBlanks(value);
+    CountItem(contest);
   }
   if (HasKey(line, "E-MAIL:", 8)) {
-    s.contest.emailAddress = WithoutLeadingBlanks(value);
-    CountItem(session);
+    contest.emailAddress = WithoutLeadingBlanks(value);
+    CountItem(contest);
   }
   if (HasKey(line, "ADDRESS:", 9) && addressLinesFilled < 3) {
-    s.contest.addressLines[static_cast<std::size_t>(addressLinesFilled++)] =
+    contest.addressLines[static_cast<std::size_t>(addressLinesFilled++)] =
         WithoutLeadingBlanks(value);
-    if (s.contest.restoredItemCount < 9) CountItem(session);
+    if (contest.restoredItemCount < 9) CountItem(contest);
   }
   return true;
 }
@@ -251,30 +250,29 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
 }
 
 // The log being kept, as the operator is told of it.
-std::string KeptLogShown(const Session& session) {
-  const auto& contest = session.state.contest;
+std::string KeptLogShown(const ContestSettings& contest) {
   return contest.ownCall.Str() +
          (contest.loggingMode == LoggingMode::CW_PLAY ? " practice log" : " log");
 }
 
 // The load's result on row 19, in a window that holds the whole text, so its
 // last character does not scroll it away.
-void ShowLoaded(Session& session) {
-  std::string text = std::to_string(session.qsos.QsoCount()) + " QSOs in " + KeptLogShown(session);
-  OpenPane(session.crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
-  session.crt.Write(text);
+void ShowLoaded(Crt& crt, const ContestSettings& contest, int count) {
+  std::string text = std::to_string(count) + " QSOs in " + KeptLogShown(contest);
+  OpenPane(crt, 9, 19, std::max(31, 9 + static_cast<int>(text.size())), 19, kBlue, kWhite);
+  crt.Write(text);
 }
 
-std::string UnreadLinesName(const Session& session) {
-  return LogFilesBase(session.state.contest) + ".bad";
+std::string UnreadLinesName(const ContestSettings& contest) {
+  return LogFilesBase(contest) + ".bad";
 }
 
 // Kept beside the log before the log is written without them; added to, so
 // what an earlier start kept stays. The lines may hold contacts, so a link in
 // the file's place ends the program before the log is touched.
-void KeepUnreadLines(Session& session, const std::vector<std::string>& lines) {
-  Files& files = session.platform.files;
-  std::string name = UnreadLinesName(session);
+void KeepUnreadLines(Files& files, const ContestSettings& contest,
+                     const std::vector<std::string>& lines) {
+  std::string name = UnreadLinesName(contest);
   auto kept = files.Append(name, LinkUse::kRefuse);
   if (!kept) kept = CreateOrFail(files, name);
   for (const auto& line : lines) kept->WriteLine(line);
@@ -282,11 +280,11 @@ void KeepUnreadLines(Session& session, const std::vector<std::string>& lines) {
 }
 
 // Under the sent number asked next, left of the about panel.
-void ShowUnreadLines(Session& session, std::size_t count) {
+void ShowUnreadLines(Crt& crt, const ContestSettings& contest, std::size_t count) {
   std::string text = std::to_string(count) + (count == 1 ? " line" : " lines") + " not read: see " +
-                     UnreadLinesName(session);
-  OpenPane(session.crt, 4, 21, 4 + static_cast<int>(text.size()), 21, kBlue, kLightRed);
-  session.crt.Write(text);
+                     UnreadLinesName(contest);
+  OpenPane(crt, 4, 21, 4 + static_cast<int>(text.size()), 21, kBlue, kLightRed);
+  crt.Write(text);
 }
 
 // Nothing could be read of a log that seems to hold contacts: it is left as
@@ -340,7 +338,7 @@ void ReadLogHeader(Session& session) {
   while (reader->ReadLine(line)) {
     std::string_view head = std::string_view(line).substr(0, kQsoLineReadWidth);
     if (ContactTags(head) > 0) break;
-    if (!TakeHeaderLine(session, head, addressLinesFilled)) break;
+    if (!TakeHeaderLine(contest, head, addressLinesFilled)) break;
   }
 }
 
@@ -356,7 +354,7 @@ void LoadWorkingLog(Session& session) {
   WriteLogHeader(session, rewrite.Log());
   if (!found) {
     OpenPane(session.crt, 4, 19, 44, 19, kBlue, kLightGrey);
-    session.crt.Write("QSO: 0 QSOs in " + KeptLogShown(session));
+    session.crt.Write("QSO: 0 QSOs in " + KeptLogShown(session.state.contest));
     rewrite.Commit();
     return;
   }
@@ -365,10 +363,10 @@ void LoadWorkingLog(Session& session) {
   // Rotating such a log away would leave its only copy in the backup, which
   // the next start replaces.
   if (loaded.unreadContacts > 0 && session.qsos.QsoCount() == 0) RefuseUnreadableLog(session);
-  if (unread > 0) KeepUnreadLines(session, loaded.unreadLines);
+  if (unread > 0) KeepUnreadLines(session.platform.files, s.contest, loaded.unreadLines);
   rewrite.Commit();
-  ShowLoaded(session);
-  if (unread > 0) ShowUnreadLines(session, unread);
+  ShowLoaded(session.crt, s.contest, session.qsos.QsoCount());
+  if (unread > 0) ShowUnreadLines(session.crt, s.contest, unread);
 }
 
 }  // namespace olm
