@@ -7,6 +7,7 @@
 #include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -39,14 +40,9 @@ void AskBeforeOverwriting(Converter& cv) {
   crt.GotoXY(1, 3);
   crt.Write("  OverWrite (Y/N)?");
   crt.GotoXY(18, 3);
-  for (;;) {
-    key::PcKey k = ReadPcKey(cv.platform.keyboard);
-    bool quit = k.extended ? k.code == key::kAltX : k.code == 'N' || k.code == 'n';
-    if (quit) {
-      ResetScreen(crt);
-      EndProgram(0);
-    }
-    if (!k.extended && (k.code == 'Y' || k.code == 'y' || k.code == key::kEnter)) break;
+  if (!AskYesOrNo(crt, cv.platform.keyboard)) {
+    ResetScreen(crt);
+    EndProgram(0);
   }
   OpenPane(crt, 10, 6, 30, 8, kBlue, kWhite);
 }
@@ -62,7 +58,7 @@ void AskBeforeOverwriting(Converter& cv) {
   crt.Write(" the output file itself:");
   crt.GotoXY(1, 3);
   crt.Write(" nothing is converted.");
-  ReadPcKey(cv.platform.keyboard);
+  WaitForAnyKey(cv.platform.keyboard);
   ResetScreen(crt);
   EndProgram(0);
 }
@@ -110,7 +106,7 @@ std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
     crt.Window(37, row, 50, row);  // wide enough that the last character does not scroll
     crt.Write(shown);
 
-    key::PcKey k = ReadPcKey(cv.platform.keyboard);
+    key::PcKey k = KeyUnlessExit(crt, cv.platform.keyboard);
     if (!k.extended) {
       if (k.code == key::kEnter || k.code == key::kCtrlEnter) break;
       continue;
@@ -130,9 +126,6 @@ std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
       case key::kPgDn:
         current = last;
         break;
-      case key::kAltX:
-        ResetScreen(crt);
-        EndProgram(0);
       default:
         break;
     }
