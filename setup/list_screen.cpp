@@ -1,5 +1,6 @@
 #include "setup/list_screen.h"
 
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 #include "setup/setup_ui.h"
 
@@ -34,7 +35,7 @@ ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& ch
   for (;;) {
     choice = static_cast<std::uint8_t>(at);
     DrawList(session.crt, list, at);
-    key::PcKey k = ReadSetupKey(session);
+    key::PcKey k = KeyUnlessExit(session.crt, session.platform.keyboard);
     if (!k.extended) {
       if (k.code == key::kEnter || k.code == key::kTab) return ListKey::kNext;
       if (k.code == key::kCtrlEnter) return ListKey::kCtrlEnter;

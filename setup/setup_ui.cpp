@@ -1,12 +1,6 @@
 #include "setup/setup_ui.h"
 
-#include "screen/key_wait.h"
-
 namespace olm {
-
-key::PcKey ReadSetupKey(Session& session) {
-  return KeyUnlessExit(session.crt, session.platform.keyboard);
-}
 
 void WriteAt(Crt& crt, int x, int y, std::string_view text, int background, int foreground) {
   crt.Window(1, 1, Crt::kColumns, Crt::kRows);
