@@ -29,13 +29,13 @@ void DrawList(Crt& crt, const ChoiceList& list, int choice) {
 
 }  // namespace
 
-ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice) {
+ListKey RunChoiceList(Crt& crt, Keyboard& keys, const ChoiceList& list, std::uint8_t& choice) {
   const int last = static_cast<int>(list.entries.size());
   int at = choice >= 1 && choice <= last ? choice : 1;
   for (;;) {
     choice = static_cast<std::uint8_t>(at);
-    DrawList(session.crt, list, at);
-    key::PcKey k = KeyUnlessExit(session.crt, session.platform.keyboard);
+    DrawList(crt, list, at);
+    key::PcKey k = KeyUnlessExit(crt, keys);
     if (!k.extended) {
       if (k.code == key::kEnter || k.code == key::kTab) return ListKey::kNext;
       if (k.code == key::kCtrlEnter) return ListKey::kCtrlEnter;
@@ -78,7 +78,7 @@ ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t&
   auto& s = session.state;
   if (!s.contest.acceptPreviousSetup) {
     for (bool done = false; !done;) {
-      ListKey k = RunChoiceList(session, list, choice);
+      ListKey k = RunChoiceList(session.crt, session.platform.keyboard, list, choice);
       if (k == ListKey::kBack) return ScreenExit::kBack;
       bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
       if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;

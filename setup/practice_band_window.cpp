@@ -118,8 +118,7 @@ constexpr WindowKey kWindowKeys[] = {
     {{true, key::kDown}, WindowDoes::kRowDown},
 };
 
-void Draw(Session& session, const BandConditions& band, std::size_t chosen) {
-  Crt& crt = session.crt;
+void Draw(Crt& crt, const BandConditions& band, std::size_t chosen, std::uint32_t runSeed) {
   const int bottom = kTop + static_cast<int>(kRows.size()) + 5;
   OpenPane(crt, kLeft, kTop, kRight, bottom, kBlue, kWhite);
   // Short of the window's last column: a character there would scroll it.
@@ -139,7 +138,7 @@ void Draw(Session& session, const BandConditions& band, std::size_t chosen) {
   const int notes = static_cast<int>(kRows.size()) + 3;
   crt.GotoXY(3, notes);
   crt.TextColor(kYellow);
-  crt.Write("This run's seed: " + std::to_string(session.state.practice.runSeed));
+  crt.Write("This run's seed: " + std::to_string(runSeed));
   crt.GotoXY(3, notes + 1);
   crt.TextColor(kLightGrey);
   crt.Write("\x18\x19 row  \x1B\x1A change  Enter keep  Esc drop");
@@ -156,7 +155,7 @@ void RunPracticeBandWindow(Session& session) {
   std::string typed;  // digits typed into the chosen row
   bool keep = false;
   for (bool done = false; !done;) {
-    Draw(session, band, chosen);
+    Draw(crt, band, chosen, session.state.practice.runSeed);
     const key::PcKey k = ReadPcKey(keys);
     const Row& row = kRows[chosen];
     if (!k.extended && k.code >= '0' && k.code <= '9' && row.type != nullptr) {
@@ -201,9 +200,9 @@ void RunPracticeBandWindow(Session& session) {
   session.state.practice.band = band;
   WritePracticeBandFile(session.platform.files, band);
   if (reseed)
-    SeedPractice(session, band.seed);
+    SeedPractice(session.platform, session.state.practice, band.seed);
   else
-    TuneInPracticeBand(session);
+    TuneInPracticeBand(session.platform.speaker, session.state.practice);
 }
 
 }  // namespace olm
