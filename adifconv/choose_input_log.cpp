@@ -8,6 +8,7 @@
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/key_wait.h"
+#include "screen/list_cursor.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -93,45 +94,25 @@ std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
   Crt& crt = cv.crt;
   OpenPane(crt, 41, 3, 44, 3, kBlack, kWhite);
   crt.Write(std::string{cp437::kArrowUp, ' ', cp437::kArrowDown});
-  std::size_t last = names.size() - 1;
-  std::size_t current = 0;
+  const int rows = static_cast<int>(names.size());
+  ListCursor cursor{.rows = rows, .endRow = rows};
   for (;;) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       OpenPane(crt, 37, 4 + static_cast<int>(i), 50, 4 + static_cast<int>(i), kBlack, kLightGrey);
       crt.Write(" " + ScreenName(names[i]));
     }
-    std::string shown = " " + ScreenName(names[current]);
-    int row = 4 + static_cast<int>(current);
+    std::string shown = " " + ScreenName(names[static_cast<std::size_t>(cursor.at - 1)]);
+    int row = 3 + cursor.at;
     OpenPane(crt, 37, row, 36 + static_cast<int>(shown.size()), row, kBlue, kWhite);
     crt.Window(37, row, 50, row);  // wide enough that the last character does not scroll
     crt.Write(shown);
 
     key::PcKey k = KeyUnlessExit(crt, cv.platform.keyboard);
-    if (!k.extended) {
-      if (k.code == key::kEnter || k.code == key::kCtrlEnter) break;
-      continue;
-    }
-    switch (k.code) {
-      case key::kUp:
-        current = current == 0 ? last : current - 1;
-        break;
-      case key::kDown:
-        current = current == last ? 0 : current + 1;
-        break;
-      case key::kHome:
-      case key::kPgUp:
-        current = 0;
-        break;
-      case key::kEnd:
-      case key::kPgDn:
-        current = last;
-        break;
-      default:
-        break;
-    }
+    if (k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kCtrlEnter}) break;
+    cursor.Move(k);
   }
   OpenPane(crt, 37, 3, 50, 12, kBlack, kLightGrey);
-  return names[current];
+  return names[static_cast<std::size_t>(cursor.at - 1)];
 }
 
 }  // namespace olm
