@@ -7,6 +7,8 @@
 #include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
+#include "screen/list_cursor.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -39,14 +41,9 @@ void AskBeforeOverwriting(Converter& cv) {
   crt.GotoXY(1, 3);
   crt.Write("  OverWrite (Y/N)?");
   crt.GotoXY(18, 3);
-  for (;;) {
-    key::PcKey k = ReadPcKey(cv.platform.keyboard);
-    bool quit = k.extended ? k.code == key::kAltX : k.code == 'N' || k.code == 'n';
-    if (quit) {
-      ResetScreen(crt);
-      EndProgram(0);
-    }
-    if (!k.extended && (k.code == 'Y' || k.code == 'y' || k.code == key::kEnter)) break;
+  if (!AskYesOrNo(crt, cv.platform.keyboard)) {
+    ResetScreen(crt);
+    EndProgram(0);
   }
   OpenPane(crt, 10, 6, 30, 8, kBlue, kWhite);
 }
@@ -62,7 +59,7 @@ void AskBeforeOverwriting(Converter& cv) {
   crt.Write(" the output file itself:");
   crt.GotoXY(1, 3);
   crt.Write(" nothing is converted.");
-  ReadPcKey(cv.platform.keyboard);
+  WaitForAnyKey(cv.platform.keyboard);
   ResetScreen(crt);
   EndProgram(0);
 }
@@ -97,48 +94,25 @@ std::string PickLog(Converter& cv, const std::vector<std::string>& names) {
   Crt& crt = cv.crt;
   OpenPane(crt, 41, 3, 44, 3, kBlack, kWhite);
   crt.Write(std::string{cp437::kArrowUp, ' ', cp437::kArrowDown});
-  std::size_t last = names.size() - 1;
-  std::size_t current = 0;
+  const int rows = static_cast<int>(names.size());
+  ListCursor cursor{.rows = rows, .endRow = rows};
   for (;;) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       OpenPane(crt, 37, 4 + static_cast<int>(i), 50, 4 + static_cast<int>(i), kBlack, kLightGrey);
       crt.Write(" " + ScreenName(names[i]));
     }
-    std::string shown = " " + ScreenName(names[current]);
-    int row = 4 + static_cast<int>(current);
+    std::string shown = " " + ScreenName(names[static_cast<std::size_t>(cursor.at - 1)]);
+    int row = 3 + cursor.at;
     OpenPane(crt, 37, row, 36 + static_cast<int>(shown.size()), row, kBlue, kWhite);
     crt.Window(37, row, 50, row);  // wide enough that the last character does not scroll
     crt.Write(shown);
 
-    key::PcKey k = ReadPcKey(cv.platform.keyboard);
-    if (!k.extended) {
-      if (k.code == key::kEnter || k.code == key::kCtrlEnter) break;
-      continue;
-    }
-    switch (k.code) {
-      case key::kUp:
-        current = current == 0 ? last : current - 1;
-        break;
-      case key::kDown:
-        current = current == last ? 0 : current + 1;
-        break;
-      case key::kHome:
-      case key::kPgUp:
-        current = 0;
-        break;
-      case key::kEnd:
-      case key::kPgDn:
-        current = last;
-        break;
-      case key::kAltX:
-        ResetScreen(crt);
-        EndProgram(0);
-      default:
-        break;
-    }
+    key::PcKey k = KeyUnlessExit(crt, cv.platform.keyboard);
+    if (k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kCtrlEnter}) break;
+    cursor.Move(k);
   }
   OpenPane(crt, 37, 3, 50, 12, kBlack, kLightGrey);
-  return names[current];
+  return names[static_cast<std::size_t>(cursor.at - 1)];
 }
 
 }  // namespace olm

@@ -10,15 +10,12 @@
 #include "adifconv/converter.h"
 #include "adifconv/file_name_entry.h"
 #include "platform/program_end.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 
 namespace olm {
 
 namespace {
-
-void WaitForKey(Converter& cv) {
-  ReadPcKey(cv.platform.keyboard);
-}
 
 // A box at column 8 from row 6 as wide as its longest line needs (at least
 // `width`), so no name wraps; the last line never fills its row, which would
@@ -45,14 +42,14 @@ void ReportConversion(Converter& cv, int count) {
     std::vector<std::string> lines = {" Not \"Cabrillo\" format", " or no QSO in the log!"};
     if (cv.skippedLines > 0) lines.push_back(" " + skipped);
     ShowMessage(crt, 24, lines, 4);
-    WaitForKey(cv);
+    WaitForAnyKey(cv.platform.keyboard);
     return;
   }
   ShowMessage(crt, 26,
               {"Output file: '" + cv.baseName.Str() + ".ADI'",
                "QSOs converted: " + std::to_string(count), skipped},
               1);
-  WaitForKey(cv);
+  WaitForAnyKey(cv.platform.keyboard);
 }
 
 }  // namespace

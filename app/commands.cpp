@@ -23,6 +23,7 @@
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -60,8 +61,7 @@ void ShowEarlierContacts(Session& session) {
 void ShowPracticeScoreWindow(Session& session) {
   const Crt::Cells behind = session.crt.Screen();
   ShowPracticeScore(session);
-  Keyboard& keys = session.platform.keyboard;
-  if (keys.ReadKey() == 0) keys.ReadKey();
+  WaitForAnyKey(session.platform.keyboard);
   session.crt.Restore(behind);
 }
 

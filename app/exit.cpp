@@ -9,6 +9,7 @@
 #include "panes/practice_score.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
 #include "screen/notice_window.h"
 #include "screen/pane.h"
 #include "setup/settings_file.h"
@@ -57,7 +58,6 @@ bool WriteSubmission(Session& session, const std::string& name) {
 
 void ConfirmExit(Session& session) {
   Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
   OpenPane(crt, 12, 15, 44, 18, kRed, kWhite);
   DrawFrame(crt, 2, 1, 32, 4, kWhite);
   crt.GotoXY(4, 2);
@@ -65,11 +65,7 @@ void ConfirmExit(Session& session) {
   crt.GotoXY(15, 3);
   crt.Write("Y/N ?");
   crt.GotoXY(15, 3);
-  std::uint8_t answer = keys.ReadKey();
-  if (answer != 'Y' && answer != 'y') {
-    if (answer == 0) keys.ReadKey();
-    return;
-  }
+  if (!AnswersYes(session.platform.keyboard)) return;
   // Nothing is sent from here on: PTT, held by the keyboard sender, drops now.
   session.platform.keyerPort.Close();
   Farewell(session);

@@ -4,6 +4,7 @@
 #include "console/pc_keys.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -19,7 +20,7 @@ void CheckFreeMemory(Session& session) {
     crt.WriteLine(" Not enough free memory");
     crt.WriteLine("    for operations!");
     crt.Write("   Any key to exit...");
-    if (keys.ReadKey() == 0) keys.ReadKey();
+    WaitForAnyKey(keys);
     ResetScreen(crt);
     EndProgram(0);
   }
@@ -31,12 +32,9 @@ void CheckFreeMemory(Session& session) {
                 " QSOs!");
   crt.WriteLine("           OK ?");
   crt.Write("   Any key to continue        or  \"Alt+X\" to EXIT");
-  if (keys.ReadKey() == 0) {
-    std::uint8_t scan = keys.ReadKey();
-    if (scan == key::kAltQ || scan == key::kAltX) {
-      ResetScreen(crt);
-      EndProgram(0);
-    }
+  if (KeyUnlessExit(crt, keys) == key::PcKey{true, key::kAltQ}) {
+    ResetScreen(crt);
+    EndProgram(0);
   }
   OpenPane(crt, 25, 9, 56, 15, kBlue, kWhite);
 }

@@ -39,7 +39,7 @@ void RunLogger(Platform& platform) {
 }
 
 void StartUp(Session& session) {
-  ShowTitleScreen(session);
+  ShowTitleScreen(session.crt, session.platform.speaker);
   LoadStationsDatabase(session);
   CheckFreeMemory(session);
   BuildMorseTable(session.morse);
@@ -52,7 +52,7 @@ void StartUp(Session& session) {
   DrawMainScreen(session);
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
     OpenMistakesList(session);
-    StartPracticeRun(session);
+    StartPracticeRun(session.platform, session.state.practice);
   }
   ConnectRadio(session);
 }

@@ -221,22 +221,20 @@ void BM_KeyingAccuracy(benchmark::State& state) {
   DiskFiles files(".", "");
   Memory memory(640 * 1024);
   test::FakeRandom random;
-  NoRig rig;
   std::vector<double> errors;
   double cpu = 0, wall = 0, work = 0, typed = 0;
   for (auto _ : state) {
     ArrivingKeys keys(clock, busy);
     test::RecordingKeyerPort port(clock);
-    Platform platform{.crt = crt,
-                      .keyboard = keys,
-                      .clock = clock,
-                      .delay = delay,
-                      .speaker = speaker,
-                      .files = files,
-                      .memory = memory,
-                      .random = random,
-                      .keyerPort = port,
-                      .rig = rig};
+    Platform platform = BuildPlatform({.crt = &crt,
+                                       .keyboard = &keys,
+                                       .clock = &clock,
+                                       .delay = &delay,
+                                       .speaker = &speaker,
+                                       .files = &files,
+                                       .memory = &memory,
+                                       .random = &random,
+                                       .keyerPort = &port});
     Session session(platform);
     BuildMorseTable(session.morse);
     session.speeds = timing.speeds;

@@ -77,16 +77,10 @@ void BM_MainLoopWhileASlowRadioIsRead(benchmark::State& state) {
 
   test::Scenario s;
   SystemClock clock;  // the tuning's two seconds pass in real time
-  Platform platform{.crt = s.crt,
-                    .keyboard = s.keyboard,
-                    .clock = clock,
-                    .delay = s.time,
-                    .speaker = s.speaker,
-                    .files = s.files,
-                    .memory = s.memory,
-                    .random = s.random,
-                    .keyerPort = s.keyerPort,
-                    .rig = rig};
+  PlatformParts parts = s.PartsWith(s.files, s.memory);
+  parts.clock = &clock;
+  parts.rig = &rig;
+  Platform platform = BuildPlatform(parts);
   Session session(platform);
   session.state.contest.loggingMode = LoggingMode::OPERATING;
   session.radio.named = true;

@@ -6,6 +6,7 @@
 #include "console/pc_keys.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
+#include "screen/line_field.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -47,7 +48,6 @@ void SetDateFromClock(Session& session) {
 void EditContestDate(Session& session) {
   Crt& crt = session.crt;
   auto& date = session.state.contest.contestDate;
-  Keyboard& keys = session.platform.keyboard;
   OpenPane(crt, 55, 22, 79, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.GotoXY(11, 1);
   crt.Write("year-mm-dd");
@@ -55,18 +55,19 @@ void EditContestDate(Session& session) {
   crt.Write(" Date :");
   crt.Window(65, 21, 80, 21);
   LineEditor field(kDateRules, date.Str());
-  for (bool done = false; !done;) {
+  auto draw = [&] {
     crt.ClrScr();
     crt.Write(field.text);
     crt.GotoXY(static_cast<int>(field.cursor), 1);
-    key::PcKey k = ReadPcKey(keys);
-    LineKey did = field.Key(k);
-    if (did == LineKey::kEdited) date = field.text;
-    if (did != LineKey::kNotEditing) continue;
-    done = k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kEsc} ||
+  };
+  auto ends = [](key::PcKey k) {
+    return k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kEsc} ||
            k == key::PcKey{false, key::kCtrlD} || k == key::PcKey{true, key::kAltQ} ||
            k == key::PcKey{true, key::kAltX};
-  }
+  };
+  EditLine(session.platform.keyboard, field, draw, ends);
+  // Only an edit changes the text, so the date is the text as the field ends.
+  date = field.text;
   OpenPane(crt, 55, 21, 80, 22, session.state.display.scheme, kStatusColours);
   session.EntryColours();
 }

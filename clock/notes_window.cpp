@@ -6,6 +6,7 @@
 #include "console/pc_keys.h"
 #include "logfile/working_log.h"
 #include "screen/line_editor.h"
+#include "screen/line_field.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -24,26 +25,23 @@ constexpr LineRules kNoteRules{
 
 void NotesWindow(Session& session) {
   Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
   OpenPane(crt, 3, 22, 53, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
   crt.Write(" NOTE:");
   crt.Window(10, 22, 53, 22);
   LineEditor note{kNoteRules};
-  bool saved = false;
   std::string prefix = PadRight(session.state.entry.callText, 12);
-  for (bool done = false; !done;) {
+  auto draw = [&] {
     crt.ClrScr();
     crt.Write(note.text);
     crt.GotoXY(static_cast<int>(note.cursor), 1);
-    key::PcKey k = ReadPcKey(keys);
-    if (note.Key(k) != LineKey::kNotEditing) continue;
-    if (k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kCtrlEnter}) {
-      saved = true;
-      done = true;
-    } else {
-      done = k == key::PcKey{false, key::kEsc} || k == key::PcKey{true, key::kAltX};
-    }
-  }
+  };
+  auto saves = [](key::PcKey k) {
+    return k == key::PcKey{false, key::kEnter} || k == key::PcKey{false, key::kCtrlEnter};
+  };
+  auto ends = [&](key::PcKey k) {
+    return saves(k) || k == key::PcKey{false, key::kEsc} || k == key::PcKey{true, key::kAltX};
+  };
+  const bool saved = saves(EditLine(session.platform.keyboard, note, draw, ends));
   if (saved && !note.text.empty()) {
     Files& files = session.platform.files;
     std::string name = LogBaseName(session.state.contest) + ".NOT";

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
+#include "screen/line_field.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -93,10 +94,6 @@ void ShowValue(Session& session, int x, std::string_view text) {
   crt.TextColor(session.Scheme(SchemeEntry::kStatusText));
 }
 
-key::PcKey ReadKey(Session& session) {
-  return ReadPcKey(session.platform.keyboard);
-}
-
 // Where a value field stands: its columns on one line, one past the text
 // included for the cursor, and its colours.
 struct FieldPlace {
@@ -109,15 +106,14 @@ struct FieldPlace {
 key::PcKey EditField(Session& session, LineEditor& field, const FieldPlace& at,
                      std::initializer_list<key::PcKey> endKeys) {
   Crt& crt = session.crt;
-  for (;;) {
+  auto draw = [&] {
     OpenPane(crt, at.x1, at.y, at.x2, at.y, at.background, at.colour);
     crt.Write(field.text);
     crt.GotoXY(static_cast<int>(field.cursor), 1);
-    key::PcKey k = ReadKey(session);
-    if (field.Key(k) != LineKey::kNotEditing) continue;
-    for (key::PcKey end : endKeys)
-      if (k == end) return k;
-  }
+  };
+  return EditLine(session.platform.keyboard, field, draw, [endKeys](key::PcKey k) {
+    return std::find(endKeys.begin(), endKeys.end(), k) != endKeys.end();
+  });
 }
 
 // The setting of a digit's letter dialog and the characters it may be sent as.
@@ -166,7 +162,7 @@ void EditSendAsLetter(Session& session, char digit) {
   session.crt.Write(std::string(" Send \"") + digit + "\" as \" \" (+Esc)");
   for (;;) {
     ShowValue(session, 15, std::string(1, *sendAs.setting));  // column 69
-    key::PcKey k = ReadKey(session);
+    key::PcKey k = ReadPcKey(session.platform.keyboard);
     if (k == kEnterKey || k == kEscKey) break;
     if (k.extended) continue;
     char c = static_cast<char>(key::UpperCase(k.code));

@@ -13,6 +13,7 @@
 #include "refdata/provinces.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
+#include "screen/line_field.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -116,12 +117,13 @@ void EditMessages(Session& session) {
   DrawEditor(session);
   int current = 1;
   LineEditor line{kMessageRules, stored[1], stored[1].size() + 1};
-  for (;;) {
+  auto draw = [&] {
     crt.GotoXY(kTextColumn, LineOf(current));
     crt.Write(PadRight(line.text, kShownWidth));
     crt.GotoXY(kTextColumn + static_cast<int>(line.cursor) - 1, LineOf(current));
-    key::PcKey k = ReadPcKey(keys);
-    if (line.Key(k) != LineKey::kNotEditing) continue;
+  };
+  for (;;) {
+    key::PcKey k = EditLine(keys, line, draw, [](key::PcKey) { return true; });
     if (Finishes(k)) break;
     int target = MoveTarget(k, current);
     if (target == 0 || target == current) continue;

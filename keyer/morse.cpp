@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "console/pc_keys.h"
 #include "keyer/keyer_port_report.h"
 #include "keyer/morse_table.h"
 #include "keyer/speed_calibration.h"
 #include "platform/device_map.h"
-#include "platform/program_end.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -17,23 +16,6 @@ namespace olm {
 namespace {
 
 constexpr int kCheckDelayMs = 3000;
-
-// Enter or Y: measure; N: keep the factor. Alt+X ends the program, as on
-// every prompt; other keys are ignored.
-bool AnswerMeasures(Session& session) {
-  for (;;) {
-    key::PcKey k = ReadPcKey(session.platform.keyboard);
-    if (k.extended) {
-      if (k.code == key::kAltX) {
-        ResetScreen(session.crt);
-        EndProgram(0);
-      }
-      continue;
-    }
-    if (k.code == key::kEnter || k.code == 'Y' || k.code == 'y') return true;
-    if (k.code == 'N' || k.code == 'n') return false;
-  }
-}
 
 }  // namespace
 
@@ -54,7 +36,7 @@ void CheckCwSpeed(Session& session) {
   if (twoRows) crt.GotoXY(13, 2);
   crt.Write(twoRows ? "Y/N ?" : "  Y/N ?");
   std::optional<int> measured;
-  if (AnswerMeasures(session)) {
+  if (AskYesOrNo(session.crt, session.platform.keyboard)) {
     if (twoRows) {
       crt.GotoXY(1, 2);
     } else {
@@ -72,7 +54,7 @@ void CheckCwSpeed(Session& session) {
   s.keyer.pttDelayUnits = timing.pttDelayUnits;
   s.keyer.autoCqPauseUnits = timing.autoCqPauseUnits;
   session.speeds = timing.speeds;
-  while (p.keyboard.KeyPressed()) p.keyboard.ReadKey();
+  DropTypedKeys(p.keyboard);
 }
 
 void OpenKeyerPort(Session& session) {

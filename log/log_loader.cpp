@@ -11,7 +11,6 @@
 #include "base/qso_store.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
-#include "console/pc_keys.h"
 #include "entry/band_time.h"
 #include "entry/log_qso.h"
 #include "logfile/log_replacement.h"
@@ -22,6 +21,7 @@
 #include "scoring/exchange_rules.h"
 #include "scoring/worked_table.h"
 #include "screen/colours.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 
 namespace olm {
@@ -86,17 +86,13 @@ bool TakeHeaderLine(ContestSettings& contest, std::string_view line, int& addres
 
 void ShowLogNotFound(Session& session) {
   Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
   OpenPane(crt, 14, 10, 50, 12, kBlue, kLightRed);
   crt.WriteLine(session.state.contest.ownCall.Str() + " log is not found. OK?");
   crt.TextColor(kLightGrey);
   crt.WriteLine("Any key to continue,");
   crt.Write("Alt+X to EXIT!");
   // As it says: any key but Alt+X goes on.
-  if (keys.ReadKey() == 0 && keys.ReadKey() == key::kAltX) {
-    ResetScreen(crt);
-    EndProgram(0);
-  }
+  KeyUnlessExit(crt, session.platform.keyboard);
   crt.Window(14, 10, 50, 12);
   crt.ClrScr();
 }
@@ -143,8 +139,7 @@ class KeyDrain {
       : keys_(session.platform.keyboard), clock_(session.platform.clock) {}
 
   void Now() {
-    while (keys_.KeyPressed())
-      if (keys_.ReadKey() == 0) keys_.ReadKey();
+    DropTypedKeys(keys_);
     next_ = clock_.MonotonicMs() + kIntervalMs;
   }
   // Whether the next look is due; the screen is shown at the look.
@@ -297,7 +292,7 @@ void ShowUnreadLines(Crt& crt, const ContestSettings& contest, std::size_t count
   crt.WriteLine("though it has lines that look like some.");
   crt.WriteLine("The log and its backup are left as they");
   crt.Write("are. Any key to exit.");
-  if (session.platform.keyboard.ReadKey() == 0) session.platform.keyboard.ReadKey();
+  WaitForAnyKey(session.platform.keyboard);
   ResetScreen(crt);
   EndProgram(1);
 }

@@ -26,4 +26,25 @@ struct Platform {
   RigControl& rig;
 };
 
+// The parts a Platform is built of, each by name, so that a use which differs
+// from another in a part or two takes the other's parts and puts its own in.
+// A part left out is given its default where one makes sense; else building
+// the platform refuses.
+struct PlatformParts {
+  Crt* crt = nullptr;
+  Keyboard* keyboard = nullptr;
+  Clock* clock = nullptr;
+  Delay* delay = nullptr;
+  Speaker* speaker = nullptr;
+  Files* files = nullptr;
+  Memory* memory = nullptr;
+  Random* random = nullptr;
+  KeyerPort* keyerPort = nullptr;
+  RigControl* rig = nullptr;  // left out: no radio (NoRig)
+};
+
+// The one place a Platform is put together. Throws std::logic_error naming a
+// part that is left out and has no default.
+Platform BuildPlatform(const PlatformParts& parts);
+
 }  // namespace olm

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "console/pc_keys.h"
-#include "platform/program_end.h"
-#include "screen/pane.h"
+#include "screen/key_wait.h"
 
 namespace olm {
 
@@ -23,11 +21,7 @@ void PlayAlert(Platform& platform, bool waitForKey) {
     platform.delay.Sleep(30);
   }
   if (!waitForKey) return;
-  if (platform.keyboard.ReadKey() != 0) return;
-  if (platform.keyboard.ReadKey() == key::kAltX) {
-    ResetScreen(platform.crt);
-    EndProgram(0);
-  }
+  KeyUnlessExit(platform.crt, platform.keyboard);
 }
 
 }  // namespace olm

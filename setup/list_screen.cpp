@@ -1,5 +1,7 @@
 #include "setup/list_screen.h"
 
+#include "screen/key_wait.h"
+#include "screen/list_cursor.h"
 #include "screen/pane.h"
 #include "setup/setup_ui.h"
 
@@ -28,47 +30,24 @@ void DrawList(Crt& crt, const ChoiceList& list, int choice) {
 
 }  // namespace
 
-ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice) {
+ListKey RunChoiceList(Crt& crt, Keyboard& keys, const ChoiceList& list, std::uint8_t& choice) {
   const int last = static_cast<int>(list.entries.size());
-  int at = choice >= 1 && choice <= last ? choice : 1;
+  ListCursor cursor{.at = choice >= 1 && choice <= last ? choice : 1,
+                    .rows = last,
+                    .endRow = list.endEntry,
+                    .ctrlJumps = list.ctrlJumps};
   for (;;) {
-    choice = static_cast<std::uint8_t>(at);
-    DrawList(session.crt, list, at);
-    key::PcKey k = ReadSetupKey(session);
+    choice = static_cast<std::uint8_t>(cursor.at);
+    DrawList(crt, list, cursor.at);
+    key::PcKey k = KeyUnlessExit(crt, keys);
     if (!k.extended) {
       if (k.code == key::kEnter || k.code == key::kTab) return ListKey::kNext;
       if (k.code == key::kCtrlEnter) return ListKey::kCtrlEnter;
       if (k.code == key::kBackspace && list.backspaceGoesBack) return ListKey::kBack;
       continue;
     }
-    switch (k.code) {
-      case key::kUp:
-        at = at > 1 ? at - 1 : last;
-        break;
-      case key::kDown:
-        at = at < last ? at + 1 : 1;
-        break;
-      case key::kHome:
-      case key::kPgUp:
-        at = 1;
-        break;
-      case key::kEnd:
-      case key::kPgDn:
-        at = list.endEntry;
-        break;
-      case key::kCtrlHome:
-      case key::kCtrlPgUp:
-        if (list.ctrlJumps) at = 1;
-        break;
-      case key::kCtrlEnd:
-      case key::kCtrlPgDn:
-        if (list.ctrlJumps) at = list.endEntry;
-        break;
-      case key::kShiftTab:
-        return ListKey::kBack;
-      default:
-        break;
-    }
+    if (k.code == key::kShiftTab) return ListKey::kBack;
+    cursor.Move(k);
   }
 }
 
@@ -77,7 +56,7 @@ ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t&
   auto& s = session.state;
   if (!s.contest.acceptPreviousSetup) {
     for (bool done = false; !done;) {
-      ListKey k = RunChoiceList(session, list, choice);
+      ListKey k = RunChoiceList(session.crt, session.platform.keyboard, list, choice);
       if (k == ListKey::kBack) return ScreenExit::kBack;
       bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
       if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;

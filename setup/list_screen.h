@@ -27,7 +27,7 @@ enum class ListKey { kNext, kCtrlEnter, kBack };  // kNext: Enter or Tab
 
 // Runs the list from `choice` (1-based) until Enter, Tab, Ctrl+Enter or a key
 // that goes back.
-ListKey RunChoiceList(Session& session, const ChoiceList& list, std::uint8_t& choice);
+ListKey RunChoiceList(Crt& crt, Keyboard& keys, const ChoiceList& list, std::uint8_t& choice);
 // A list screen: runs the list unless the previous set-up was accepted, then
 // shows the entry chosen. Ctrl+Enter accepts the previous set-up with enough
 // restored items, and moves on without them when `ctrlEnterMovesOn`.

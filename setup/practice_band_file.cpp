@@ -79,27 +79,26 @@ void WritePracticeBandFile(Files& files, const BandConditions& band) {
   out->Close();
 }
 
-void SeedPractice(Session& session, std::uint32_t seed) {
+void SeedPractice(Platform& platform, PracticeState& practice, std::uint32_t seed) {
   if (seed == 0) {
     // Six digits are easy to note down and type again.
-    seed = static_cast<std::uint32_t>(session.platform.clock.MonotonicUs() % 999'999 + 1);
+    seed = static_cast<std::uint32_t>(platform.clock.MonotonicUs() % 999'999 + 1);
   }
-  session.state.practice.runSeed = seed;
-  session.platform.random.Seed(seed);
+  practice.runSeed = seed;
+  platform.random.Seed(seed);
   // The same seed draws the same stations, fluttering as they did.
-  session.state.practice.stationsDrawn = 0;
-  TuneInPracticeBand(session);
+  practice.stationsDrawn = 0;
+  TuneInPracticeBand(platform.speaker, practice);
 }
 
-void StartPracticeRun(Session& session) {
-  session.state.practice.score.startMs = session.platform.clock.MonotonicMs();
-  ReadPracticeBandFile(session.platform.files, session.state.practice.band);
-  SeedPractice(session, session.state.practice.band.seed);
+void StartPracticeRun(Platform& platform, PracticeState& practice) {
+  practice.score.startMs = platform.clock.MonotonicMs();
+  ReadPracticeBandFile(platform.files, practice.band);
+  SeedPractice(platform, practice, practice.band.seed);
 }
 
-void TuneInPracticeBand(Session& session) {
-  const PracticeState& practice = session.state.practice;
-  session.platform.speaker.SetBand(BandSoundOf(practice.band, practice.runSeed));
+void TuneInPracticeBand(Speaker& speaker, const PracticeState& practice) {
+  speaker.SetBand(BandSoundOf(practice.band, practice.runSeed));
 }
 
 }  // namespace olm

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "base/band_conditions.h"
-#include "base/session.h"
+#include "base/program_state.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -21,11 +22,11 @@ void WritePracticeBandFile(Files& files, const BandConditions& band);
 // A CW_PLAY run begins: the conditions read, and the callers' draws seeded
 // with the file's seed, or with a new one taken from the clock, which the
 // practice window shows so that the run can be played again.
-void StartPracticeRun(Session& session);
+void StartPracticeRun(Platform& platform, PracticeState& practice);
 // The draws seeded anew with `seed` (0: a new one from the clock), and the
 // band's sound with them.
-void SeedPractice(Session& session, std::uint32_t seed);
+void SeedPractice(Platform& platform, PracticeState& practice, std::uint32_t seed);
 // The speaker plays the band as its conditions are now.
-void TuneInPracticeBand(Session& session);
+void TuneInPracticeBand(Speaker& speaker, const PracticeState& practice);
 
 }  // namespace olm

@@ -104,8 +104,21 @@ constexpr std::array<Row, 9> kRows = {{
      [](BandConditions& b, long long n) { b.seed = Clamped<std::uint32_t>(n, 0, 999'999'999); }},
 }};
 
-void Draw(Session& session, const BandConditions& band, std::size_t chosen) {
-  Crt& crt = session.crt;
+// The window's keys besides the digits typed into a number row.
+enum class WindowDoes { kKeep, kDrop, kStepUp, kStepDown, kRowUp, kRowDown };
+struct WindowKey {
+  key::PcKey key;
+  WindowDoes does;
+};
+constexpr WindowKey kWindowKeys[] = {
+    {{false, key::kEnter}, WindowDoes::kKeep},   {{false, key::kEsc}, WindowDoes::kDrop},
+    {{false, ' '}, WindowDoes::kStepUp},         {{false, '+'}, WindowDoes::kStepUp},
+    {{false, '-'}, WindowDoes::kStepDown},       {{true, key::kRight}, WindowDoes::kStepUp},
+    {{true, key::kLeft}, WindowDoes::kStepDown}, {{true, key::kUp}, WindowDoes::kRowUp},
+    {{true, key::kDown}, WindowDoes::kRowDown},
+};
+
+void Draw(Crt& crt, const BandConditions& band, std::size_t chosen, std::uint32_t runSeed) {
   const int bottom = kTop + static_cast<int>(kRows.size()) + 5;
   OpenPane(crt, kLeft, kTop, kRight, bottom, kBlue, kWhite);
   // Short of the window's last column: a character there would scroll it.
@@ -125,7 +138,7 @@ void Draw(Session& session, const BandConditions& band, std::size_t chosen) {
   const int notes = static_cast<int>(kRows.size()) + 3;
   crt.GotoXY(3, notes);
   crt.TextColor(kYellow);
-  crt.Write("This run's seed: " + std::to_string(session.state.practice.runSeed));
+  crt.Write("This run's seed: " + std::to_string(runSeed));
   crt.GotoXY(3, notes + 1);
   crt.TextColor(kLightGrey);
   crt.Write("\x18\x19 row  \x1B\x1A change  Enter keep  Esc drop");
@@ -142,35 +155,43 @@ void RunPracticeBandWindow(Session& session) {
   std::string typed;  // digits typed into the chosen row
   bool keep = false;
   for (bool done = false; !done;) {
-    Draw(session, band, chosen);
-    std::uint8_t k = keys.ReadKey();
+    Draw(crt, band, chosen, session.state.practice.runSeed);
+    const key::PcKey k = ReadPcKey(keys);
     const Row& row = kRows[chosen];
-    if (k >= '0' && k <= '9' && row.type != nullptr) {
-      typed.push_back(static_cast<char>(k));
+    if (!k.extended && k.code >= '0' && k.code <= '9' && row.type != nullptr) {
+      typed.push_back(static_cast<char>(k.code));
       row.type(band, ReadNumber(typed));
       continue;
     }
-    if (k == key::kBackspace && row.type != nullptr && !typed.empty()) {
+    if (k == key::PcKey{false, key::kBackspace} && row.type != nullptr && !typed.empty()) {
       typed.pop_back();
       row.type(band, ReadNumber(typed));
       continue;
     }
     typed.clear();
-    if (k == key::kEnter) {
-      keep = true;
-      done = true;
-    } else if (k == key::kEsc) {
-      done = true;
-    } else if (k == ' ' || k == '+') {
-      row.step(band, 1);
-    } else if (k == '-') {
-      row.step(band, -1);
-    } else if (k == 0) {
-      std::uint8_t scan = keys.ReadKey();
-      if (scan == key::kUp) chosen = (chosen + kRows.size() - 1) % kRows.size();
-      if (scan == key::kDown) chosen = (chosen + 1) % kRows.size();
-      if (scan == key::kRight) row.step(band, 1);
-      if (scan == key::kLeft) row.step(band, -1);
+    const auto found = std::find_if(std::begin(kWindowKeys), std::end(kWindowKeys),
+                                    [k](const WindowKey& w) { return w.key == k; });
+    if (found == std::end(kWindowKeys)) continue;
+    switch (found->does) {
+      case WindowDoes::kKeep:
+        keep = true;
+        done = true;
+        break;
+      case WindowDoes::kDrop:
+        done = true;
+        break;
+      case WindowDoes::kStepUp:
+        row.step(band, 1);
+        break;
+      case WindowDoes::kStepDown:
+        row.step(band, -1);
+        break;
+      case WindowDoes::kRowUp:
+        chosen = (chosen + kRows.size() - 1) % kRows.size();
+        break;
+      case WindowDoes::kRowDown:
+        chosen = (chosen + 1) % kRows.size();
+        break;
     }
   }
   crt.Restore(behind);
@@ -179,9 +200,9 @@ void RunPracticeBandWindow(Session& session) {
   session.state.practice.band = band;
   WritePracticeBandFile(session.platform.files, band);
   if (reseed)
-    SeedPractice(session, band.seed);
+    SeedPractice(session.platform, session.state.practice, band.seed);
   else
-    TuneInPracticeBand(session);
+    TuneInPracticeBand(session.platform.speaker, session.state.practice);
 }
 
 }  // namespace olm

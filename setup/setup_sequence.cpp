@@ -104,7 +104,7 @@ void RunSetup(Session& session) {
   Files& files = session.platform.files;
   session.state.contest.power = ReadStationFile(files);
   const std::optional<Power> kept = session.state.contest.power;
-  ShowAboutPanel(session);
+  ShowAboutPanel(session.crt);
   for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(session, step);
   if (const auto& power = session.state.contest.power; power && power != kept)
     WriteStationFile(files, *power);

@@ -1,11 +1,10 @@
-// The small pieces every set-up screen uses: its keys, with Alt+X ending the
-// program, and text written at a place of the title screen.
+// The small pieces every set-up screen uses: how a screen is left, and text
+// written at a place of the title screen.
 #pragma once
 
 #include <string_view>
 
-#include "base/session.h"
-#include "console/pc_keys.h"
+#include "console/crt.h"
 
 namespace olm {
 
@@ -18,9 +17,6 @@ enum class ScreenExit { kNext, kBack };
 inline constexpr int kSomeRestoredItems = 5, kManyRestoredItems = 7;
 // An accepted set-up is kept past the call sign screen only with this many.
 inline constexpr int kAllRestoredItems = 9;
-
-// The next key of a set-up screen. Alt+X clears the screen and ends the program.
-key::PcKey ReadSetupKey(Session& session);
 
 // Text at screen column x, row y on the given colours, written in the whole
 // screen's window so that it never wraps or scrolls a box.

@@ -21,9 +21,8 @@ constexpr std::string_view kAcknowledgement = " Thanks to all who take part!";
 
 }  // namespace
 
-void ShowTitleScreen(Session& session) {
-  Crt& crt = session.crt;
-  session.platform.speaker.NoSound();
+void ShowTitleScreen(Crt& crt, Speaker& speaker) {
+  speaker.NoSound();
   ResetScreen(crt);
   OpenPane(crt, 1, 1, 80, 25, kBlue, kLightGrey);
   DrawFrame(crt, 1, 3, 79, 25, kWhite);
@@ -38,8 +37,7 @@ void ShowTitleScreen(Session& session) {
   }
 }
 
-void ShowAboutPanel(Session& session) {
-  Crt& crt = session.crt;
+void ShowAboutPanel(Crt& crt) {
   crt.Window(1, 1, Crt::kColumns, Crt::kRows);
   crt.TextBackground(kBlue);
   DrawFrame(crt, 46, 17, 77, 24, kWhite);

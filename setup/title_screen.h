@@ -2,11 +2,12 @@
 // panel with the contest manager's words.
 #pragma once
 
-#include "base/session.h"
+#include "console/crt.h"
+#include "platform/speaker.h"
 
 namespace olm {
 
-void ShowTitleScreen(Session& session);
-void ShowAboutPanel(Session& session);
+void ShowTitleScreen(Crt& crt, Speaker& speaker);
+void ShowAboutPanel(Crt& crt);
 
 }  // namespace olm

@@ -347,16 +347,9 @@ TEST(CheckCwSpeed, YesOrEnterMeasuresTheDelayAgainstTheTimeOfDay) {
     Scenario s;
     s.time.Set({2026, 12, 22, 12, 0, 58, 50});  // across a minute
     SlowDelay slow(s.time);
-    Platform platform{.crt = s.crt,
-                      .keyboard = s.keyboard,
-                      .clock = s.time,
-                      .delay = slow,
-                      .speaker = s.speaker,
-                      .files = s.files,
-                      .memory = s.memory,
-                      .random = s.random,
-                      .keyerPort = s.keyerPort,
-                      .rig = s.rig};
+    PlatformParts parts = s.PartsWith(s.files, s.memory);
+    parts.delay = &slow;
+    Platform platform = BuildPlatform(parts);
     Session session(platform);
     // Keys typed ahead while it measures are thrown away.
     s.Keys(std::string(answer) + "AB");

@@ -70,13 +70,13 @@ TEST(PracticeBand, ASeedTypedInTheWindowSeedsTheCallersDraws) {
 TEST(PracticeBand, ARunStartsWithTheFilesSeedOrANewOneItCanShow) {
   Practice given;
   given.WriteFile("Practice.ini", "SEED=123456\r\nACTIVITY=4\r\n");
-  StartPracticeRun(given.session());
+  StartPracticeRun(given.platform, given.state().practice);
   EXPECT_EQ(given.state().practice.runSeed, 123456u);
   EXPECT_EQ(given.random.SeedGiven(), 123456u);
   EXPECT_EQ(given.state().practice.band.activity, 4);
 
   Practice fresh;
-  StartPracticeRun(fresh.session());
+  StartPracticeRun(fresh.platform, fresh.state().practice);
   EXPECT_GT(fresh.state().practice.runSeed, 0u);
   EXPECT_LT(fresh.state().practice.runSeed, 1'000'000u);
   EXPECT_EQ(fresh.random.SeedGiven(), fresh.state().practice.runSeed);

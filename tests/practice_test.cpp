@@ -297,7 +297,7 @@ TEST(PracticeOnTheBand, TheReplyIsOneSignalAtItsPitchAndTheKeysStillActMeanwhile
   for (const Case& c : cases) {
     PracticeLoop s;
     s.state().practice.band = {.qsbDepthDb = 10, .bandwidthHz = 500, .pitchHz = 600};
-    TuneInPracticeBand(s.session());
+    TuneInPracticeBand(s.speaker, s.state().practice);
     s.state().keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
     // DL1XYZ as in the plain practice, then its place in the passband (on
     // the pitch), its strength (full) and its fade's peak (a quarter into
@@ -330,7 +330,7 @@ TEST(PracticeOnTheBand, TheReplyIsOneSignalAtItsPitchAndTheKeysStillActMeanwhile
 TEST(PracticeOnTheBand, InsDuringTheRepliesGoesToTheExchangeAndSendsItAfter) {
   PracticeLoop s;
   s.state().practice.band = {.qsbDepthDb = 10, .bandwidthHz = 500, .pitchHz = 600};
-  TuneInPracticeBand(s.session());
+  TuneInPracticeBand(s.speaker, s.state().practice);
   s.state().keyer.exchangeState = ExchangeState::CONTACT_CLOSED;
   s.session().messages.messages[15] = "@ 5NN #";
   s.Draws({0, 0, 6, 4, 50, 4, 200, 80, 5});
@@ -355,7 +355,7 @@ TEST(PracticeOnTheBand, TheFirstStationOfTheRunFluttersAndEveryThirdAfterIt) {
     PracticeLoop s({"DL1XYZ", "OE3ABC", "F5KLM", "G4RST", "SP9TUV", "OK1AB", "HA5XX", "S51A"});
     s.session().messages.messages[Number(MessageSlot::CQ)] = "CQ TEST $";
     s.state().practice.band = c.band;
-    SeedPractice(s.session(), c.band.seed);
+    SeedPractice(s.platform, s.state().practice, c.band.seed);
     std::string keys;
     for (int cq = 0; cq < c.cqs; ++cq) keys += "{F1}{Wait 20000}";
     s.Run(keys);

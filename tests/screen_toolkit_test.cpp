@@ -2,6 +2,7 @@
 
 #include "platform/program_end.h"
 #include "screen/colour_scheme.h"
+#include "screen/key_wait.h"
 #include "screen/pane.h"
 #include "screen/sound.h"
 #include "tests/support/scenario.h"
@@ -109,6 +110,85 @@ TEST(Sound, AlertWaitingForAKeyEndsTheProgramOnAltX) {
   EXPECT_EQ(s.Text(1, 1, 7), "       ");
   EXPECT_EQ(s.Background(1, 1), 0);
   EXPECT_EQ(s.crt.TextAttr(), 0x07);
+}
+
+// Whole keys left in the keyboard, each counted once.
+int KeysLeft(test::Scenario& s) {
+  int left = 0;
+  for (; s.keyboard.KeyPressed(); ++left) ReadPcKey(s.keyboard);
+  return left;
+}
+
+TEST(KeyWait, EachWaitTakesTheKeysItAnswersAndLeavesTheKeysTypedAhead) {
+  enum class Wait { kAnyKey, kYesOrNo, kYesOnce, kUnlessExit };
+  struct Case {
+    const char* keys;
+    Wait wait;
+    bool yes;
+    int left;
+  };
+  const Case cases[] = {
+      {"{F1}A", Wait::kAnyKey, false, 1},  // an extended key taken whole
+      {"x{F1}Y{F2}", Wait::kYesOrNo, true, 1},
+      {"y", Wait::kYesOrNo, true, 0},
+      {"{Enter}A", Wait::kYesOrNo, true, 1},
+      {"{Home}{Esc}n", Wait::kYesOrNo, false, 0},
+      {"N{Enter}", Wait::kYesOrNo, false, 1},
+      {"y{F1}", Wait::kYesOnce, true, 1},
+      {"Y", Wait::kYesOnce, true, 0},
+      {"{F1}Y", Wait::kYesOnce, false, 1},  // any other key is no
+      {"{Enter}", Wait::kYesOnce, false, 0},
+      {"{Alt+Q}X", Wait::kUnlessExit, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    test::Scenario s;
+    s.Keys(c.keys);
+    bool yes = false;
+    switch (c.wait) {
+      case Wait::kAnyKey:
+        WaitForAnyKey(s.keyboard);
+        break;
+      case Wait::kYesOrNo:
+        yes = AskYesOrNo(s.crt, s.keyboard);
+        break;
+      case Wait::kYesOnce:
+        yes = AnswersYes(s.keyboard);
+        break;
+      case Wait::kUnlessExit:
+        EXPECT_EQ(KeyUnlessExit(s.crt, s.keyboard), (key::PcKey{true, key::kAltQ}));
+        break;
+    }
+    EXPECT_EQ(yes, c.yes);
+    EXPECT_EQ(KeysLeft(s), c.left);
+  }
+}
+
+TEST(KeyWait, AltXEndsTheProgramOnACleanScreenWhereAWindowOffersIt) {
+  for (bool question : {false, true}) {
+    SCOPED_TRACE(question);
+    test::Scenario s;
+    s.crt.TextBackground(4);
+    s.crt.Write("Y/N ?");
+    s.Keys("x{Alt+X}Y");
+    if (question) {
+      EXPECT_THROW(AskYesOrNo(s.crt, s.keyboard), ProgramEnd);
+    } else {
+      EXPECT_EQ(KeyUnlessExit(s.crt, s.keyboard), (key::PcKey{false, 'x'}));
+      EXPECT_THROW(KeyUnlessExit(s.crt, s.keyboard), ProgramEnd);
+    }
+    EXPECT_EQ(s.Text(1, 1, 5), "     ");
+    EXPECT_EQ(s.Background(1, 1), 0);
+    EXPECT_EQ(KeysLeft(s), 1);
+  }
+}
+
+TEST(KeyWait, TypedKeysAreDroppedWholeAndLaterOnesKept) {
+  test::Scenario s;
+  s.Keys("{F1}AB{Wait 100}C");
+  DropTypedKeys(s.keyboard);
+  EXPECT_EQ(KeysLeft(s), 0);
+  EXPECT_EQ(ReadPcKey(s.keyboard), (key::PcKey{false, 'C'}));
 }
 
 }  // namespace

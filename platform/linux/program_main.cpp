@@ -35,16 +35,16 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DeviceKeyerPort keyerPort;
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
-  Platform platform{.crt = crt,
-                    .keyboard = *terminal,
-                    .clock = clock,
-                    .delay = *terminal,
-                    .speaker = speaker,
-                    .files = files,
-                    .memory = memory,
-                    .random = random,
-                    .keyerPort = keyerPort,
-                    .rig = rig};
+  Platform platform = BuildPlatform({.crt = &crt,
+                                     .keyboard = terminal.get(),
+                                     .clock = &clock,
+                                     .delay = terminal.get(),
+                                     .speaker = &speaker,
+                                     .files = &files,
+                                     .memory = &memory,
+                                     .random = &random,
+                                     .keyerPort = &keyerPort,
+                                     .rig = &rig});
   auto restore = [&] { terminal->Restore(); };
   try {
     RunReleasingOutputs(platform, run);

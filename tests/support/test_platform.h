@@ -17,17 +17,22 @@
 namespace olm::test {
 
 struct TestPlatform {
+  // The fakes, with the files and the memory of the use; a use that puts a
+  // part of its own in changes that one and builds the platform.
+  PlatformParts PartsWith(Files& files, Memory& memory) {
+    return {.crt = &crt,
+            .keyboard = &keyboard,
+            .clock = &time,
+            .delay = &time,
+            .speaker = &speaker,
+            .files = &files,
+            .memory = &memory,
+            .random = &random,
+            .keyerPort = &keyerPort,
+            .rig = &rig};
+  }
   Platform PlatformWith(Files& files, Memory& memory) {
-    return Platform{.crt = crt,
-                    .keyboard = keyboard,
-                    .clock = time,
-                    .delay = time,
-                    .speaker = speaker,
-                    .files = files,
-                    .memory = memory,
-                    .random = random,
-                    .keyerPort = keyerPort,
-                    .rig = rig};
+    return BuildPlatform(PartsWith(files, memory));
   }
 
   Crt crt;
