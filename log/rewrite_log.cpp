@@ -13,7 +13,6 @@
 #include "entry/log_qso.h"
 #include "entry/score_reset.h"
 #include "entry/scoring.h"
-#include "log/log_editor.h"
 #include "logfile/log_replacement.h"
 #include "logfile/working_log.h"
 #include "refdata/dxcc.h"
