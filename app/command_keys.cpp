@@ -7,7 +7,7 @@
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
 #include "console/pc_keys.h"
-#include "entry/entry_cycle.h"
+#include "entry/cycle_steps.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/keyboard_sender.h"

@@ -1,7 +1,7 @@
 #include "keyer/closing.h"
 
 #include "base/entry_completeness.h"
-#include "entry/entry_cycle.h"
+#include "entry/cycle_steps.h"
 #include "entry/typed_call.h"
 #include "keyer/command_queue.h"
 #include "keyer/keyer_dialogs.h"

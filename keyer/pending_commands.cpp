@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/entry_completeness.h"
+#include "entry/cycle_steps.h"
 #include "entry/entry_clock.h"
-#include "entry/entry_cycle.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/command_queue.h"

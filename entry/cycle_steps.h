@@ -1,7 +1,7 @@
-// The entry cycle: how an entry ends (logged, emptied or redrawn around), the
-// contact logged, and the fresh entry started. The keys only say how they end
-// the entry (their `Reaction`); these steps act on it, at rest and while a
-// message is on the air alike.
+// The steps of the entry cycle: how an entry ends (logged, emptied or redrawn
+// around), the contact logged, and the fresh entry started. The keys only say
+// how they end the entry (their `Reaction`); these steps act on it, at rest
+// and while a message is on the air alike.
 #pragma once
 
 #include "base/entry_cycle.h"

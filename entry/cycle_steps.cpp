@@ -1,4 +1,4 @@
-#include "entry/entry_cycle.h"
+#include "entry/cycle_steps.h"
 
 #include <optional>
 #include <utility>
