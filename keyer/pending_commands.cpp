@@ -63,16 +63,18 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
       const bool plausible = ValidateCall(session);
       if (plausible) FillCallOnly(session, true);
       if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
-        // Ended now: the closing message keyed next speaks of this contact.
-        EndEntry(
-            cycle,
+        // Logged now and the next entry started, as at the key: the closing
+        // message keyed next speaks of this contact, and what is typed
+        // meanwhile begins the next one.
+        FinishEntryNow(
+            session, cycle,
             CloseContact(session, cycle,
                          {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}}));
       } else {
         SendMessage(session, cycle, " " + session.messages.Message(MessageSlot::TU_OWN_CALL));
       }
     } else if (p == PendingCommand::ENTER) {
-      EndEntry(cycle, HandleEnter(session, cycle));
+      FinishEntryNow(session, cycle, HandleEnter(session, cycle));
     }
   }
 }
