@@ -3,9 +3,11 @@
 #include "app/commands.h"
 #include "app/exit.h"
 #include "app/radio.h"
+#include "base/key_binding.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
 #include "console/pc_keys.h"
+#include "entry/cycle_steps.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/keyboard_sender.h"
@@ -38,317 +40,317 @@ enum class OnAir : std::uint8_t {
   kStop,   // stops the message and what waits to be sent, then acts
 };
 
+// The main loop's command keys act on the session and on the entry cycle.
+struct CommandKeys {
+  Session& session;
+  EntryCycle& cycle;
+};
+
 // A command key of the main loop: when it applies, what it does, and what it
 // does on the air. A key that does not apply does nothing.
-struct KeyBinding {
-  std::uint8_t code;
-  bool (*applies)(const Session&);
-  void (*run)(Session&, EntryCycle&, std::uint8_t code);
-  OnAir onAir;
-};
+using CommandBinding = Binding<CommandKeys, OnAir>;
 
-bool Always(const Session&) {
-  return true;
+bool Writelog(const CommandKeys& m) {
+  return m.session.state.contest.loggingMode == LoggingMode::WRITELOG;
 }
-bool Writelog(const Session& session) {
-  return session.state.contest.loggingMode == LoggingMode::WRITELOG;
+bool Cw(const CommandKeys& m) {
+  return m.session.state.contest.mode == Mode::CW;
 }
-bool Cw(const Session& session) {
-  return session.state.contest.mode == Mode::CW;
+bool LiveCw(const CommandKeys& m) {
+  return !Writelog(m) && Cw(m);
 }
-bool LiveCw(const Session& session) {
-  return !Writelog(session) && Cw(session);
+bool BlueCw(const CommandKeys& m) {
+  return Cw(m) && m.session.state.keyer.settings.sendingStyle == SendingStyle::BLUE;
 }
-bool BlueCw(const Session& session) {
-  return Cw(session) && session.state.keyer.settings.sendingStyle == SendingStyle::BLUE;
+bool Practice(const CommandKeys& m) {
+  return m.session.state.contest.loggingMode == LoggingMode::CW_PLAY;
 }
-bool Practice(const Session& session) {
-  return session.state.contest.loggingMode == LoggingMode::CW_PLAY;
-}
-bool HaveContacts(const Session& session) {
-  return session.qsos.QsoCount() > 0;
+bool HaveContacts(const CommandKeys& m) {
+  return m.session.qsos.QsoCount() > 0;
 }
 
-void BackspaceKey(Session& session, EntryCycle& cycle, std::uint8_t code) {
-  const auto& s = session.state;
+Reaction BackspaceKey(CommandKeys& m, key::PcKey k) {
+  const auto& s = m.session.state;
   // In a paper log, Backspace at the start of the call goes back to the time.
-  if (Writelog(session) && s.entry.currentField == EntryField::CALL && s.entry.cursorPos == 1) {
-    cycle.result = EditContactTime(session);
-  } else {
-    ApplyReaction(session, TypeEntryKey(session, code));
-  }
+  if (Writelog(m) && s.entry.currentField == EntryField::CALL && s.entry.cursorPos == 1)
+    return EditContactTime(m.session);
+  return TypeEntryKey(m.session, k.code);
 }
 
-void TimeKey(Session& session, EntryCycle& cycle, std::uint8_t) {
-  cycle.result = EditContactTime(session);
+Reaction TimeKey(CommandKeys& m, key::PcKey) {
+  return EditContactTime(m.session);
 }
 
-void TuNumberKey(Session& session, EntryCycle& cycle, std::uint8_t) {
-  SendAndLog(session, cycle, MessageSlot::TU_NUMBER);
+Reaction TuNumberKey(CommandKeys& m, key::PcKey) {
+  return SendAndLog(m.session, m.cycle, MessageSlot::TU_NUMBER);
 }
 
-void RepeatQuoteKey(Session& session, EntryCycle& cycle, std::uint8_t) {
-  SendMessage(session, cycle, "\"");
+Reaction RepeatQuoteKey(CommandKeys& m, key::PcKey) {
+  SendMessage(m.session, m.cycle, "\"");
+  return Reaction::NONE;
 }
 
-void AskRepeatKey(Session& session, EntryCycle& cycle, std::uint8_t) {
-  AskRepeat(session, cycle);
+Reaction AskRepeatKey(CommandKeys& m, key::PcKey) {
+  AskRepeat(m.session, m.cycle);
+  return Reaction::NONE;
 }
 
-void Message14Key(Session& session, EntryCycle& cycle, std::uint8_t) {
-  SendMessage(session, cycle, session.messages.Message(MessageSlot::MESSAGE_14));
+Reaction Message14Key(CommandKeys& m, key::PcKey) {
+  SendMessage(m.session, m.cycle, m.session.messages.Message(MessageSlot::MESSAGE_14));
+  return Reaction::NONE;
 }
 
-constexpr KeyBinding kPlainKeys[] = {
-    {key::kCtrlD, Writelog,
-     [](Session& session, EntryCycle&, std::uint8_t) { EditContestDate(session); }, OnAir::kAfter},
-    {key::kBackspace, Always, BackspaceKey, OnAir::kKeyer},
-    {key::kCtrlT, Writelog, TimeKey, OnAir::kAfter},
-    {key::kCtrlW, Always,
-     [](Session&, EntryCycle& cycle, std::uint8_t) { cycle.result = MainLoopResult::CLEAR; },
-     OnAir::kNow},
-    {key::kCtrlEnter, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       if (LogOnCtrlEnter(session)) cycle.result = MainLoopResult::LOG;
-     },
-     OnAir::kNow},
-    {key::kEnter, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) { HandleEnter(session, cycle); },
-     OnAir::kKeyer},
-    {'"', Cw, RepeatQuoteKey, OnAir::kKeyer},
-    {'\'', Cw, RepeatQuoteKey, OnAir::kAfter},
-    {'*', LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHalfBaud(session); },
-     OnAir::kNow},
-    {'+', Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       SendAndLog(session, cycle, MessageSlot::TU_OWN_CALL);
-     },
-     OnAir::kKeyer},
-    {'-', Always, TuNumberKey, OnAir::kKeyer},
-    {'_', Always, TuNumberKey, OnAir::kKeyer},
-    {'\\', Cw, AskRepeatKey, OnAir::kKeyer},
-    {'|', Cw, AskRepeatKey, OnAir::kKeyer},
-    {'`', Cw, Message14Key, OnAir::kKeyer},
-    {'~', Cw, Message14Key, OnAir::kKeyer},
-    {key::kCtrlBackspace, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       CycleColourScheme(session);
-       cycle.result = MainLoopResult::REFRESH;
-     },
-     OnAir::kNow},
-};
-
-void ToggleStyleKey(Session& session, EntryCycle&, std::uint8_t) {
-  auto& style = session.state.keyer.settings.sendingStyle;
+Reaction ToggleStyleKey(CommandKeys& m, key::PcKey) {
+  auto& style = m.session.state.keyer.settings.sendingStyle;
   style = style == SendingStyle::BLUE ? SendingStyle::GOLD : SendingStyle::BLUE;
-  ShowSendingStyle(session, style);
+  ShowSendingStyle(m.session, style);
+  return Reaction::NONE;
 }
 
-void EditLogKey(Session& session, EntryCycle& cycle, std::uint8_t) {
-  EditLog(session);
-  cycle.result = MainLoopResult::REFRESH;
+Reaction EditLogKey(CommandKeys& m, key::PcKey) {
+  EditLog(m.session);
+  return Reaction::REFRESH;
 }
 
-void MessagesOrTimeKey(Session& session, EntryCycle& cycle, std::uint8_t) {
-  auto& s = session.state;
-  if (Writelog(session)) {
-    cycle.result = EditContactTime(session);
-  } else if (Cw(session)) {
+Reaction MessagesOrTimeKey(CommandKeys& m, key::PcKey) {
+  auto& s = m.session.state;
+  if (Writelog(m)) return EditContactTime(m.session);
+  if (Cw(m)) {
     if (s.display.helpShown) {
       s.display.helpShown = false;
-      OpenPane(session.crt, 55, 1, 80, 1, kBlack, kBlack);
+      OpenPane(m.session.crt, 55, 1, 80, 1, kBlack, kBlack);
     }
-    EditMessages(session);
+    EditMessages(m.session);
   }
+  return Reaction::NONE;
 }
 
-void SerialUpKey(Session& session, EntryCycle&, std::uint8_t) {
-  StepSentNumber(session, Step::kUp);
+Reaction SerialUpKey(CommandKeys& m, key::PcKey) {
+  StepSentNumber(m.session, Step::kUp);
+  return Reaction::NONE;
 }
-void SerialDownKey(Session& session, EntryCycle&, std::uint8_t) {
-  StepSentNumber(session, Step::kDown);
-}
-
-void ExitKey(Session& session, EntryCycle&, std::uint8_t) {
-  ConfirmExit(session);
-  ShowRecentContacts(session);
-  session.EntryColours();
+Reaction SerialDownKey(CommandKeys& m, key::PcKey) {
+  StepSentNumber(m.session, Step::kDown);
+  return Reaction::NONE;
 }
 
-void RunModeKey(Session& session, EntryCycle&, std::uint8_t) {
-  SetRunMode(session,
-             session.state.keyer.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
+Reaction ExitKey(CommandKeys& m, key::PcKey) {
+  ConfirmExit(m.session);
+  ShowRecentContacts(m.session);
+  m.session.EntryColours();
+  return Reaction::NONE;
 }
 
-void CursorKey(Session& session, EntryCycle&, std::uint8_t scan) {
-  MoveEntryCursor(session.state.entry, scan);
+Reaction RunModeKey(CommandKeys& m, key::PcKey) {
+  SetRunMode(m.session,
+             m.session.state.keyer.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
+  return Reaction::NONE;
 }
 
-void SendAsLetterKey(Session& session, EntryCycle&, std::uint8_t scan) {
-  EditSendAsLetter(session, scan == key::kAlt1 ? '1' : scan == key::kAlt9 ? '9' : '0');
+Reaction CursorKey(CommandKeys& m, key::PcKey k) {
+  MoveEntryCursor(m.session.state.entry, k.code);
+  return Reaction::NONE;
 }
 
-void BandOrModeCommand(Session& session, EntryCycle& cycle, std::uint8_t scan) {
-  BandModeKey k = BandOrModeKey(session, scan, !Practice(session));
-  if (k == BandModeKey::BAND_CHANGED) TuneRadioToBand(session);
-  if (k != BandModeKey::MODE_KEPT) cycle.result = MainLoopResult::REFRESH;
+Reaction SendAsLetterKey(CommandKeys& m, key::PcKey k) {
+  EditSendAsLetter(m.session, k.code == key::kAlt1 ? '1' : k.code == key::kAlt9 ? '9' : '0');
+  return Reaction::NONE;
 }
 
-constexpr std::uint8_t FunctionKeyScan(int n) {
-  return static_cast<std::uint8_t>(key::kF1 + n - 1);  // F1..F10 run on
+Reaction BandOrModeCommand(CommandKeys& m, key::PcKey k) {
+  BandModeKey changed = BandOrModeKey(m.session, k.code, !Practice(m));
+  if (changed == BandModeKey::BAND_CHANGED) TuneRadioToBand(m.session);
+  return changed != BandModeKey::MODE_KEPT ? Reaction::REFRESH : Reaction::NONE;
 }
 
-void FunctionKeyCommand(Session& session, EntryCycle& cycle, std::uint8_t scan) {
-  FunctionKey(session, cycle, FromNumber<MessageSlot>(scan - key::kF1 + 1));
+Reaction FunctionKeyCommand(CommandKeys& m, key::PcKey k) {
+  FunctionKey(m.session, m.cycle, FromNumber<MessageSlot>(k.code - key::kF1 + 1));
+  return Reaction::NONE;
 }
 
-constexpr KeyBinding kExtendedKeys[] = {
-    {key::kShiftTab, LiveCw, ToggleStyleKey, OnAir::kNow},
-    {key::kCtrlIns, LiveCw, ToggleStyleKey, OnAir::kNow},
-    {key::kAltW, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) { ClearEntry(session, cycle); },
-     OnAir::kKeyer},
-    {key::kAltE, HaveContacts, EditLogKey, OnAir::kAfter},
-    {key::kUp, HaveContacts, EditLogKey, OnAir::kKeyer},
-    {key::kAltR, Always, [](Session& session, EntryCycle&, std::uint8_t) { NotesWindow(session); },
-     OnAir::kAfter},
-    {key::kAltT, Always, MessagesOrTimeKey, OnAir::kAfter},
-    {key::kAltY, HaveContacts,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       if (DeleteLastContact(session)) cycle.result = MainLoopResult::REFRESH;
+// A command that only does: nothing of the entry cycle changes.
+template <void (*kCommand)(Session&)>
+Reaction Just(CommandKeys& m, key::PcKey) {
+  kCommand(m.session);
+  return Reaction::NONE;
+}
+
+void EditSentExchangeAndSerial(Session& session) {
+  EditSentExchange(session);
+  StepSentNumber(session, Step::kNone);
+}
+void PracticeFaster(Session& session) {
+  if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;
+}
+void PracticeSlower(Session& session) {
+  if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
+}
+void SpeedDown(Session& session) {
+  ChangeSpeed(session, Step::kDown);
+}
+void SpeedUp(Session& session) {
+  ChangeSpeed(session, Step::kUp);
+}
+void ToggleProvinces(Session& session) {
+  ToggleProvincesPane(session);
+}
+void ToggleHelpWindow(Session& session) {
+  ToggleHelp(session);
+}
+void HelpUp(Session& session) {
+  PageHelp(session, false);
+}
+void HelpDown(Session& session) {
+  PageHelp(session, true);
+}
+
+constexpr CommandBinding kCommandKeys[] = {
+    {Plain(key::kCtrlD),
+     [](CommandKeys& m, key::PcKey) {
+       EditContestDate(m.session);
+       return Reaction::NONE;
      },
-     OnAir::kStop},
-    {key::kAltU, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       if (UndeleteLastContact(session)) cycle.result = MainLoopResult::REFRESH;
+     Writelog, OnAir::kAfter},
+    {Plain(key::kBackspace), BackspaceKey, nullptr, OnAir::kKeyer},
+    {Plain(key::kCtrlT), TimeKey, Writelog, OnAir::kAfter},
+    {Plain(key::kCtrlW), [](CommandKeys&, key::PcKey) { return Reaction::CLEAR; }, nullptr,
+     OnAir::kNow},
+    {Plain(key::kCtrlEnter),
+     [](CommandKeys& m, key::PcKey) {
+       return LogOnCtrlEnter(m.session) ? Reaction::LOG : Reaction::NONE;
      },
-     OnAir::kAfter},
-    {key::kAltI, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { IncreaseReceivedNumber(session); },
-     OnAir::kNow},
-    {key::kAltP, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { ToggleProvincesPane(session); },
-     OnAir::kNow},
-    {key::kAltA, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { EditAutoCqPause(session); }, OnAir::kAfter},
-    {key::kAltS, LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { EditSpeed(session); },
-     OnAir::kAfter},
-    {key::kAltD, HaveContacts,
-     [](Session& session, EntryCycle&, std::uint8_t) { ShowEarlierContacts(session); },
-     OnAir::kNow},
-    {key::kAltH, Always, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHelp(session); },
-     OnAir::kNow},
-    {key::kAltJ, Always, SerialUpKey, OnAir::kNow},
-    {key::kCtrlPgUp, Always, SerialUpKey, OnAir::kNow},
+     nullptr, OnAir::kNow},
+    {Plain(key::kEnter), [](CommandKeys& m, key::PcKey) { return HandleEnter(m.session, m.cycle); },
+     nullptr, OnAir::kKeyer},
+    {Plain('"'), RepeatQuoteKey, Cw, OnAir::kKeyer},
+    {Plain('\''), RepeatQuoteKey, Cw, OnAir::kAfter},
+    {Plain('*'),
+     [](CommandKeys& m, key::PcKey) {
+       ToggleHalfBaud(m.session);
+       return Reaction::NONE;
+     },
+     LiveCw, OnAir::kNow},
+    {Plain('+'),
+     [](CommandKeys& m, key::PcKey) {
+       return SendAndLog(m.session, m.cycle, MessageSlot::TU_OWN_CALL);
+     },
+     nullptr, OnAir::kKeyer},
+    {Plain('-'), TuNumberKey, nullptr, OnAir::kKeyer},
+    {Plain('_'), TuNumberKey, nullptr, OnAir::kKeyer},
+    {Plain('\\'), AskRepeatKey, Cw, OnAir::kKeyer},
+    {Plain('|'), AskRepeatKey, Cw, OnAir::kKeyer},
+    {Plain('`'), Message14Key, Cw, OnAir::kKeyer},
+    {Plain('~'), Message14Key, Cw, OnAir::kKeyer},
+    {Plain(key::kCtrlBackspace),
+     [](CommandKeys& m, key::PcKey) {
+       CycleColourScheme(m.session);
+       return Reaction::REFRESH;
+     },
+     nullptr, OnAir::kNow},
+    {Extended(key::kShiftTab), ToggleStyleKey, LiveCw, OnAir::kNow},
+    {Extended(key::kCtrlIns), ToggleStyleKey, LiveCw, OnAir::kNow},
+    {Extended(key::kAltW),
+     [](CommandKeys& m, key::PcKey) {
+       ClearEntry(m.session, m.cycle);
+       return Reaction::NONE;
+     },
+     nullptr, OnAir::kKeyer},
+    {Extended(key::kAltE), EditLogKey, HaveContacts, OnAir::kAfter},
+    {Extended(key::kUp), EditLogKey, HaveContacts, OnAir::kKeyer},
+    {Extended(key::kAltR), Just<NotesWindow>, nullptr, OnAir::kAfter},
+    {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
+    {Extended(key::kAltY),
+     [](CommandKeys& m, key::PcKey) {
+       return DeleteLastContact(m.session) ? Reaction::REFRESH : Reaction::NONE;
+     },
+     HaveContacts, OnAir::kStop},
+    {Extended(key::kAltU),
+     [](CommandKeys& m, key::PcKey) {
+       return UndeleteLastContact(m.session) ? Reaction::REFRESH : Reaction::NONE;
+     },
+     nullptr, OnAir::kAfter},
+    {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},
+    {Extended(key::kAltP), Just<ToggleProvinces>, nullptr, OnAir::kNow},
+    {Extended(key::kAltA), Just<EditAutoCqPause>, LiveCw, OnAir::kAfter},
+    {Extended(key::kAltS), Just<EditSpeed>, LiveCw, OnAir::kAfter},
+    {Extended(key::kAltD), Just<ShowEarlierContacts>, HaveContacts, OnAir::kNow},
+    {Extended(key::kAltH), Just<ToggleHelpWindow>, nullptr, OnAir::kNow},
+    {Extended(key::kAltJ), SerialUpKey, nullptr, OnAir::kNow},
+    {Extended(key::kCtrlPgUp), SerialUpKey, nullptr, OnAir::kNow},
     // as the help window names it
-    {key::kAltPgUp, Always, SerialUpKey, OnAir::kNow},
-    {key::kCtrlPgDn, Always, SerialDownKey, OnAir::kNow},
-    {key::kAltPgDn, Always, SerialDownKey, OnAir::kNow},
-    {key::kAltK, LiveCw,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       RunKeyboardSender(session, cycle, {ConfirmExit});
+    {Extended(key::kAltPgUp), SerialUpKey, nullptr, OnAir::kNow},
+    {Extended(key::kCtrlPgDn), SerialDownKey, nullptr, OnAir::kNow},
+    {Extended(key::kAltPgDn), SerialDownKey, nullptr, OnAir::kNow},
+    {Extended(key::kAltK),
+     [](CommandKeys& m, key::PcKey) {
+       return RunKeyboardSender(m.session, m.cycle, {ConfirmExit});
      },
-     OnAir::kAfter},
-    {key::kAltL, LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { EditPttDelay(session); },
-     OnAir::kAfter},
-    {key::kAltQ, Always, ExitKey, OnAir::kStop},
-    {key::kAltX, Always, ExitKey, OnAir::kStop},
-    {key::kAltC, BlueCw, RunModeKey, OnAir::kNow},
-    {key::kF11, BlueCw, RunModeKey, OnAir::kNow},
-    {key::kAltN, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) {
-       EditSentExchange(session);
-       StepSentNumber(session, Step::kNone);
+     LiveCw, OnAir::kAfter},
+    {Extended(key::kAltL), Just<EditPttDelay>, LiveCw, OnAir::kAfter},
+    {Extended(key::kAltQ), ExitKey, nullptr, OnAir::kStop},
+    {Extended(key::kAltX), ExitKey, nullptr, OnAir::kStop},
+    {Extended(key::kAltC), RunModeKey, BlueCw, OnAir::kNow},
+    {Extended(key::kF11), RunModeKey, BlueCw, OnAir::kNow},
+    {Extended(key::kAltN), Just<EditSentExchangeAndSerial>, nullptr, OnAir::kAfter},
+    {Extended(key::kHome), CursorKey, nullptr, OnAir::kKeyer},
+    {Extended(key::kLeft), CursorKey, nullptr, OnAir::kKeyer},
+    {Extended(key::kRight), CursorKey, nullptr, OnAir::kKeyer},
+    {Extended(key::kEnd), CursorKey, nullptr, OnAir::kKeyer},
+    {Extended(key::kPgUp), Just<HelpUp>, nullptr, OnAir::kNow},
+    {Extended(key::kPgDn), Just<HelpDown>, nullptr, OnAir::kNow},
+    {Extended(key::kIns),
+     [](CommandKeys& m, key::PcKey) {
+       SendAndGoToExchange(m.session, m.cycle, false);
+       return Reaction::NONE;
      },
-     OnAir::kAfter},
-    {key::kHome, Always, CursorKey, OnAir::kKeyer},
-    {key::kLeft, Always, CursorKey, OnAir::kKeyer},
-    {key::kRight, Always, CursorKey, OnAir::kKeyer},
-    {key::kEnd, Always, CursorKey, OnAir::kKeyer},
-    {key::kPgUp, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, false); }, OnAir::kNow},
-    {key::kPgDn, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, true); }, OnAir::kNow},
-    {key::kIns, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       SendAndGoToExchange(session, cycle, false);
+     nullptr, OnAir::kKeyer},
+    {Extended(key::kDel), Just<DeleteAtCursor>, nullptr, OnAir::kKeyer},
+    {Extended(key::kAltG), Just<RunPracticeBandWindow>, Practice, OnAir::kAfter},
+    {Extended(key::kAltZ), Just<ShowPracticeScoreWindow>, Practice, OnAir::kAfter},
+    {Extended(key::kCtrlF9), Just<PracticeFaster>, Practice, OnAir::kNow},
+    {Extended(key::kCtrlF10), Just<PracticeSlower>, Practice, OnAir::kNow},
+    {Extended(key::kAltF9), Just<SpeedDown>, LiveCw, OnAir::kKeyer},
+    {Extended(key::kAltF10), Just<SpeedUp>, LiveCw, OnAir::kKeyer},
+    {Extended(key::kAlt1), SendAsLetterKey, LiveCw, OnAir::kAfter},
+    {Extended(key::kAlt9), SendAsLetterKey, LiveCw, OnAir::kAfter},
+    {Extended(key::kAlt0), SendAsLetterKey, LiveCw, OnAir::kAfter},
+    {Extended(key::kF12),
+     [](CommandKeys& m, key::PcKey) {
+       return SwitchFieldOrLog(m.session) ? Reaction::LOG : Reaction::NONE;
      },
-     OnAir::kKeyer},
-    {key::kDel, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { DeleteAtCursor(session); }, OnAir::kKeyer},
-    {key::kAltG, Practice,
-     [](Session& session, EntryCycle&, std::uint8_t) { RunPracticeBandWindow(session); },
-     OnAir::kAfter},
-    {key::kAltZ, Practice,
-     [](Session& session, EntryCycle&, std::uint8_t) { ShowPracticeScoreWindow(session); },
-     OnAir::kAfter},
-    {key::kCtrlF9, Practice,
-     [](Session& session, EntryCycle&, std::uint8_t) {
-       if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;
-     },
-     OnAir::kNow},
-    {key::kCtrlF10, Practice,
-     [](Session& session, EntryCycle&, std::uint8_t) {
-       if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
-     },
-     OnAir::kNow},
-    {key::kAltF9, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kDown); },
-     OnAir::kKeyer},
-    {key::kAltF10, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kUp); },
-     OnAir::kKeyer},
-    {key::kAlt1, LiveCw, SendAsLetterKey, OnAir::kAfter},
-    {key::kAlt9, LiveCw, SendAsLetterKey, OnAir::kAfter},
-    {key::kAlt0, LiveCw, SendAsLetterKey, OnAir::kAfter},
-    {key::kF12, Always,
-     [](Session& session, EntryCycle& cycle, std::uint8_t) {
-       if (SwitchFieldOrLog(session)) cycle.result = MainLoopResult::LOG;
-     },
-     OnAir::kNow},
-    {key::kAltV, Always, BandOrModeCommand, OnAir::kStop},
-    {key::kAltF1, Always, BandOrModeCommand, OnAir::kStop},
-    {key::kAltB, Always, BandOrModeCommand, OnAir::kStop},
-    {key::kAltF2, Always, BandOrModeCommand, OnAir::kStop},
-    {key::kAltM, Always, BandOrModeCommand, OnAir::kStop},
-    {key::kCtrlF2, Always, BandOrModeCommand, OnAir::kStop},
-    {key::kCtrlF1, Always, BandOrModeCommand, OnAir::kStop},
-    {FunctionKeyScan(1), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(2), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(3), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(4), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(5), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(6), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(7), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(8), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(9), Cw, FunctionKeyCommand, OnAir::kKeyer},
-    {FunctionKeyScan(10), Cw, FunctionKeyCommand, OnAir::kKeyer},
+     nullptr, OnAir::kNow},
+    {Extended(key::kAltV), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(key::kAltF1), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(key::kAltB), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(key::kAltF2), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(key::kAltM), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(key::kCtrlF2), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(key::kCtrlF1), BandOrModeCommand, nullptr, OnAir::kStop},
+    {Extended(FunctionKeyScan(1)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(2)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(3)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(4)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(5)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(6)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(7)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(8)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(9)), FunctionKeyCommand, Cw, OnAir::kKeyer},
+    {Extended(FunctionKeyScan(10)), FunctionKeyCommand, Cw, OnAir::kKeyer},
 };
-
-template <std::size_t N>
-const KeyBinding* Find(const KeyBinding (&table)[N], std::uint8_t code) {
-  for (const KeyBinding& b : table)
-    if (b.code == code) return &b;
-  return nullptr;
-}
-
-void Run(const KeyBinding& binding, Session& session, EntryCycle& cycle) {
-  if (binding.applies(session)) binding.run(session, cycle, binding.code);
-}
 
 }  // namespace
 
 Reaction CommandKeyWhileOnAir(Session& session, EntryCycle& cycle, key::PcKey k) {
-  const KeyBinding* binding =
-      k.extended ? Find(kExtendedKeys, k.code) : Find(kPlainKeys, key::UpperCase(k.code));
-  if (!binding || !binding->applies(session)) return Reaction::NONE;
+  CommandKeys m{session, cycle};
+  if (!k.extended) k.code = key::UpperCase(k.code);
+  const CommandBinding* binding = Find(kCommandKeys, m, k);
+  if (!binding) return Reaction::NONE;
   auto& keyer = session.state.keyer;
-  switch (binding->onAir) {
+  switch (binding->column) {
     case OnAir::kKeyer:
       break;
     case OnAir::kNow:
-      binding->run(session, cycle, binding->code);
-      FinishEntryNow(session, cycle);
+      FinishEntryNow(session, cycle, binding->run(m, k));
       break;
     case OnAir::kAfter:
       // A repeated CQ would never let it come.
@@ -363,13 +365,12 @@ Reaction CommandKeyWhileOnAir(Session& session, EntryCycle& cycle, key::PcKey k)
   return Reaction::NONE;
 }
 
-void DispatchPlainKey(Session& session, EntryCycle& cycle, std::uint8_t code) {
-  if (const KeyBinding* binding = Find(kPlainKeys, code)) return Run(*binding, session, cycle);
-  if (IsEntryKey(code)) ApplyReaction(session, TypeEntryKey(session, code));
-}
-
-void DispatchExtendedKey(Session& session, EntryCycle& cycle, std::uint8_t scan) {
-  if (const KeyBinding* binding = Find(kExtendedKeys, scan)) Run(*binding, session, cycle);
+Reaction CommandKey(Session& session, EntryCycle& cycle, key::PcKey k) {
+  CommandKeys m{session, cycle};
+  if (!k.extended) k.code = key::UpperCase(k.code);
+  if (const CommandBinding* binding = Find(kCommandKeys, m, k)) return binding->run(m, k);
+  if (!k.extended && IsEntryKey(k.code)) return TypeEntryKey(session, k.code);
+  return Reaction::NONE;
 }
 
 }  // namespace olm

@@ -2,10 +2,10 @@
 // mode and mode.
 #pragma once
 
-#include <cstdint>
-
 #include "base/entry_cycle.h"
+#include "base/reaction.h"
 #include "base/session.h"
+#include "console/pc_keys.h"
 
 namespace olm {
 
@@ -14,7 +14,8 @@ namespace olm {
 // acts.
 Reaction CommandKeyWhileOnAir(Session& session, EntryCycle& cycle, key::PcKey k);
 
-void DispatchPlainKey(Session& session, EntryCycle& cycle, std::uint8_t code);
-void DispatchExtendedKey(Session& session, EntryCycle& cycle, std::uint8_t scan);
+// A key at rest: its command, else the entry line's answer to a character.
+// What it changed is returned for the main loop to apply.
+[[nodiscard]] Reaction CommandKey(Session& session, EntryCycle& cycle, key::PcKey k);
 
 }  // namespace olm

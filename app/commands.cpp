@@ -123,7 +123,7 @@ void CycleColourScheme(Session& session) {
   crt.Write(s.entry.callText);
 }
 
-MainLoopResult EditContactTime(Session& session) {
+Reaction EditContactTime(Session& session) {
   static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
   return EditTime(session, kCommands);
 }

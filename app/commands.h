@@ -17,8 +17,8 @@ void ShowPracticeScoreWindow(Session& session);
 [[nodiscard]] bool LogOnCtrlEnter(Session& session);
 void CycleColourScheme(Session& session);  // Ctrl+Backspace
 // The WRITELOG time fields (Ctrl+T, Alt+T, Backspace at the call's start, and
-// after each contact), whose keys open the log editor and the exit: STAY, or
+// after each contact), whose keys open the log editor and the exit: NONE, or
 // REFRESH when a key there changed what the entry cycle shows.
-[[nodiscard]] MainLoopResult EditContactTime(Session& session);
+[[nodiscard]] Reaction EditContactTime(Session& session);
 
 }  // namespace olm

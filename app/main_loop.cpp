@@ -12,10 +12,11 @@
 #include "base/text.h"
 #include "clock/contest_date.h"
 #include "console/pc_keys.h"
+#include "entry/cycle_steps.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
-#include "keyer/closing.h"
+#include "keyer/command_queue.h"
 #include "keyer/keyer_port_report.h"
 #include "keyer/messages.h"
 #include "keyer/pending_commands.h"
@@ -54,6 +55,15 @@ std::int64_t NextWake(Session& session) {
   return next;
 }
 
+// The one place the reaction of a key at rest is applied: the check pane
+// follows the call, a queued command waits its turn, the entry ends as the
+// key ended it.
+void Apply(Session& session, EntryCycle& cycle, Reaction reaction) {
+  ApplyReaction(session, reaction);
+  QueueCommand(session.state.keyer, reaction);
+  EndEntry(cycle, reaction);
+}
+
 }  // namespace
 
 EntryCycle NewEntryCycle() {
@@ -72,7 +82,7 @@ void PrepareEntry(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
   StartNextEntry(session, cycle);
   if (s.contest.loggingMode == LoggingMode::WRITELOG && s.entry.minuteText < "00")
-    cycle.result = EditContactTime(session);
+    EndEntry(cycle, EditContactTime(session));
 }
 
 void DispatchKey(Session& session, EntryCycle& cycle) {
@@ -96,7 +106,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     if (!cycle.keyAfterMessage) {
       do {
         if (FollowRadio(session)) {
-          cycle.result = MainLoopResult::REFRESH;
+          EndEntry(cycle, Reaction::REFRESH);
           return;
         }
         ReportSilentSpeaker(session);
@@ -110,11 +120,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
   }
   const key::PcKey k =
       cycle.keyAfterMessage ? *std::exchange(cycle.keyAfterMessage, {}) : ReadPcKey(keys);
-  if (k.extended) {
-    DispatchExtendedKey(session, cycle, k.code);
-  } else {
-    DispatchPlainKey(session, cycle, key::UpperCase(k.code));
-  }
+  Apply(session, cycle, CommandKey(session, cycle, k));
   if (s.contest.loggingMode == LoggingMode::CW_PLAY &&
       s.keyer.exchangeState == ExchangeState::REPORT_SENT)
     PlaySimulatorTurn(session, cycle);

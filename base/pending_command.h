@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "console/pc_keys.h"
 
 namespace olm {
 
@@ -26,5 +29,22 @@ enum class PendingCommand : std::uint8_t {
   INS = 15,
   ENTER = 20,
 };
+
+// The keys that close a contact ('+' and '=', '-' and '_', Enter), as the
+// command each queues while a message is on the air; none for any other code.
+constexpr std::optional<PendingCommand> ClosingKeyOf(std::uint8_t code) {
+  switch (code) {
+    case '+':
+    case '=':
+      return PendingCommand::PLUS;
+    case '-':
+    case '_':
+      return PendingCommand::MINUS;
+    case key::kEnter:
+      return PendingCommand::ENTER;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace olm

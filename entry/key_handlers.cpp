@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/entry_line.h"
+#include "base/key_binding.h"
 #include "console/pc_keys.h"
 #include "entry/typed_call.h"
 #include "panes/check_pane.h"
@@ -57,10 +58,10 @@ void SelectExchangeField(Session& session) {
 
 namespace {
 
-Reaction InsertCharacter(Session& session, std::uint8_t code) {
+Reaction InsertCharacter(Session& session, key::PcKey k) {
   auto& s = session.state;
   LineEditor field = CurrentField(s.entry);
-  if (field.Type(code) != LineKey::kEdited) return Reaction::NONE;
+  if (field.Type(k.code) != LineKey::kEdited) return Reaction::NONE;
   StoreField(s.entry, field);
   if (s.entry.currentField == EntryField::CALL) {
     RewriteCallField(session);
@@ -72,7 +73,7 @@ Reaction InsertCharacter(Session& session, std::uint8_t code) {
   return Reaction::NONE;
 }
 
-Reaction DeleteBackward(Session& session, std::uint8_t) {
+Reaction DeleteBackward(Session& session, key::PcKey) {
   auto& s = session.state;
   LineEditor field = CurrentField(s.entry);
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
@@ -96,7 +97,7 @@ Reaction DeleteBackward(Session& session, std::uint8_t) {
   return reaction;
 }
 
-Reaction SwitchField(Session& session, std::uint8_t) {
+Reaction SwitchField(Session& session, key::PcKey) {
   auto& s = session.state;
   if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(session);
@@ -116,7 +117,7 @@ Reaction SwitchField(Session& session, std::uint8_t) {
   return Reaction::NONE;
 }
 
-Reaction ToggleNeededMult(Session& session, std::uint8_t) {
+Reaction ToggleNeededMult(Session& session, key::PcKey) {
   auto& s = session.state;
   session.crt.Window(80, 21, 80, 22);
   session.crt.TextBackground(session.Scheme(SchemeEntry::kStatusBackground));
@@ -132,13 +133,13 @@ Reaction ToggleNeededMult(Session& session, std::uint8_t) {
   return Reaction::NONE;
 }
 
-Reaction ToggleSound(Session& session, std::uint8_t) {
+Reaction ToggleSound(Session& session, key::PcKey) {
   if (session.state.contest.mode == Mode::CW)
     session.state.keyer.soundOn = !session.state.keyer.soundOn;
   return Reaction::NONE;
 }
 
-Reaction StopSending(Session& session, std::uint8_t) {
+Reaction StopSending(Session& session, key::PcKey) {
   session.state.keyer.stopRequested = true;
   session.platform.speaker.NoSound();
   return Reaction::NONE;
@@ -146,36 +147,48 @@ Reaction StopSending(Session& session, std::uint8_t) {
 
 // A key that queues the command sent once the message on the air is out.
 template <PendingCommand command>
-Reaction Queue(Session& session, std::uint8_t) {
-  session.state.keyer.pendingCommand = command;
-  return Reaction::NONE;
+Reaction Queue(Session&, key::PcKey) {
+  return Queued(command);
 }
 
-Reaction Unbound(Session&, std::uint8_t) {
-  return Reaction::NONE;
+Reaction QueueClosing(Session&, key::PcKey k) {
+  return Queued(*ClosingKeyOf(k.code));
 }
 
-using KeyHandler = Reaction (*)(Session&, std::uint8_t code);
-using KeyTable = std::array<KeyHandler, 256>;
+using EntryBinding = Binding<Session>;
 
-constexpr KeyTable kEntryKeys = [] {
-  KeyTable t{};
-  t.fill(Unbound);
-  auto slot = [&t](int code) -> KeyHandler& { return t[static_cast<std::size_t>(code)]; };
-  slot(key::kCtrlC) = ToggleNeededMult;
-  slot(key::kBackspace) = DeleteBackward;
-  slot(key::kTab) = slot(' ') = SwitchField;
-  slot(key::kEnter) = Queue<PendingCommand::ENTER>;
-  slot(key::kCtrlS) = ToggleSound;
-  slot(key::kEsc) = StopSending;
-  slot('+') = slot('=') = Queue<PendingCommand::PLUS>;
-  slot('"') = slot(',') = slot('`') = slot('~') = Queue<PendingCommand::MESSAGE_14>;
-  slot('-') = slot('_') = Queue<PendingCommand::MINUS>;
-  slot('\\') = slot('|') = Queue<PendingCommand::BACKSLASH>;
-  for (int c = '/'; c <= '9'; ++c) slot(c) = InsertCharacter;
-  slot('?') = InsertCharacter;
-  for (int c = 'A'; c <= 'Z'; ++c) slot(c) = InsertCharacter;
-  return t;
+constexpr auto kEntryKeys = [] {
+  constexpr EntryBinding kKeys[] = {
+      {Plain(key::kCtrlC), ToggleNeededMult},
+      {Plain(key::kBackspace), DeleteBackward},
+      {Plain(key::kTab), SwitchField},
+      {Plain(' '), SwitchField},
+      {Plain(key::kEnter), QueueClosing},
+      {Plain(key::kCtrlS), ToggleSound},
+      {Plain(key::kEsc), StopSending},
+      {Plain('+'), QueueClosing},
+      {Plain('='), QueueClosing},
+      {Plain('-'), QueueClosing},
+      {Plain('_'), QueueClosing},
+      {Plain('"'), Queue<PendingCommand::MESSAGE_14>},
+      {Plain(','), Queue<PendingCommand::MESSAGE_14>},
+      {Plain('`'), Queue<PendingCommand::MESSAGE_14>},
+      {Plain('~'), Queue<PendingCommand::MESSAGE_14>},
+      {Plain('\\'), Queue<PendingCommand::BACKSLASH>},
+      {Plain('|'), Queue<PendingCommand::BACKSLASH>},
+  };
+  // The characters of a call and an exchange: '/' to '9', '?' and the letters.
+  constexpr std::size_t kTyped = ('9' - '/' + 1) + 1 + ('Z' - 'A' + 1);
+  std::array<EntryBinding, std::size(kKeys) + kTyped> rows{};
+  std::size_t n = 0;
+  for (const EntryBinding& row : kKeys) rows[n++] = row;
+  auto typed = [&](int code) {
+    rows[n++] = {Plain(static_cast<std::uint8_t>(code)), InsertCharacter};
+  };
+  for (int c = '/'; c <= '9'; ++c) typed(c);
+  typed('?');
+  for (int c = 'A'; c <= 'Z'; ++c) typed(c);
+  return rows;
 }();
 
 }  // namespace
@@ -186,11 +199,14 @@ bool IsEntryKey(std::uint8_t code) {
 }
 
 bool EntryTableBinds(std::uint8_t code) {
-  return kEntryKeys[code] != Unbound;
+  for (const EntryBinding& row : kEntryKeys)
+    if (row.key == Plain(code)) return true;
+  return false;
 }
 
 Reaction TypeEntryKey(Session& session, std::uint8_t code) {
-  return kEntryKeys[code](session, code);
+  const EntryBinding* row = Find(kEntryKeys, session, Plain(code));
+  return row ? row->run(session, row->key) : Reaction::NONE;
 }
 
 void ApplyReaction(Session& session, Reaction reaction) {

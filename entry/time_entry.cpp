@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/entry_line.h"
+#include "base/key_binding.h"
 #include "base/reaction.h"
 #include "base/text.h"
 #include "clock/contest_date.h"
@@ -32,10 +33,7 @@ struct TimeEntry {
 
 // A key of the time fields and what it does: the reaction says whether the
 // time is complete (LEAVE) or the screen is to be drawn anew (REFRESH).
-struct TimeBinding {
-  std::uint8_t code;
-  Reaction (*run)(TimeEntry&);
-};
+using TimeBinding = Binding<TimeEntry>;
 
 bool IsDigit(std::uint8_t k) {
   return k >= '0' && k <= '9';
@@ -69,7 +67,7 @@ void CheckHour(Session& session) {
 }
 
 // The extended keys both time fields take.
-Reaction EditLogKey(TimeEntry& t) {
+Reaction EditLogKey(TimeEntry& t, key::PcKey) {
   if (t.session.qsos.QsoCount() == 0) return Reaction::NONE;
   t.commands.editLog(t.session);
   return Reaction::REFRESH;
@@ -78,34 +76,34 @@ Reaction EditLogKey(TimeEntry& t) {
 constexpr CheckPaneGeometry kTimeColumn{2, 37, 19};
 
 constexpr TimeBinding kCommandKeys[] = {
-    {key::kAltE, EditLogKey},
-    {key::kAltP,
-     [](TimeEntry& t) {
+    {Extended(key::kAltE), EditLogKey},
+    {Extended(key::kAltP),
+     [](TimeEntry& t, key::PcKey) {
        ToggleProvincesPane(t.session, kTimeColumn, {16, 9, 5});
        return Reaction::NONE;
      }},
-    {key::kAltH,
-     [](TimeEntry& t) {
+    {Extended(key::kAltH),
+     [](TimeEntry& t, key::PcKey) {
        ToggleHelp(t.session, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
        return Reaction::NONE;
      }},
-    {key::kAltX,
-     [](TimeEntry& t) {
+    {Extended(key::kAltX),
+     [](TimeEntry& t, key::PcKey) {
        t.commands.confirmExit(t.session);
        return Reaction::NONE;
      }},
-    {key::kPgUp,
-     [](TimeEntry& t) {
+    {Extended(key::kPgUp),
+     [](TimeEntry& t, key::PcKey) {
        PageHelp(t.session, false, 31);
        return Reaction::NONE;
      }},
-    {key::kPgDn,
-     [](TimeEntry& t) {
+    {Extended(key::kPgDn),
+     [](TimeEntry& t, key::PcKey) {
        PageHelp(t.session, true, 31);
        return Reaction::NONE;
      }},
-    {key::kLeft,
-     [](TimeEntry& t) {
+    {Extended(key::kLeft),
+     [](TimeEntry& t, key::PcKey) {
        if (t.cursor > 1) {
          --t.cursor;
        } else if (t.field == Field::kMinute) {
@@ -113,33 +111,32 @@ constexpr TimeBinding kCommandKeys[] = {
        }
        return Reaction::NONE;
      }},
-    {key::kRight,
-     [](TimeEntry& t) {
+    {Extended(key::kRight),
+     [](TimeEntry& t, key::PcKey) {
        if (t.cursor <= t.Text().Length()) ++t.cursor;
        return Reaction::NONE;
      }},
-    {key::kDel,
-     [](TimeEntry& t) {
+    {Extended(key::kDel),
+     [](TimeEntry& t, key::PcKey) {
        t.Text().Erase(t.cursor);
        return Reaction::NONE;
      }},
 };
 
-Reaction CommandKey(TimeEntry& t, std::uint8_t scan) {
-  for (const TimeBinding& b : kCommandKeys)
-    if (b.code == scan) return b.run(t);
-  return BandOrModeKey(t.session, scan, true) != BandModeKey::NONE ? Reaction::REFRESH
-                                                                   : Reaction::NONE;
+Reaction CommandKey(TimeEntry& t, key::PcKey k) {
+  if (const TimeBinding* b = Find(kCommandKeys, t, k)) return b->run(t, k);
+  return BandOrModeKey(t.session, k.code, true) != BandModeKey::NONE ? Reaction::REFRESH
+                                                                     : Reaction::NONE;
 }
 
-Reaction ClearField(TimeEntry& t) {
+Reaction ClearField(TimeEntry& t, key::PcKey) {
   t.Text() = "";
   t.cursor = 1;
   return Reaction::NONE;
 }
 
 // The hour, once its two digits stand: on to the minute.
-Reaction HourDone(TimeEntry& t) {
+Reaction HourDone(TimeEntry& t, key::PcKey) {
   auto& hour = t.session.state.entry.hourText;
   if (hour.Empty()) return Reaction::NONE;
   if (hour.Length() == 1) hour = "0" + hour.Str();
@@ -149,7 +146,7 @@ Reaction HourDone(TimeEntry& t) {
 }
 
 // The minute as it will be logged; the time is complete.
-Reaction MinuteDone(TimeEntry& t) {
+Reaction MinuteDone(TimeEntry& t, key::PcKey) {
   auto& s = t.session.state;
   auto& minute = s.entry.minuteText;
   if (minute.Empty()) minute = s.entry.previousMinute;
@@ -160,20 +157,20 @@ Reaction MinuteDone(TimeEntry& t) {
 }
 
 constexpr TimeBinding kHourKeys[] = {
-    {key::kBackspace,
-     [](TimeEntry& t) {
+    {Plain(key::kBackspace),
+     [](TimeEntry& t, key::PcKey) {
        if (t.cursor > 1) t.Text().Erase(--t.cursor);
        return Reaction::NONE;
      }},
-    {key::kTab, HourDone},
-    {' ', HourDone},
-    {key::kEnter, HourDone},
-    {key::kEsc, ClearField},
+    {Plain(key::kTab), HourDone},
+    {Plain(' '), HourDone},
+    {Plain(key::kEnter), HourDone},
+    {Plain(key::kEsc), ClearField},
 };
 
 constexpr TimeBinding kMinuteKeys[] = {
-    {key::kBackspace,
-     [](TimeEntry& t) {
+    {Plain(key::kBackspace),
+     [](TimeEntry& t, key::PcKey) {
        if (t.cursor > 1) {
          t.Text().Erase(--t.cursor);
        } else {
@@ -181,10 +178,10 @@ constexpr TimeBinding kMinuteKeys[] = {
        }
        return Reaction::NONE;
      }},
-    {key::kTab, MinuteDone},
-    {' ', MinuteDone},
-    {key::kEnter, MinuteDone},
-    {key::kEsc, ClearField},
+    {Plain(key::kTab), MinuteDone},
+    {Plain(' '), MinuteDone},
+    {Plain(key::kEnter), MinuteDone},
+    {Plain(key::kEsc), ClearField},
 };
 
 // An hour of 00..23: the first digit 0..2, the second up to 3 after a 2.
@@ -217,12 +214,11 @@ Reaction MinuteDigit(TimeEntry& t, char k) {
 }
 
 template <std::size_t N>
-Reaction TypeKey(TimeEntry& t, std::uint8_t k, const TimeBinding (&keys)[N],
+Reaction TypeKey(TimeEntry& t, std::uint8_t code, const TimeBinding (&keys)[N],
                  Reaction (*digit)(TimeEntry&, char)) {
-  for (const TimeBinding& b : keys)
-    if (b.code == k) return b.run(t);
-  if (IsDigit(k)) return digit(t, static_cast<char>(k));
-  if (k >= ':') RejectKey(t.session);
+  if (const TimeBinding* b = Find(keys, t, Plain(code))) return b->run(t, Plain(code));
+  if (IsDigit(code)) return digit(t, static_cast<char>(code));
+  if (code >= ':') RejectKey(t.session);
   return Reaction::NONE;
 }
 
@@ -240,7 +236,7 @@ Reaction EditField(TimeEntry& t) {
     }
     session.crt.GotoXY(static_cast<int>(t.cursor), 1);
     key::PcKey k = ReadPcKey(session.platform.keyboard);
-    Reaction reaction = k.extended ? CommandKey(t, k.code)
+    Reaction reaction = k.extended ? CommandKey(t, k)
                         : field == Field::kHour
                             ? TypeKey(t, key::UpperCase(k.code), kHourKeys, HourDigit)
                             : TypeKey(t, key::UpperCase(k.code), kMinuteKeys, MinuteDigit);
@@ -251,7 +247,7 @@ Reaction EditField(TimeEntry& t) {
 
 }  // namespace
 
-MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands) {
+Reaction EditTime(Session& session, const TimeFieldCommands& commands) {
   auto& s = session.state;
   s.entry.hourText = s.entry.previousHour;
   WriteHour(session);
@@ -264,7 +260,7 @@ MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands) {
   Reaction reaction = Reaction::NONE;
   while (!Has(reaction, Reaction::LEAVE | Reaction::REFRESH)) reaction = EditField(t);
   if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(session);
-  return Has(reaction, Reaction::REFRESH) ? MainLoopResult::REFRESH : MainLoopResult::STAY;
+  return Has(reaction, Reaction::REFRESH) ? Reaction::REFRESH : Reaction::NONE;
 }
 
 }  // namespace olm

@@ -1,7 +1,7 @@
 // The hand-typed time of a contact in WRITELOG.
 #pragma once
 
-#include "base/entry_cycle.h"
+#include "base/reaction.h"
 #include "base/session.h"
 
 namespace olm {
@@ -12,7 +12,7 @@ struct TimeFieldCommands {
   void (*confirmExit)(Session&);  // Alt+X
 };
 
-// STAY, or REFRESH when the log editor or a band or mode key ended it.
-MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands);
+// NONE, or REFRESH when the log editor or a band or mode key ended it.
+[[nodiscard]] Reaction EditTime(Session& session, const TimeFieldCommands& commands);
 
 }  // namespace olm

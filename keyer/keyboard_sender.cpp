@@ -2,6 +2,7 @@
 
 #include "base/entry_completeness.h"
 #include "base/enum_number.h"
+#include "base/key_binding.h"
 #include "console/pc_keys.h"
 #include "entry/entry_clock.h"
 #include "keyer/keyer.h"
@@ -25,23 +26,20 @@ struct Sender {
 
 // A key of the keyboard sender and what it does; the reaction says whether the
 // sender ends, and whether with the contact logged.
-struct SenderBinding {
-  std::uint8_t code;
-  Reaction (*run)(Sender&);
-};
+using SenderBinding = Binding<Sender>;
 
 template <MessageSlot message>
-Reaction SendSlot(Sender& sender) {
+Reaction SendSlot(Sender& sender, key::PcKey) {
   sender.Send(message);
   return Reaction::NONE;
 }
 
-Reaction SpeedUp(Sender& sender) {
+Reaction SpeedUp(Sender& sender, key::PcKey) {
   ChangeSpeed(sender.session, Step::kUp);
   return Reaction::NONE;
 }
 
-Reaction SpeedDown(Sender& sender) {
+Reaction SpeedDown(Sender& sender, key::PcKey) {
   ChangeSpeed(sender.session, Step::kDown);
   return Reaction::NONE;
 }
@@ -51,14 +49,14 @@ Reaction PageHelpKey(Sender& sender, bool down) {
   return Reaction::NONE;
 }
 
-Reaction ConfirmExit(Sender& sender) {
+Reaction ConfirmExit(Sender& sender, key::PcKey) {
   sender.commands.confirmExit(sender.session);
   return Reaction::NONE;
 }
 
 // "+" keys TU and the own call; a complete entry is then logged and the sender
 // ends, unless Esc stopped the TU.
-Reaction TuOwnCall(Sender& sender) {
+Reaction TuOwnCall(Sender& sender, key::PcKey) {
   sender.Send(MessageSlot::TU_OWN_CALL);
   const auto& s = sender.session.state;
   if (EntryCompleteness(s).CallAndExchange() && !s.keyer.stopRequested)
@@ -66,90 +64,93 @@ Reaction TuOwnCall(Sender& sender) {
   return Reaction::NONE;
 }
 
-constexpr SenderBinding kExtendedKeys[] = {
-    {key::kAltH,
-     [](Sender& sender) {
+// F1..F9 key their messages; F10 (AUTO-CQ) has no place here.
+Reaction SendFunctionKey(Sender& sender, key::PcKey k) {
+  sender.Send(FromNumber<MessageSlot>(k.code - key::kF1 + 1));
+  return Reaction::NONE;
+}
+
+constexpr SenderBinding kSenderKeys[] = {
+    {Extended(key::kAltH),
+     [](Sender& sender, key::PcKey) {
        ToggleHelp(sender.session);
        return Reaction::NONE;
      }},
-    {key::kPgUp, [](Sender& sender) { return PageHelpKey(sender, false); }},
-    {key::kPgDn, [](Sender& sender) { return PageHelpKey(sender, true); }},
-    {key::kAltK, [](Sender&) { return Reaction::LEAVE; }},
-    {key::kAltQ, ConfirmExit},
-    {key::kAltX, ConfirmExit},
-    {key::kUp, SpeedUp},
-    {key::kAltF10, SpeedUp},
-    {key::kDown, SpeedDown},
-    {key::kAltF9, SpeedDown},
-};
-
-constexpr SenderBinding kPlainKeys[] = {
-    {key::kEnter,
-     [](Sender& sender) {
+    {Extended(key::kPgUp), [](Sender& sender, key::PcKey) { return PageHelpKey(sender, false); }},
+    {Extended(key::kPgDn), [](Sender& sender, key::PcKey) { return PageHelpKey(sender, true); }},
+    {Extended(key::kAltK), [](Sender&, key::PcKey) { return Reaction::LEAVE; }},
+    {Extended(key::kAltQ), ConfirmExit},
+    {Extended(key::kAltX), ConfirmExit},
+    {Extended(key::kUp), SpeedUp},
+    {Extended(key::kAltF10), SpeedUp},
+    {Extended(key::kDown), SpeedDown},
+    {Extended(key::kAltF9), SpeedDown},
+    {Plain(key::kEnter),
+     [](Sender& sender, key::PcKey) {
        SendMessage(sender.session, sender.cycle, "DE $", false);
        return Reaction::NONE;
      }},
-    {key::kCtrlS,
-     [](Sender& sender) {
+    {Plain(key::kCtrlS),
+     [](Sender& sender, key::PcKey) {
        sender.session.state.keyer.soundOn = !sender.session.state.keyer.soundOn;
        return Reaction::NONE;
      }},
-    {key::kEsc,
-     [](Sender& sender) {
+    {Plain(key::kEsc),
+     [](Sender& sender, key::PcKey) {
        sender.session.state.keyer.stopRequested = true;
        sender.session.platform.speaker.NoSound();
        return Reaction::NONE;
      }},
-    {' ',
-     [](Sender& sender) {
+    {Plain(' '),
+     [](Sender& sender, key::PcKey) {
        const Session& session = sender.session;
        Keyer(sender.session, {})
            .Wait(6 * session.speeds.unitDelay[session.state.keyer.settings.speedStep]);
        return Reaction::NONE;
      }},
-    {'+', TuOwnCall},
-    {'=', TuOwnCall},
-    {'-', SendSlot<MessageSlot::TU_NUMBER>},
-    {'_', SendSlot<MessageSlot::TU_NUMBER>},
-    {'\\', SendSlot<MessageSlot::QUESTION>},
-    {'|', SendSlot<MessageSlot::QUESTION>},
-    {'`', SendSlot<MessageSlot::MESSAGE_14>},
-    {'~', SendSlot<MessageSlot::MESSAGE_14>},
+    {Plain('+'), TuOwnCall},
+    {Plain('='), TuOwnCall},
+    {Plain('-'), SendSlot<MessageSlot::TU_NUMBER>},
+    {Plain('_'), SendSlot<MessageSlot::TU_NUMBER>},
+    {Plain('\\'), SendSlot<MessageSlot::QUESTION>},
+    {Plain('|'), SendSlot<MessageSlot::QUESTION>},
+    {Plain('`'), SendSlot<MessageSlot::MESSAGE_14>},
+    {Plain('~'), SendSlot<MessageSlot::MESSAGE_14>},
+    {Extended(FunctionKeyScan(1)), SendFunctionKey},
+    {Extended(FunctionKeyScan(2)), SendFunctionKey},
+    {Extended(FunctionKeyScan(3)), SendFunctionKey},
+    {Extended(FunctionKeyScan(4)), SendFunctionKey},
+    {Extended(FunctionKeyScan(5)), SendFunctionKey},
+    {Extended(FunctionKeyScan(6)), SendFunctionKey},
+    {Extended(FunctionKeyScan(7)), SendFunctionKey},
+    {Extended(FunctionKeyScan(8)), SendFunctionKey},
+    {Extended(FunctionKeyScan(9)), SendFunctionKey},
 };
-
-// F1..F9 key their messages; F10 (AUTO-CQ) has no place here.
-bool IsMessageKey(std::uint8_t scan) {
-  return scan >= key::kF1 && scan < key::kF10;
-}
 
 bool IsSentCharacter(std::uint8_t code) {
   return code >= '"' && code <= 'Z';
 }
 
 Reaction ActOnKey(Sender& sender, key::PcKey k) {
-  if (k.extended) {
-    for (const SenderBinding& b : kExtendedKeys)
-      if (b.code == k.code) return b.run(sender);
-    if (IsMessageKey(k.code)) sender.Send(FromNumber<MessageSlot>(k.code - key::kF1 + 1));
-    return Reaction::NONE;
-  }
-  std::uint8_t code = key::UpperCase(k.code);
-  for (const SenderBinding& b : kPlainKeys)
-    if (b.code == code) return b.run(sender);
-  if (IsSentCharacter(code)) Keyer(sender.session, {}).SendCharacterUnpolled(code);
+  if (!k.extended) k.code = key::UpperCase(k.code);
+  if (const SenderBinding* b = Find(kSenderKeys, sender, k)) return b->run(sender, k);
+  // Any other character goes straight onto the air.
+  if (!k.extended && IsSentCharacter(k.code))
+    Keyer(sender.session, {}).SendCharacterUnpolled(k.code);
   return Reaction::NONE;
 }
 
 }  // namespace
 
-void RunKeyboardSender(Session& session, EntryCycle& cycle,
-                       const KeyboardSenderCommands& commands) {
+Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
+                           const KeyboardSenderCommands& commands) {
   auto& keyboard = session.platform.keyboard;
   auto& clock = session.platform.clock;
   Sender sender{session, cycle, commands};
   Keyer(session, {}).Ptt(true);
   ShowKeyboardSenderLabel(session, true);
-  for (Reaction reaction = Reaction::NONE; !Has(reaction, Reaction::LEAVE);) {
+  Reaction reaction = Reaction::NONE;
+  while (!Has(reaction, Reaction::LEAVE)) {
     // Awake for each second of the clock, or at once for a key.
     DateTime now = clock.Now();
     bool keyed = keyboard.WaitForKey(clock.MonotonicMs() + (100 - now.hundredths) * 10);
@@ -158,10 +159,10 @@ void RunKeyboardSender(Session& session, EntryCycle& cycle,
     key::PcKey k = ReadPcKey(keyboard);
     session.state.keyer.stopRequested = false;
     reaction = ActOnKey(sender, k);
-    if (Has(reaction, Reaction::LOG)) cycle.result = MainLoopResult::LOG;
   }
   Keyer(session, {}).Ptt(false);
   ShowKeyboardSenderLabel(session, false);
+  return Has(reaction, Reaction::LOG) ? Reaction::LOG : Reaction::NONE;
 }
 
 }  // namespace olm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/entry_cycle.h"
+#include "base/reaction.h"
 #include "base/session.h"
 
 namespace olm {
@@ -12,8 +13,9 @@ struct KeyboardSenderCommands {
   void (*confirmExit)(Session&);  // Alt+Q, Alt+X
 };
 
-// Runs until Alt+K again, or until "+" has closed a complete contact (the
-// cycle then logs it).
-void RunKeyboardSender(Session& session, EntryCycle& cycle, const KeyboardSenderCommands& commands);
+// Runs until Alt+K again, or until "+" has closed a complete contact: LOG,
+// the cycle then logs it.
+[[nodiscard]] Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
+                                         const KeyboardSenderCommands& commands);
 
 }  // namespace olm

@@ -1,19 +1,23 @@
 #include "keyer/keys_while_sending.h"
 
+#include <optional>
+
+#include "base/entry_completeness.h"
+#include "base/entry_line.h"
 #include "base/enum_number.h"
+#include "base/key_binding.h"
+#include "entry/cycle_steps.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
+#include "entry/typed_call.h"
 #include "keyer/closing.h"
+#include "keyer/command_queue.h"
 #include "panes/check_pane.h"
 #include "panes/keyer_status.h"
 
 namespace olm {
 
 namespace {
-
-bool IsClosingKey(std::uint8_t code) {
-  return code == '+' || code == '=' || code == '-' || code == '_' || code == key::kEnter;
-}
 
 // An edited call shows in the check pane; the cursor goes back into the entry.
 void ShowEntryChanges(Session& session, Reaction keyed) {
@@ -22,61 +26,97 @@ void ShowEntryChanges(Session& session, Reaction keyed) {
   PlaceEntryCursor(session);
 }
 
-// An extended key while a message is on the air, and what it changed.
-struct SendingBinding {
-  std::uint8_t scan;
-  Reaction (*run)(Session&, std::uint8_t scan);
-};
+// The keyer's own extended keys while a message is on the air.
+using SendingBinding = Binding<Session>;
 
-Reaction SpeedUp(Session& session, std::uint8_t) {
+Reaction SpeedUp(Session& session, key::PcKey) {
   ChangeSpeed(session, Step::kUp);
   return Reaction::SPEED_CHANGED;
 }
-Reaction SpeedDown(Session& session, std::uint8_t) {
+Reaction SpeedDown(Session& session, key::PcKey) {
   ChangeSpeed(session, Step::kDown);
   return Reaction::SPEED_CHANGED;
 }
-Reaction Cursor(Session& session, std::uint8_t scan) {
-  MoveEntryCursor(session.state.entry, scan);
+Reaction Cursor(Session& session, key::PcKey k) {
+  MoveEntryCursor(session.state.entry, k.code);
   return Reaction::NONE;
+}
+// A function key waits for the message on the air: it is queued.
+Reaction QueueFunctionKey(Session&, key::PcKey k) {
+  return Queued(FromNumber<PendingCommand>(k.code - key::kF1 + 1));
 }
 
 constexpr SendingBinding kSendingKeys[] = {
-    {key::kAltW,
-     [](Session& session, std::uint8_t) {
+    {Extended(key::kAltW),
+     [](Session& session, key::PcKey) {
        ClearEntryFields(session);
        return Reaction::CALL_CHANGED;
      }},
     // The exchange heard meanwhile goes where it belongs; the message waits.
-    {key::kIns,
-     [](Session& session, std::uint8_t) {
+    {Extended(key::kIns),
+     [](Session& session, key::PcKey) {
        MoveToExchangeField(session);
-       session.state.keyer.pendingCommand = PendingCommand::INS;
-       return Reaction::NONE;
+       return Queued(PendingCommand::INS);
      }},
-    {key::kUp, SpeedUp},
-    {key::kAltF10, SpeedUp},
-    {key::kDown, SpeedDown},
-    {key::kAltF9, SpeedDown},
-    {key::kHome, Cursor},
-    {key::kLeft, Cursor},
-    {key::kRight, Cursor},
-    {key::kEnd, Cursor},
-    {key::kDel,
-     [](Session& session, std::uint8_t) {
+    {Extended(key::kUp), SpeedUp},
+    {Extended(key::kAltF10), SpeedUp},
+    {Extended(key::kDown), SpeedDown},
+    {Extended(key::kAltF9), SpeedDown},
+    {Extended(key::kHome), Cursor},
+    {Extended(key::kLeft), Cursor},
+    {Extended(key::kRight), Cursor},
+    {Extended(key::kEnd), Cursor},
+    {Extended(key::kDel),
+     [](Session& session, key::PcKey) {
        return DeleteInCurrentField(session) ? Reaction::CALL_CHANGED : Reaction::NONE;
      }},
+    {Extended(FunctionKeyScan(1)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(2)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(3)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(4)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(5)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(6)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(7)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(8)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(9)), QueueFunctionKey},
+    {Extended(FunctionKeyScan(10)), QueueFunctionKey},
 };
 
-const SendingBinding* FindSendingKey(std::uint8_t scan) {
-  for (const SendingBinding& b : kSendingKeys)
-    if (b.scan == scan) return &b;
-  return nullptr;
-}
-
-// A function key waits for the message on the air: it is queued.
-bool IsFunctionKey(std::uint8_t scan) {
-  return scan >= key::kF1 && scan <= key::kF10;
+// A closing key pressed while a message is on the air ('+', '-', an Enter
+// that logs): when the entry is ready, it is logged now and the next entry
+// started, and the key's message follows the one on the air. False when the
+// entry is not ready (or the command does not close), so the key stays queued
+// as any other.
+bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) {
+  auto& s = session.state;
+  std::optional<ClosingMessage> closing;
+  if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
+    if (!ValidateCall(session)) return false;
+    FillCallOnly(session, key == PendingCommand::PLUS);
+    if (!EntryCompleteness(session.state).CallAndExchange()) return false;
+    if (key == PendingCommand::PLUS) {
+      closing =
+          ClosingMessage{.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}};
+    } else {
+      closing = ClosingMessage{.message = MessageSlot::TU_NUMBER,
+                               .queued = true,
+                               .stateAfter = ExchangeState::REPORT_SENT,
+                               .toSearch = true};
+    }
+  } else if (key == PendingCommand::ENTER) {
+    EntryFill fill = EntryCompleteness(session.state);
+    if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
+    closing = EnterClosing(session, cycle);
+    if (!closing) return false;
+    // A search contact's Enter resolves the call typed last, as on its own.
+    if (fill.runMode == RunMode::SEARCH && s.entry.currentField == EntryField::CALL)
+      ResolveTypedCall(session);
+  } else {
+    return false;
+  }
+  if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
+  FinishEntryNow(session, cycle, CloseContact(session, cycle, *closing));
+  return true;
 }
 
 // What the keyer does not answer itself is the main loop's.
@@ -84,27 +124,17 @@ Reaction CommandKey(Session& session, EntryCycle& cycle, key::PcKey k) {
   return cycle.commandKeyOnAir ? cycle.commandKeyOnAir(session, cycle, k) : Reaction::NONE;
 }
 
-Reaction PlainKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
+Reaction AnswerWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
   auto& s = session.state;
-  std::uint8_t code = key::UpperCase(k.code);
+  if (k.extended) {
+    if (const SendingBinding* b = Find(kSendingKeys, session, k)) return b->run(session, k);
+    return CommandKey(session, cycle, k);
+  }
+  const std::uint8_t code = key::UpperCase(k.code);
   if (!EntryTableBinds(code)) return CommandKey(session, cycle, k);
-  Reaction reaction = TypeEntryKey(session, code);
   // Typing stops a repeated CQ.
   if (s.keyer.autoCqActive) s.keyer.stopRequested = true;
-  // A closing key closes its contact now if it can, so that what is typed
-  // from here on is the next contact's; its message waits for this one.
-  if (IsClosingKey(code) && CloseWhileSending(session, cycle, s.keyer.pendingCommand))
-    s.keyer.pendingCommand = PendingCommand::NONE;
-  return reaction;
-}
-
-Reaction ExtendedKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
-  if (IsFunctionKey(k.code)) {
-    session.state.keyer.pendingCommand = FromNumber<PendingCommand>(k.code - key::kF1 + 1);
-    return Reaction::NONE;
-  }
-  if (const SendingBinding* b = FindSendingKey(k.code)) return b->run(session, k.code);
-  return CommandKey(session, cycle, k);
+  return TypeEntryKey(session, code);
 }
 
 // Every key that waits is taken at once, so that a burst of typing or a paste
@@ -112,13 +142,19 @@ Reaction ExtendedKeyWhileSending(Session& session, EntryCycle& cycle, key::PcKey
 // the message to end holds back the ones after it.
 template <bool kSpeedKeys>
 Reaction HandleWaitingKeys(Session& session, EntryCycle& cycle) {
+  auto& s = session.state;
   Keyboard& keys = session.platform.keyboard;
   Reaction reaction = Reaction::NONE;
   while (!cycle.keyAfterMessage && keys.KeyPressed()) {
     key::PcKey k = ReadPcKey(keys);
     if (!kSpeedKeys && k.extended && (k.code == key::kUp || k.code == key::kDown)) continue;
-    reaction |= k.extended ? ExtendedKeyWhileSending(session, cycle, k)
-                           : PlainKeyWhileSending(session, cycle, k);
+    const Reaction answer = AnswerWhileSending(session, cycle, k);
+    QueueCommand(s.keyer, answer);
+    // A closing key closes its contact now if it can, so that what is typed
+    // from here on is the next contact's; its message waits for this one.
+    if (answer.queued != PendingCommand::NONE && CloseWhileSending(session, cycle, answer.queued))
+      DropQueuedCommand(s.keyer);
+    reaction |= Reaction{.changes = answer.changes};
   }
   PlaceEntryCursor(session);
   return reaction;

@@ -8,6 +8,7 @@
 #include "entry/key_handlers.h"
 #include "entry/typed_call.h"
 #include "keyer/closing.h"
+#include "keyer/command_queue.h"
 #include "keyer/keyer.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/keys_while_sending.h"
@@ -141,7 +142,7 @@ void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollK
         plan.Wait(pttDelay, false);
         plan.Then([&] {
           NoteMessageKind(session, cycle, typed);
-          s.keyer.pendingCommand = PendingCommand::NONE;
+          DropQueuedCommand(s.keyer);
         });
         KeyTyped(session, keyer, plan, buffer, pollKeys);
         if (!plan.In().pttStays) plan.Ptt(false);
@@ -163,23 +164,6 @@ void SendClosingMessage(Session& session, EntryCycle& cycle, std::string_view te
   Send(session, cycle, text, true, Subject::kLastContact);
 }
 
-std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle) {
-  const auto& s = session.state;
-  const EntryFill fill = EntryCompleteness(session.state);
-  if (!fill.CallAndExchange()) return std::nullopt;
-  const bool cq = fill.runMode == RunMode::CQ;
-  if (s.keyer.settings.sendingStyle != SendingStyle::BLUE || s.contest.mode != Mode::CW) {
-    if (cq) return ClosingMessage{.message = {}, .stateAfter = ExchangeState::CONTACT_CLOSED};
-    return ClosingMessage{};
-  }
-  // BLUE logs on the second exchange.
-  if (cycle.sentCount == 0) return std::nullopt;
-  if (cq)
-    return ClosingMessage{.message = MessageSlot::TU_OWN_CALL,
-                          .stateAfter = ExchangeState::CONTACT_CLOSED};
-  return ClosingMessage{.message = MessageSlot::EXCHANGE, .stateAfter = ExchangeState::REPORT_SENT};
-}
-
 namespace {
 
 // What BLUE keys on Enter; GOLD only moves the cursor and logs.
@@ -195,19 +179,19 @@ struct EnterKeying {
 
 // Call and exchange typed: the contact closes, unless BLUE has yet to key
 // `first` (and move on to `after`).
-void CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<ExchangeState> after) {
+Reaction CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<ExchangeState> after) {
   auto& count = k.cycle.sentCount;
   if (auto closing = EnterClosing(k.session, k.cycle)) {
     count = k.blue ? count + 1 : 2;
-    CloseContact(k.session, k.cycle, *closing);
-    return;
+    return CloseContact(k.session, k.cycle, *closing);
   }
   k.Send(first);
   if (after) k.session.state.keyer.exchangeState = *after;
   ++count;
+  return Reaction::NONE;
 }
 
-void EnterSearching(Typed typed, const EnterKeying& k) {
+Reaction EnterSearching(Typed typed, const EnterKeying& k) {
   Session& session = k.session;
   auto& s = session.state;
   auto& count = k.cycle.sentCount;
@@ -237,12 +221,12 @@ void EnterSearching(Typed typed, const EnterKeying& k) {
     case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(session)) break;
       if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(session);
-      CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
-      break;
+      return CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
   }
+  return Reaction::NONE;
 }
 
-void EnterRunning(Typed typed, const EnterKeying& k) {
+Reaction EnterRunning(Typed typed, const EnterKeying& k) {
   Session& session = k.session;
   auto& s = session.state;
   auto& count = k.cycle.sentCount;
@@ -282,14 +266,14 @@ void EnterRunning(Typed typed, const EnterKeying& k) {
       break;
     case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(session)) break;
-      CloseOrKey(k, MessageSlot::INS, std::nullopt);
-      break;
+      return CloseOrKey(k, MessageSlot::INS, std::nullopt);
   }
+  return Reaction::NONE;
 }
 
 }  // namespace
 
-void HandleEnter(Session& session, EntryCycle& cycle) {
+Reaction HandleEnter(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
   const EnterKeying keying{
       .session = session,
@@ -298,11 +282,10 @@ void HandleEnter(Session& session, EntryCycle& cycle) {
   // The cursor moves before a message goes out, so that what is heard
   // meanwhile is typed into the field it belongs to.
   const EntryFill fill = EntryCompleteness(s);
-  if (fill.runMode == RunMode::CQ)
-    EnterRunning(fill.typed, keying);
-  else
-    EnterSearching(fill.typed, keying);
+  const Reaction reaction = fill.runMode == RunMode::CQ ? EnterRunning(fill.typed, keying)
+                                                        : EnterSearching(fill.typed, keying);
   if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
+  return reaction;
 }
 
 void RunAutoCq(Session& session, EntryCycle& cycle) {

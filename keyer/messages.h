@@ -2,10 +2,10 @@
 // styles and AUTO-CQ.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "base/entry_cycle.h"
+#include "base/reaction.h"
 #include "base/session.h"
 
 namespace olm {
@@ -17,12 +17,9 @@ void SendMessage(Session& session, EntryCycle& cycle, std::string_view text, boo
 // The same for the message that closes the contact logged last: "@" and "#"
 // are its call and its number, whatever the fresh entry holds meanwhile.
 void SendClosingMessage(Session& session, EntryCycle& cycle, std::string_view text);
-// Enter: in BLUE the message the entry calls for; in both styles the logging.
-void HandleEnter(Session& session, EntryCycle& cycle);
-// What an Enter on a complete entry with a plausible call closes it with:
-// BLUE's message after an exchange was sent (message 2 in search, 11 in CQ),
-// none in GOLD; nothing when this Enter does not log.
-std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle);
+// Enter: in BLUE the message the entry calls for; in both styles the logging
+// (LOG: the contact closes).
+[[nodiscard]] Reaction HandleEnter(Session& session, EntryCycle& cycle);
 // F10: message 10 again and again, a pause between, until a key stops it.
 void RunAutoCq(Session& session, EntryCycle& cycle);
 

@@ -1,14 +1,39 @@
 #include "keyer/pending_commands.h"
 
+#include <string>
+
 #include "base/entry_completeness.h"
+#include "entry/cycle_steps.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
+#include "keyer/command_queue.h"
 #include "keyer/messages.h"
+#include "keyer/practice_turn.h"
 #include "keyer/sending_keys.h"
 #include "refdata/dxcc.h"
 
 namespace olm {
+
+namespace {
+
+// Keys the closing message that waits, if any, makes its state changes, lets
+// the practice station answer it, and ends the exchange with that station.
+void KeyClosingMessage(Session& session, EntryCycle& cycle) {
+  if (!cycle.closing.message) return;
+  ClosingMessage closing = cycle.closing;
+  cycle.closing = {};
+  std::string text = session.messages.Message(*closing.message);
+  SendClosingMessage(session, cycle, closing.queued ? " " + text : text);
+  MakeClosingChanges(session, closing);
+  // The station answers its closing message before it goes.
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY &&
+      session.state.keyer.exchangeState == ExchangeState::REPORT_SENT)
+    PlaySimulatorTurn(session, cycle);
+  EndExchange(session.state.keyer, cycle);
+}
+
+}  // namespace
 
 void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
@@ -22,8 +47,7 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
     if (s.keyer.pendingCommand == PendingCommand::NONE || cycle.result != MainLoopResult::STAY)
       return;
     ClockTick(session);
-    PendingCommand p = s.keyer.pendingCommand;
-    s.keyer.pendingCommand = PendingCommand::NONE;
+    const PendingCommand p = TakeQueuedCommand(s.keyer);
     if (p == PendingCommand::INS) {
       SendAndGoToExchange(session, cycle, true);
     } else if ((p >= PendingCommand::F1 && p <= PendingCommand::F10) ||
@@ -39,13 +63,18 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
       const bool plausible = ValidateCall(session);
       if (plausible) FillCallOnly(session, true);
       if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
-        CloseContact(session, cycle,
-                     {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}});
+        // Logged now and the next entry started, as at the key: the closing
+        // message keyed next speaks of this contact, and what is typed
+        // meanwhile begins the next one.
+        FinishEntryNow(
+            session, cycle,
+            CloseContact(session, cycle,
+                         {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}}));
       } else {
         SendMessage(session, cycle, " " + session.messages.Message(MessageSlot::TU_OWN_CALL));
       }
     } else if (p == PendingCommand::ENTER) {
-      HandleEnter(session, cycle);
+      FinishEntryNow(session, cycle, HandleEnter(session, cycle));
     }
   }
 }

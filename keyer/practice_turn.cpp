@@ -5,6 +5,7 @@
 
 #include "keyer/band_signals.h"
 #include "keyer/caller_player.h"
+#include "keyer/command_queue.h"
 #include "keyer/keys_while_sending.h"
 #include "simulator/pileup.h"
 #include "simulator/qrm.h"
@@ -26,7 +27,7 @@ void PlayOnTheBand(Session& session, EntryCycle& cycle, CallerSource source,
   }
   CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
-  s.keyer.pendingCommand = PendingCommand::NONE;
+  DropQueuedCommand(s.keyer);
   std::vector<KeyedSignal> signals;
   for (const PileReply& reply : replies)
     signals.push_back(CallerSignal(session, reply.station, reply.text, reply.startUs));
@@ -62,7 +63,7 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   const std::uint16_t unitMs = session.speeds.unitDelay[caller.callerSpeedStep];
   player.Key([&](KeyingPlan& plan) {
     plan.Wait(pttDelay, false);  // the turn-around
-    plan.Then([&s] { s.keyer.pendingCommand = PendingCommand::NONE; });
+    plan.Then([&s] { DropQueuedCommand(s.keyer); });
     for (char c : reply.View()) {
       if (plan.In().stop) break;
       if (c == ' ')

@@ -104,24 +104,22 @@ void SendAndGoToExchange(Session& session, EntryCycle& cycle, bool queued) {
   }
 }
 
-void SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
+Reaction SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
   auto& s = session.state;
   const bool plausible = ValidateCall(session);
   if (plausible) FillCallOnly(session, false);
   if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
-    if (message == MessageSlot::TU_OWN_CALL) {
-      CloseContact(session, cycle,
-                   {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
-    } else {
-      CloseContact(
-          session, cycle,
-          {.message = message, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
-    }
-    return;
+    if (message == MessageSlot::TU_OWN_CALL)
+      return CloseContact(session, cycle,
+                          {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
+    return CloseContact(
+        session, cycle,
+        {.message = message, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
   }
   if (s.contest.mode == Mode::CW) SendMessage(session, cycle, session.messages.Message(message));
   if (plausible && message == MessageSlot::TU_NUMBER)
     s.keyer.exchangeState = ExchangeState::REPORT_SENT;
+  return Reaction::NONE;
 }
 
 }  // namespace olm

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/entry_cycle.h"
+#include "base/reaction.h"
 #include "base/session.h"
 
 namespace olm {
@@ -17,7 +18,7 @@ void AskRepeat(Session& session, EntryCycle& cycle);
 // dupe). Pressed while a message was on the air, it moved to the exchange at
 // the key and is `queued`: a word gap goes before its message.
 void SendAndGoToExchange(Session& session, EntryCycle& cycle, bool queued);
-// '+' (TU_OWN_CALL) and '-' (TU_NUMBER): complete the entry, log, send.
-void SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message);
+// '+' (TU_OWN_CALL) and '-' (TU_NUMBER): complete the entry, log (LOG), send.
+[[nodiscard]] Reaction SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message);
 
 }  // namespace olm

@@ -3,6 +3,7 @@
 #include <string>
 #include "log/rewrite_log.h"
 
+#include "base/key_binding.h"
 #include "base/qso_store.h"
 #include "base/reaction.h"
 #include "base/text.h"
@@ -71,23 +72,20 @@ bool OneOf(int c, std::initializer_list<int> values) {
 
 // A key of the editor and what it does: the reaction says whether the line was
 // edited and whether the editor ends.
-struct EditorBinding {
-  std::uint8_t code;
-  Reaction (*run)(Editor&);
-};
+using EditorBinding = Binding<Editor>;
 
-Reaction Leave(Editor&) {
+Reaction Leave(Editor&, key::PcKey) {
   return Reaction::LEAVE;
 }
 
-Reaction ClearLine(Editor& e) {
+Reaction ClearLine(Editor& e, key::PcKey) {
   e.line = std::string(37, ' ');
   e.session.crt.Window(4, e.row + 14, 53, e.row + 14);
   e.session.crt.ClrScr();
   return Reaction::EDITED;
 }
 
-Reaction Up(Editor& e) {
+Reaction Up(Editor& e, key::PcKey) {
   if (e.Selected() <= 1) return Reaction::NONE;
   if (e.row > 0) {
     --e.row;
@@ -97,7 +95,7 @@ Reaction Up(Editor& e) {
   return Reaction::NONE;
 }
 
-Reaction Down(Editor& e) {
+Reaction Down(Editor& e, key::PcKey) {
   if (e.row < 6) {
     ++e.row;
   } else if (e.top + 6 < e.Count()) {
@@ -108,7 +106,7 @@ Reaction Down(Editor& e) {
   return Reaction::NONE;
 }
 
-Reaction PageUp(Editor& e) {
+Reaction PageUp(Editor& e, key::PcKey) {
   int bottom = e.top + 6;
   if (bottom <= 6) {
     e.row = 1 - e.top;
@@ -121,7 +119,7 @@ Reaction PageUp(Editor& e) {
   return Reaction::NONE;
 }
 
-Reaction PageDown(Editor& e) {
+Reaction PageDown(Editor& e, key::PcKey) {
   if (e.top + 12 < e.Count()) {
     e.top += 6;
   } else if (e.Count() >= 6) {
@@ -131,13 +129,13 @@ Reaction PageDown(Editor& e) {
   return Reaction::NONE;
 }
 
-Reaction LastContact(Editor& e) {
+Reaction LastContact(Editor& e, key::PcKey) {
   if (e.Count() >= 6) e.top = e.Count() - 6;
   e.row = 6;
   return Reaction::NONE;
 }
 
-Reaction FirstContact(Editor& e) {
+Reaction FirstContact(Editor& e, key::PcKey) {
   if (e.Count() >= 6) {
     e.top = 1;
     e.row = 0;
@@ -145,23 +143,23 @@ Reaction FirstContact(Editor& e) {
   return Reaction::NONE;
 }
 
-constexpr EditorBinding kExtendedKeys[] = {
-    {key::kAltE, Leave},
-    {key::kAltX, Leave},
-    {key::kAltY, ClearLine},
-    {key::kHome,
-     [](Editor& e) {
+constexpr EditorBinding kEditorKeys[] = {
+    {Extended(key::kAltE), Leave},
+    {Extended(key::kAltX), Leave},
+    {Extended(key::kAltY), ClearLine},
+    {Extended(key::kHome),
+     [](Editor& e, key::PcKey) {
        e.c = 1;
        return Reaction::NONE;
      }},
-    {key::kEnd,
-     [](Editor& e) {
+    {Extended(key::kEnd),
+     [](Editor& e, key::PcKey) {
        e.c = 39;
        while (e.c > 1 && e.At(e.c - 1) == ' ') --e.c;
        return Reaction::NONE;
      }},
-    {key::kLeft,
-     [](Editor& e) {
+    {Extended(key::kLeft),
+     [](Editor& e, key::PcKey) {
        if (e.c == 1) return Reaction::NONE;
        if (OneOf(e.c, {5, 8, 11})) {
          e.c -= 2;
@@ -172,8 +170,8 @@ constexpr EditorBinding kExtendedKeys[] = {
        }
        return Reaction::NONE;
      }},
-    {key::kRight,
-     [](Editor& e) {
+    {Extended(key::kRight),
+     [](Editor& e, key::PcKey) {
        if (OneOf(e.c, {3, 6, 9})) {
          e.c += 2;
        } else if (e.c >= 12 && e.c <= 16) {
@@ -183,28 +181,25 @@ constexpr EditorBinding kExtendedKeys[] = {
        }
        return Reaction::NONE;
      }},
-    {key::kDel,
-     [](Editor& e) {
+    {Extended(key::kDel),
+     [](Editor& e, key::PcKey) {
        if (e.c < 17) return Reaction::NONE;
        e.Erase(e.c);
        return Reaction::EDITED;
      }},
-    {key::kUp, Up},
-    {key::kDown, Down},
-    {key::kPgUp, PageUp},
-    {key::kPgDn, PageDown},
-    {key::kCtrlEnd, LastContact},
-    {key::kCtrlPgDn, LastContact},
-    {key::kCtrlHome, FirstContact},
-    {key::kCtrlPgUp, FirstContact},
-};
-
-constexpr EditorBinding kPlainKeys[] = {
-    {key::kEnter, Leave},
-    {key::kEsc, Leave},
-    {key::kCtrlY, ClearLine},
-    {key::kBackspace,
-     [](Editor& e) {
+    {Extended(key::kUp), Up},
+    {Extended(key::kDown), Down},
+    {Extended(key::kPgUp), PageUp},
+    {Extended(key::kPgDn), PageDown},
+    {Extended(key::kCtrlEnd), LastContact},
+    {Extended(key::kCtrlPgDn), LastContact},
+    {Extended(key::kCtrlHome), FirstContact},
+    {Extended(key::kCtrlPgUp), FirstContact},
+    {Plain(key::kEnter), Leave},
+    {Plain(key::kEsc), Leave},
+    {Plain(key::kCtrlY), ClearLine},
+    {Plain(key::kBackspace),
+     [](Editor& e, key::PcKey) {
        int& c = e.c;
        if (c == 1) return Reaction::NONE;
        if (OneOf(c, {5, 8, 11})) {
@@ -219,8 +214,8 @@ constexpr EditorBinding kPlainKeys[] = {
        }
        return Reaction::NONE;
      }},
-    {' ',
-     [](Editor& e) {
+    {Plain(' '),
+     [](Editor& e, key::PcKey) {
        int& c = e.c;
        if (OneOf(c, {3, 6, 9})) {
          c += 2;
@@ -234,15 +229,15 @@ constexpr EditorBinding kPlainKeys[] = {
        }
        return Reaction::NONE;
      }},
-    {'.',
-     [](Editor& e) {
+    {Plain('.'),
+     [](Editor& e, key::PcKey) {
        if (e.c != 2) return Reaction::NONE;
        e.Put(e.c, '.');
        e.c = 3;
        return Reaction::EDITED;
      }},
-    {'/',
-     [](Editor& e) {
+    {Plain('/'),
+     [](Editor& e, key::PcKey) {
        if (e.c < 17 || e.c > 28) return Reaction::NONE;
        e.Insert(e.c++, '/');
        return Reaction::EDITED;
@@ -271,14 +266,8 @@ Reaction TypeCharacter(Editor& e, char k) {
 }
 
 Reaction ActOnKey(Editor& e, key::PcKey k) {
-  if (k.extended) {
-    for (const EditorBinding& b : kExtendedKeys)
-      if (b.code == k.code) return b.run(e);
-    return Reaction::NONE;
-  }
-  for (const EditorBinding& b : kPlainKeys)
-    if (b.code == k.code) return b.run(e);
-  return TypeCharacter(e, static_cast<char>(k.code));
+  if (const EditorBinding* b = Find(kEditorKeys, e, k)) return b->run(e, k);
+  return k.extended ? Reaction::NONE : TypeCharacter(e, static_cast<char>(k.code));
 }
 
 // The next blank-separated word of the line, at most 12 characters.

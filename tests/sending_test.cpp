@@ -293,6 +293,11 @@ TEST(Closing, TheContactIsLoggedAtTheKeyAndTheNextCallTypedDuringItsMessageIsKep
   const Case cases[] = {
       {"+", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001+", "TU OK1AB TT1"},
       {"-", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001-", "TU 5NN OK1AB TT1"},
+      // Through the queue: "=" at rest, and a "+" that could not close at the
+      // key; they close once the message before them is out.
+      {"=", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001=", "TU OK1AB TT1"},
+      {"+ before the exchange, during a message", SendingStyle::GOLD, RunMode::SEARCH,
+       "OK1AB{F3}{Wait 30}+ 001{Wait 300}", "R TU OK1AB TT1"},
       // Closed at the key; its TU follows the message on the air.
       {"+ during a message", SendingStyle::GOLD, RunMode::SEARCH, "OK1AB 001{F3}{Wait 30}+",
        "R TU OK1AB TT1"},
