@@ -67,7 +67,8 @@ void ShowPracticeScoreWindow(Session& session) {
 
 bool SwitchFieldOrLog(Session& session) {
   auto& s = session.state;
-  if (EntryCompleteness(session.state).CallAndExchange()) return ValidateCall(session);
+  if (EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
+    return ValidateCall(session);
   if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
@@ -87,7 +88,7 @@ bool SwitchFieldOrLog(Session& session) {
 
 bool LogOnCtrlEnter(Session& session) {
   auto& s = session.state;
-  EntryFill fill = EntryCompleteness(session.state);
+  EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
   if (fill.CallOnly()) {
     s.entry.currentField = EntryField::EXCHANGE;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
@@ -95,7 +96,8 @@ bool LogOnCtrlEnter(Session& session) {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    return ValidateCall(session) && EntryCompleteness(session.state).CallAndExchange();
+    return ValidateCall(session) &&
+           EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange();
   }
   return false;
 }

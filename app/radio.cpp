@@ -27,7 +27,7 @@ void ConnectRadio(Session& session) {
 bool FollowRadio(Session& session) {
   RigControl& rig = session.platform.rig;
   if (!rig.Connected()) return false;
-  RadioChange change = FollowRadioState(session.radio, session.state, rig.TakeStatus(),
+  RadioChange change = FollowRadioState(session.radio, session.state.contest, rig.TakeStatus(),
                                         session.platform.clock.MonotonicMs());
   if (change.taken) ShowRadio(session);
   if (change.mode) ShowMode(session);

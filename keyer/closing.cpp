@@ -36,7 +36,7 @@ void MakeStateChanges(Session& session, const ClosingMessage& closing) {
 
 void FillCallOnly(Session& session, bool queued) {
   auto& s = session.state;
-  if (!EntryCompleteness(session.state).CallOnly()) return;
+  if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallOnly()) return;
   ResolveTypedCall(session);
   if (queued) {
     if (!s.entry.exchangeDefault.Empty()) s.entry.exchangeText = s.entry.exchangeDefault;
@@ -62,7 +62,8 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
     if (!ValidateCall(session)) return false;
     FillCallOnly(session, key == PendingCommand::PLUS);
-    if (!EntryCompleteness(session.state).CallAndExchange()) return false;
+    if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
+      return false;
     if (key == PendingCommand::PLUS) {
       closing =
           ClosingMessage{.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}};
@@ -73,7 +74,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
                                .toSearch = true};
     }
   } else if (key == PendingCommand::ENTER) {
-    EntryFill fill = EntryCompleteness(session.state);
+    EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
     if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
     closing = EnterClosing(session, cycle);
     if (!closing) return false;

@@ -61,7 +61,7 @@ Reaction ConfirmExit(Sender& sender) {
 Reaction TuOwnCall(Sender& sender) {
   sender.Send(MessageSlot::TU_OWN_CALL);
   const auto& s = sender.session.state;
-  if (EntryCompleteness(s).CallAndExchange() && !s.keyer.stopRequested)
+  if (EntryCompleteness(s.entry, s.keyer.runMode).CallAndExchange() && !s.keyer.stopRequested)
     return Reaction::LOG | Reaction::LEAVE;
   return Reaction::NONE;
 }

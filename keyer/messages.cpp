@@ -165,7 +165,7 @@ void SendClosingMessage(Session& session, EntryCycle& cycle, std::string_view te
 
 std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle) {
   const auto& s = session.state;
-  const EntryFill fill = EntryCompleteness(session.state);
+  const EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.runMode == RunMode::CQ;
   if (s.keyer.settings.sendingStyle != SendingStyle::BLUE || s.contest.mode != Mode::CW) {
@@ -297,7 +297,7 @@ void HandleEnter(Session& session, EntryCycle& cycle) {
       .blue = s.keyer.settings.sendingStyle == SendingStyle::BLUE && s.contest.mode == Mode::CW};
   // The cursor moves before a message goes out, so that what is heard
   // meanwhile is typed into the field it belongs to.
-  const EntryFill fill = EntryCompleteness(s);
+  const EntryFill fill = EntryCompleteness(s.entry, s.keyer.runMode);
   if (fill.runMode == RunMode::CQ)
     EnterRunning(fill.typed, keying);
   else

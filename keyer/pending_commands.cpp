@@ -38,7 +38,8 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
     } else if (p == PendingCommand::PLUS) {
       const bool plausible = ValidateCall(session);
       if (plausible) FillCallOnly(session, true);
-      if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
+      if (plausible &&
+          EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {
         CloseContact(session, cycle,
                      {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}});
       } else {
