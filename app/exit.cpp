@@ -45,11 +45,12 @@ bool WriteSubmission(Session& session, const std::string& name) {
     ShowNoticeWindow(session.platform,
                      {why + ".",
                       "The submission is not written; olm-adifconv --cabrillo makes it from " +
-                          WorkingLogName(session) + ".",
+                          WorkingLogName(session.state.contest) + ".",
                       "", std::string(kNoticePrompt)});
     return false;
   }
-  return WriteCabrilloSubmissionFile(files, WorkingLogName(session), name, kLoggerCreatedBy)
+  return WriteCabrilloSubmissionFile(files, WorkingLogName(session.state.contest), name,
+                                     kLoggerCreatedBy)
       .has_value();
 }
 
@@ -87,7 +88,7 @@ void ConfirmExit(Session& session) {
   // The shell is told where the logs went: from contest/, make run's folder,
   // they are not where the operator stands.
   std::string written = "Written: the " + std::string(practice ? "practice" : "working") + " log " +
-                        files.PathOf(WorkingLogName(session));
+                        files.PathOf(WorkingLogName(session.state.contest));
   // The submission for the contest's robot, beside the working log; practice
   // has none.
   const std::string submission = LogBaseName(session.state.contest) + ".cbr";

@@ -60,9 +60,10 @@ void LogQso(Session& session, const NormalisedEntry& entry) {
   if (s.contest.loggingMode != LoggingMode::WRITELOG) ++s.counters.rateSlots[s.counters.rateSlot];
   QsoFields q = ScoreEntry(session, entry.provinceKey, entry.paddedSent);
 
-  auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
+  auto log =
+      AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
   StoreCompactQso(session.qsos, session.platform.memory, q);
-  log->WriteLine(FormatQsoLine(session, q));
+  log->WriteLine(FormatQsoLine(session.state.contest, q));
   log->Close();
 
   ApplyDateChange(session, s.contest.contestDate);

@@ -45,7 +45,7 @@ StoredText RescoreStoredContact(Session& session, StoredContact stored, TextWrit
   q.received = stored.received;
   q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
   ScoreContact(session, q, ProvinceKey(q.received), DupeSlot(q.band, q.mode), DupePoints::kMarked);
-  log.WriteLine(FormatQsoLine(session, q));
+  log.WriteLine(FormatQsoLine(session.state.contest, q));
   // The operating time is counted again too, so corrections keep it.
   AddBandTime(session.state.counters, q.hour.Str() + q.minute.Str(), q.band);
   // The contact stays as stored (an edited band label too); only a received
@@ -65,9 +65,9 @@ void RewriteLog(Session& session) {
   crt.GotoXY(14, 4);
   crt.Write("Rewriting Log:      QSOs");
   crt.Window(31, 17, 35, 18);
-  WorkingLogRewrite rewrite(session);
+  WorkingLogRewrite rewrite(session.platform.files, session.state.contest);
   ResetScoreCounters(session);
-  WriteLogHeader(session, rewrite.Log());
+  WriteLogHeader(session.state.contest, rewrite.Log());
   auto& entries = session.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);

@@ -36,7 +36,7 @@ Contest::Contest(ContestOptions options) {
   s.counters.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
   s.counters.qsoCapacity = static_cast<std::uint16_t>(memory.LargestFreeBlock() / 80);
   StartWorkingLog(session);
-  logName_ = WorkingLogName(session);
+  logName_ = WorkingLogName(session.state.contest);
   DrawMainScreen(session);
 }
 
