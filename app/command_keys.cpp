@@ -101,7 +101,10 @@ void Message14Key(Session& session, EntryCycle& cycle, std::uint8_t) {
 
 constexpr KeyBinding kPlainKeys[] = {
     {key::kCtrlD, Writelog,
-     [](Session& session, EntryCycle&, std::uint8_t) { EditContestDate(session); }, OnAir::kAfter},
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       EditContestDate(session.platform, session.state.display.scheme, session.state.contest);
+     },
+     OnAir::kAfter},
     {key::kBackspace, Always, BackspaceKey, OnAir::kKeyer},
     {key::kCtrlT, Writelog, TimeKey, OnAir::kAfter},
     {key::kCtrlW, Always,
@@ -210,7 +213,11 @@ constexpr KeyBinding kExtendedKeys[] = {
      OnAir::kKeyer},
     {key::kAltE, HaveContacts, EditLogKey, OnAir::kAfter},
     {key::kUp, HaveContacts, EditLogKey, OnAir::kKeyer},
-    {key::kAltR, Always, [](Session& session, EntryCycle&, std::uint8_t) { NotesWindow(session); },
+    {key::kAltR, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       NotesWindow(session.platform, session.state.display.scheme, session.state.contest,
+                   session.state.entry.callText);
+     },
      OnAir::kAfter},
     {key::kAltT, Always, MessagesOrTimeKey, OnAir::kAfter},
     {key::kAltY, HaveContacts,

@@ -29,9 +29,9 @@ void RunLogger(Platform& platform) {
   if (session->state.contest.loggingMode == LoggingMode::WRITELOG) {
     session->state.keyer.settings.sendingStyle = SendingStyle::GOLD;
     session->state.display.neededMultShown = false;
-    EditContestDate(*session);
+    EditContestDate(session->platform, session->state.display.scheme, session->state.contest);
   } else {
-    SetDateFromClock(*session);
+    SetDateFromClock(session->platform.clock, session->state.contest);
   }
   session->state.counters.rateSlots.fill(0);
   EntryCycle cycle = NewEntryCycle();

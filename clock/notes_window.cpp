@@ -22,15 +22,16 @@ constexpr LineRules kNoteRules{
 
 }  // namespace
 
-void NotesWindow(Session& session) {
-  Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
-  OpenPane(crt, 3, 22, 53, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
+void NotesWindow(Platform& platform, const ColourScheme& scheme, const ContestSettings& contest,
+                 std::string_view call) {
+  Crt& crt = platform.crt;
+  Keyboard& keys = platform.keyboard;
+  OpenPane(crt, 3, 22, 53, 22, SchemeColour(scheme, SchemeEntry::kStatusBackground), 15);
   crt.Write(" NOTE:");
   crt.Window(10, 22, 53, 22);
   LineEditor note{kNoteRules};
   bool saved = false;
-  std::string prefix = PadRight(session.state.entry.callText, 12);
+  std::string prefix = PadRight(call, 12);
   for (bool done = false; !done;) {
     crt.ClrScr();
     crt.Write(note.text);
@@ -45,17 +46,17 @@ void NotesWindow(Session& session) {
     }
   }
   if (saved && !note.text.empty()) {
-    Files& files = session.platform.files;
-    std::string name = LogBaseName(session.state.contest) + ".NOT";
+    Files& files = platform.files;
+    std::string name = LogBaseName(contest) + ".NOT";
     auto notes = files.Append(name, LinkUse::kFollow);
     if (!notes) notes = CreateOrFail(files, name);
     notes->WriteLine(prefix + note.text);
     notes->Close();
   }
   crt.Window(3, 22, 56, 22);
-  session.UseColours(kPaneColours);
+  UseColours(crt, scheme, kPaneColours);
   crt.Write(std::string(50, static_cast<char>(196)) + static_cast<char>(217));
-  session.EntryColours();
+  UseColours(crt, scheme, kEntryColours);
 }
 
 }  // namespace olm

@@ -15,7 +15,7 @@ void ClockTick(Session& session) {
   Crt& crt = session.crt;
   DateTime now = session.platform.clock.Now();
   if (s.display.clockRedraw || now.hour != s.display.lastShownHour) {
-    if (now.hour == 0) SetDateFromClock(session);
+    if (now.hour == 0) SetDateFromClock(session.platform.clock, session.state.contest);
     s.display.lastShownHour = static_cast<std::uint16_t>(now.hour);
     s.entry.hourText = ZeroPadded(now.hour, 2);
     SelectEntryWindow(crt, kHourWindow);

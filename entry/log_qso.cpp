@@ -66,7 +66,7 @@ void LogQso(Session& session, const NormalisedEntry& entry) {
   log->WriteLine(FormatQsoLine(session.state.contest, q));
   log->Close();
 
-  ApplyDateChange(session, s.contest.contestDate);
+  ApplyDateChange(session.state.counters, s.contest.contestDate);
   AddBandTime(session.state.counters, s.entry.hourText.Str() + s.entry.minuteText.Str(),
               s.contest.band);
 }

@@ -263,7 +263,8 @@ MainLoopResult EditTime(Session& session, const TimeFieldCommands& commands) {
   }
   Reaction reaction = Reaction::NONE;
   while (!Has(reaction, Reaction::LEAVE | Reaction::REFRESH)) reaction = EditField(t);
-  if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(session);
+  if (s.entry.hourText == "00" && s.entry.previousHour != "00")
+    EditContestDate(session.platform, session.state.display.scheme, session.state.contest);
   return Has(reaction, Reaction::REFRESH) ? MainLoopResult::REFRESH : MainLoopResult::STAY;
 }
 

@@ -108,7 +108,7 @@ void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
   s.contest.band = q.band;
   s.contest.mode = FromNumber<Mode>(q.mode);
   s.contest.contestDate = q.date;
-  ApplyDateChange(session, s.contest.contestDate);
+  ApplyDateChange(session.state.counters, s.contest.contestDate);
   s.entry.hourText = std::string_view(q.time).substr(0, 2);
   s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.Length()));
   AddBandTime(session.state.counters, q.time, s.contest.band);

@@ -71,7 +71,7 @@ void RewriteLog(Session& session) {
   auto& entries = session.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);
-    ApplyDateChange(session, stored.date);
+    ApplyDateChange(session.state.counters, stored.date);
     entries[i] = RescoreStoredContact(session, std::move(stored), rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();
