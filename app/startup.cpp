@@ -51,7 +51,7 @@ void StartUp(Session& session) {
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
   DrawMainScreen(session);
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
-    OpenMistakesList(session);
+    OpenMistakesList(session.platform.files, session.state.contest);
     StartPracticeRun(session);
   }
   ConnectRadio(session);

@@ -130,7 +130,8 @@ void LogEntry(Session& session, EntryCycle& cycle) {
   NormalisedEntry entry = NormaliseEntry(session);
   // The practice station's copy is checked against the entry as it is logged.
   if (s.contest.loggingMode == LoggingMode::CW_PLAY)
-    CountPracticeContact(s.practice.score, WriteMistakes(session, cycle));
+    CountPracticeContact(s.practice.score, WriteMistakes(session.platform.files, s.contest, s.entry,
+                                                         s.counters.sentExchange, cycle.caller));
   LogQso(session, entry);
   if (s.entry.hourText != s.entry.previousHour.View())
     s.entry.previousHour = s.entry.hourText.View().substr(0, 2);

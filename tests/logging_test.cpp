@@ -300,7 +300,7 @@ TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
 
 TEST(MistakesList, EachCopyingMistakeIsALine) {
   Contest c({.loggingMode = LoggingMode::CW_PLAY});
-  OpenMistakesList(c.session());
+  OpenMistakesList(c.session().platform.files, c.session().state.contest);
   c.cycle.caller.callerCheckCall = "F5XYZ";
   c.cycle.caller.callerNumber = "012";
   c.Run("F5XZ{Tab}13+");
