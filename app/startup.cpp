@@ -40,11 +40,11 @@ void RunLogger(Platform& platform) {
 
 void StartUp(Session& session) {
   ShowTitleScreen(session);
-  LoadStationsDatabase(session);
+  LoadStationsDatabase(session.platform, session.dupes);
   CheckFreeMemory(session);
   BuildMorseTable(session.morse);
   LoadMessages(session);
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResetScoreCounters(session);
   RunSetup(session);

@@ -167,7 +167,8 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   }
   cycle.result = MainLoopResult::STAY;
   s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
-  if (s.display.provincesShown) ShowProvincesWindow(session);
+  if (s.display.provincesShown)
+    ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
   ShowCheckPane(session);
 }
 

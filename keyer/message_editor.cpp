@@ -102,7 +102,8 @@ void RedrawRightColumn(Session& session) {
   s.display.helpShown = false;
   WriteHelpHint(session);
   SetCheckPaneGeometry(session.state.display, kAfterHelp);
-  if (s.display.provincesShown) ShowProvincesWindow(session);
+  if (s.display.provincesShown)
+    ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
   ShowCheckPane(session);
 }
 

@@ -16,7 +16,7 @@ void ChangeBand(Session& session, Step step) {
   if (step == Step::kUp) s.contest.band = BandAbove(s.contest.band);
   if (step == Step::kDown) s.contest.band = BandBelow(s.contest.band);
   if (s.display.provincesShown) {
-    ShowProvincesWindow(session);
+    ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
     session.EntryColours();
   }
   SelectEntryWindow(session.crt, kBandWindow);

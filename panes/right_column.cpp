@@ -36,7 +36,7 @@ void ToggleProvincesPane(Session& session, CheckPaneGeometry closed, CheckPaneGe
   s.display.provincesShown = true;
   s.display.helpShown = false;
   SetCheckPaneGeometry(session.state.display, opened);
-  ShowProvincesWindow(session);
+  ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
   ShowCheckPane(session);
 }
 

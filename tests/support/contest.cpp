@@ -30,7 +30,7 @@ Contest::Contest(ContestOptions options) {
   s.contest.loggingMode = options.loggingMode;
   s.contest.ownCall = options.ownCall;
   s.contest.paddedOwnCall = PadRight(options.ownCall, 12);
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResolveOwnCall(session.dxcc, session.state.contest);
   s.counters.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
