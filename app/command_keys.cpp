@@ -120,7 +120,10 @@ constexpr KeyBinding kPlainKeys[] = {
      OnAir::kKeyer},
     {'"', Cw, RepeatQuoteKey, OnAir::kKeyer},
     {'\'', Cw, RepeatQuoteKey, OnAir::kAfter},
-    {'*', LiveCw, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHalfBaud(session); },
+    {'*', LiveCw,
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       ToggleHalfBaud(session.crt, session.state.keyer.halfBaud);
+     },
      OnAir::kNow},
     {'+', Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
@@ -144,7 +147,7 @@ constexpr KeyBinding kPlainKeys[] = {
 void ToggleStyleKey(Session& session, EntryCycle&, std::uint8_t) {
   auto& style = session.state.keyer.settings.sendingStyle;
   style = style == SendingStyle::BLUE ? SendingStyle::GOLD : SendingStyle::BLUE;
-  ShowSendingStyle(session, style);
+  ShowSendingStyle(session.crt, session.state.display.scheme, style, session.state.keyer.runMode);
 }
 
 void EditLogKey(Session& session, EntryCycle& cycle, std::uint8_t) {
@@ -166,15 +169,15 @@ void MessagesOrTimeKey(Session& session, EntryCycle& cycle, std::uint8_t) {
 }
 
 void SerialUpKey(Session& session, EntryCycle&, std::uint8_t) {
-  StepSentNumber(session, Step::kUp);
+  StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
 }
 void SerialDownKey(Session& session, EntryCycle&, std::uint8_t) {
-  StepSentNumber(session, Step::kDown);
+  StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kDown);
 }
 
 void ExitKey(Session& session, EntryCycle&, std::uint8_t) {
   ConfirmExit(session);
-  ShowRecentContacts(session);
+  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   session.EntryColours();
 }
 
@@ -192,7 +195,9 @@ void SendAsLetterKey(Session& session, EntryCycle&, std::uint8_t scan) {
 }
 
 void BandOrModeCommand(Session& session, EntryCycle& cycle, std::uint8_t scan) {
-  BandModeKey k = BandOrModeKey(session, scan, !Practice(session));
+  BandModeKey k = BandOrModeKey({session.crt, session.state.display, session.state.contest,
+                                 session.state.keyer, session.score, session.provinces},
+                                scan, !Practice(session));
   if (k == BandModeKey::BAND_CHANGED) TuneRadioToBand(session);
   if (k != BandModeKey::MODE_KEPT) cycle.result = MainLoopResult::REFRESH;
 }
@@ -234,7 +239,12 @@ constexpr KeyBinding kExtendedKeys[] = {
      [](Session& session, EntryCycle&, std::uint8_t) { IncreaseReceivedNumber(session); },
      OnAir::kNow},
     {key::kAltP, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { ToggleProvincesPane(session); },
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       ToggleProvincesPane(
+           session.crt, session.state.display,
+           {session.state.entry, session.dupes, session.qsos, session.state.contest.mode},
+           {session.state.contest, session.score, session.provinces});
+     },
      OnAir::kNow},
     {key::kAltA, LiveCw,
      [](Session& session, EntryCycle&, std::uint8_t) { EditAutoCqPause(session); }, OnAir::kAfter},
@@ -243,7 +253,11 @@ constexpr KeyBinding kExtendedKeys[] = {
     {key::kAltD, HaveContacts,
      [](Session& session, EntryCycle&, std::uint8_t) { ShowEarlierContacts(session); },
      OnAir::kNow},
-    {key::kAltH, Always, [](Session& session, EntryCycle&, std::uint8_t) { ToggleHelp(session); },
+    {key::kAltH, Always,
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       ToggleHelp(session.crt, session.state.display,
+                  {session.state.entry, session.dupes, session.qsos, session.state.contest.mode});
+     },
      OnAir::kNow},
     {key::kAltJ, Always, SerialUpKey, OnAir::kNow},
     {key::kCtrlPgUp, Always, SerialUpKey, OnAir::kNow},
@@ -265,7 +279,7 @@ constexpr KeyBinding kExtendedKeys[] = {
     {key::kAltN, Always,
      [](Session& session, EntryCycle&, std::uint8_t) {
        EditSentExchange(session);
-       StepSentNumber(session, Step::kNone);
+       StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kNone);
      },
      OnAir::kAfter},
     {key::kHome, Always, CursorKey, OnAir::kKeyer},
@@ -273,9 +287,15 @@ constexpr KeyBinding kExtendedKeys[] = {
     {key::kRight, Always, CursorKey, OnAir::kKeyer},
     {key::kEnd, Always, CursorKey, OnAir::kKeyer},
     {key::kPgUp, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, false); }, OnAir::kNow},
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       PageHelp(session.crt, session.state.display, false);
+     },
+     OnAir::kNow},
     {key::kPgDn, Always,
-     [](Session& session, EntryCycle&, std::uint8_t) { PageHelp(session, true); }, OnAir::kNow},
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       PageHelp(session.crt, session.state.display, true);
+     },
+     OnAir::kNow},
     {key::kIns, Always,
      [](Session& session, EntryCycle& cycle, std::uint8_t) {
        SendAndGoToExchange(session, cycle, false);
@@ -300,10 +320,16 @@ constexpr KeyBinding kExtendedKeys[] = {
      },
      OnAir::kNow},
     {key::kAltF9, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kDown); },
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       ChangeSpeed(session.crt, session.state.display.scheme,
+                   session.state.keyer.settings.speedStep, Step::kDown);
+     },
      OnAir::kKeyer},
     {key::kAltF10, LiveCw,
-     [](Session& session, EntryCycle&, std::uint8_t) { ChangeSpeed(session, Step::kUp); },
+     [](Session& session, EntryCycle&, std::uint8_t) {
+       ChangeSpeed(session.crt, session.state.display.scheme,
+                   session.state.keyer.settings.speedStep, Step::kUp);
+     },
      OnAir::kKeyer},
     {key::kAlt1, LiveCw, SendAsLetterKey, OnAir::kAfter},
     {key::kAlt9, LiveCw, SendAsLetterKey, OnAir::kAfter},

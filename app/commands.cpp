@@ -50,7 +50,7 @@ void ShowEarlierContacts(Session& session) {
   if (s.display.helpShown) {
     s.display.helpShown = false;
     SetCheckPaneGeometry(session.state.display, kAfterHelp);
-    WriteHelpHint(session);
+    WriteHelpHint(session.crt);
     OpenPane(session.crt, 55, 2, 80, 18, kBlue, kLightGrey);
     session.crt.Write(" " + s.entry.callText.Str());
   }
@@ -59,7 +59,7 @@ void ShowEarlierContacts(Session& session) {
 
 void ShowPracticeScoreWindow(Session& session) {
   const Crt::Cells behind = session.crt.Screen();
-  ShowPracticeScore(session);
+  ShowPracticeScore(session.crt, session.state.practice, session.platform.clock.MonotonicMs());
   Keyboard& keys = session.platform.keyboard;
   if (keys.ReadKey() == 0) keys.ReadKey();
   session.crt.Restore(behind);
@@ -109,11 +109,13 @@ void CycleColourScheme(Session& session) {
                                      ? 1
                                      : static_cast<std::uint8_t>(s.display.colourSchemeNumber + 1);
   SelectColourScheme(s.display.scheme, s.display.colourSchemeNumber);
-  DrawMainScreen(session);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
   s.display.clockRedraw = true;
-  StepSentNumber(session, Step::kUp);
-  if (s.display.helpShown) ShowHelp(session);
-  ShowRecentContacts(session);
+  StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
+  if (s.display.helpShown) ShowHelp(session.crt, session.state.display);
+  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   session.EntryColours();
   if (s.contest.loggingMode == LoggingMode::WRITELOG) {
     SelectEntryWindow(crt, kContactTimeWindow);

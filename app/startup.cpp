@@ -49,7 +49,9 @@ void StartUp(Session& session) {
   ResetScoreCounters(session);
   RunSetup(session);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
-  DrawMainScreen(session);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
     OpenMistakesList(session.platform.files, session.state.contest);
     StartPracticeRun(session);

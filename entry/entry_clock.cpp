@@ -25,7 +25,7 @@ void ClockTick(Session& session) {
     s.display.lastShownMinute = static_cast<std::uint16_t>(now.minute);
     s.entry.minuteText = ZeroPadded(now.minute, 2);
     s.counters.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
-    UpdateRate(session);
+    UpdateRate(session.crt, session.state.display.scheme, session.state.counters);
     session.EntryColours();
     SelectEntryWindow(crt, kMinuteWindow);
     crt.Write(s.entry.minuteText);

@@ -194,7 +194,9 @@ Reaction TypeEntryKey(Session& session, std::uint8_t code) {
 }
 
 void ApplyReaction(Session& session, Reaction reaction) {
-  if (Has(reaction, Reaction::CALL_CHANGED)) ShowCheckPane(session);
+  if (Has(reaction, Reaction::CALL_CHANGED))
+    ShowCheckPane(session.crt, session.state.display,
+                  {session.state.entry, session.dupes, session.qsos, session.state.contest.mode});
 }
 
 bool DeleteInCurrentField(Session& session) {
@@ -212,7 +214,9 @@ bool DeleteInCurrentField(Session& session) {
 }
 
 void DeleteAtCursor(Session& session) {
-  if (DeleteInCurrentField(session)) ShowCheckPane(session);
+  if (DeleteInCurrentField(session))
+    ShowCheckPane(session.crt, session.state.display,
+                  {session.state.entry, session.dupes, session.qsos, session.state.contest.mode});
 }
 
 void MoveToExchangeField(Session& session) {

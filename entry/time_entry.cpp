@@ -81,12 +81,19 @@ constexpr TimeBinding kCommandKeys[] = {
     {key::kAltE, EditLogKey},
     {key::kAltP,
      [](TimeEntry& t) {
-       ToggleProvincesPane(t.session, kTimeColumn, {16, 9, 5});
+       ToggleProvincesPane(
+           t.session.crt, t.session.state.display,
+           {t.session.state.entry, t.session.dupes, t.session.qsos, t.session.state.contest.mode},
+           {t.session.state.contest, t.session.score, t.session.provinces}, kTimeColumn,
+           {16, 9, 5});
        return Reaction::NONE;
      }},
     {key::kAltH,
      [](TimeEntry& t) {
-       ToggleHelp(t.session, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
+       ToggleHelp(
+           t.session.crt, t.session.state.display,
+           {t.session.state.entry, t.session.dupes, t.session.qsos, t.session.state.contest.mode},
+           t.field == Field::kHour ? kTimeColumn : kAfterHelp);
        return Reaction::NONE;
      }},
     {key::kAltX,
@@ -96,12 +103,12 @@ constexpr TimeBinding kCommandKeys[] = {
      }},
     {key::kPgUp,
      [](TimeEntry& t) {
-       PageHelp(t.session, false, 31);
+       PageHelp(t.session.crt, t.session.state.display, false, 31);
        return Reaction::NONE;
      }},
     {key::kPgDn,
      [](TimeEntry& t) {
-       PageHelp(t.session, true, 31);
+       PageHelp(t.session.crt, t.session.state.display, true, 31);
        return Reaction::NONE;
      }},
     {key::kLeft,
@@ -128,8 +135,11 @@ constexpr TimeBinding kCommandKeys[] = {
 Reaction CommandKey(TimeEntry& t, std::uint8_t scan) {
   for (const TimeBinding& b : kCommandKeys)
     if (b.code == scan) return b.run(t);
-  return BandOrModeKey(t.session, scan, true) != BandModeKey::NONE ? Reaction::REFRESH
-                                                                   : Reaction::NONE;
+  return BandOrModeKey({t.session.crt, t.session.state.display, t.session.state.contest,
+                        t.session.state.keyer, t.session.score, t.session.provinces},
+                       scan, true) != BandModeKey::NONE
+             ? Reaction::REFRESH
+             : Reaction::NONE;
 }
 
 Reaction ClearField(TimeEntry& t) {

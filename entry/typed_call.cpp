@@ -8,7 +8,9 @@ namespace olm {
 void ResolveTypedCall(Session& session) {
   auto& s = session.state;
   Resolution r = ResolveCall(session.dxcc, s.entry, s.entry.callText);
-  if (s.display.neededMultShown) ShowNeededBands(session, r.entityIndex);
+  if (s.display.neededMultShown)
+    ShowNeededBands(session.crt, session.state.display.scheme, session.score, session.dxcc,
+                    r.entityIndex);
 }
 
 }  // namespace olm

@@ -142,15 +142,16 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
   Crt& crt = session.crt;
   if (cycle.result == MainLoopResult::LOG) {
-    StepSentNumber(session, Step::kUp);
-    ShowRecentContacts(session);
+    StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
+    ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   }
   s.entry.dupeFlag = false;
   cycle.sentCount = 0;
-  ShowScorePane(session);
+  ShowScorePane(session.crt, session.state.display.scheme, session.score, session.state.counters,
+                session.state.contest.band);
   // Again after a window that covered the whole screen.
-  ShowRadio(session);
-  ShowSilentSpeaker(session);
+  ShowRadio(session.crt, session.state.display.scheme, session.radio);
+  ShowSilentSpeaker(session.crt, session.state.display.scheme, session.state.practice);
   if (cycle.result == MainLoopResult::CLEAR || cycle.result == MainLoopResult::LOG) {
     s.entry.callText = "";
     s.entry.exchangeText = "";
@@ -169,7 +170,8 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
   if (s.display.provincesShown)
     ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
-  ShowCheckPane(session);
+  ShowCheckPane(session.crt, session.state.display,
+                {session.state.entry, session.dupes, session.qsos, session.state.contest.mode});
 }
 
 void EndExchange(KeyerState& keyer, EntryCycle& cycle) {

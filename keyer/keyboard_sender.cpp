@@ -37,17 +37,20 @@ Reaction SendSlot(Sender& sender) {
 }
 
 Reaction SpeedUp(Sender& sender) {
-  ChangeSpeed(sender.session, Step::kUp);
+  ChangeSpeed(sender.session.crt, sender.session.state.display.scheme,
+              sender.session.state.keyer.settings.speedStep, Step::kUp);
   return Reaction::NONE;
 }
 
 Reaction SpeedDown(Sender& sender) {
-  ChangeSpeed(sender.session, Step::kDown);
+  ChangeSpeed(sender.session.crt, sender.session.state.display.scheme,
+              sender.session.state.keyer.settings.speedStep, Step::kDown);
   return Reaction::NONE;
 }
 
 Reaction PageHelpKey(Sender& sender, bool down) {
-  if (sender.session.state.display.helpShown) PageHelp(sender.session, down, 30, 15);
+  if (sender.session.state.display.helpShown)
+    PageHelp(sender.session.crt, sender.session.state.display, down, 30, 15);
   return Reaction::NONE;
 }
 
@@ -69,7 +72,9 @@ Reaction TuOwnCall(Sender& sender) {
 constexpr SenderBinding kExtendedKeys[] = {
     {key::kAltH,
      [](Sender& sender) {
-       ToggleHelp(sender.session);
+       ToggleHelp(sender.session.crt, sender.session.state.display,
+                  {sender.session.state.entry, sender.session.dupes, sender.session.qsos,
+                   sender.session.state.contest.mode});
        return Reaction::NONE;
      }},
     {key::kPgUp, [](Sender& sender) { return PageHelpKey(sender, false); }},
@@ -148,7 +153,7 @@ void RunKeyboardSender(Session& session, EntryCycle& cycle,
   auto& clock = session.platform.clock;
   Sender sender{session, cycle, commands};
   Keyer(session, {}).Ptt(true);
-  ShowKeyboardSenderLabel(session, true);
+  ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, true);
   for (Reaction reaction = Reaction::NONE; !Has(reaction, Reaction::LEAVE);) {
     // Awake for each second of the clock, or at once for a key.
     DateTime now = clock.Now();
@@ -161,7 +166,7 @@ void RunKeyboardSender(Session& session, EntryCycle& cycle,
     if (Has(reaction, Reaction::LOG)) cycle.result = MainLoopResult::LOG;
   }
   Keyer(session, {}).Ptt(false);
-  ShowKeyboardSenderLabel(session, false);
+  ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, false);
 }
 
 }  // namespace olm

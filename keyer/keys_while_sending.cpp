@@ -29,11 +29,13 @@ struct SendingBinding {
 };
 
 Reaction SpeedUp(Session& session, std::uint8_t) {
-  ChangeSpeed(session, Step::kUp);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kUp);
   return Reaction::SPEED_CHANGED;
 }
 Reaction SpeedDown(Session& session, std::uint8_t) {
-  ChangeSpeed(session, Step::kDown);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kDown);
   return Reaction::SPEED_CHANGED;
 }
 Reaction Cursor(Session& session, std::uint8_t scan) {

@@ -309,7 +309,7 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
   auto& keyboard = session.platform.keyboard;
   s.keyer.autoCqActive = true;
-  ShowAutoCq(session, true);
+  ShowAutoCq(session.crt, true);
   SetRunMode(session, RunMode::CQ);
   const KeysBetweenUnits keys = KeysWhileSending(session, cycle);
   while (!s.keyer.stopRequested) {
@@ -326,7 +326,7 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
     }
   }
   s.keyer.autoCqActive = false;
-  ShowAutoCq(session, false);
+  ShowAutoCq(session.crt, false);
 }
 
 }  // namespace olm

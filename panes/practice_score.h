@@ -3,11 +3,15 @@
 // hour and the callers who went away unworked.
 #pragma once
 
-#include "base/session.h"
+#include <cstdint>
+
+#include "base/practice_state.h"
+#include "console/crt.h"
 
 namespace olm {
 
 // Draws the window over the screen; the caller restores what was behind.
-void ShowPracticeScore(Session& session);
+// The rate is taken at nowMs on the monotonic clock.
+void ShowPracticeScore(Crt& crt, const PracticeState& practice, std::int64_t nowMs);
 
 }  // namespace olm

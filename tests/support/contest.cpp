@@ -37,7 +37,9 @@ Contest::Contest(ContestOptions options) {
   s.counters.qsoCapacity = static_cast<std::uint16_t>(memory.LargestFreeBlock() / 80);
   StartWorkingLog(session);
   logName_ = WorkingLogName(session.state.contest);
-  DrawMainScreen(session);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
 }
 
 Outcome Contest::Run(std::string_view keys) {
