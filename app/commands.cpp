@@ -59,7 +59,8 @@ void ShowEarlierContacts(Session& session) {
 
 void ShowPracticeScoreWindow(Session& session) {
   const Crt::Cells behind = session.crt.Screen();
-  ShowPracticeScore(session.crt, session.state.practice, session.platform.clock.MonotonicMs());
+  ShowPracticeScore(session.crt, session.state.practice.score, session.state.practice.runSeed,
+                    session.platform.clock.MonotonicMs());
   Keyboard& keys = session.platform.keyboard;
   if (keys.ReadKey() == 0) keys.ReadKey();
   session.crt.Restore(behind);

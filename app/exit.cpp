@@ -79,7 +79,8 @@ void ConfirmExit(Session& session) {
   crt.Write("Writing contest results...");
   // The practice run's score stays on the screen while the files are written.
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY)
-    ShowPracticeScore(session.crt, session.state.practice, session.platform.clock.MonotonicMs());
+    ShowPracticeScore(session.crt, session.state.practice.score, session.state.practice.runSeed,
+                      session.platform.clock.MonotonicMs());
   session.platform.delay.Sleep(3 * session.state.keyer.settings.timingCalibration);
   WriteSettingsFile(session);
   WriteScoreTable(session);

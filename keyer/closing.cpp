@@ -151,7 +151,8 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
                 session.state.contest.band);
   // Again after a window that covered the whole screen.
   ShowRadio(session.crt, session.state.display.scheme, session.radio);
-  ShowSilentSpeaker(session.crt, session.state.display.scheme, session.state.practice);
+  ShowSilentSpeaker(session.crt, session.state.display.scheme,
+                    session.state.practice.silentSpeakerTold);
   if (cycle.result == MainLoopResult::CLEAR || cycle.result == MainLoopResult::LOG) {
     s.entry.callText = "";
     s.entry.exchangeText = "";

@@ -9,8 +9,8 @@
 
 namespace olm {
 
-void ShowPracticeScore(Crt& crt, const PracticeState& practice, std::int64_t nowMs) {
-  const PracticeScore& score = practice.score;
+void ShowPracticeScore(Crt& crt, const PracticeScore& score, std::uint32_t seed,
+                       std::int64_t nowMs) {
   constexpr int kLeft = 24, kTop = 6, kRight = 56, kBottom = 16;
   OpenPane(crt, kLeft, kTop, kRight, kBottom, kBlue, kWhite);
   // Short of the window's last column: a character there would scroll it.
@@ -33,7 +33,7 @@ void ShowPracticeScore(Crt& crt, const PracticeState& practice, std::int64_t now
   }
   crt.GotoXY(4, y);
   crt.TextColor(kYellow);
-  crt.Write("Seed " + std::to_string(practice.runSeed));
+  crt.Write("Seed " + std::to_string(seed));
 }
 
 }  // namespace olm

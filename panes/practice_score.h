@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
-#include "base/practice_state.h"
+#include "base/practice_score.h"
 #include "console/crt.h"
 
 namespace olm {
 
 // Draws the window over the screen; the caller restores what was behind.
-// The rate is taken at nowMs on the monotonic clock.
-void ShowPracticeScore(Crt& crt, const PracticeState& practice, std::int64_t nowMs);
+// The rate is taken at nowMs on the monotonic clock; the seed is the run's.
+void ShowPracticeScore(Crt& crt, const PracticeScore& score, std::uint32_t seed,
+                       std::int64_t nowMs);
 
 }  // namespace olm

@@ -53,9 +53,8 @@ void ShowRadio(Crt& crt, const ColourScheme& scheme, const RadioState& r) {
   WriteSlot(crt, scheme, colour, text);
 }
 
-void ShowSilentSpeaker(Crt& crt, const ColourScheme& scheme, const PracticeState& practice) {
-  if (practice.silentSpeakerTold)
-    WriteSlot(crt, scheme, kNotReadColour, std::string(1, kSign) + " NO SOUND");
+void ShowSilentSpeaker(Crt& crt, const ColourScheme& scheme, bool told) {
+  if (told) WriteSlot(crt, scheme, kNotReadColour, std::string(1, kSign) + " NO SOUND");
 }
 
 }  // namespace olm

@@ -3,7 +3,6 @@
 // that the callers cannot be heard.
 #pragma once
 
-#include "base/practice_state.h"
 #include "base/radio_state.h"
 #include "console/crt.h"
 #include "screen/colour_scheme.h"
@@ -15,6 +14,6 @@ inline constexpr int kRadioPaneWidth = 17;  // columns 1..17 of row 1
 // Nothing without a radio named. Leaves the entry colours set.
 void ShowRadio(Crt& crt, const ColourScheme& scheme, const RadioState& r);
 // Nothing until the operator has been told that the speaker is silent.
-void ShowSilentSpeaker(Crt& crt, const ColourScheme& scheme, const PracticeState& practice);
+void ShowSilentSpeaker(Crt& crt, const ColourScheme& scheme, bool told);
 
 }  // namespace olm
