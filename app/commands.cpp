@@ -16,7 +16,7 @@
 #include "log/log_editor.h"
 #include "panes/help_window.h"
 #include "panes/main_screen.h"
-#include "panes/practice_score.h"
+#include "panes/practice_score_window.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/right_column.h"

@@ -6,7 +6,7 @@
 #include "app/score_report.h"
 #include "logfile/cabrillo_submission.h"
 #include "logfile/working_log.h"
-#include "panes/practice_score.h"
+#include "panes/practice_score_window.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/notice_window.h"

@@ -1,4 +1,4 @@
-#include "panes/practice_score.h"
+#include "panes/practice_score_window.h"
 
 #include <string>
 
