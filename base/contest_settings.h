@@ -1,6 +1,7 @@
 // The contest set-up in force, and the codes it is written in: the logging
 // mode, the mode, the keyer's port. The set-up screens own its rules; it is
-// declared here because the log's names, the date and the mistakes list read it.
+// declared here because the radio's following, the mistakes list and the
+// log's names read it.
 #pragma once
 
 #include <array>

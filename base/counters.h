@@ -1,5 +1,6 @@
 // The serial number, the operating time and the rate: the entry cycle's
-// counters, declared here because the panes and the date rule read them.
+// counters, declared here because the sent-exchange screen, the date rule and
+// the panes read them.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // What the main screen shows and where: the panes' own record, declared here
-// because the aggregate of the run's records stands here.
+// only because the run's records are put together here.
 #pragma once
 
 #include <cstdint>

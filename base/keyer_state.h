@@ -1,6 +1,7 @@
 // The keyer's record: the operator's choices, the exchange under way, the
-// commands queued while sending; declared here because the aggregate of the
-// run's records stands here.
+// commands queued while sending. Declared here because the run's records are
+// put together here; below the keyer, the band and mode panes and the entry
+// line read it.
 #pragma once
 
 #include <cstdint>

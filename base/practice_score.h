@@ -1,4 +1,5 @@
-// How a practice run goes, counted as each contact's mistakes are written.
+// How a practice run goes, counted as each contact's mistakes are written;
+// declared here because the mistakes list counts it.
 #pragma once
 
 #include <cstdint>

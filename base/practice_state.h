@@ -1,5 +1,6 @@
 // The practice mode's own record: the callers' speed, the band, the run's
-// seed and score.
+// seed and score; declared here only because the run's records are put
+// together here.
 #pragma once
 
 #include <cstdint>
