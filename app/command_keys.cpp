@@ -103,7 +103,8 @@ Reaction Message14Key(CommandKeys& m, key::PcKey) {
 Reaction ToggleStyleKey(CommandKeys& m, key::PcKey) {
   auto& style = m.session.state.keyer.settings.sendingStyle;
   style = style == SendingStyle::BLUE ? SendingStyle::GOLD : SendingStyle::BLUE;
-  ShowSendingStyle(m.session, style);
+  ShowSendingStyle(m.session.crt, m.session.state.display.scheme, style,
+                   m.session.state.keyer.runMode);
   return Reaction::NONE;
 }
 
@@ -126,17 +127,17 @@ Reaction MessagesOrTimeKey(CommandKeys& m, key::PcKey) {
 }
 
 Reaction SerialUpKey(CommandKeys& m, key::PcKey) {
-  StepSentNumber(m.session, Step::kUp);
+  StepSentNumber(m.session.crt, m.session.state.contest, m.session.state.counters, Step::kUp);
   return Reaction::NONE;
 }
 Reaction SerialDownKey(CommandKeys& m, key::PcKey) {
-  StepSentNumber(m.session, Step::kDown);
+  StepSentNumber(m.session.crt, m.session.state.contest, m.session.state.counters, Step::kDown);
   return Reaction::NONE;
 }
 
 Reaction ExitKey(CommandKeys& m, key::PcKey) {
   ConfirmExit(m.session);
-  ShowRecentContacts(m.session);
+  ShowRecentContacts(m.session.crt, m.session.state.display.scheme, m.session.qsos);
   m.session.EntryColours();
   return Reaction::NONE;
 }
@@ -158,7 +159,10 @@ Reaction SendAsLetterKey(CommandKeys& m, key::PcKey k) {
 }
 
 Reaction BandOrModeCommand(CommandKeys& m, key::PcKey k) {
-  BandModeKey changed = BandOrModeKey(m.session, k.code, !Practice(m));
+  BandModeKey changed =
+      BandOrModeKey({m.session.crt, m.session.state.display, m.session.state.contest,
+                     m.session.state.keyer, m.session.score, m.session.provinces},
+                    k.code, !Practice(m));
   if (changed == BandModeKey::BAND_CHANGED) TuneRadioToBand(m.session);
   return changed != BandModeKey::MODE_KEPT ? Reaction::REFRESH : Reaction::NONE;
 }
@@ -177,7 +181,7 @@ Reaction Just(CommandKeys& m, key::PcKey) {
 
 void EditSentExchangeAndSerial(Session& session) {
   EditSentExchange(session);
-  StepSentNumber(session, Step::kNone);
+  StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kNone);
 }
 void PracticeFaster(Session& session) {
   if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;
@@ -186,28 +190,33 @@ void PracticeSlower(Session& session) {
   if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
 }
 void SpeedDown(Session& session) {
-  ChangeSpeed(session, Step::kDown);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kDown);
 }
 void SpeedUp(Session& session) {
-  ChangeSpeed(session, Step::kUp);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kUp);
 }
 void ToggleProvinces(Session& session) {
-  ToggleProvincesPane(session);
+  ToggleProvincesPane(session.crt, session.state.display,
+                      {session.state.entry, session.dupes, session.qsos, session.state.contest},
+                      {session.state.contest, session.score, session.provinces});
 }
 void ToggleHelpWindow(Session& session) {
-  ToggleHelp(session);
+  ToggleHelp(session.crt, session.state.display,
+             {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
 void HelpUp(Session& session) {
-  PageHelp(session, false);
+  PageHelp(session.crt, session.state.display, false);
 }
 void HelpDown(Session& session) {
-  PageHelp(session, true);
+  PageHelp(session.crt, session.state.display, true);
 }
 
 constexpr CommandBinding kCommandKeys[] = {
     {Plain(key::kCtrlD),
      [](CommandKeys& m, key::PcKey) {
-       EditContestDate(m.session);
+       EditContestDate(m.session.platform, m.session.state.display.scheme, m.session.state.contest);
        return Reaction::NONE;
      },
      Writelog, OnAir::kAfter},
@@ -226,7 +235,7 @@ constexpr CommandBinding kCommandKeys[] = {
     {Plain('\''), RepeatQuoteKey, Cw, OnAir::kAfter},
     {Plain('*'),
      [](CommandKeys& m, key::PcKey) {
-       ToggleHalfBaud(m.session);
+       ToggleHalfBaud(m.session.crt, m.session.state.keyer.halfBaud);
        return Reaction::NONE;
      },
      LiveCw, OnAir::kNow},
@@ -257,7 +266,13 @@ constexpr CommandBinding kCommandKeys[] = {
      nullptr, OnAir::kKeyer},
     {Extended(key::kAltE), EditLogKey, HaveContacts, OnAir::kAfter},
     {Extended(key::kUp), EditLogKey, HaveContacts, OnAir::kKeyer},
-    {Extended(key::kAltR), Just<NotesWindow>, nullptr, OnAir::kAfter},
+    {Extended(key::kAltR),
+     [](CommandKeys& m, key::PcKey) {
+       NotesWindow(m.session.platform, m.session.state.display.scheme, m.session.state.contest,
+                   m.session.state.entry.callText);
+       return Reaction::NONE;
+     },
+     nullptr, OnAir::kAfter},
     {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
     {Extended(key::kAltY),
      [](CommandKeys& m, key::PcKey) {

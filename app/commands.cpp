@@ -16,7 +16,7 @@
 #include "log/log_editor.h"
 #include "panes/help_window.h"
 #include "panes/main_screen.h"
-#include "panes/practice_score.h"
+#include "panes/practice_score_window.h"
 #include "panes/rate_and_serial.h"
 #include "panes/recent_contacts.h"
 #include "panes/right_column.h"
@@ -51,7 +51,7 @@ void ShowEarlierContacts(Session& session) {
   if (s.display.helpShown) {
     s.display.helpShown = false;
     SetCheckPaneGeometry(session.state.display, kAfterHelp);
-    WriteHelpHint(session);
+    WriteHelpHint(session.crt);
     OpenPane(session.crt, 55, 2, 80, 18, kBlue, kLightGrey);
     session.crt.Write(" " + s.entry.callText.Str());
   }
@@ -60,14 +60,16 @@ void ShowEarlierContacts(Session& session) {
 
 void ShowPracticeScoreWindow(Session& session) {
   const Crt::Cells behind = session.crt.Screen();
-  ShowPracticeScore(session);
+  ShowPracticeScore(session.crt, session.state.practice.score, session.state.practice.runSeed,
+                    session.platform.clock.MonotonicMs());
   WaitForAnyKey(session.platform.keyboard);
   session.crt.Restore(behind);
 }
 
 bool SwitchFieldOrLog(Session& session) {
   auto& s = session.state;
-  if (EntryCompleteness(session.state).CallAndExchange()) return ValidateCall(session);
+  if (EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
+    return ValidateCall(session);
   if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
@@ -87,7 +89,7 @@ bool SwitchFieldOrLog(Session& session) {
 
 bool LogOnCtrlEnter(Session& session) {
   auto& s = session.state;
-  EntryFill fill = EntryCompleteness(session.state);
+  EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
   if (fill.CallOnly()) {
     s.entry.currentField = EntryField::EXCHANGE;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
@@ -95,7 +97,8 @@ bool LogOnCtrlEnter(Session& session) {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    return ValidateCall(session) && EntryCompleteness(session.state).CallAndExchange();
+    return ValidateCall(session) &&
+           EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange();
   }
   return false;
 }
@@ -107,11 +110,13 @@ void CycleColourScheme(Session& session) {
                                      ? 1
                                      : static_cast<std::uint8_t>(s.display.colourSchemeNumber + 1);
   SelectColourScheme(s.display.scheme, s.display.colourSchemeNumber);
-  DrawMainScreen(session);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
   s.display.clockRedraw = true;
-  StepSentNumber(session, Step::kUp);
-  if (s.display.helpShown) ShowHelp(session);
-  ShowRecentContacts(session);
+  StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
+  if (s.display.helpShown) ShowHelp(session.crt, session.state.display);
+  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   session.EntryColours();
   if (s.contest.loggingMode == LoggingMode::WRITELOG) {
     SelectEntryWindow(crt, kContactTimeWindow);

@@ -6,7 +6,7 @@
 #include "app/score_report.h"
 #include "logfile/cabrillo_submission.h"
 #include "logfile/working_log.h"
-#include "panes/practice_score.h"
+#include "panes/practice_score_window.h"
 #include "platform/program_end.h"
 #include "screen/colours.h"
 #include "screen/key_wait.h"
@@ -46,11 +46,12 @@ bool WriteSubmission(Session& session, const std::string& name) {
     ShowNoticeWindow(session.platform,
                      {why + ".",
                       "The submission is not written; olm-adifconv --cabrillo makes it from " +
-                          WorkingLogName(session) + ".",
+                          WorkingLogName(session.state.contest) + ".",
                       "", std::string(kNoticePrompt)});
     return false;
   }
-  return WriteCabrilloSubmissionFile(files, WorkingLogName(session), name, kLoggerCreatedBy)
+  return WriteCabrilloSubmissionFile(files, WorkingLogName(session.state.contest), name,
+                                     kLoggerCreatedBy)
       .has_value();
 }
 
@@ -73,7 +74,9 @@ void ConfirmExit(Session& session) {
   crt.GotoXY(31, 1);
   crt.Write("Writing contest results...");
   // The practice run's score stays on the screen while the files are written.
-  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) ShowPracticeScore(session);
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY)
+    ShowPracticeScore(session.crt, session.state.practice.score, session.state.practice.runSeed,
+                      session.platform.clock.MonotonicMs());
   session.platform.delay.Sleep(3 * session.state.keyer.settings.timingCalibration);
   WriteSettingsFile(session);
   WriteScoreTable(session);
@@ -83,7 +86,7 @@ void ConfirmExit(Session& session) {
   // The shell is told where the logs went: from contest/, make run's folder,
   // they are not where the operator stands.
   std::string written = "Written: the " + std::string(practice ? "practice" : "working") + " log " +
-                        files.PathOf(WorkingLogName(session));
+                        files.PathOf(WorkingLogName(session.state.contest));
   // The submission for the contest's robot, beside the working log; practice
   // has none.
   const std::string submission = LogBaseName(session.state.contest) + ".cbr";

@@ -21,17 +21,22 @@ void ConnectRadio(Session& session) {
     r.heard = true;
     r.status = {false, {}, "bad RIG line"};
   }
-  ShowRadio(session);
+  ShowRadio(session.crt, session.state.display.scheme, session.radio);
 }
 
 bool FollowRadio(Session& session) {
   RigControl& rig = session.platform.rig;
   if (!rig.Connected()) return false;
-  RadioChange change = FollowRadioState(session.radio, session.state, rig.TakeStatus(),
+  RadioChange change = FollowRadioState(session.radio, session.state.contest, rig.TakeStatus(),
                                         session.platform.clock.MonotonicMs());
-  if (change.taken) ShowRadio(session);
-  if (change.mode) ShowMode(session);
-  if (change.band) ChangeBand(session, Step::kNone);
+  if (change.taken) ShowRadio(session.crt, session.state.display.scheme, session.radio);
+  if (change.mode)
+    ShowMode({session.crt, session.state.display, session.state.contest, session.state.keyer,
+              session.score, session.provinces});
+  if (change.band)
+    ChangeBand({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                session.score, session.provinces},
+               Step::kNone);
   return change.mode || change.band;
 }
 

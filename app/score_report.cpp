@@ -38,7 +38,8 @@ double BandShare(const ScoreCounters& score, Band band) {
 
 void WriteScoreTable(Session& session) {
   const auto& t = session.score.totals;
-  auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
+  auto log =
+      AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
   log->WriteLine(std::string(kEndOfLog));
   log->WriteLine("");
   log->WriteLine("                SCORE TABLE");
@@ -73,7 +74,8 @@ void WriteScoreTable(Session& session) {
 
 void WriteResultsByBand(Session& session) {
   const auto& t = session.score.totals;
-  auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
+  auto log =
+      AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
   log->WriteLine("");
   log->WriteLine(" TOTAL RESULT DEALED BY BANDS:");
   log->WriteLine(kDashes30);

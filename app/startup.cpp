@@ -29,9 +29,9 @@ void RunLogger(Platform& platform) {
   if (session->state.contest.loggingMode == LoggingMode::WRITELOG) {
     session->state.keyer.settings.sendingStyle = SendingStyle::GOLD;
     session->state.display.neededMultShown = false;
-    EditContestDate(*session);
+    EditContestDate(session->platform, session->state.display.scheme, session->state.contest);
   } else {
-    SetDateFromClock(*session);
+    SetDateFromClock(session->platform.clock, session->state.contest);
   }
   session->state.counters.rateSlots.fill(0);
   EntryCycle cycle = NewEntryCycle();
@@ -40,18 +40,20 @@ void RunLogger(Platform& platform) {
 
 void StartUp(Session& session) {
   ShowTitleScreen(session.crt, session.platform.speaker);
-  LoadStationsDatabase(session);
+  LoadStationsDatabase(session.platform, session.dupes);
   CheckFreeMemory(session);
   BuildMorseTable(session.morse);
   LoadMessages(session);
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResetScoreCounters(session);
   RunSetup(session);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
-  DrawMainScreen(session);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
-    OpenMistakesList(session);
+    OpenMistakesList(session.platform.files, session.state.contest);
     StartPracticeRun(session.platform, session.state.practice);
   }
   ConnectRadio(session);

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "base/program_state.h"
+#include "base/entry_line.h"
+#include "base/keyer_state.h"
 
 namespace olm {
 
@@ -19,13 +20,13 @@ struct EntryFill {
   bool CallAndExchange() const { return typed == Typed::CALL_AND_EXCHANGE; }
 };
 
-inline EntryFill EntryCompleteness(const ProgramState& s) {
-  const bool call = !s.entry.callText.Empty(), exchange = !s.entry.exchangeText.Empty();
+inline EntryFill EntryCompleteness(const EntryLine& entry, RunMode runMode) {
+  const bool call = !entry.callText.Empty(), exchange = !entry.exchangeText.Empty();
   const Typed typed = call && exchange ? Typed::CALL_AND_EXCHANGE
                       : call           ? Typed::CALL_ONLY
                       : exchange       ? Typed::EXCHANGE_ONLY
                                        : Typed::NOTHING;
-  return {.typed = typed, .runMode = s.keyer.runMode};
+  return {.typed = typed, .runMode = runMode};
 }
 
 }  // namespace olm

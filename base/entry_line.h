@@ -1,10 +1,38 @@
-// Where the parts of the entry line stand: row 21 of the main screen, each
-// part a window of its own.
+// The entry line: its record, the contact being typed, and where its parts
+// stand, row 21 of the main screen, each part a window of its own. The entry
+// cycle owns its rules; it is declared here because the entry's completeness,
+// the call's resolution and the mistakes list read it.
 #pragma once
 
+#include <cstdint>
+
+#include "base/fixed_text.h"
 #include "console/crt.h"
 
 namespace olm {
+
+// The entry line's two fields, where typing goes.
+enum class EntryField : std::uint8_t { CALL = 1, EXCHANGE = 2 };
+
+// The entry line: the contact being typed, where the cursor is, and what is
+// known of the call typed.
+struct EntryLine {
+  FixedText<12> callText;
+  FixedText<4> exchangeText;
+  FixedText<4> exchangeDefault;
+  FixedText<4> hourText, minuteText, secondText;
+  FixedText<2> previousHour{"??"}, previousMinute{"??"};
+  EntryField currentField = EntryField::CALL;
+  std::uint8_t cursorPos = 1;
+  bool exchangeUntouched = false;
+  bool dupeFlag = false;
+  FixedText<12> lastCall;
+  FixedText<4> lastSentNumber;
+  std::uint16_t entityIndex = 0;  // of the call, as last resolved
+  bool isItalian = false;
+  // The worked-flag column of the band and mode in force (DupeSlot).
+  std::uint8_t bandModeSlot = 0;
+};
 
 inline constexpr int kEntryRow = 21;
 

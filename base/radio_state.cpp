@@ -4,8 +4,8 @@
 
 namespace olm {
 
-RadioChange FollowRadioState(RadioState& r, ProgramState& s, std::optional<RigStatus> status,
-                             std::int64_t nowMs) {
+RadioChange FollowRadioState(RadioState& r, ContestSettings& contest,
+                             std::optional<RigStatus> status, std::int64_t nowMs) {
   if (!status) {
     // A tuning the radio did not follow: its unchanged state counts again.
     if (!r.tuningBand || nowMs < r.tuningUntilMs || !r.heard) return {};
@@ -22,12 +22,12 @@ RadioChange FollowRadioState(RadioState& r, ProgramState& s, std::optional<RigSt
     r.tuningBand.reset();
   }
   std::optional<Mode> mode = LoggerMode(status->reading.mode);
-  if (mode && *mode != s.contest.mode && s.contest.loggingMode != LoggingMode::CW_PLAY) {
-    s.contest.mode = *mode;
+  if (mode && *mode != contest.mode && contest.loggingMode != LoggingMode::CW_PLAY) {
+    contest.mode = *mode;
     change.mode = true;
   }
-  if (band && *band != s.contest.band) {
-    s.contest.band = *band;
+  if (band && *band != contest.band) {
+    contest.band = *band;
     change.band = true;
   }
   return change;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/program_state.h"
+#include "base/contest_settings.h"
 #include "platform/rig_control.h"
 
 namespace olm {
@@ -49,7 +49,7 @@ struct RadioChange {
 // the monotonic clock: the band and mode follow it as the band and mode keys
 // would move them, but for a practice run's mode and a reading of another
 // band from before a tuning. Draws nothing.
-RadioChange FollowRadioState(RadioState& r, ProgramState& s, std::optional<RigStatus> status,
-                             std::int64_t nowMs);
+RadioChange FollowRadioState(RadioState& r, ContestSettings& contest,
+                             std::optional<RigStatus> status, std::int64_t nowMs);
 
 }  // namespace olm

@@ -15,6 +15,7 @@
 #include "base/radio_state.h"
 #include "base/score_counters.h"
 #include "platform/platform.h"
+#include "screen/pane.h"
 
 namespace olm {
 
@@ -38,10 +39,7 @@ struct Session {
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.display.scheme, entry); }
   // Background and text colour of one area of the screen.
-  void UseColours(SchemeColours colours) {
-    crt.TextBackground(Scheme(colours.background));
-    crt.TextColor(Scheme(colours.text));
-  }
+  void UseColours(SchemeColours colours) { olm::UseColours(crt, state.display.scheme, colours); }
   void EntryColours() { UseColours(kEntryColours); }
 };
 

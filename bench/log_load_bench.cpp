@@ -66,7 +66,7 @@ void BM_LoadFullLog(benchmark::State& state) {
     state.PauseTiming();
     auto p = std::make_unique<Prepared>(stations, log, contacts);
     state.ResumeTiming();
-    LoadStationsDatabase(p->session);
+    LoadStationsDatabase(p->session.platform, p->session.dupes);
     ReadLogHeader(p->session);
     LoadWorkingLog(p->session);
     benchmark::DoNotOptimize(p->session.qsos.QsoCount());
@@ -84,7 +84,7 @@ void BM_LoadFullLog(benchmark::State& state) {
 void BM_RewriteFullLog(benchmark::State& state) {
   const int contacts = static_cast<int>(state.range(0));
   Prepared p(StationsFile(), FullLog(contacts), contacts);
-  LoadStationsDatabase(p.session);
+  LoadStationsDatabase(p.session.platform, p.session.dupes);
   ReadLogHeader(p.session);
   LoadWorkingLog(p.session);
   for (auto _ : state) RewriteLog(p.session);

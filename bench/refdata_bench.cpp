@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/session.h"
 #include "platform/linux/disk_files.h"
 #include "refdata/dxcc.h"
 #include "refdata/stations_database.h"
@@ -42,7 +43,7 @@ std::vector<std::string> RealCalls(std::string& source) {
 void BM_ResolveCall(benchmark::State& state) {
   DataPlatform p;
   auto session = std::make_unique<Session>(p.platform);
-  LoadDxccList(*session);
+  LoadDxccList(session->platform, session->dxcc);
   std::string source;
   std::vector<std::string> calls = RealCalls(source);
   if (calls.empty()) {
@@ -69,7 +70,7 @@ void BM_LoadStationsDatabase(benchmark::State& state) {
     auto session = std::make_unique<Session>(p.platform);
     p.memory = Memory(1 << 20);
     state.ResumeTiming();
-    LoadStationsDatabase(*session);
+    LoadStationsDatabase(session->platform, session->dupes);
     loaded = session->dupes.StationCount();
   }
   state.SetLabel(std::to_string(loaded) + " stations");

@@ -36,19 +36,18 @@ constexpr LineRules kDateRules{.capacity = 10,
 
 }  // namespace
 
-void SetDateFromClock(Session& session) {
-  DateTime now = session.platform.clock.Now();
+void SetDateFromClock(Clock& clock, ContestSettings& contest) {
+  DateTime now = clock.Now();
   std::string year = std::to_string(now.year);
   // A clock that reports the 1900s means the 2000s.
   if (year.size() >= 4 && year[0] == '1') year = "20" + year.substr(2, 2);
-  session.state.contest.contestDate =
-      year + "-" + ZeroPadded(now.month, 2) + "-" + ZeroPadded(now.day, 2);
+  contest.contestDate = year + "-" + ZeroPadded(now.month, 2) + "-" + ZeroPadded(now.day, 2);
 }
 
-void EditContestDate(Session& session) {
-  Crt& crt = session.crt;
-  auto& date = session.state.contest.contestDate;
-  OpenPane(crt, 55, 22, 79, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
+void EditContestDate(Platform& platform, const ColourScheme& scheme, ContestSettings& contest) {
+  Crt& crt = platform.crt;
+  auto& date = contest.contestDate;
+  OpenPane(crt, 55, 22, 79, 22, SchemeColour(scheme, SchemeEntry::kStatusBackground), 15);
   crt.GotoXY(11, 1);
   crt.Write("year-mm-dd");
   OpenPane(crt, 55, 21, 64, 21, kRed, kWhite);
@@ -65,18 +64,17 @@ void EditContestDate(Session& session) {
            k == key::PcKey{false, key::kCtrlD} || k == key::PcKey{true, key::kAltQ} ||
            k == key::PcKey{true, key::kAltX};
   };
-  EditLine(session.platform.keyboard, field, draw, ends);
+  EditLine(platform.keyboard, field, draw, ends);
   // Only an edit changes the text, so the date is the text as the field ends.
   date = field.text;
-  OpenPane(crt, 55, 21, 80, 22, session.state.display.scheme, kStatusColours);
-  session.EntryColours();
+  OpenPane(crt, 55, 21, 80, 22, scheme, kStatusColours);
+  UseColours(crt, scheme, kEntryColours);
 }
 
-void ApplyDateChange(Session& session, std::string_view date) {
-  auto& s = session.state;
-  if (s.counters.previousContactDate > "0" && s.counters.previousContactDate != date)
-    s.counters.dayOffsetHours += 24;
-  s.counters.previousContactDate = date;
+void ApplyDateChange(Counters& counters, std::string_view date) {
+  if (counters.previousContactDate > "0" && counters.previousContactDate != date)
+    counters.dayOffsetHours += 24;
+  counters.previousContactDate = date;
 }
 
 }  // namespace olm

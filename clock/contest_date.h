@@ -4,13 +4,16 @@
 
 #include <string_view>
 
-#include "base/session.h"
+#include "base/contest_settings.h"
+#include "base/counters.h"
+#include "platform/platform.h"
+#include "screen/colour_scheme.h"
 
 namespace olm {
 
-void SetDateFromClock(Session& session);
-void EditContestDate(Session& session);
+void SetDateFromClock(Clock& clock, ContestSettings& contest);
+void EditContestDate(Platform& platform, const ColourScheme& scheme, ContestSettings& contest);
 // Any change of date from the previous contact's adds 24 hours.
-void ApplyDateChange(Session& session, std::string_view date);
+void ApplyDateChange(Counters& counters, std::string_view date);
 
 }  // namespace olm

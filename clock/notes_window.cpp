@@ -23,13 +23,14 @@ constexpr LineRules kNoteRules{
 
 }  // namespace
 
-void NotesWindow(Session& session) {
-  Crt& crt = session.crt;
-  OpenPane(crt, 3, 22, 53, 22, session.Scheme(SchemeEntry::kStatusBackground), 15);
+void NotesWindow(Platform& platform, const ColourScheme& scheme, const ContestSettings& contest,
+                 std::string_view call) {
+  Crt& crt = platform.crt;
+  OpenPane(crt, 3, 22, 53, 22, SchemeColour(scheme, SchemeEntry::kStatusBackground), 15);
   crt.Write(" NOTE:");
   crt.Window(10, 22, 53, 22);
   LineEditor note{kNoteRules};
-  std::string prefix = PadRight(session.state.entry.callText, 12);
+  std::string prefix = PadRight(call, 12);
   auto draw = [&] {
     crt.ClrScr();
     crt.Write(note.text);
@@ -41,19 +42,19 @@ void NotesWindow(Session& session) {
   auto ends = [&](key::PcKey k) {
     return saves(k) || k == key::PcKey{false, key::kEsc} || k == key::PcKey{true, key::kAltX};
   };
-  const bool saved = saves(EditLine(session.platform.keyboard, note, draw, ends));
+  const bool saved = saves(EditLine(platform.keyboard, note, draw, ends));
   if (saved && !note.text.empty()) {
-    Files& files = session.platform.files;
-    std::string name = LogBaseName(session.state.contest) + ".NOT";
+    Files& files = platform.files;
+    std::string name = LogBaseName(contest) + ".NOT";
     auto notes = files.Append(name, LinkUse::kFollow);
     if (!notes) notes = CreateOrFail(files, name);
     notes->WriteLine(prefix + note.text);
     notes->Close();
   }
   crt.Window(3, 22, 56, 22);
-  session.UseColours(kPaneColours);
+  UseColours(crt, scheme, kPaneColours);
   crt.Write(std::string(50, static_cast<char>(196)) + static_cast<char>(217));
-  session.EntryColours();
+  UseColours(crt, scheme, kEntryColours);
 }
 
 }  // namespace olm

@@ -38,7 +38,8 @@ void LogEntry(Session& session, EntryCycle& cycle) {
   NormalisedEntry entry = NormaliseEntry(session);
   // The practice station's copy is checked against the entry as it is logged.
   if (s.contest.loggingMode == LoggingMode::CW_PLAY)
-    CountPracticeContact(s.practice.score, WriteMistakes(session, cycle));
+    CountPracticeContact(s.practice.score, WriteMistakes(session.platform.files, s.contest, s.entry,
+                                                         s.counters.sentExchange, cycle.caller));
   LogQso(session, entry);
   if (s.entry.hourText != s.entry.previousHour.View())
     s.entry.previousHour = s.entry.hourText.View().substr(0, 2);
@@ -51,15 +52,17 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   // The end is acted on here, once.
   const MainLoopResult ended = std::exchange(cycle.result, MainLoopResult::STAY);
   if (ended == MainLoopResult::LOG) {
-    StepSentNumber(session, Step::kUp);
-    ShowRecentContacts(session);
+    StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
+    ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   }
   s.entry.dupeFlag = false;
   cycle.sentCount = 0;
-  ShowScorePane(session);
+  ShowScorePane(session.crt, session.state.display.scheme, session.score, session.state.counters,
+                session.state.contest.band);
   // Again after a window that covered the whole screen.
-  ShowRadio(session);
-  ShowSilentSpeaker(session);
+  ShowRadio(session.crt, session.state.display.scheme, session.radio);
+  ShowSilentSpeaker(session.crt, session.state.display.scheme,
+                    session.state.practice.silentSpeakerTold);
   if (ended == MainLoopResult::CLEAR || ended == MainLoopResult::LOG) {
     s.entry.callText = "";
     s.entry.exchangeText = "";
@@ -75,8 +78,10 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
     crt.ClrScr();
   }
   s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
-  if (s.display.provincesShown) ShowProvincesWindow(session);
-  ShowCheckPane(session);
+  if (s.display.provincesShown)
+    ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
+  ShowCheckPane(session.crt, session.state.display,
+                {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
 
 void FinishEntryNow(Session& session, EntryCycle& cycle, Reaction reaction) {

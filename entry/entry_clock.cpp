@@ -15,7 +15,7 @@ void ClockTick(Session& session) {
   Crt& crt = session.crt;
   DateTime now = session.platform.clock.Now();
   if (s.display.clockRedraw || now.hour != s.display.lastShownHour) {
-    if (now.hour == 0) SetDateFromClock(session);
+    if (now.hour == 0) SetDateFromClock(session.platform.clock, session.state.contest);
     s.display.lastShownHour = static_cast<std::uint16_t>(now.hour);
     s.entry.hourText = ZeroPadded(now.hour, 2);
     SelectEntryWindow(crt, kHourWindow);
@@ -25,7 +25,7 @@ void ClockTick(Session& session) {
     s.display.lastShownMinute = static_cast<std::uint16_t>(now.minute);
     s.entry.minuteText = ZeroPadded(now.minute, 2);
     s.counters.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
-    UpdateRate(session);
+    UpdateRate(session.crt, session.state.display.scheme, session.state.counters);
     session.EntryColours();
     SelectEntryWindow(crt, kMinuteWindow);
     crt.Write(s.entry.minuteText);

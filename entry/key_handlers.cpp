@@ -210,7 +210,9 @@ Reaction TypeEntryKey(Session& session, std::uint8_t code) {
 }
 
 void ApplyReaction(Session& session, Reaction reaction) {
-  if (Has(reaction, Reaction::CALL_CHANGED)) ShowCheckPane(session);
+  if (Has(reaction, Reaction::CALL_CHANGED))
+    ShowCheckPane(session.crt, session.state.display,
+                  {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
 
 bool DeleteInCurrentField(Session& session) {
@@ -228,7 +230,9 @@ bool DeleteInCurrentField(Session& session) {
 }
 
 void DeleteAtCursor(Session& session) {
-  if (DeleteInCurrentField(session)) ShowCheckPane(session);
+  if (DeleteInCurrentField(session))
+    ShowCheckPane(session.crt, session.state.display,
+                  {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
 
 void MoveToExchangeField(Session& session) {

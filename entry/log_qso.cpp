@@ -16,7 +16,7 @@ ScoringRules RulesOf(const Session& session) {
 
 void AppendContact(Session& session, TextWriter& log, const QsoFields& q) {
   StoreCompactQso(session.qsos, session.platform.memory, q);
-  log.WriteLine(FormatQsoLine(session, q));
+  log.WriteLine(FormatQsoLine(session.state.contest, q));
 }
 
 NormalisedEntry NormaliseEntry(Session& session) {
@@ -48,11 +48,12 @@ void LogQso(Session& session, const NormalisedEntry& entry) {
   s.entry.entityIndex = worth.entity.entityIndex;
   s.entry.isItalian = worth.entity.isItalian;
 
-  auto log = AppendOrFail(session.platform.files, WorkingLogName(session), LinkUse::kFollow);
+  auto log =
+      AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
   AppendContact(session, *log, q);
   log->Close();
 
-  ApplyDateChange(session, s.contest.contestDate);
+  ApplyDateChange(session.state.counters, s.contest.contestDate);
   AddBandTime(session.state.counters, s.entry.hourText.Str() + s.entry.minuteText.Str(),
               s.contest.band);
 }

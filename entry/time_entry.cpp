@@ -79,12 +79,18 @@ constexpr TimeBinding kCommandKeys[] = {
     {Extended(key::kAltE), EditLogKey},
     {Extended(key::kAltP),
      [](TimeEntry& t, key::PcKey) {
-       ToggleProvincesPane(t.session, kTimeColumn, {16, 9, 5});
+       ToggleProvincesPane(
+           t.session.crt, t.session.state.display,
+           {t.session.state.entry, t.session.dupes, t.session.qsos, t.session.state.contest},
+           {t.session.state.contest, t.session.score, t.session.provinces}, kTimeColumn,
+           {16, 9, 5});
        return Reaction::NONE;
      }},
     {Extended(key::kAltH),
      [](TimeEntry& t, key::PcKey) {
-       ToggleHelp(t.session, t.field == Field::kHour ? kTimeColumn : kAfterHelp);
+       ToggleHelp(t.session.crt, t.session.state.display,
+                  {t.session.state.entry, t.session.dupes, t.session.qsos, t.session.state.contest},
+                  t.field == Field::kHour ? kTimeColumn : kAfterHelp);
        return Reaction::NONE;
      }},
     {Extended(key::kAltX),
@@ -94,12 +100,12 @@ constexpr TimeBinding kCommandKeys[] = {
      }},
     {Extended(key::kPgUp),
      [](TimeEntry& t, key::PcKey) {
-       PageHelp(t.session, false, 31);
+       PageHelp(t.session.crt, t.session.state.display, false, 31);
        return Reaction::NONE;
      }},
     {Extended(key::kPgDn),
      [](TimeEntry& t, key::PcKey) {
-       PageHelp(t.session, true, 31);
+       PageHelp(t.session.crt, t.session.state.display, true, 31);
        return Reaction::NONE;
      }},
     {Extended(key::kLeft),
@@ -125,8 +131,11 @@ constexpr TimeBinding kCommandKeys[] = {
 
 Reaction CommandKey(TimeEntry& t, key::PcKey k) {
   if (const TimeBinding* b = Find(kCommandKeys, t, k)) return b->run(t, k);
-  return BandOrModeKey(t.session, k.code, true) != BandModeKey::NONE ? Reaction::REFRESH
-                                                                     : Reaction::NONE;
+  return BandOrModeKey({t.session.crt, t.session.state.display, t.session.state.contest,
+                        t.session.state.keyer, t.session.score, t.session.provinces},
+                       k.code, true) != BandModeKey::NONE
+             ? Reaction::REFRESH
+             : Reaction::NONE;
 }
 
 Reaction ClearField(TimeEntry& t, key::PcKey) {
@@ -259,7 +268,8 @@ Reaction EditTime(Session& session, const TimeFieldCommands& commands) {
   }
   Reaction reaction = Reaction::NONE;
   while (!Has(reaction, Reaction::LEAVE | Reaction::REFRESH)) reaction = EditField(t);
-  if (s.entry.hourText == "00" && s.entry.previousHour != "00") EditContestDate(session);
+  if (s.entry.hourText == "00" && s.entry.previousHour != "00")
+    EditContestDate(session.platform, session.state.display.scheme, session.state.contest);
   return Has(reaction, Reaction::REFRESH) ? Reaction::REFRESH : Reaction::NONE;
 }
 

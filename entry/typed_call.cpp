@@ -10,7 +10,9 @@ void ResolveTypedCall(Session& session) {
   Resolution r = ResolveCallSign(session.dxcc, s.entry.callText, CallKind::WORKED_CALL);
   s.entry.entityIndex = r.entityIndex;
   s.entry.isItalian = r.isItalian;
-  if (s.display.neededMultShown) ShowNeededBands(session, r.entityIndex);
+  if (s.display.neededMultShown)
+    ShowNeededBands(session.crt, session.state.display.scheme, session.score, session.dxcc,
+                    r.entityIndex);
 }
 
 }  // namespace olm

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FuzzPlatform f;
   f.WriteFile("DXCC.lst", data, size);
   auto session = std::make_unique<Session>(f.platform);
-  LoadDxccList(*session);
+  LoadDxccList(session->platform, session->dxcc);
   const auto& entries = session->dxcc.Entries();
   fuzz::Check(entries.size() >= 5 && entries.size() <= kDxccTableCapacity);
   for (const auto& e : entries) fuzz::Check(!e.empty() && e.back() == ',' && e.size() <= 256);

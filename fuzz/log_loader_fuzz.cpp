@@ -43,7 +43,7 @@ std::vector<std::string> QsoLines(Files& files, const std::string& name) {
 // False when the load ended at the message about an unreadable log.
 bool Load(Session& session) {
   session.state.contest.ownCall = "DL1ABC";
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResolveOwnCall(session.dxcc, session.state.contest);
   ReadLogHeader(session);

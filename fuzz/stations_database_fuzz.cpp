@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/session.h"
 #include "fuzz/fuzz_platform.h"
 #include "refdata/stations_database.h"
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Memory memory(size % 3 == 0 ? 200 : 512000);  // now and then short of memory
   Platform shortOfMemory = f.PlatformWith(f.disk, memory);
   auto session = std::make_unique<Session>(shortOfMemory);
-  LoadStationsDatabase(*session);
+  LoadStationsDatabase(session->platform, session->dupes);
   auto table = std::as_const(session->dupes).Entries();
   const std::vector<DupeEntry> entries(table.begin(), table.end());
   fuzz::Check(entries.size() <= kStationsDatabaseCapacity);

@@ -23,7 +23,7 @@ void MakeClosingChanges(Session& session, const ClosingMessage& closing) {
 
 void FillCallOnly(Session& session, bool queued) {
   auto& s = session.state;
-  if (!EntryCompleteness(session.state).CallOnly()) return;
+  if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallOnly()) return;
   ResolveTypedCall(session);
   if (queued) {
     if (!s.entry.exchangeDefault.Empty()) s.entry.exchangeText = s.entry.exchangeDefault;
@@ -36,7 +36,7 @@ void FillCallOnly(Session& session, bool queued) {
 
 std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle) {
   const auto& s = session.state;
-  const EntryFill fill = EntryCompleteness(session.state);
+  const EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.runMode == RunMode::CQ;
   if (s.keyer.settings.sendingStyle != SendingStyle::BLUE || s.contest.mode != Mode::CW) {

@@ -35,17 +35,20 @@ Reaction SendSlot(Sender& sender, key::PcKey) {
 }
 
 Reaction SpeedUp(Sender& sender, key::PcKey) {
-  ChangeSpeed(sender.session, Step::kUp);
+  ChangeSpeed(sender.session.crt, sender.session.state.display.scheme,
+              sender.session.state.keyer.settings.speedStep, Step::kUp);
   return Reaction::NONE;
 }
 
 Reaction SpeedDown(Sender& sender, key::PcKey) {
-  ChangeSpeed(sender.session, Step::kDown);
+  ChangeSpeed(sender.session.crt, sender.session.state.display.scheme,
+              sender.session.state.keyer.settings.speedStep, Step::kDown);
   return Reaction::NONE;
 }
 
 Reaction PageHelpKey(Sender& sender, bool down) {
-  if (sender.session.state.display.helpShown) PageHelp(sender.session, down, 30, 15);
+  if (sender.session.state.display.helpShown)
+    PageHelp(sender.session.crt, sender.session.state.display, down, 30, 15);
   return Reaction::NONE;
 }
 
@@ -59,7 +62,7 @@ Reaction ConfirmExit(Sender& sender, key::PcKey) {
 Reaction TuOwnCall(Sender& sender, key::PcKey) {
   sender.Send(MessageSlot::TU_OWN_CALL);
   const auto& s = sender.session.state;
-  if (EntryCompleteness(s).CallAndExchange() && !s.keyer.stopRequested)
+  if (EntryCompleteness(s.entry, s.keyer.runMode).CallAndExchange() && !s.keyer.stopRequested)
     return Reaction::LOG | Reaction::LEAVE;
   return Reaction::NONE;
 }
@@ -73,7 +76,9 @@ Reaction SendFunctionKey(Sender& sender, key::PcKey k) {
 constexpr SenderBinding kSenderKeys[] = {
     {Extended(key::kAltH),
      [](Sender& sender, key::PcKey) {
-       ToggleHelp(sender.session);
+       ToggleHelp(sender.session.crt, sender.session.state.display,
+                  {sender.session.state.entry, sender.session.dupes, sender.session.qsos,
+                   sender.session.state.contest});
        return Reaction::NONE;
      }},
     {Extended(key::kPgUp), [](Sender& sender, key::PcKey) { return PageHelpKey(sender, false); }},
@@ -148,7 +153,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
   auto& clock = session.platform.clock;
   Sender sender{session, cycle, commands};
   Keyer(session, {}).Ptt(true);
-  ShowKeyboardSenderLabel(session, true);
+  ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, true);
   Reaction reaction = Reaction::NONE;
   while (!Has(reaction, Reaction::LEAVE)) {
     // Awake for each second of the clock, or at once for a key.
@@ -161,7 +166,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
     reaction = ActOnKey(sender, k);
   }
   Keyer(session, {}).Ptt(false);
-  ShowKeyboardSenderLabel(session, false);
+  ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, false);
   return Has(reaction, Reaction::LOG) ? Reaction::LOG : Reaction::NONE;
 }
 

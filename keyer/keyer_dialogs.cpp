@@ -152,7 +152,7 @@ void SetRunMode(Session& session, RunMode runMode) {
   auto& s = session.state;
   if (s.keyer.settings.sendingStyle != SendingStyle::BLUE) return;
   s.keyer.runMode = runMode;
-  ShowRunMode(session);
+  ShowRunMode(session.crt, session.state.display.scheme, session.state.keyer.runMode);
 }
 
 void EditSendAsLetter(Session& session, char digit) {
@@ -217,7 +217,8 @@ void EditSpeed(Session& session) {
       if (SpeedTable::WordsPerMinute(k) == wpm)
         s.keyer.settings.speedStep = static_cast<std::uint8_t>(k);
   }
-  ChangeSpeed(session, Step::kNone);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kNone);
   session.EntryColours();
 }
 

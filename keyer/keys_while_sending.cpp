@@ -30,11 +30,13 @@ void ShowEntryChanges(Session& session, Reaction keyed) {
 using SendingBinding = Binding<Session>;
 
 Reaction SpeedUp(Session& session, key::PcKey) {
-  ChangeSpeed(session, Step::kUp);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kUp);
   return Reaction::SPEED_CHANGED;
 }
 Reaction SpeedDown(Session& session, key::PcKey) {
-  ChangeSpeed(session, Step::kDown);
+  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
+              Step::kDown);
   return Reaction::SPEED_CHANGED;
 }
 Reaction Cursor(Session& session, key::PcKey k) {
@@ -93,7 +95,8 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
     if (!ValidateCall(session)) return false;
     FillCallOnly(session, key == PendingCommand::PLUS);
-    if (!EntryCompleteness(session.state).CallAndExchange()) return false;
+    if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
+      return false;
     if (key == PendingCommand::PLUS) {
       closing =
           ClosingMessage{.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}};
@@ -104,7 +107,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
                                .toSearch = true};
     }
   } else if (key == PendingCommand::ENTER) {
-    EntryFill fill = EntryCompleteness(session.state);
+    EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
     if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
     closing = EnterClosing(session, cycle);
     if (!closing) return false;

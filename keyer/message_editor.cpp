@@ -101,10 +101,12 @@ bool Finishes(key::PcKey k) {
 void RedrawRightColumn(Session& session) {
   auto& s = session.state;
   s.display.helpShown = false;
-  WriteHelpHint(session);
+  WriteHelpHint(session.crt);
   SetCheckPaneGeometry(session.state.display, kAfterHelp);
-  if (s.display.provincesShown) ShowProvincesWindow(session);
-  ShowCheckPane(session);
+  if (s.display.provincesShown)
+    ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
+  ShowCheckPane(session.crt, session.state.display,
+                {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
 
 }  // namespace

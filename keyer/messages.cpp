@@ -281,7 +281,7 @@ Reaction HandleEnter(Session& session, EntryCycle& cycle) {
       .blue = s.keyer.settings.sendingStyle == SendingStyle::BLUE && s.contest.mode == Mode::CW};
   // The cursor moves before a message goes out, so that what is heard
   // meanwhile is typed into the field it belongs to.
-  const EntryFill fill = EntryCompleteness(s);
+  const EntryFill fill = EntryCompleteness(s.entry, s.keyer.runMode);
   const Reaction reaction = fill.runMode == RunMode::CQ ? EnterRunning(fill.typed, keying)
                                                         : EnterSearching(fill.typed, keying);
   if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
@@ -292,7 +292,7 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
   auto& s = session.state;
   auto& keyboard = session.platform.keyboard;
   s.keyer.autoCqActive = true;
-  ShowAutoCq(session, true);
+  ShowAutoCq(session.crt, true);
   SetRunMode(session, RunMode::CQ);
   const KeysBetweenUnits keys = KeysWhileSending(session, cycle);
   while (!s.keyer.stopRequested) {
@@ -309,7 +309,7 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
     }
   }
   s.keyer.autoCqActive = false;
-  ShowAutoCq(session, false);
+  ShowAutoCq(session.crt, false);
 }
 
 }  // namespace olm

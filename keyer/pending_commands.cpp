@@ -62,7 +62,8 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
     } else if (p == PendingCommand::PLUS) {
       const bool plausible = ValidateCall(session);
       if (plausible) FillCallOnly(session, true);
-      if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
+      if (plausible &&
+          EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {
         // Logged now and the next entry started, as at the key: the closing
         // message keyed next speaks of this contact, and what is typed
         // meanwhile begins the next one.

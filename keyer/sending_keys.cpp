@@ -108,7 +108,8 @@ Reaction SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
   auto& s = session.state;
   const bool plausible = ValidateCall(session);
   if (plausible) FillCallOnly(session, false);
-  if (plausible && EntryCompleteness(session.state).CallAndExchange()) {
+  if (plausible &&
+      EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {
     if (message == MessageSlot::TU_OWN_CALL)
       return CloseContact(session, cycle,
                           {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});

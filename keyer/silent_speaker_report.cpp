@@ -13,7 +13,8 @@ void ReportSilentSpeaker(Session& session) {
   std::string trouble = session.platform.speaker.Trouble();
   if (trouble.empty()) return;
   s.practice.silentSpeakerTold = true;
-  ShowSilentSpeaker(session);
+  ShowSilentSpeaker(session.crt, session.state.display.scheme,
+                    session.state.practice.silentSpeakerTold);
   ShowNoticeWindow(session.platform, {"CW PRACTICE: the callers CANNOT be heard:", trouble,
                                       "The practice goes on silently. A sound device and ALSA's "
                                       "libasound2 are needed to hear the stations.",

@@ -333,11 +333,14 @@ void TakeLastContactTimes(Session& session, bool presetWritelog) {
 
 // After a delete or an undelete: the score, the panes and the serial.
 void ShowCorrection(Session& session, Step serialStep) {
-  ShowScorePane(session);
-  ShowRecentContacts(session);
+  ShowScorePane(session.crt, session.state.display.scheme, session.score, session.state.counters,
+                session.state.contest.band);
+  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   session.EntryColours();
-  ChangeBand(session, Step::kNone);
-  StepSentNumber(session, serialStep);
+  ChangeBand({session.crt, session.state.display, session.state.contest, session.state.keyer,
+              session.score, session.provinces},
+             Step::kNone);
+  StepSentNumber(session.crt, session.state.contest, session.state.counters, serialStep);
 }
 
 }  // namespace
@@ -388,12 +391,14 @@ void EditLog(Session& session) {
       s.display.lastShownHour = 24;
       s.display.lastShownMinute = 60;
     }
-    ShowScorePane(session);
+    ShowScorePane(session.crt, session.state.display.scheme, session.score, session.state.counters,
+                  session.state.contest.band);
   }
-  ShowRecentContacts(session);
+  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   crt.TextBackground(kLightGrey);
   crt.TextColor(kBlue);
-  if (e.lastDeleted) StepSentNumber(session, Step::kDown);
+  if (e.lastDeleted)
+    StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kDown);
 }
 
 bool DeleteLastContact(Session& session) {

@@ -101,7 +101,7 @@ void ShowLogNotFound(Session& session) {
 // mistakes list, into the working log being written. Only the counters of
 // the operating time follow it; the entry line and the set-up do not.
 void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
-  ApplyDateChange(session, q.date);
+  ApplyDateChange(session.state.counters, q.date);
   AddBandTime(session.state.counters, q.time, q.band);
   QsoFields fields;
   fields.band = q.band;
@@ -288,7 +288,7 @@ void ShowUnreadLines(Crt& crt, const ContestSettings& contest, std::size_t count
   Crt& crt = session.crt;
   OpenPane(crt, 13, 9, 56, 14, kRed, kWhite);
   crt.Window(15, 10, 55, 13);
-  crt.WriteLine("No contact can be read from " + WorkingLogName(session) + ",");
+  crt.WriteLine("No contact can be read from " + WorkingLogName(session.state.contest) + ",");
   crt.WriteLine("though it has lines that look like some.");
   crt.WriteLine("The log and its backup are left as they");
   crt.Write("are. Any key to exit.");
@@ -339,14 +339,15 @@ void ReadLogHeader(Session& session) {
 
 void LoadWorkingLog(Session& session) {
   auto& s = session.state;
-  WorkingLogRewrite rewrite(session);
+  WorkingLogRewrite rewrite(session.platform.files, session.state.contest);
   // The practice log is not looked for at the call screen: when missing, it
   // is simply new.
   const bool practice = s.contest.loggingMode == LoggingMode::CW_PLAY;
   const bool found = practice ? rewrite.Earlier() != nullptr : s.contest.logFound;
   if (found && rewrite.Earlier() == nullptr)
-    throw FatalIoError(ENOENT, WorkingLogName(session));  // read at the call screen, gone now
-  WriteLogHeader(session, rewrite.Log());
+    throw FatalIoError(ENOENT,
+                       WorkingLogName(session.state.contest));  // read at the call screen, gone now
+  WriteLogHeader(session.state.contest, rewrite.Log());
   if (!found) {
     OpenPane(session.crt, 4, 19, 44, 19, kBlue, kLightGrey);
     session.crt.Write("QSO: 0 QSOs in " + KeptLogShown(session.state.contest));

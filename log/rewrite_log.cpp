@@ -44,7 +44,7 @@ StoredText RescoreStoredContact(Session& session, StoredContact stored, TextWrit
   q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
   ScoreAndAdd(RulesOf(session), {session.dupes, session.score}, session.platform.memory, q,
               DupePoints::kMarked);
-  log.WriteLine(FormatQsoLine(session, q));
+  log.WriteLine(FormatQsoLine(session.state.contest, q));
   // The operating time is counted again too, so corrections keep it.
   AddBandTime(session.state.counters, q.hour.Str() + q.minute.Str(), q.band);
   // The contact stays as stored (an edited band label too); only a received
@@ -64,13 +64,13 @@ void RewriteLog(Session& session) {
   crt.GotoXY(14, 4);
   crt.Write("Rewriting Log:      QSOs");
   crt.Window(31, 17, 35, 18);
-  WorkingLogRewrite rewrite(session);
+  WorkingLogRewrite rewrite(session.platform.files, session.state.contest);
   ResetScoreCounters(session);
-  WriteLogHeader(session, rewrite.Log());
+  WriteLogHeader(session.state.contest, rewrite.Log());
   auto& entries = session.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);
-    ApplyDateChange(session, stored.date);
+    ApplyDateChange(session.state.counters, stored.date);
     entries[i] = RescoreStoredContact(session, std::move(stored), rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();

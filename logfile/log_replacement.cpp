@@ -6,9 +6,8 @@
 
 namespace olm {
 
-WorkingLogRewrite::WorkingLogRewrite(Session& session) {
-  Files& files = session.platform.files;
-  std::string base = LogFilesBase(session.state.contest);
+WorkingLogRewrite::WorkingLogRewrite(Files& files, const ContestSettings& contest) {
+  std::string base = LogFilesBase(contest);
   earlier_ = files.OpenRead(base + ".log");
   if (earlier_) {
     // The backup is the program's own, in the working folder even when the

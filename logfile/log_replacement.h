@@ -6,14 +6,15 @@
 
 #include <memory>
 
-#include "base/session.h"
+#include "base/contest_settings.h"
+#include "platform/files.h"
 
 namespace olm {
 
 class WorkingLogRewrite {
  public:
   // Opens the earlier working log, if there is one, to be kept as the backup.
-  explicit WorkingLogRewrite(Session& session);
+  WorkingLogRewrite(Files& files, const ContestSettings& contest);
 
   // The earlier log's lines, for a reader that copies each to Backup() as it
   // goes; null when there was no earlier log.

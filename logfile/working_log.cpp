@@ -29,8 +29,8 @@ std::string LogFilesBase(const ContestSettings& contest) {
   return LogBaseName(contest);
 }
 
-std::string WorkingLogName(const Session& session) {
-  return LogFilesBase(session.state.contest) + ".log";
+std::string WorkingLogName(const ContestSettings& contest) {
+  return LogFilesBase(contest) + ".log";
 }
 
 std::string ContestLogName(const ContestSettings& contest) {
@@ -60,17 +60,16 @@ bool WrittenAnewInTheHeader(std::string_view line) {
   return false;
 }
 
-void WriteLogHeader(Session& session, TextWriter& log) {
-  const auto& s = session.state;
+void WriteLogHeader(const ContestSettings& contest, TextWriter& log) {
   log.WriteLine("START-OF-LOG: 2.0");
   log.WriteLine("CREATED-BY: VELTOR software");
-  log.WriteLine("CONTEST: " + s.contest.contestTitle.Str());
-  log.WriteLine("CALLSIGN: " + s.contest.ownCall.Str());
-  if (s.contest.ownIsItalian) log.WriteLine("SEZIONE OLM: " + s.contest.sectionText.Str());
-  log.WriteLine("CATEGORY: " + s.contest.categoryText.Str());
-  log.WriteLine("NAME: " + s.contest.operatorName.Str());
-  log.WriteLine("E-MAIL: " + s.contest.emailAddress.Str());
-  for (const auto& line : s.contest.addressLines) log.WriteLine("ADDRESS: " + line.Str());
+  log.WriteLine("CONTEST: " + contest.contestTitle.Str());
+  log.WriteLine("CALLSIGN: " + contest.ownCall.Str());
+  if (contest.ownIsItalian) log.WriteLine("SEZIONE OLM: " + contest.sectionText.Str());
+  log.WriteLine("CATEGORY: " + contest.categoryText.Str());
+  log.WriteLine("NAME: " + contest.operatorName.Str());
+  log.WriteLine("E-MAIL: " + contest.emailAddress.Str());
+  for (const auto& line : contest.addressLines) log.WriteLine("ADDRESS: " + line.Str());
   for (std::string_view tag : kEmptyTags) log.WriteLine(std::string(tag) + " ");
 }
 
@@ -83,7 +82,7 @@ void Put(std::span<char> line, qso_line::Column column, std::string_view text) {
 
 }  // namespace
 
-QsoLineText FormatQsoLine(const Session& session, const QsoFields& q) {
+QsoLineText FormatQsoLine(const ContestSettings& contest, const QsoFields& q) {
   using namespace qso_line;
   std::string_view report = q.mode == Number(Mode::SSB) ? "59" : "599";
   std::array<char, kWidth> line;
@@ -94,7 +93,7 @@ QsoLineText FormatQsoLine(const Session& session, const QsoFields& q) {
   Put(line, kDate, q.date);
   Put(line, {kTime.first, 2}, q.hour);
   Put(line, {kTime.first + 2, 2}, q.minute);
-  Put(line, kOwnCall, session.state.contest.paddedOwnCall);
+  Put(line, kOwnCall, contest.paddedOwnCall);
   Put(line, kSentReport, report);
   Put(line, kSent, q.sent);
   Put(line, kCall, q.call);

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/contest_settings.h"
 #include "base/fixed_text.h"
 #include "base/qso_fields.h"
-#include "base/session.h"
 #include "logfile/qso_line_columns.h"
+#include "platform/files.h"
 
 namespace olm {
 
@@ -20,7 +21,7 @@ std::string LogBaseName(const ContestSettings& contest);
 // name, and in CW_PLAY that of the practice log beside it, so that practice
 // never reaches the log a submission is made from.
 std::string LogFilesBase(const ContestSettings& contest);
-std::string WorkingLogName(const Session& session);  // LogFilesBase + ".log"
+std::string WorkingLogName(const ContestSettings& contest);  // LogFilesBase + ".log"
 // The call's two logs, whatever the logging mode: the contest log, and the
 // practice log beside it. The header of each holds the set-up it was kept with.
 std::string ContestLogName(const ContestSettings& contest);
@@ -28,7 +29,7 @@ std::string PracticeLogName(const ContestSettings& contest);
 
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.
-void WriteLogHeader(Session& session, TextWriter& log);
+void WriteLogHeader(const ContestSettings& contest, TextWriter& log);
 // A line of an earlier log that the new header stands for: a header line whose
 // value the set-up gives, or one of the header lines written empty while it is
 // empty. Any other line a rewrite would lose.
@@ -37,6 +38,6 @@ bool WrittenAnewInTheHeader(std::string_view line);
 inline constexpr std::string_view kEndOfLog = "END-OF-LOG:";
 // Exactly 90 characters, held in place: a rewrite formats one per contact.
 using QsoLineText = FixedText<qso_line::kWidth>;
-QsoLineText FormatQsoLine(const Session& session, const QsoFields& q);
+QsoLineText FormatQsoLine(const ContestSettings& contest, const QsoFields& q);
 
 }  // namespace olm

@@ -11,53 +11,55 @@
 
 namespace olm {
 
-void ChangeBand(Session& session, Step step) {
-  auto& s = session.state;
-  if (step == Step::kUp) s.contest.band = BandAbove(s.contest.band);
-  if (step == Step::kDown) s.contest.band = BandBelow(s.contest.band);
-  if (s.display.provincesShown) {
-    ShowProvincesWindow(session);
-    session.EntryColours();
+void ChangeBand(const BandModePanes& p, Step step) {
+  ContestSettings& contest = p.contest;
+  if (step == Step::kUp) contest.band = BandAbove(contest.band);
+  if (step == Step::kDown) contest.band = BandBelow(contest.band);
+  if (p.display.provincesShown) {
+    ShowProvincesWindow(p.crt, contest.band, p.score, p.provinces);
+    UseColours(p.crt, p.display.scheme, kEntryColours);
   }
-  SelectEntryWindow(session.crt, kBandWindow);
-  session.crt.Write(BandText(s.contest.band));
+  SelectEntryWindow(p.crt, kBandWindow);
+  p.crt.Write(BandText(contest.band));
 }
 
-void ShowMode(Session& session) {
-  auto& s = session.state;
-  Crt& crt = session.crt;
+void ShowMode(const BandModePanes& p) {
+  const ContestSettings& contest = p.contest;
+  const ColourScheme& scheme = p.display.scheme;
+  Crt& crt = p.crt;
   SelectEntryWindow(crt, kModeWindow);
-  crt.Write(ModeText(Number(s.contest.mode)));
-  OpenPane(crt, 54, 21, 80, 22, session.state.display.scheme, kStatusColours);
+  crt.Write(ModeText(Number(contest.mode)));
+  OpenPane(crt, 54, 21, 80, 22, scheme, kStatusColours);
   crt.Window(1, 23, 80, 25);
   crt.ClrScr();
-  if (s.contest.mode == Mode::CW) {
-    DrawKeyBar(crt, s.display.scheme, true);
-    ShowSendingStyle(session, s.keyer.settings.sendingStyle);
-    ShowKeyboardSenderLabel(session, false);
-    if (s.contest.loggingMode != LoggingMode::WRITELOG) ChangeSpeed(session, Step::kNone);
+  if (contest.mode == Mode::CW) {
+    DrawKeyBar(crt, scheme, true);
+    ShowSendingStyle(crt, scheme, p.keyer.settings.sendingStyle, p.keyer.runMode);
+    ShowKeyboardSenderLabel(crt, scheme, false);
+    if (contest.loggingMode != LoggingMode::WRITELOG)
+      ChangeSpeed(crt, scheme, p.keyer.settings.speedStep, Step::kNone);
   } else {
-    s.keyer.halfBaud = false;
+    p.keyer.halfBaud = false;
   }
-  crt.TextBackground(session.Scheme(SchemeEntry::kEntryBackground));
+  crt.TextBackground(SchemeColour(scheme, SchemeEntry::kEntryBackground));
 }
 
-void StepMode(Session& session, Step step) {
-  int m = (Number(session.state.contest.mode) - 1 + Number(step) + 3) % 3 + 1;
-  session.state.contest.mode = FromNumber<Mode>(m);
-  ShowMode(session);
+void StepMode(const BandModePanes& p, Step step) {
+  int m = (Number(p.contest.mode) - 1 + Number(step) + 3) % 3 + 1;
+  p.contest.mode = FromNumber<Mode>(m);
+  ShowMode(p);
 }
 
-BandModeKey BandOrModeKey(Session& session, std::uint8_t scan, bool modeMayChange) {
+BandModeKey BandOrModeKey(const BandModePanes& p, std::uint8_t scan, bool modeMayChange) {
   Step step = Step::kNone;
   switch (scan) {
     case key::kAltV:
     case key::kAltF1:
-      ChangeBand(session, Step::kDown);
+      ChangeBand(p, Step::kDown);
       return BandModeKey::BAND_CHANGED;
     case key::kAltB:
     case key::kAltF2:
-      ChangeBand(session, Step::kUp);
+      ChangeBand(p, Step::kUp);
       return BandModeKey::BAND_CHANGED;
     case key::kAltM:
     case key::kCtrlF2:
@@ -70,7 +72,7 @@ BandModeKey BandOrModeKey(Session& session, std::uint8_t scan, bool modeMayChang
       return BandModeKey::NONE;
   }
   if (!modeMayChange) return BandModeKey::MODE_KEPT;
-  StepMode(session, step);
+  StepMode(p, step);
   return BandModeKey::MODE_CHANGED;
 }
 

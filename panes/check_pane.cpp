@@ -16,14 +16,14 @@ namespace olm {
 namespace {
 
 // The last contact with the call in the current mode, under the dupe warning.
-void ShowLastContact(Session& session, const std::string& key) {
-  Crt& crt = session.crt;
-  OpenPane(crt, 54, 19, 80, 20, session.state.display.scheme, kCheckColours);
+void ShowLastContact(Crt& crt, const ColourScheme& scheme, const CallCheck& check,
+                     const std::string& key) {
+  OpenPane(crt, 54, 19, 80, 20, scheme, kCheckColours);
   crt.WriteLine(" Mc  MD  UTC   Sent Rcvd");
   crt.TextColor(kWhite);
-  std::string_view mode = ModeText(Number(session.state.contest.mode));
-  for (int i = session.qsos.QsoCount(); i >= 1; --i) {
-    StoredContact q = ReadStoredContact(session.qsos.Contact(i));
+  std::string_view mode = ModeText(Number(check.contest.mode));
+  for (int i = check.qsos.QsoCount(); i >= 1; --i) {
+    StoredContact q = ReadStoredContact(check.qsos.Contact(i));
     if (q.call.compare(0, 10, key) != 0 || q.modeText != mode) continue;
     crt.Write(" " + ContactSummary(q));
     break;
@@ -36,57 +36,56 @@ void ShowLastContact(Session& session, const std::string& key) {
 
 }  // namespace
 
-void ShowCheckPane(Session& session) {
-  Crt& crt = session.crt;
-  auto& s = session.state;
+void ShowCheckPane(Crt& crt, const Display& display, const CallCheck& check) {
+  EntryLine& entry = check.entry;
+  const ColourScheme& scheme = display.scheme;
   SelectEntryWindow(crt, kMessageWindow);
-  crt.TextBackground(session.Scheme(SchemeEntry::kEntryBackground));
+  crt.TextBackground(SchemeColour(scheme, SchemeEntry::kEntryBackground));
   crt.ClrScr();
-  s.entry.exchangeDefault = "";
-  crt.TextBackground(session.Scheme(SchemeEntry::kCheckBackground));
-  crt.Window(54, s.display.helpShown ? 19 : s.display.checkPaneTop, 80, 20);
+  entry.exchangeDefault = "";
+  crt.TextBackground(SchemeColour(scheme, SchemeEntry::kCheckBackground));
+  crt.Window(54, display.helpShown ? 19 : display.checkPaneTop, 80, 20);
   crt.ClrScr();
-  std::string_view call = s.entry.callText;
+  std::string_view call = entry.callText;
   if (call.size() < 2) {
-    s.entry.exchangeUntouched = true;
+    entry.exchangeUntouched = true;
   } else {
-    s.entry.dupeFlag = false;
+    entry.dupeFlag = false;
     std::string key = DupeEntry::KeyOf(call);
     int shown = -1;
     const DupeEntry* match = nullptr;
-    for (const DupeEntry& entry : std::as_const(session.dupes).Entries()) {
-      std::size_t at = entry.View().find(call);
+    for (const DupeEntry& known : check.dupes.Entries()) {
+      std::size_t at = known.View().find(call);
       if (at == std::string_view::npos || at > 8) continue;
-      if (shown < s.display.checkPaneCapacity) {
+      if (shown < display.checkPaneCapacity) {
         ++shown;
-        if (!s.display.helpShown) {
-          int column = shown / s.display.checkPaneRows * 9 + 54;
-          int row = s.display.checkPaneTop + shown % s.display.checkPaneRows;
+        if (!display.helpShown) {
+          int column = shown / display.checkPaneRows * 9 + 54;
+          int row = display.checkPaneTop + shown % display.checkPaneRows;
           crt.Window(column, row, column + 8, row);
-          crt.TextColor(session.Scheme(entry.Worked(s.entry.bandModeSlot)
-                                           ? SchemeEntry::kCheckWorkedText
-                                           : SchemeEntry::kCheckText));
-          crt.Write(entry.Key().substr(0, 8));
+          crt.TextColor(SchemeColour(scheme, known.Worked(entry.bandModeSlot)
+                                                 ? SchemeEntry::kCheckWorkedText
+                                                 : SchemeEntry::kCheckText));
+          crt.Write(known.Key().substr(0, 8));
         }
       }
-      if (entry.Key() == key) {
-        match = &entry;
+      if (known.Key() == key) {
+        match = &known;
         break;
       }
     }
-    if (match != nullptr && match->Province()[0] != ' ')
-      s.entry.exchangeDefault = match->Province();
-    const Contact typed{
-        .call = call, .band = s.contest.band, .mode = s.contest.mode, .received = {}};
-    if (WorthOf({session.dxcc, session.provinces, s.contest}, session.dupes, session.score, typed)
-            .dupe) {
-      s.entry.dupeFlag = true;
-      ShowLastContact(session, key);
+    if (match != nullptr && match->Province()[0] != ' ') entry.exchangeDefault = match->Province();
+    if (IsDupe(check.dupes, {.call = call,
+                             .band = check.contest.band,
+                             .mode = check.contest.mode,
+                             .received = {}})) {
+      entry.dupeFlag = true;
+      ShowLastContact(crt, scheme, check, key);
     }
   }
-  session.EntryColours();
+  UseColours(crt, scheme, kEntryColours);
   SelectEntryWindow(crt, kCallWindow);
-  crt.GotoXY(s.entry.cursorPos, 1);
+  crt.GotoXY(entry.cursorPos, 1);
 }
 
 }  // namespace olm

@@ -70,9 +70,8 @@ constexpr std::array<std::string_view, 51> kHelpLines = {
 
 }  // namespace
 
-void ShowHelp(Session& session) {
-  Crt& crt = session.crt;
-  OpenPane(crt, 55, 1, 80, 1, session.Scheme(SchemeEntry::kStatusBackground), 14);
+void ShowHelp(Crt& crt, const Display& display) {
+  OpenPane(crt, 55, 1, 80, 1, SchemeColour(display.scheme, SchemeEntry::kStatusBackground), 14);
   crt.Write("PgUp \x18            PgDwn \x19");
   crt.TextBackground(kLightGrey);
   crt.Window(54, 2, 80, 18);
@@ -81,41 +80,39 @@ void ShowHelp(Session& session) {
   // scrolling the page up.
   crt.Window(54, 2, 80, 19);
   for (int i = 1; i <= 17; ++i) {
-    int n = session.state.display.helpPageOffset + i;
+    int n = display.helpPageOffset + i;
     crt.TextColor(n == 3 || n == 35 || n == 36 ? kRed : kBlack);
     crt.GotoXY(1, i);
     crt.Write(" " + std::string(kHelpLines[static_cast<std::size_t>(n)]));
   }
   crt.Window(54, 2, 80, 18);
-  crt.TextColor(session.Scheme(SchemeEntry::kEntryText));
+  crt.TextColor(SchemeColour(display.scheme, SchemeEntry::kEntryText));
 }
 
-void ToggleHelp(Session& session, CheckPaneGeometry closed) {
-  auto& s = session.state;
-  if (s.display.helpShown) {
-    s.display.helpShown = false;
-    WriteHelpHint(session);
-    SetCheckPaneGeometry(session.state.display, closed);
-    ShowCheckPane(session);
+void ToggleHelp(Crt& crt, Display& display, const CallCheck& check, CheckPaneGeometry closed) {
+  if (display.helpShown) {
+    display.helpShown = false;
+    WriteHelpHint(crt);
+    SetCheckPaneGeometry(display, closed);
+    ShowCheckPane(crt, display, check);
     return;
   }
-  s.display.provincesShown = false;
-  s.display.helpShown = true;
-  s.display.helpPageOffset = 0;
-  ShowHelp(session);
+  display.provincesShown = false;
+  display.helpShown = true;
+  display.helpPageOffset = 0;
+  ShowHelp(crt, display);
 }
 
-void PageHelp(Session& session, bool down, int lastOffset, int middleOffset) {
-  auto& s = session.state;
-  if (!s.display.helpShown) return;
+void PageHelp(Crt& crt, Display& display, bool down, int lastOffset, int middleOffset) {
+  if (!display.helpShown) return;
   if (down) {
-    s.display.helpPageOffset =
-        static_cast<std::uint8_t>(s.display.helpPageOffset == 0 ? middleOffset : lastOffset);
+    display.helpPageOffset =
+        static_cast<std::uint8_t>(display.helpPageOffset == 0 ? middleOffset : lastOffset);
   } else {
-    s.display.helpPageOffset =
-        static_cast<std::uint8_t>(s.display.helpPageOffset == lastOffset ? middleOffset : 0);
+    display.helpPageOffset =
+        static_cast<std::uint8_t>(display.helpPageOffset == lastOffset ? middleOffset : 0);
   }
-  ShowHelp(session);
+  ShowHelp(crt, display);
 }
 
 }  // namespace olm

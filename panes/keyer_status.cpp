@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/keyer_tables.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 
@@ -12,11 +13,11 @@ namespace {
 
 // The status areas' background, and their text colour, which also marks the
 // quieter of two states against bright white.
-int StatusBackground(const Session& session) {
-  return session.Scheme(SchemeEntry::kStatusBackground);
+int StatusBackground(const ColourScheme& scheme) {
+  return SchemeColour(scheme, SchemeEntry::kStatusBackground);
 }
-int StatusText(const Session& session) {
-  return session.Scheme(SchemeEntry::kStatusText);
+int StatusText(const ColourScheme& scheme) {
+  return SchemeColour(scheme, SchemeEntry::kStatusText);
 }
 
 class KeepColours {
@@ -42,73 +43,66 @@ void WriteAt(Crt& crt, int x, int y, std::string_view text, int colour) {
 
 }  // namespace
 
-void ShowSendingStyle(Session& session, SendingStyle style) {
-  Crt& crt = session.crt;
+void ShowSendingStyle(Crt& crt, const ColourScheme& scheme, SendingStyle style, RunMode runMode) {
   KeepColours keep(crt);
   // Written over what stands there, never cleared: the panel overlaps the
   // frame of the key bar's style box.
   crt.Window(67, 24, 79, 25);
-  crt.TextBackground(StatusBackground(session));
+  crt.TextBackground(StatusBackground(scheme));
   if (style == SendingStyle::BLUE) {
-    if (session.state.keyer.runMode == RunMode::CQ) {
+    if (runMode == RunMode::CQ) {
       WriteAt(crt, 1, 1, "  CQ", kWhite);
     } else {
-      WriteAt(crt, 1, 1, "Search", StatusText(session));
+      WriteAt(crt, 1, 1, "Search", StatusText(scheme));
     }
-    WriteAt(crt, 4, 2, "BLUE", StatusText(session));
-    WriteAt(crt, 9, 1, "Alt+C", StatusText(session));
+    WriteAt(crt, 4, 2, "BLUE", StatusText(scheme));
+    WriteAt(crt, 9, 1, "Alt+C", StatusText(scheme));
   } else {
-    WriteAt(crt, 1, 1, "      ", StatusText(session));
-    WriteAt(crt, 4, 2, "GOLD", StatusText(session));
-    WriteAt(crt, 9, 1, "     ", StatusText(session));
+    WriteAt(crt, 1, 1, "      ", StatusText(scheme));
+    WriteAt(crt, 4, 2, "GOLD", StatusText(scheme));
+    WriteAt(crt, 9, 1, "     ", StatusText(scheme));
   }
 }
 
-void ShowRunMode(Session& session) {
-  Crt& crt = session.crt;
+void ShowRunMode(Crt& crt, const ColourScheme& scheme, RunMode runMode) {
   KeepColours keep(crt);
   crt.Window(67, 24, 73, 24);
-  crt.TextBackground(StatusBackground(session));
-  bool cq = session.state.keyer.runMode == RunMode::CQ;
+  crt.TextBackground(StatusBackground(scheme));
+  bool cq = runMode == RunMode::CQ;
   WriteAt(crt, 1, 1, cq ? "  CQ  " : "Search", cq ? kWhite : kLightGrey);
 }
 
-void ShowKeyboardSenderLabel(Session& session, bool on) {
-  Crt& crt = session.crt;
+void ShowKeyboardSenderLabel(Crt& crt, const ColourScheme& scheme, bool on) {
   KeepColours keep(crt);
   crt.Window(55, 22, 72, 22);
-  crt.TextBackground(StatusBackground(session));
+  crt.TextBackground(StatusBackground(scheme));
   WriteAt(crt, 1, 1,
-          on ? " KeyBoard sender:" : " FuncKeys sender:", on ? kWhite : StatusText(session));
+          on ? " KeyBoard sender:" : " FuncKeys sender:", on ? kWhite : StatusText(scheme));
 }
 
-void ShowAutoCq(Session& session, bool running) {
-  Crt& crt = session.crt;
+void ShowAutoCq(Crt& crt, bool running) {
   KeepColours keep(crt);
   crt.Window(59, 24, 63, 24);
   crt.TextBackground(kBlack);
   WriteAt(crt, 1, 1, "AUTO", running ? kWhite : kCyan);
 }
 
-void ToggleHalfBaud(Session& session) {
-  Crt& crt = session.crt;
+void ToggleHalfBaud(Crt& crt, bool& halfBaud) {
   KeepColours keep(crt);
-  session.state.keyer.halfBaud = !session.state.keyer.halfBaud;
+  halfBaud = !halfBaud;
   OpenPane(crt, 56, 21, 79, 21, kBlack, kCyan);
-  if (session.state.keyer.halfBaud) crt.Write("Half-baud sending");
+  if (halfBaud) crt.Write("Half-baud sending");
 }
 
-void ChangeSpeed(Session& session, Step step) {
-  auto& speedStep = session.state.keyer.settings.speedStep;
+void ChangeSpeed(Crt& crt, const ColourScheme& scheme, std::uint8_t& speedStep, Step step) {
   // A lower step is a faster speed.
   if (step == Step::kUp && speedStep > 1) --speedStep;
   if (step == Step::kDown && speedStep < kSpeedCount) ++speedStep;
-  Crt& crt = session.crt;
   KeepColours keep(crt);
   crt.Window(73, 22, 80, 22);
-  crt.TextBackground(StatusBackground(session));
+  crt.TextBackground(StatusBackground(scheme));
   crt.ClrScr();
-  WriteAt(crt, 1, 1, SpeedTable::Label(speedStep) + " WpM", StatusText(session));
+  WriteAt(crt, 1, 1, SpeedTable::Label(speedStep) + " WpM", StatusText(scheme));
 }
 
 }  // namespace olm

@@ -6,20 +6,23 @@
 
 #include <cstdint>
 
-#include "base/session.h"
+#include "base/keyer_state.h"
 #include "base/step.h"
+#include "console/crt.h"
+#include "screen/colour_scheme.h"
 
 namespace olm {
 
-void ShowSendingStyle(Session& session, SendingStyle style);
+void ShowSendingStyle(Crt& crt, const ColourScheme& scheme, SendingStyle style, RunMode runMode);
 // The CQ / Search switch alone, as it changes.
-void ShowRunMode(Session& session);
-void ShowKeyboardSenderLabel(Session& session, bool on);
+void ShowRunMode(Crt& crt, const ColourScheme& scheme, RunMode runMode);
+void ShowKeyboardSenderLabel(Crt& crt, const ColourScheme& scheme, bool on);
 // The key bar's AUTO label: bright while the repeated CQ runs.
-void ShowAutoCq(Session& session, bool running);
+void ShowAutoCq(Crt& crt, bool running);
 // '*': half-baud sending on or off, shown on the dialogs' line.
-void ToggleHalfBaud(Session& session);
-// Up one step faster, down one step slower, none only shown again.
-void ChangeSpeed(Session& session, Step step);
+void ToggleHalfBaud(Crt& crt, bool& halfBaud);
+// The speed step (an index into the speed table) up one step faster, down one
+// step slower, none only shown again.
+void ChangeSpeed(Crt& crt, const ColourScheme& scheme, std::uint8_t& speedStep, Step step);
 
 }  // namespace olm

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
-#include "base/session.h"
+#include "base/dxcc_table.h"
+#include "base/score_counters.h"
+#include "console/crt.h"
+#include "screen/colour_scheme.h"
 
 namespace olm {
 
 // Nothing for Italy, IG9/IH9, no entity, or an entity worked on every band.
-void ShowNeededBands(Session& session, std::uint16_t entityIndex);
+void ShowNeededBands(Crt& crt, const ColourScheme& scheme, const ScoreCounters& score,
+                     const DxccTable& dxcc, std::uint16_t entityIndex);
 
 }  // namespace olm

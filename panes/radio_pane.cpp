@@ -5,6 +5,7 @@
 #include "base/bands.h"
 #include "base/text.h"
 #include "screen/colours.h"
+#include "screen/pane.h"
 
 namespace olm {
 
@@ -24,20 +25,18 @@ std::string_view ModeOnScreen(RigMode mode) {
 }
 
 // One column more than written, so the last character does not scroll the row.
-void WriteSlot(Session& session, int colour, const std::string& text) {
-  Crt& crt = session.crt;
+void WriteSlot(Crt& crt, const ColourScheme& scheme, int colour, const std::string& text) {
   crt.Window(1, 1, kRadioPaneWidth + 1, 1);
-  crt.TextBackground(session.Scheme(SchemeEntry::kStatusBackground));
+  crt.TextBackground(SchemeColour(scheme, SchemeEntry::kStatusBackground));
   crt.TextColor(colour);
   crt.GotoXY(1, 1);
   crt.Write(PadRight(text, kRadioPaneWidth));
-  session.EntryColours();
+  UseColours(crt, scheme, kEntryColours);
 }
 
 }  // namespace
 
-void ShowRadio(Session& session) {
-  const RadioState& r = session.radio;
+void ShowRadio(Crt& crt, const ColourScheme& scheme, const RadioState& r) {
   if (!r.named) return;
   std::string text(1, kSign);
   int colour = kWaitingColour;
@@ -51,12 +50,11 @@ void ShowRadio(Session& session) {
     text += " " + r.status.problem;
     colour = kNotReadColour;
   }
-  WriteSlot(session, colour, text);
+  WriteSlot(crt, scheme, colour, text);
 }
 
-void ShowSilentSpeaker(Session& session) {
-  if (session.state.practice.silentSpeakerTold)
-    WriteSlot(session, kNotReadColour, std::string(1, kSign) + " NO SOUND");
+void ShowSilentSpeaker(Crt& crt, const ColourScheme& scheme, bool told) {
+  if (told) WriteSlot(crt, scheme, kNotReadColour, std::string(1, kSign) + " NO SOUND");
 }
 
 }  // namespace olm

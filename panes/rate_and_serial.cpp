@@ -8,30 +8,28 @@
 
 namespace olm {
 
-void UpdateRate(Session& session) {
-  auto& s = session.state;
+void UpdateRate(Crt& crt, const ColourScheme& scheme, Counters& counters) {
   // The slot of the new minute still holds the count of ten minutes ago.
-  s.counters.hourlyRate = static_cast<std::uint16_t>(
-      std::accumulate(s.counters.rateSlots.begin() + 1, s.counters.rateSlots.end(), 0) * 6);
-  s.counters.rateSlots[s.counters.rateSlot] = 0;
-  ShowRate(session);
+  counters.hourlyRate = static_cast<std::uint16_t>(
+      std::accumulate(counters.rateSlots.begin() + 1, counters.rateSlots.end(), 0) * 6);
+  counters.rateSlots[counters.rateSlot] = 0;
+  ShowRate(crt, scheme, counters);
 }
 
-void ShowRate(Session& session) {
-  OpenPane(session.crt, 4, 5, 8, 5, session.state.display.scheme, kPaneColours);
-  session.crt.Write(RightAligned(session.state.counters.hourlyRate, 4));
+void ShowRate(Crt& crt, const ColourScheme& scheme, const Counters& counters) {
+  OpenPane(crt, 4, 5, 8, 5, scheme, kPaneColours);
+  crt.Write(RightAligned(counters.hourlyRate, 4));
 }
 
-void StepSentNumber(Session& session, Step step) {
-  auto& s = session.state;
-  if (!s.contest.ownIsItalian) {
-    if (step == Step::kUp && s.counters.sentNumber < 9999) ++s.counters.sentNumber;
-    if (step == Step::kDown && s.counters.sentNumber > 1) --s.counters.sentNumber;
-    s.counters.sentExchange = ZeroPadded(s.counters.sentNumber, 3);
+void StepSentNumber(Crt& crt, const ContestSettings& contest, Counters& counters, Step step) {
+  if (!contest.ownIsItalian) {
+    if (step == Step::kUp && counters.sentNumber < 9999) ++counters.sentNumber;
+    if (step == Step::kDown && counters.sentNumber > 1) --counters.sentNumber;
+    counters.sentExchange = ZeroPadded(counters.sentNumber, 3);
   }
-  SelectEntryWindow(session.crt, kSentExchangeWindow);
-  session.crt.ClrScr();
-  session.crt.Write(s.counters.sentExchange);
+  SelectEntryWindow(crt, kSentExchangeWindow);
+  crt.ClrScr();
+  crt.Write(counters.sentExchange);
 }
 
 }  // namespace olm

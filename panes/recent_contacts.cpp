@@ -13,11 +13,10 @@ std::string DisplayRow(std::string_view compactQso) {
          c.sent + " " + c.received + " " + c.points + " " + c.dxccMult + " " + c.provinceMult;
 }
 
-void ShowRecentContacts(Session& session) {
-  Crt& crt = session.crt;
-  OpenPane(crt, 4, 14, 52, 20, session.state.display.scheme, kPaneColours);
+void ShowRecentContacts(Crt& crt, const ColourScheme& scheme, const QsoStore& qsos) {
+  OpenPane(crt, 4, 14, 52, 20, scheme, kPaneColours);
   crt.Window(4, 14, 53, 20);
-  int count = session.qsos.QsoCount();
+  int count = qsos.QsoCount();
   if (count == 0) return;
   int first = 1;
   if (count <= 7) {
@@ -26,7 +25,7 @@ void ShowRecentContacts(Session& session) {
     first = count - 6;
   }
   for (int i = first; i <= count; ++i) {
-    crt.Write(DisplayRow(session.qsos.Contact(i)));
+    crt.Write(DisplayRow(qsos.Contact(i)));
     if (i < count) crt.WriteLine();
   }
 }

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "base/session.h"
+#include "base/qso_store.h"
+#include "console/crt.h"
+#include "screen/colour_scheme.h"
 
 namespace olm {
 
-void ShowRecentContacts(Session& session);
+void ShowRecentContacts(Crt& crt, const ColourScheme& scheme, const QsoStore& qsos);
 // The 49-column row of a stored contact, as the pane and the log editor show it.
 std::string DisplayRow(std::string_view compactQso);
 

@@ -13,31 +13,32 @@ void SetCheckPaneGeometry(Display& display, CheckPaneGeometry g) {
   display.checkPaneRows = static_cast<std::uint8_t>(g.rows);
 }
 
-void WriteHelpHint(Session& session) {
-  OpenPane(session.crt, 55, 1, 80, 1, kBlack, kLightGrey);
-  session.crt.GotoXY(14, 1);
-  session.crt.Write("Alt+H = Help");
+void WriteHelpHint(Crt& crt) {
+  OpenPane(crt, 55, 1, 80, 1, kBlack, kLightGrey);
+  crt.GotoXY(14, 1);
+  crt.Write("Alt+H = Help");
 }
 
-void ToggleProvincesPane(Session& session, CheckPaneGeometry closed, CheckPaneGeometry opened) {
-  auto& s = session.state;
-  if (s.display.provincesShown) {
-    s.display.provincesShown = false;
-    SetCheckPaneGeometry(session.state.display, closed);
-    ShowCheckPane(session);
+void ToggleProvincesPane(Crt& crt, Display& display, const CallCheck& check,
+                         const ProvincesPane& pane, CheckPaneGeometry closed,
+                         CheckPaneGeometry opened) {
+  if (display.provincesShown) {
+    display.provincesShown = false;
+    SetCheckPaneGeometry(display, closed);
+    ShowCheckPane(crt, display, check);
     return;
   }
-  if (s.contest.ownIsItalian) return;
-  if (s.display.helpShown) {
-    s.display.helpShown = false;
-    WriteHelpHint(session);
-    OpenPane(session.crt, 55, 16, 80, 19, kBlue, kBlue);
+  if (pane.contest.ownIsItalian) return;
+  if (display.helpShown) {
+    display.helpShown = false;
+    WriteHelpHint(crt);
+    OpenPane(crt, 55, 16, 80, 19, kBlue, kBlue);
   }
-  s.display.provincesShown = true;
-  s.display.helpShown = false;
-  SetCheckPaneGeometry(session.state.display, opened);
-  ShowProvincesWindow(session);
-  ShowCheckPane(session);
+  display.provincesShown = true;
+  display.helpShown = false;
+  SetCheckPaneGeometry(display, opened);
+  ShowProvincesWindow(crt, pane.contest.band, pane.score, pane.provinces);
+  ShowCheckPane(crt, display, check);
 }
 
 }  // namespace olm

@@ -3,7 +3,12 @@
 // closes sets where the check-call pane stands.
 #pragma once
 
-#include "base/session.h"
+#include "base/contest_settings.h"
+#include "base/display.h"
+#include "base/province_table.h"
+#include "base/score_counters.h"
+#include "console/crt.h"
+#include "panes/check_pane.h"
 
 namespace olm {
 
@@ -17,9 +22,17 @@ inline constexpr CheckPaneGeometry kAfterHelp{2, 33, 17};
 
 void SetCheckPaneGeometry(Display& display, CheckPaneGeometry g);
 // The help hint on the top line, over the whole of the help window's header.
-void WriteHelpHint(Session& session);
+void WriteHelpHint(Crt& crt);
+// What the provinces pane shows, named at the call: the provinces of the band
+// in force, worked ones apart; an Italian station has no such pane.
+struct ProvincesPane {
+  const ContestSettings& contest;
+  const ScoreCounters& score;
+  const ProvinceTable& provinces;
+};
 // Alt+P; the time fields of WRITELOG give the pane other places.
-void ToggleProvincesPane(Session& session, CheckPaneGeometry closed = kFullColumn,
+void ToggleProvincesPane(Crt& crt, Display& display, const CallCheck& check,
+                         const ProvincesPane& pane, CheckPaneGeometry closed = kFullColumn,
                          CheckPaneGeometry opened = kBesideProvinces);
 
 }  // namespace olm

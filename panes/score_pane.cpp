@@ -37,25 +37,23 @@ std::string Columns(const std::array<std::int32_t, 7>& counts) {
 
 }  // namespace
 
-void ShowScorePane(Session& session) {
-  Crt& crt = session.crt;
-  const auto& score = session.score;
+void ShowScorePane(Crt& crt, const ColourScheme& scheme, const ScoreCounters& score,
+                   const Counters& counters, Band current) {
   crt.Window(18, 5, 52, 11);
   for (Band band : kBands) {
-    bool current = band == session.state.contest.band;
-    session.UseColours(current ? kEntryColours : kPaneColours);
-    crt.Write(" " + BandTimeText(session.state.counters, band) +
+    UseColours(crt, scheme, band == current ? kEntryColours : kPaneColours);
+    crt.Write(" " + BandTimeText(counters, band) +
               Columns(score.perBand[static_cast<std::size_t>(Number(band))]) + " ");
   }
   long long contacts = score.totals[1] + score.totals[2] + score.totals[3];
   long long mults = score.totals[5] + score.totals[6];
   long long q = mults > 0 ? contacts * 10 / mults : 0;
-  OpenPane(crt, 4, 7, 8, 7, session.state.display.scheme, kPaneColours);
+  OpenPane(crt, 4, 7, 8, 7, scheme, kPaneColours);
   crt.Write(RightAligned(q / 10, 2) + "." + std::to_string(q % 10));
-  OpenPane(crt, 2, 11, 11, 11, session.state.display.scheme, kEntryColours);
+  OpenPane(crt, 2, 11, 11, 11, scheme, kEntryColours);
   crt.Write(RightAligned(mults * score.totals[4], 9));
-  OpenPane(crt, 19, 11, 52, 11, session.state.display.scheme, kEntryColours);
-  crt.Write(TotalTimeText(session.state.counters) + Columns(score.totals));
+  OpenPane(crt, 19, 11, 52, 11, scheme, kEntryColours);
+  crt.Write(TotalTimeText(counters) + Columns(score.totals));
 }
 
 }  // namespace olm

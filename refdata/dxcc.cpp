@@ -61,8 +61,8 @@ std::string_view CallAsTyped(std::string_view call) {
   return call;
 }
 
-void ShowMissingListWindow(Session& session) {
-  ShowMissingFileWindow(session.platform, 40, 5, 72, 10,
+void ShowMissingListWindow(Platform& platform) {
+  ShowMissingFileWindow(platform, 40, 5, 72, 10,
                         {"  FILE \"DXCC.lst\" IS NOT FOUND", "     (needed for detecting",
                          "   QSO points and multipliers", "       in OLM DX Contest)",
                          "    OK ?  Any key to continue", "       or \"Alt+X\" to EXIT."});
@@ -70,14 +70,13 @@ void ShowMissingListWindow(Session& session) {
 
 }  // namespace
 
-void LoadDxccList(Session& session) {
-  DxccTable& table = session.dxcc;
+void LoadDxccList(Platform& platform, DxccTable& table) {
   table = DxccTable{};
   for (std::string_view entry : kBuiltInEntries) table.Add(std::string(entry));
-  NoticeIfNotAFile(session.platform, "DXCC.lst", kShippedCopyRead);
-  std::unique_ptr<TextReader> reader = session.platform.files.OpenReference("DXCC.lst");
+  NoticeIfNotAFile(platform, "DXCC.lst", kShippedCopyRead);
+  std::unique_ptr<TextReader> reader = platform.files.OpenReference("DXCC.lst");
   if (reader == nullptr) {
-    ShowMissingListWindow(session);
+    ShowMissingListWindow(platform);
     return;
   }
   std::string line;

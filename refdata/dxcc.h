@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/contest_settings.h"
+#include "base/dxcc_table.h"
+#include "base/entry_line.h"
 #include "base/fixed_text.h"
-#include "base/session.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -20,7 +23,7 @@ inline constexpr std::size_t kOwnCallScanLength = 78;
 
 // The five built-in entries, then the lines of DXCC.lst (working folder first,
 // then the shipped data). Without the file a window says so and offers Alt+X.
-void LoadDxccList(Session& session);
+void LoadDxccList(Platform& platform, DxccTable& table);
 
 // The prefix a call resolves by: at most 4 characters for a worked call, up to
 // the whole call (12) for the own call.

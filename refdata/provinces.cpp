@@ -63,13 +63,13 @@ bool Acceptable(const LineEditor& field, bool italian) {
 }
 
 // Edits until the field is accepted (Enter or Down).
-void EditExchange(Session& session, LineEditor& field, bool italian) {
-  auto draw = [&] { DrawField(session.crt, field, italian); };
+void EditExchange(Crt& crt, Keyboard& keys, LineEditor& field, bool italian) {
+  auto draw = [&] { DrawField(crt, field, italian); };
   auto ends = [&](key::PcKey k) {
     bool leaving = k == key::PcKey{true, key::kDown} || k == key::PcKey{false, key::kEnter};
     return leaving && Acceptable(field, italian);
   };
-  EditLineField(session.crt, session.platform.keyboard, field, draw, ends);
+  EditLineField(crt, keys, field, draw, ends);
 }
 
 }  // namespace
@@ -95,18 +95,17 @@ int FindProvince(const ProvinceTable& table, std::string_view code) {
   return 0;
 }
 
-void ShowProvincesWindow(Session& session) {
-  Crt& crt = session.crt;
-  const Band band = session.state.contest.band;
+void ShowProvincesWindow(Crt& crt, Band band, const ScoreCounters& score,
+                         const ProvinceTable& provinces) {
   OpenPane(crt, 54, 2, 80, 15, kLightGrey, kBlue);
   crt.Write("  ITALIAN PROVINCEs on ");
   crt.Write(BandLabel(band));
   // Eight codes of three characters fill a line of the inner window exactly.
   crt.Window(56, 3, 79, 15);
   for (int i = 1; i <= kProvinceCount; ++i) {
-    bool worked = session.score.provinceWorked[i][static_cast<std::size_t>(Number(band))];
+    bool worked = score.provinceWorked[i][static_cast<std::size_t>(Number(band))];
     crt.TextColor(worked ? kBlack : kWhite);
-    crt.Write(Code(session.provinces, i));
+    crt.Write(Code(provinces, i));
     if (i == kFcIndex) {
       crt.Write("=");
     } else if (i < kProvinceCount) {
@@ -116,11 +115,9 @@ void ShowProvincesWindow(Session& session) {
   crt.TextColor(kBlue);
 }
 
-void RunSentExchangeScreen(Session& session) {
-  auto& s = session.state;
-  Crt& crt = session.crt;
-  bool italian = s.contest.ownIsItalian;
-  std::string_view restored = s.counters.sentExchange;
+void RunSentExchangeScreen(Crt& crt, Keyboard& keys, ContestSettings& contest, Counters& counters) {
+  bool italian = contest.ownIsItalian;
+  std::string_view restored = counters.sentExchange;
   restored = restored.substr(0, restored.find(' '));
   if (italian && restored == kUnknownProvince) restored = {};
   LineEditor field{italian ? kProvinceRules : kSentNumberRules, std::string(restored)};
@@ -129,11 +126,11 @@ void RunSentExchangeScreen(Session& session) {
   OpenPane(crt, 4, 20, 13, 20, kBlue, kWhite);
   crt.Write(italian ? "PROVINCE:" : "SENT NR:");
   OpenPane(crt, 13, 20, 18, 20, kRed, kWhite);
-  EditExchange(session, field, italian);
-  s.counters.sentExchange = field.text;
+  EditExchange(crt, keys, field, italian);
+  counters.sentExchange = field.text;
 
   if (italian) {
-    s.contest.ownProvince = s.counters.sentExchange;
+    contest.ownProvince = counters.sentExchange;
   } else {
     std::string digits;
     for (char c : field.text)
@@ -141,15 +138,15 @@ void RunSentExchangeScreen(Session& session) {
     long long number = ReadNumber(digits);
     // Serial numbers start at 1: a text of zeros, however many, means 001.
     if (digits.empty() || field.text <= "000" || number < 1) {
-      s.counters.sentNumber = 1;
-      s.counters.sentExchange = "001";
+      counters.sentNumber = 1;
+      counters.sentExchange = "001";
     } else {
-      s.counters.sentNumber = static_cast<std::uint16_t>(number);
+      counters.sentNumber = static_cast<std::uint16_t>(number);
     }
   }
   OpenPane(crt, 13, 20, 18, 20, kBlue, kWhite);
   crt.Write(" ");
-  crt.Write(s.counters.sentExchange);
+  crt.Write(counters.sentExchange);
 }
 
 }  // namespace olm

@@ -5,7 +5,13 @@
 
 #include <string_view>
 
-#include "base/session.h"
+#include "base/band.h"
+#include "base/contest_settings.h"
+#include "base/counters.h"
+#include "base/province_table.h"
+#include "base/score_counters.h"
+#include "console/crt.h"
+#include "platform/keyboard.h"
 
 namespace olm {
 
@@ -15,9 +21,10 @@ void BuildProvinceTable(ProvinceTable& provinces);
 // before they search.
 int FindProvince(const ProvinceTable& table, std::string_view code);
 // The provinces of the current band, worked ones in black, the others in white.
-void ShowProvincesWindow(Session& session);
+void ShowProvincesWindow(Crt& crt, Band band, const ScoreCounters& score,
+                         const ProvinceTable& provinces);
 // The last set-up screen: the own province of an Italian station, else the
 // serial number to send first.
-void RunSentExchangeScreen(Session& session);
+void RunSentExchangeScreen(Crt& crt, Keyboard& keys, ContestSettings& contest, Counters& counters);
 
 }  // namespace olm

@@ -42,15 +42,15 @@ bool EntryFromLine(std::string_view line, DupeEntry& entry) {
 
 }  // namespace
 
-void LoadStationsDatabase(Session& session) {
-  NoticeIfNotAFile(session.platform, "OLM.DTA", kShippedCopyRead);
-  std::unique_ptr<TextReader> reader = session.platform.files.OpenReference("OLM.DTA");
+void LoadStationsDatabase(Platform& platform, DupeTable& dupes) {
+  NoticeIfNotAFile(platform, "OLM.DTA", kShippedCopyRead);
+  std::unique_ptr<TextReader> reader = platform.files.OpenReference("OLM.DTA");
   if (reader == nullptr) return;
-  Crt& crt = session.crt;
+  Crt& crt = platform.crt;
   OpenPane(crt, 28, 12, 54, 12, kBlue, kWhite);
   crt.Write("Reading stations data...");
   std::vector<DupeEntry> entries;
-  Memory& memory = session.platform.memory;
+  Memory& memory = platform.memory;
   std::string line;
   DupeEntry entry{};
   while (reader->ReadLine(line)) {
@@ -61,7 +61,7 @@ void LoadStationsDatabase(Session& session) {
   }
   reader.reset();
   if (entries.size() >= 2) SortStations(entries, 1, entries.size());
-  for (const DupeEntry& e : entries) session.dupes.Add(e);
+  for (const DupeEntry& e : entries) dupes.Add(e);
   crt.ClrScr();
 }
 

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "base/session.h"
+#include "base/dupe_table.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -14,7 +15,7 @@ inline constexpr std::size_t kStationsDatabaseCapacity = 6000;
 
 // Silent when the file is missing; lines past 6000 entries, or past the
 // memory, are dropped.
-void LoadStationsDatabase(Session& session);
+void LoadStationsDatabase(Platform& platform, DupeTable& dupes);
 // Sorts entries first..last (1-based) by their whole text, in character-code order.
 void SortStations(std::vector<DupeEntry>& entries, std::size_t first, std::size_t last);
 

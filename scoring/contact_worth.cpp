@@ -10,13 +10,17 @@ Contact ContactOf(const QsoFields& q) {
   return {.call = q.call, .band = q.band, .mode = FromNumber<Mode>(q.mode), .received = q.received};
 }
 
+bool IsDupe(const DupeTable& calls, const Contact& contact) {
+  const DupeEntry* known = calls.Find(contact.call);
+  return known != nullptr && known->Worked(DupeSlot(contact.band, Number(contact.mode)));
+}
+
 ContactWorth WorthOf(const ScoringRules& rules, const DupeTable& calls, const ScoreCounters& score,
                      const Contact& contact) {
   ContactWorth worth;
   worth.entity = ResolveCallSign(rules.dxcc, contact.call, CallKind::WORKED_CALL);
   worth.province = ProvinceKey(contact.received);
-  const DupeEntry* known = calls.Find(contact.call);
-  worth.dupe = known != nullptr && known->Worked(DupeSlot(contact.band, Number(contact.mode)));
+  worth.dupe = IsDupe(calls, contact);
   if (worth.dupe || worth.entity.entityIndex == 0) return worth;
   const auto b = static_cast<std::size_t>(Number(contact.band));
   const ContestSettings& own = rules.contest;

@@ -11,7 +11,7 @@
 #include "base/dupe_table.h"
 #include "base/dxcc_table.h"
 #include "base/fixed_text.h"
-#include "base/program_state.h"
+#include "base/contest_settings.h"
 #include "base/province_table.h"
 #include "base/qso_fields.h"
 #include "base/score_counters.h"
@@ -49,6 +49,9 @@ struct ContactWorth {
   // An Italian station whose exchange names no province: the log marks it.
   bool unknownProvince = false;
 };
+
+// Worked before on its band and mode: the one rule of a dupe.
+bool IsDupe(const DupeTable& calls, const Contact& contact);
 
 ContactWorth WorthOf(const ScoringRules& rules, const DupeTable& calls, const ScoreCounters& score,
                      const Contact& contact);

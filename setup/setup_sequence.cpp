@@ -110,7 +110,8 @@ void RunSetup(Session& session) {
     WriteStationFile(files, *power);
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
   LoadWorkingLog(session);
-  RunSentExchangeScreen(session);
+  RunSentExchangeScreen(session.crt, session.platform.keyboard, session.state.contest,
+                        session.state.counters);
   OpenKeyerPort(session);
 }
 

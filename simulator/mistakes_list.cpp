@@ -13,16 +13,15 @@ std::string MistakesListName(const ContestSettings& contest) {
   return name + ".ubn";
 }
 
-void OpenMistakesList(Session& session) {
-  Files& files = session.platform.files;
-  std::string name = MistakesListName(session.state.contest);
+void OpenMistakesList(Files& files, const ContestSettings& contest) {
+  std::string name = MistakesListName(contest);
   if (auto existing = files.Append(name, LinkUse::kFollow)) {
     existing->Close();
     return;
   }
   auto list = CreateOrFail(files, name);
-  list->WriteLine("Contest: " + session.state.contest.contestTitle.Str());
-  list->WriteLine("         " + session.state.contest.ownCall.Str() + " mistakes list");
+  list->WriteLine("Contest: " + contest.contestTitle.Str());
+  list->WriteLine("         " + contest.ownCall.Str() + " mistakes list");
   list->WriteLine("");
   list->WriteLine("BAND MODE UT STATION     SENT RCVD   Mistakes");
   list->WriteLine("");
@@ -31,16 +30,21 @@ void OpenMistakesList(Session& session) {
 
 namespace {
 
-void AppendLine(Session& session, const std::string& mistake) {
-  const auto& s = session.state;
-  std::string line = std::string(BandText(s.contest.band)) + " " +
-                     std::string(ModeText(Number(s.contest.mode))) + " " + s.entry.hourText.Str() +
-                     ":" + s.entry.minuteText.Str() + " " + PadRight(s.entry.callText, 12) + " " +
-                     s.counters.sentExchange.Str() + " " + PadRight(s.entry.exchangeText, 4) +
-                     "   " + mistake;
+// What a mistake's line is made of: the contact as it is logged.
+struct LoggedContact {
+  const ContestSettings& contest;
+  const EntryLine& entry;
+  std::string_view sentExchange;
+};
+
+void AppendLine(Files& files, const LoggedContact& c, const std::string& mistake) {
+  std::string line = std::string(BandText(c.contest.band)) + " " +
+                     std::string(ModeText(Number(c.contest.mode))) + " " + c.entry.hourText.Str() +
+                     ":" + c.entry.minuteText.Str() + " " + PadRight(c.entry.callText, 12) + " " +
+                     std::string(c.sentExchange) + " " + PadRight(c.entry.exchangeText, 4) + "   " +
+                     mistake;
   // A list that cannot be opened only loses the line; logging goes on.
-  auto list =
-      session.platform.files.Append(MistakesListName(session.state.contest), LinkUse::kFollow);
+  auto list = files.Append(MistakesListName(c.contest), LinkUse::kFollow);
   if (!list) return;
   list->WriteLine(line);
   list->Close();
@@ -48,17 +52,18 @@ void AppendLine(Session& session, const std::string& mistake) {
 
 }  // namespace
 
-CopyingMistakes WriteMistakes(Session& session, EntryCycle& cycle) {
-  auto& caller = cycle.caller;
+CopyingMistakes WriteMistakes(Files& files, const ContestSettings& contest, const EntryLine& entry,
+                              std::string_view sentExchange, SimulatedCaller& caller) {
+  const LoggedContact logged{contest, entry, sentExchange};
   CopyingMistakes mistakes;
   if (caller.callerCheckCall.Empty()) return mistakes;
   caller.callerNumber = PadRight(caller.callerNumber, 4);
-  mistakes.exchange = caller.callerNumber != session.state.entry.exchangeText.View();
+  mistakes.exchange = caller.callerNumber != entry.exchangeText.View();
   if (mistakes.exchange)
-    AppendLine(session, caller.callerCheckCall.Str() + " sent " + caller.callerNumber.Str());
+    AppendLine(files, logged, caller.callerCheckCall.Str() + " sent " + caller.callerNumber.Str());
   caller.callerCheckCall = PadRight(caller.callerCheckCall, 12);
-  mistakes.call = caller.callerCheckCall != session.state.entry.callText.View();
-  if (mistakes.call) AppendLine(session, "Station: " + caller.callerCheckCall.Str());
+  mistakes.call = caller.callerCheckCall != entry.callText.View();
+  if (mistakes.call) AppendLine(files, logged, "Station: " + caller.callerCheckCall.Str());
   return mistakes;
 }
 

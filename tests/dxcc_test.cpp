@@ -216,7 +216,7 @@ TEST(EntityLabelAndContinent, ComeFromTheEntryText) {
 struct ListFile : Scenario {
   void Load(const std::string& content) {
     WriteFile("DXCC.lst", content);
-    LoadDxccList(session());
+    LoadDxccList(session().platform, session().dxcc);
   }
   const std::vector<std::string>& entries() { return session().dxcc.Entries(); }
 };
@@ -259,7 +259,7 @@ TEST(LoadDxccList, AMissingFileIsToldAndTheOperatorMayGoOn) {
   Scenario s;
   s.Keys("x");
   Session& session = s.session();
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   EXPECT_EQ(session.dxcc.EntryCount(), 5u);
   EXPECT_EQ(s.speaker.Tones().size(), 6u);  // the alert
   EXPECT_EQ(s.Background(40, 5), 0);        // the pane is cleared to black afterwards
@@ -270,7 +270,7 @@ TEST(LoadDxccList, AMissingFileIsToldAndTheOperatorMayGoOn) {
 
 TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
   Scenario s;  // no key: the window waits
-  EXPECT_THROW(LoadDxccList(s.session()), test::ScriptEnded);
+  EXPECT_THROW(LoadDxccList(s.session().platform, s.session().dxcc), test::ScriptEnded);
   EXPECT_EQ(s.Text(40, 5, 31), "  FILE \"DXCC.lst\" IS NOT FOUND ");
   EXPECT_EQ(s.Text(40, 6, 26), "     (needed for detecting");
   EXPECT_EQ(s.Text(40, 7, 29), "   QSO points and multipliers");
@@ -284,7 +284,7 @@ TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
 
   Scenario quit;
   quit.Keys("{Alt+X}");
-  EXPECT_THROW(LoadDxccList(quit.session()), ProgramEnd);
+  EXPECT_THROW(LoadDxccList(quit.session().platform, quit.session().dxcc), ProgramEnd);
 }
 
 // The call resolved as if typed, with the window kept shown or not.

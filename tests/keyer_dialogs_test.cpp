@@ -203,7 +203,8 @@ TEST(SpeedDisplay, StepsFasterAndSlowerWithinTheTable) {
   Desk every;
   for (int k = 1; k <= kSpeedCount; ++k) {
     every.state().keyer.settings.speedStep = static_cast<std::uint8_t>(k);
-    ChangeSpeed(every.session(), Step::kNone);
+    ChangeSpeed(every.session().crt, every.session().state.display.scheme,
+                every.session().state.keyer.settings.speedStep, Step::kNone);
     EXPECT_EQ(every.Text(73, 22, 8), (SpeedTable::Label(k) + " WpM    ").substr(0, 8)) << k;
   }
 }
@@ -370,7 +371,7 @@ TEST(Indicators, DrawInTheStatusColoursAndLeaveTheEntryColoursAlone) {
   EXPECT_EQ(d.Text(55, 22, 17), " FuncKeys sender:");
   EXPECT_EQ(d.Foreground(56, 22), d.Scheme(SchemeEntry::kStatusText));
   int attr = d.crt.TextAttr();
-  ShowKeyboardSenderLabel(d.session(), true);
+  ShowKeyboardSenderLabel(d.session().crt, d.session().state.display.scheme, true);
   EXPECT_EQ(d.Text(55, 22, 17), " KeyBoard sender:");
   EXPECT_EQ(d.Foreground(56, 22), kWhite);
   EXPECT_EQ(d.Background(56, 22), d.Scheme(SchemeEntry::kStatusBackground));

@@ -276,7 +276,9 @@ struct PulledOut : test::Contest {
     session.messages.messages[1] = message1;
     session.state.contest.cwPort = CwPort::COM1;
     OpenPort(*this);
-    DrawMainScreen(session);
+    DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                    session.score, session.provinces},
+                   session.state.counters);
     keyerPort.FailWriting("Input/output error");
   }
 };

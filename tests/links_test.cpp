@@ -47,7 +47,9 @@ TEST(LinkedLog, EveryContactGoesWhereTheLinkLeadsAndTheLinkStays) {
   Session& session = s.session();
   session.state.counters.qsoCapacity = 6400;
   test::LoadLogOf(s, session, "DL1ABC");
-  DrawMainScreen(session);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
   // The last contact's hour, at the editor's column 8, becomes 13.
   s.Keys("DL2ABC{Tab}8+K2ABC{Tab}9+{Alt+E}{Home}{Right}{Right}{Right}{Right}{Right}13{Enter}");
   EXPECT_EQ(s.RunMainLoop().kind, Outcome::kScriptUsedUp) << s.Dump();

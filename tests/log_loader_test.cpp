@@ -295,7 +295,7 @@ TEST(LoadLog, TheLoadMessageIsShownWhole) {
     Scenario s;
     Session& session = s.session();
     test::PrepareOwnStation(s, session, c.call);
-    s.WriteFile(WorkingLogName(session), log);
+    s.WriteFile(WorkingLogName(session.state.contest), log);
     ReadLogHeader(session);
     LoadWorkingLog(session);
     EXPECT_EQ(s.Text(4, 19, static_cast<int>(c.message.size()) + 1), c.message + " ") << s.Dump();

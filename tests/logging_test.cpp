@@ -201,7 +201,7 @@ TEST(Logging, ADupeIsFoundWhenTheStationsFillSixThousandPlaces) {
   std::string stations;
   for (int n = 0; n < 6000; ++n) stations += "W" + std::to_string(100000 + n) + "\r\n";
   c.WriteFile("OLM.DTA", stations);
-  LoadStationsDatabase(c.session());
+  LoadStationsDatabase(c.session().platform, c.session().dupes);
   c.Run("F5ABC{Tab}1+F5ABC{Tab}2+");
   auto lines = c.QsoLines();
   ASSERT_EQ(lines.size(), 2u);
@@ -300,7 +300,7 @@ TEST(Logging, AContactEarlierThanTheLastCreditsNothing) {
 
 TEST(MistakesList, EachCopyingMistakeIsALine) {
   Contest c({.loggingMode = LoggingMode::CW_PLAY});
-  OpenMistakesList(c.session());
+  OpenMistakesList(c.session().platform.files, c.session().state.contest);
   c.cycle.caller.callerCheckCall = "F5XYZ";
   c.cycle.caller.callerNumber = "012";
   c.Run("F5XZ{Tab}13+");

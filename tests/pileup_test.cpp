@@ -142,7 +142,7 @@ TEST(Pileup, ALidsExchangeSentWrongIsListedAsTheMistakeItCauses) {
 
   // Copied as it was keyed, the contact's number is listed as a mistake.
   test::Contest c({.loggingMode = LoggingMode::CW_PLAY});
-  OpenMistakesList(c.session());
+  OpenMistakesList(c.session().platform.files, c.session().state.contest);
   c.cycle.caller = p.worked;
   c.Run("DL1XYZ{Tab}124+");
   EXPECT_NE(c.ReadFile("DL1ABC.ubn").find("DL1XYZ sent 123"), std::string::npos)

@@ -38,7 +38,8 @@ struct Provinces : Scenario {
 
 TEST(ShowProvincesWindow, AllCodesWhiteWhenNothingIsWorked) {
   Provinces s;
-  ShowProvincesWindow(s.session());
+  ShowProvincesWindow(s.session().crt, s.session().state.contest.band, s.session().score,
+                      s.session().provinces);
   EXPECT_EQ(s.Text(54, 2, 27), "  ITALIAN PROVINCEs on 14  ");
   EXPECT_EQ(s.Text(54, 3, 27), "  AG AL AN AO AP AQ AR AT  ");
   EXPECT_EQ(s.Text(56, 7, 24), "FI FC=FO FR GE GO GR IM ");
@@ -59,7 +60,7 @@ TEST(ShowProvincesWindow, WorkedCodesOfTheCurrentBandInBlack) {
   session.state.contest.band = Band::M160;
   session.score.provinceWorked[51][1] = true;  // MI on 160 m
   session.score.provinceWorked[1][2] = true;   // AG on 80 m only
-  ShowProvincesWindow(session);
+  ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
   EXPECT_EQ(s.Text(54, 2, 26), "  ITALIAN PROVINCEs on 1.8");
   EXPECT_EQ(s.Text(62, 9, 2), "MI");  // index 51: row 3 + 6, column 56 + 2 x 3
   EXPECT_EQ(s.Foreground(62, 9), 0);
@@ -78,7 +79,8 @@ struct SentExchange : Scenario {
   bool Run(std::string_view keys) {
     Keys(keys);
     try {
-      RunSentExchangeScreen(session());
+      RunSentExchangeScreen(session().crt, session().platform.keyboard, session().state.contest,
+                            session().state.counters);
       return true;
     } catch (const test::ScriptEnded&) {
       return false;
@@ -191,7 +193,9 @@ TEST(RunSentExchangeScreen, ShowsItsLabelAndField) {
 TEST(RunSentExchangeScreen, AltXEndsTheProgram) {
   SentExchange s(false, "001");
   s.Keys("{Alt+X}");
-  EXPECT_THROW(RunSentExchangeScreen(s.session()), ProgramEnd);
+  EXPECT_THROW(RunSentExchangeScreen(s.session().crt, s.session().platform.keyboard,
+                                     s.session().state.contest, s.session().state.counters),
+               ProgramEnd);
   EXPECT_EQ(s.Row(20), std::string(80, ' '));
 }
 

@@ -48,7 +48,8 @@ struct OnAir : test::Scenario {
       return field;
     };
     std::vector<std::string> contacts;
-    for (const std::string& line : test::QsoLinesOf(ReadFile(WorkingLogName(session()))))
+    for (const std::string& line :
+         test::QsoLinesOf(ReadFile(WorkingLogName(session().state.contest))))
       contacts.push_back(word(line, 55) + " " + word(line, 73));
     return contacts;
   }

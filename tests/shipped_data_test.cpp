@@ -26,7 +26,7 @@ struct Shipped : test::Scenario {
 
 TEST(ShippedData, TheDxccListResolvesRealCalls) {
   Shipped s;
-  LoadDxccList(s.session);
+  LoadDxccList(s.session.platform, s.session.dxcc);
   const DxccTable& table = s.session.dxcc;
   ASSERT_GT(table.EntryCount(), 300u);
   EXPECT_EQ(s.speaker.Tones().size(), 0u);  // found: no alert
@@ -58,8 +58,8 @@ TEST(ShippedData, TheDxccListResolvesRealCalls) {
 // prefix of one or two characters and the prefixes of the shipped stations.
 TEST(ShippedData, ThePrefixIndexFindsWhatReadingEveryLineFinds) {
   Shipped s;
-  LoadDxccList(s.session);
-  LoadStationsDatabase(s.session);
+  LoadDxccList(s.session.platform, s.session.dxcc);
+  LoadStationsDatabase(s.session.platform, s.session.dupes);
   const DxccTable& table = s.session.dxcc;
   constexpr std::size_t kWholeLine = 1000;  // past any line: every item is read
   std::vector<std::string> prefixes;
@@ -81,7 +81,7 @@ TEST(ShippedData, ThePrefixIndexFindsWhatReadingEveryLineFinds) {
 
 TEST(ShippedData, EveryDxccLineIsWellFormed) {
   Shipped s;
-  LoadDxccList(s.session);
+  LoadDxccList(s.session.platform, s.session.dxcc);
   std::set<std::string> labels;
   for (std::size_t i = 6; i <= s.session.dxcc.EntryCount(); ++i) {
     const std::string& entry = s.session.dxcc.Entries()[i - 1];
@@ -100,7 +100,7 @@ TEST(ShippedData, EveryDxccLineIsWellFormed) {
 // help, as data/README.md explains, may be.
 TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
   Shipped s;
-  LoadDxccList(s.session);
+  LoadDxccList(s.session.platform, s.session.dxcc);
   const DxccTable& table = s.session.dxcc;
   const std::set<std::pair<std::string, std::string>> kExceptions = {
       {"CE9", "CE9"},  // Antarctica's own label, a prefix of the South Shetland Islands too
@@ -128,7 +128,7 @@ TEST(ShippedData, NoDxccItemIsShadowedByAnEarlierLine) {
 
 TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
   Shipped s;
-  LoadStationsDatabase(s.session);
+  LoadStationsDatabase(s.session.platform, s.session.dupes);
   auto table = std::as_const(s.session.dupes).Entries();
   const std::vector<DupeEntry> entries(table.begin(), table.end());
   ASSERT_GE(entries.size(), 3500u);
@@ -150,7 +150,7 @@ TEST(ShippedData, TheStationsDatabaseIsReadWhole) {
 // the same order.
 TEST(ShippedData, TheDupeTableAnswersAsASortedListOverAHundredThousandContacts) {
   Shipped s;
-  LoadStationsDatabase(s.session);
+  LoadStationsDatabase(s.session.platform, s.session.dupes);
   auto loaded = std::as_const(s.session.dupes).Entries();
   std::vector<DupeEntry> list(loaded.begin(), loaded.end());
   auto byKey = [](const DupeEntry& a, const DupeEntry& b) { return a.Key() < b.Key(); };

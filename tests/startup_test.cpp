@@ -73,7 +73,7 @@ TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {
   Scenario s;
   Session& session = s.session();
   session.state.contest.ownCall = "IK2ABC/P";
-  OpenMistakesList(session);
+  OpenMistakesList(session.platform.files, session.state.contest);
   std::string header =
       "Contest: OLM INTERNATIONAL DX CONTEST\r\n"
       "         IK2ABC/P mistakes list\r\n"
@@ -82,7 +82,7 @@ TEST(MistakesList, CreatedWithItsHeaderOnceAndThenOnlyAppended) {
       "\r\n";
   EXPECT_EQ(s.ReadFile("IK2ABC-P.ubn"), header);
   s.WriteFile("IK2ABC-P.ubn", header + "a mistake\r\n");
-  OpenMistakesList(session);
+  OpenMistakesList(session.platform.files, session.state.contest);
   EXPECT_EQ(s.ReadFile("IK2ABC-P.ubn"), header + "a mistake\r\n");
 }
 
@@ -91,7 +91,7 @@ TEST(MistakesList, FailingToCreateItIsFatal) {
   Session& session = s.session();
   session.state.contest.ownCall = "DL1ABC";
   s.files.FailOpeningFor("DL1ABC.ubn");
-  EXPECT_THROW(OpenMistakesList(session), FatalIoError);
+  EXPECT_THROW(OpenMistakesList(session.platform.files, session.state.contest), FatalIoError);
 }
 
 TEST(ResetScoreCounters, KeepsOnlyStationsDatabaseEntriesWithTheirFlagsBlank) {

@@ -19,7 +19,7 @@ struct Database : Scenario {
   explicit Database(std::size_t freeMemory = 512000) : Scenario(freeMemory) {}
   void Load(const std::string& content) {
     WriteFile("OLM.DTA", content);
-    LoadStationsDatabase(session());
+    LoadStationsDatabase(session().platform, session().dupes);
   }
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
@@ -81,7 +81,7 @@ TEST(StationsDatabase, AnEmptyOrMissingFileGivesAnEmptyTable) {
   EXPECT_TRUE(empty.Entries().empty());
 
   Database missing;
-  LoadStationsDatabase(missing.session());
+  LoadStationsDatabase(missing.session().platform, missing.session().dupes);
   EXPECT_TRUE(missing.Entries().empty());
   EXPECT_EQ(missing.Background(28, 12), 0);  // nothing is shown
 }

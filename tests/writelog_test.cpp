@@ -155,7 +155,7 @@ TEST(ContestDate, TheClockGivesTheDate) {
                {{2027, 3, 9, 0, 0, 0, 0}, "2027-03-09"}};
   for (const auto& c : cases) {
     Contest log({.start = c.now});
-    SetDateFromClock(log.session());
+    SetDateFromClock(log.session().platform.clock, log.session().state.contest);
     EXPECT_EQ(log.state().contest.contestDate, c.date);
   }
 }
@@ -164,7 +164,7 @@ TEST(ContestDate, EveryChangeOfDateAddsADay) {
   Contest log;
   auto& s = log.state();
   for (const char* date : {"2004-05-01", "2004-05-02", "2004-05-01", "2004-05-01"})
-    ApplyDateChange(log.session(), date);
+    ApplyDateChange(log.session().state.counters, date);
   EXPECT_EQ(s.counters.dayOffsetHours, 48);
 }
 

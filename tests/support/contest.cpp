@@ -30,14 +30,16 @@ Contest::Contest(ContestOptions options) {
   s.contest.loggingMode = options.loggingMode;
   s.contest.ownCall = options.ownCall;
   s.contest.paddedOwnCall = PadRight(options.ownCall, 12);
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResolveOwnCall(session.dxcc, session.state.contest);
   s.counters.sentNumber = static_cast<std::uint16_t>(options.firstSerial);
   s.counters.qsoCapacity = static_cast<std::uint16_t>(memory.LargestFreeBlock() / 80);
   StartWorkingLog(session);
-  logName_ = WorkingLogName(session);
-  DrawMainScreen(session);
+  logName_ = WorkingLogName(session.state.contest);
+  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
+                  session.score, session.provinces},
+                 session.state.counters);
 }
 
 Outcome Contest::Run(std::string_view keys) {

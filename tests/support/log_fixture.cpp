@@ -37,7 +37,7 @@ void PrepareOwnStation(Scenario& s, Session& session, const std::string& call) {
     s.WriteFile("DXCC.lst", "1 DL,DA, Germany\r\n1 F, France\r\n2 JA, Japan\r\n4 K,W, USA\r\n");
   session.state.contest.ownCall = call;
   session.state.contest.paddedOwnCall = PadRight(call, 12);
-  LoadDxccList(session);
+  LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResolveOwnCall(session.dxcc, session.state.contest);
 }

@@ -26,8 +26,8 @@ std::string MakeFolder() {
 }  // namespace
 
 void StartWorkingLog(Session& session) {
-  auto log = CreateOrFail(session.platform.files, WorkingLogName(session));
-  WriteLogHeader(session, *log);
+  auto log = CreateOrFail(session.platform.files, WorkingLogName(session.state.contest));
+  WriteLogHeader(session.state.contest, *log);
   log->Close();
 }
 

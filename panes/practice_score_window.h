@@ -3,11 +3,16 @@
 // hour and the callers who went away unworked.
 #pragma once
 
-#include "base/session.h"
+#include <cstdint>
+
+#include "base/practice_score.h"
+#include "console/crt.h"
 
 namespace olm {
 
 // Draws the window over the screen; the caller restores what was behind.
-void ShowPracticeScore(Session& session);
+// The rate is taken at nowMs on the monotonic clock; the seed is the run's.
+void ShowPracticeScore(Crt& crt, const PracticeScore& score, std::uint32_t seed,
+                       std::int64_t nowMs);
 
 }  // namespace olm

@@ -1,4 +1,4 @@
-#include "panes/practice_score.h"
+#include "panes/practice_score_window.h"
 
 #include <string>
 
@@ -9,16 +9,15 @@
 
 namespace olm {
 
-void ShowPracticeScore(Session& session) {
-  Crt& crt = session.crt;
-  const PracticeScore& score = session.state.practice.score;
+void ShowPracticeScore(Crt& crt, const PracticeScore& score, std::uint32_t seed,
+                       std::int64_t nowMs) {
   constexpr int kLeft = 24, kTop = 6, kRight = 56, kBottom = 16;
   OpenPane(crt, kLeft, kTop, kRight, kBottom, kBlue, kWhite);
   // Short of the window's last column: a character there would scroll it.
   DrawFrame(crt, 1, 1, kRight - kLeft, kBottom - kTop + 1, kWhite);
   crt.GotoXY(9, 1);
   crt.Write(" PRACTICE SCORE ");
-  const int rate = PracticeRatePerHour(score, session.platform.clock.MonotonicMs());
+  const int rate = PracticeRatePerHour(score, nowMs);
   const std::pair<const char*, int> rows[] = {
       {"Contacts logged", score.logged},
       {"Copied right", score.copiedRight},
@@ -34,7 +33,7 @@ void ShowPracticeScore(Session& session) {
   }
   crt.GotoXY(4, y);
   crt.TextColor(kYellow);
-  crt.Write("Seed " + std::to_string(session.state.practice.runSeed));
+  crt.Write("Seed " + std::to_string(seed));
 }
 
 }  // namespace olm
