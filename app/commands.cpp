@@ -29,7 +29,7 @@
 namespace olm {
 
 void ClearEntry(Session& session, EntryCycle& cycle) {
-  ClearEntryFields(session);
+  ClearEntryFields(session.crt, session.state.display, session.state.entry);
   cycle.sentCount = 0;
 }
 
@@ -39,7 +39,7 @@ void IncreaseReceivedNumber(Session& session) {
   if (!n) return;
   long long next = *n + 1;
   s.entry.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
-  SelectExchangeField(session);
+  SelectExchangeField(session.crt);
   session.crt.Write(PadRight(s.entry.exchangeText, 4));
   if (s.entry.currentField == EntryField::EXCHANGE)
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
@@ -67,7 +67,8 @@ void ShowPracticeScoreWindow(Session& session) {
 
 bool SwitchFieldOrLog(Session& session) {
   auto& s = session.state;
-  if (EntryCompleteness(session.state).CallAndExchange()) return ValidateCall(session);
+  if (EntryCompleteness(session.state).CallAndExchange())
+    return ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
   if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
@@ -95,7 +96,8 @@ bool LogOnCtrlEnter(Session& session) {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    return ValidateCall(session) && EntryCompleteness(session.state).CallAndExchange();
+    return ValidateCall(session.crt, session.state.display.scheme, session.state.entry) &&
+           EntryCompleteness(session.state).CallAndExchange();
   }
   return false;
 }
@@ -118,7 +120,7 @@ void CycleColourScheme(Session& session) {
     crt.ClrScr();
     crt.Write(s.entry.hourText.Str() + ":" + s.entry.minuteText.Str() + " ");
   }
-  SelectCallField(session);
+  SelectCallField(session.crt);
   crt.ClrScr();
   crt.Write(s.entry.callText);
 }

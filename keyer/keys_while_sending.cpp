@@ -23,7 +23,7 @@ namespace {
 void ShowEntryChanges(Session& session, Reaction keyed) {
   if (!Has(keyed, Reaction::CALL_CHANGED)) return;
   ApplyReaction(session, keyed);
-  PlaceEntryCursor(session);
+  PlaceEntryCursor(session.crt, session.state.entry);
 }
 
 // The keyer's own extended keys while a message is on the air.
@@ -49,7 +49,7 @@ Reaction QueueFunctionKey(Session&, key::PcKey k) {
 constexpr SendingBinding kSendingKeys[] = {
     {Extended(key::kAltW),
      [](Session& session, key::PcKey) {
-       ClearEntryFields(session);
+       ClearEntryFields(session.crt, session.state.display, session.state.entry);
        return Reaction::CALL_CHANGED;
      }},
     // The exchange heard meanwhile goes where it belongs; the message waits.
@@ -68,7 +68,8 @@ constexpr SendingBinding kSendingKeys[] = {
     {Extended(key::kEnd), Cursor},
     {Extended(key::kDel),
      [](Session& session, key::PcKey) {
-       return DeleteInCurrentField(session) ? Reaction::CALL_CHANGED : Reaction::NONE;
+       return DeleteInCurrentField(session.crt, session.state.entry) ? Reaction::CALL_CHANGED
+                                                                     : Reaction::NONE;
      }},
     {Extended(FunctionKeyScan(1)), QueueFunctionKey},
     {Extended(FunctionKeyScan(2)), QueueFunctionKey},
@@ -91,7 +92,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   auto& s = session.state;
   std::optional<ClosingMessage> closing;
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
-    if (!ValidateCall(session)) return false;
+    if (!ValidateCall(session.crt, session.state.display.scheme, session.state.entry)) return false;
     FillCallOnly(session, key == PendingCommand::PLUS);
     if (!EntryCompleteness(session.state).CallAndExchange()) return false;
     if (key == PendingCommand::PLUS) {
@@ -105,7 +106,9 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
     }
   } else if (key == PendingCommand::ENTER) {
     EntryFill fill = EntryCompleteness(session.state);
-    if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
+    if (!fill.CallAndExchange() ||
+        !ValidateCall(session.crt, session.state.display.scheme, session.state.entry))
+      return false;
     closing = EnterClosing(session, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
@@ -156,7 +159,7 @@ Reaction HandleWaitingKeys(Session& session, EntryCycle& cycle) {
       DropQueuedCommand(s.keyer);
     reaction |= Reaction{.changes = answer.changes};
   }
-  PlaceEntryCursor(session);
+  PlaceEntryCursor(session.crt, session.state.entry);
   return reaction;
 }
 

@@ -39,6 +39,11 @@ void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, const ColourScheme& sche
            SchemeColour(scheme, colours.text));
 }
 
+void UseColours(Crt& crt, const ColourScheme& scheme, SchemeColours colours) {
+  crt.TextBackground(SchemeColour(scheme, colours.background));
+  crt.TextColor(SchemeColour(scheme, colours.text));
+}
+
 void ResetScreen(Crt& crt) {
   OpenPane(crt, 1, 1, 80, 25, kBlack, kLightGrey);
 }

@@ -13,6 +13,8 @@ void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, int background, int fore
 // The same in one area's colours of the scheme.
 void OpenPane(Crt& crt, int x1, int y1, int x2, int y2, const ColourScheme& scheme,
               SchemeColours colours);
+// Makes one area's colours of the scheme the text colours; the window stays.
+void UseColours(Crt& crt, const ColourScheme& scheme, SchemeColours colours);
 // The whole screen, light grey on black.
 void ResetScreen(Crt& crt);
 // A frame inside the current window (coordinates relative to it): double top
