@@ -29,7 +29,7 @@
 namespace olm {
 
 void ClearEntry(Session& session, EntryCycle& cycle) {
-  ClearEntryFields(session);
+  ClearEntryFields(session.crt, session.state.display, session.state.entry);
   cycle.sentCount = 0;
 }
 
@@ -39,7 +39,7 @@ void IncreaseReceivedNumber(Session& session) {
   if (!n) return;
   long long next = *n + 1;
   s.entry.exchangeText = next < 100 ? ZeroPadded(next, 3) : std::to_string(next);
-  SelectExchangeField(session);
+  SelectExchangeField(session.crt);
   session.crt.Write(PadRight(s.entry.exchangeText, 4));
   if (s.entry.currentField == EntryField::EXCHANGE)
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
@@ -69,7 +69,7 @@ void ShowPracticeScoreWindow(Session& session) {
 bool SwitchFieldOrLog(Session& session) {
   auto& s = session.state;
   if (EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
-    return ValidateCall(session);
+    return ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
   if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
@@ -97,7 +97,7 @@ bool LogOnCtrlEnter(Session& session) {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
   } else if (fill.CallAndExchange()) {
-    return ValidateCall(session) &&
+    return ValidateCall(session.crt, session.state.display.scheme, session.state.entry) &&
            EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange();
   }
   return false;
@@ -123,7 +123,7 @@ void CycleColourScheme(Session& session) {
     crt.ClrScr();
     crt.Write(s.entry.hourText.Str() + ":" + s.entry.minuteText.Str() + " ");
   }
-  SelectCallField(session);
+  SelectCallField(session.crt);
   crt.ClrScr();
   crt.Write(s.entry.callText);
 }

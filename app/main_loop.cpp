@@ -116,7 +116,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     }
     s.keyer.stopRequested = false;
   } else {
-    PlaceEntryCursor(session);
+    PlaceEntryCursor(session.crt, session.state.entry);
   }
   const key::PcKey k =
       cycle.keyAfterMessage ? *std::exchange(cycle.keyAfterMessage, {}) : ReadPcKey(keys);

@@ -46,7 +46,8 @@ void StartUp(Session& session) {
   LoadMessages(session);
   LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
-  ResetScoreCounters(session);
+  ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
+                     session.state.counters, session.state.display);
   RunSetup(session);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
   DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,

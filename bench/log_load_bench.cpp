@@ -67,7 +67,7 @@ void BM_LoadFullLog(benchmark::State& state) {
     auto p = std::make_unique<Prepared>(stations, log, contacts);
     state.ResumeTiming();
     LoadStationsDatabase(p->session.platform, p->session.dupes);
-    ReadLogHeader(p->session);
+    ReadLogHeader(p->session.platform, p->session.state.contest);
     LoadWorkingLog(p->session);
     benchmark::DoNotOptimize(p->session.qsos.QsoCount());
     state.PauseTiming();
@@ -85,7 +85,7 @@ void BM_RewriteFullLog(benchmark::State& state) {
   const int contacts = static_cast<int>(state.range(0));
   Prepared p(StationsFile(), FullLog(contacts), contacts);
   LoadStationsDatabase(p.session.platform, p.session.dupes);
-  ReadLogHeader(p.session);
+  ReadLogHeader(p.session.platform, p.session.state.contest);
   LoadWorkingLog(p.session);
   for (auto _ : state) RewriteLog(p.session);
   state.SetLabel(Label(contacts));

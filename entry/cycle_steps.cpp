@@ -35,7 +35,7 @@ void LogEntry(Session& session, EntryCycle& cycle) {
   s.entry.lastCall = s.entry.callText;
   s.entry.lastSentNumber = s.counters.sentExchange;
   if (s.entry.minuteText.Empty()) s.entry.minuteText = s.entry.previousMinute;
-  NormalisedEntry entry = NormaliseEntry(session);
+  NormalisedEntry entry = NormaliseEntry(s.entry, s.counters);
   // The practice station's copy is checked against the entry as it is logged.
   if (s.contest.loggingMode == LoggingMode::CW_PLAY)
     CountPracticeContact(s.practice.score, WriteMistakes(session.platform.files, s.contest, s.entry,

@@ -37,16 +37,16 @@ void ClockTick(Session& session) {
     crt.Write(s.entry.secondText);
   }
   s.display.clockRedraw = false;
-  PlaceEntryCursor(session);
+  PlaceEntryCursor(crt, s.entry);
 }
 
-void PlaceEntryCursor(Session& session) {
-  if (session.state.entry.currentField == EntryField::CALL) {
-    SelectCallField(session);
+void PlaceEntryCursor(Crt& crt, const EntryLine& entry) {
+  if (entry.currentField == EntryField::CALL) {
+    SelectCallField(crt);
   } else {
-    SelectExchangeField(session);
+    SelectExchangeField(crt);
   }
-  session.crt.GotoXY(session.state.entry.cursorPos, 1);
+  crt.GotoXY(entry.cursorPos, 1);
 }
 
 }  // namespace olm

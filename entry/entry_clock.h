@@ -10,6 +10,6 @@ namespace olm {
 // date at midnight, the rate.
 void ClockTick(Session& session);
 // Makes the current entry field the window, with the cursor at cursorPos.
-void PlaceEntryCursor(Session& session);
+void PlaceEntryCursor(Crt& crt, const EntryLine& entry);
 
 }  // namespace olm

@@ -11,21 +11,22 @@
 #include "refdata/dxcc.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
+#include "screen/pane.h"
 
 namespace olm {
 
 namespace {
 
-void RewriteCallField(Session& session) {
-  SelectCallField(session);
-  session.crt.ClrScr();
-  session.crt.Write(session.state.entry.callText);
+void RewriteCallField(Crt& crt, const EntryLine& entry) {
+  SelectCallField(crt);
+  crt.ClrScr();
+  crt.Write(entry.callText);
 }
 
-void RewriteExchangeField(Session& session) {
-  SelectExchangeField(session);
-  session.crt.ClrScr();
-  session.crt.Write(session.state.entry.exchangeText);
+void RewriteExchangeField(Crt& crt, const EntryLine& entry) {
+  SelectExchangeField(crt);
+  crt.ClrScr();
+  crt.Write(entry.exchangeText);
 }
 
 // The key-handler table picks the characters; a full field drops its last one.
@@ -49,11 +50,11 @@ void StoreField(EntryLine& entry, const LineEditor& field) {
 
 }  // namespace
 
-void SelectCallField(Session& session) {
-  SelectEntryWindow(session.crt, kCallWindow);
+void SelectCallField(Crt& crt) {
+  SelectEntryWindow(crt, kCallWindow);
 }
-void SelectExchangeField(Session& session) {
-  SelectEntryWindow(session.crt, kExchangeWindow);
+void SelectExchangeField(Crt& crt) {
+  SelectEntryWindow(crt, kExchangeWindow);
 }
 
 namespace {
@@ -64,10 +65,10 @@ Reaction InsertCharacter(Session& session, key::PcKey k) {
   if (field.Type(k.code) != LineKey::kEdited) return Reaction::NONE;
   StoreField(s.entry, field);
   if (s.entry.currentField == EntryField::CALL) {
-    RewriteCallField(session);
+    RewriteCallField(session.crt, s.entry);
     return Reaction::CALL_CHANGED;
   }
-  RewriteExchangeField(session);
+  RewriteExchangeField(session.crt, s.entry);
   session.crt.GotoXY(s.entry.cursorPos, 1);
   s.entry.exchangeUntouched = false;
   return Reaction::NONE;
@@ -81,16 +82,16 @@ Reaction DeleteBackward(Session& session, key::PcKey) {
   Reaction reaction = Reaction::NONE;
   if (s.entry.currentField == EntryField::CALL) {
     if (deleted) {
-      RewriteCallField(session);
+      RewriteCallField(session.crt, s.entry);
       reaction = Reaction::CALL_CHANGED;
     }
   } else if (deleted) {
-    RewriteExchangeField(session);
+    RewriteExchangeField(session.crt, s.entry);
     s.entry.exchangeUntouched = false;
   } else {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
-    SelectCallField(session);
+    SelectCallField(session.crt);
     s.entry.exchangeUntouched = true;
   }
   session.crt.GotoXY(s.entry.cursorPos, 1);
@@ -102,7 +103,7 @@ Reaction SwitchField(Session& session, key::PcKey) {
   if (s.entry.currentField == EntryField::CALL) {
     ResolveTypedCall(session);
     s.entry.currentField = EntryField::EXCHANGE;
-    SelectExchangeField(session);
+    SelectExchangeField(session.crt);
     if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
       s.entry.exchangeText = s.entry.exchangeDefault;
     s.entry.exchangeUntouched = false;
@@ -111,7 +112,7 @@ Reaction SwitchField(Session& session, key::PcKey) {
   } else {
     s.entry.currentField = EntryField::CALL;
     s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
-    SelectCallField(session);
+    SelectCallField(session.crt);
   }
   session.crt.GotoXY(s.entry.cursorPos, 1);
   return Reaction::NONE;
@@ -215,22 +216,21 @@ void ApplyReaction(Session& session, Reaction reaction) {
                   {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
 
-bool DeleteInCurrentField(Session& session) {
-  auto& s = session.state;
-  LineEditor field = CurrentField(s.entry);
+bool DeleteInCurrentField(Crt& crt, EntryLine& entry) {
+  LineEditor field = CurrentField(entry);
   field.DeleteAt();
-  StoreField(s.entry, field);
-  if (s.entry.currentField == EntryField::CALL) {
-    RewriteCallField(session);
+  StoreField(entry, field);
+  if (entry.currentField == EntryField::CALL) {
+    RewriteCallField(crt, entry);
     return true;
   }
-  RewriteExchangeField(session);
-  session.crt.GotoXY(s.entry.cursorPos, 1);
+  RewriteExchangeField(crt, entry);
+  crt.GotoXY(entry.cursorPos, 1);
   return false;
 }
 
 void DeleteAtCursor(Session& session) {
-  if (DeleteInCurrentField(session))
+  if (DeleteInCurrentField(session.crt, session.state.entry))
     ShowCheckPane(session.crt, session.state.display,
                   {session.state.entry, session.dupes, session.qsos, session.state.contest});
 }
@@ -244,27 +244,25 @@ void MoveToExchangeField(Session& session) {
     s.entry.exchangeText = s.entry.exchangeDefault;
   s.entry.exchangeUntouched = false;
   s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
-  SelectExchangeField(session);
+  SelectExchangeField(session.crt);
   session.crt.Write(s.entry.exchangeText);
   session.crt.GotoXY(s.entry.cursorPos, 1);
 }
 
-void ClearEntryFields(Session& session) {
-  auto& s = session.state;
-  Crt& crt = session.crt;
-  s.entry.callText = "";
-  s.entry.exchangeText = "";
-  crt.TextBackground(session.Scheme(SchemeEntry::kCheckBackground));
-  crt.Window(54, s.display.helpShown ? 19 : s.display.checkPaneTop, 80, 20);
+void ClearEntryFields(Crt& crt, const Display& display, EntryLine& entry) {
+  entry.callText = "";
+  entry.exchangeText = "";
+  crt.TextBackground(SchemeColour(display.scheme, SchemeEntry::kCheckBackground));
+  crt.Window(54, display.helpShown ? 19 : display.checkPaneTop, 80, 20);
   crt.ClrScr();
-  crt.TextBackground(session.Scheme(SchemeEntry::kEntryBackground));
+  crt.TextBackground(SchemeColour(display.scheme, SchemeEntry::kEntryBackground));
   SelectEntryWindow(crt, kExchangeAndMessageWindow);
   crt.ClrScr();
-  s.entry.currentField = EntryField::CALL;
+  entry.currentField = EntryField::CALL;
   SelectEntryWindow(crt, kCallTextWindow);
   crt.ClrScr();
-  s.entry.cursorPos = 1;
-  s.entry.exchangeUntouched = true;
+  entry.cursorPos = 1;
+  entry.exchangeUntouched = true;
 }
 
 void MoveEntryCursor(EntryLine& entry, std::uint8_t scan) {
@@ -273,8 +271,8 @@ void MoveEntryCursor(EntryLine& entry, std::uint8_t scan) {
   StoreField(entry, field);
 }
 
-bool ValidateCall(Session& session) {
-  std::string_view call = session.state.entry.callText;
+bool ValidateCall(Crt& crt, const ColourScheme& scheme, const EntryLine& entry) {
+  std::string_view call = entry.callText;
   if (call.empty()) return false;
   bool digit = false, letter = false;
   for (char c : call) {
@@ -282,10 +280,10 @@ bool ValidateCall(Session& session) {
     if (c >= 'A' && c <= 'Z') letter = true;
   }
   if (digit && letter) return true;
-  session.crt.TextColor(kRed);
-  SelectEntryWindow(session.crt, kCallQueryWindow);
-  session.crt.Write("CALL?");
-  session.EntryColours();
+  crt.TextColor(kRed);
+  SelectEntryWindow(crt, kCallQueryWindow);
+  crt.Write("CALL?");
+  UseColours(crt, scheme, kEntryColours);
   return false;
 }
 

@@ -23,21 +23,21 @@ void ApplyReaction(Session& session, Reaction reaction);
 // Del: the character at the cursor; the check pane follows a changed call.
 void DeleteAtCursor(Session& session);
 // The same without the check pane; true when the call changed.
-bool DeleteInCurrentField(Session& session);
+bool DeleteInCurrentField(Crt& crt, EntryLine& entry);
 // A call of three or more characters is resolved and the cursor moves to the
 // exchange, filled from the remembered province when untouched.
 void MoveToExchangeField(Session& session);
 // Alt+W: both fields and their screen areas cleared, the cursor at the start
 // of the call.
-void ClearEntryFields(Session& session);
+void ClearEntryFields(Crt& crt, const Display& display, EntryLine& entry);
 // Home, Left, Right and End in the current field.
 void MoveEntryCursor(EntryLine& entry, std::uint8_t scan);
 
 // A call needs a letter and a digit (or '?'); when it has not, "CALL?" shows.
-bool ValidateCall(Session& session);
+bool ValidateCall(Crt& crt, const ColourScheme& scheme, const EntryLine& entry);
 
 // The call field (20..32) and the exchange field (38..42) of row 21.
-void SelectCallField(Session& session);
-void SelectExchangeField(Session& session);
+void SelectCallField(Crt& crt);
+void SelectExchangeField(Crt& crt);
 
 }  // namespace olm

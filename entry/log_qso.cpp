@@ -19,12 +19,11 @@ void AppendContact(Session& session, TextWriter& log, const QsoFields& q) {
   log.WriteLine(FormatQsoLine(session.state.contest, q));
 }
 
-NormalisedEntry NormaliseEntry(Session& session) {
-  auto& s = session.state;
-  s.entry.callText = PadRight(s.entry.callText, 12);
-  NormalisedEntry entry{PadRight(s.counters.sentExchange, 4)};
-  s.entry.exchangeText = PadRight(ZeroFilledSerial(s.entry.exchangeText), 4);
-  return entry;
+NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters) {
+  entry.callText = PadRight(entry.callText, 12);
+  NormalisedEntry normalised{PadRight(counters.sentExchange, 4)};
+  entry.exchangeText = PadRight(ZeroFilledSerial(entry.exchangeText), 4);
+  return normalised;
 }
 
 void LogQso(Session& session, const NormalisedEntry& entry) {

@@ -12,11 +12,11 @@
 namespace olm {
 
 // The entry as it is logged: the call padded to 12, a received serial
-// zero-filled and the exchange padded to 4, in the program state.
+// zero-filled and the exchange padded to 4, in the entry line.
 struct NormalisedEntry {
   std::string paddedSent;
 };
-NormalisedEntry NormaliseEntry(Session& session);
+NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters);
 // Scores the normalised entry and logs it; the entry line shows what the
 // scoring found.
 void LogQso(Session& session, const NormalisedEntry& entry);

@@ -2,18 +2,17 @@
 
 namespace olm {
 
-void ResetScoreCounters(Session& session) {
-  session.score = ScoreCounters{};
+void ResetScoreCounters(WorkedTable worked, Memory& memory, Counters& counters, Display& display) {
+  worked.score = ScoreCounters{};
   // Only the stations database stays; logged calls come back with the replay.
-  std::size_t dropped = session.dupes.EraseIf([](const DupeEntry& e) { return !e.FromDatabase(); });
-  for (std::size_t i = 0; i < dropped; ++i) session.platform.memory.Release(kDupeEntryBlock);
-  for (DupeEntry& entry : session.dupes.Entries()) entry.ClearWorked();
-  auto& s = session.state;
-  s.display.lastShownHour = 25;
-  s.counters.bandMinutes.fill(0);
-  s.counters.totalMinutes = 0;
-  s.counters.lastContactMinute = 0;
-  s.counters.lastContactBand.reset();
+  std::size_t dropped = worked.calls.EraseIf([](const DupeEntry& e) { return !e.FromDatabase(); });
+  for (std::size_t i = 0; i < dropped; ++i) memory.Release(kDupeEntryBlock);
+  for (DupeEntry& entry : worked.calls.Entries()) entry.ClearWorked();
+  display.lastShownHour = 25;
+  counters.bandMinutes.fill(0);
+  counters.totalMinutes = 0;
+  counters.lastContactMinute = 0;
+  counters.lastContactBand.reset();
 }
 
 }  // namespace olm

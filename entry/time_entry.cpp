@@ -39,30 +39,29 @@ bool IsDigit(std::uint8_t k) {
   return k >= '0' && k <= '9';
 }
 
-void RejectKey(Session& session) {
-  Beep(session.platform, 770, 50);
+void RejectKey(Platform& platform) {
+  Beep(platform, 770, 50);
 }
 
-void WriteHour(Session& session) {
-  SelectEntryWindow(session.crt, kHourWindow);
-  session.crt.Write(PadRight(session.state.entry.hourText, 2));
+void WriteHour(Crt& crt, const EntryLine& entry) {
+  SelectEntryWindow(crt, kHourWindow);
+  crt.Write(PadRight(entry.hourText, 2));
 }
 
-void WriteMinute(Session& session) {
-  SelectEntryWindow(session.crt, kMinuteWindow);
-  session.crt.Write(PadRight(session.state.entry.minuteText, 2));
+void WriteMinute(Crt& crt, const EntryLine& entry) {
+  SelectEntryWindow(crt, kMinuteWindow);
+  crt.Write(PadRight(entry.minuteText, 2));
 }
 
 // A typed minute earlier than the previous contact's within the same hour
 // means the hour has passed.
-void CheckHour(Session& session) {
-  auto& s = session.state;
-  if (!ParseNumber(s.entry.previousMinute)) return;  // no contact before: nothing has passed
-  if (s.entry.minuteText < s.entry.previousMinute.View() &&
-      s.entry.hourText == s.entry.previousHour.View()) {
-    s.entry.hourText = ZeroPadded((ReadNumber(s.entry.hourText) + 1) % 24, 2);
-    WriteHour(session);
-    PlayAlert(session.platform, false);
+void CheckHour(Platform& platform, EntryLine& entry) {
+  if (!ParseNumber(entry.previousMinute)) return;  // no contact before: nothing has passed
+  if (entry.minuteText < entry.previousMinute.View() &&
+      entry.hourText == entry.previousHour.View()) {
+    entry.hourText = ZeroPadded((ReadNumber(entry.hourText) + 1) % 24, 2);
+    WriteHour(platform.crt, entry);
+    PlayAlert(platform, false);
   }
 }
 
@@ -149,7 +148,7 @@ Reaction HourDone(TimeEntry& t, key::PcKey) {
   auto& hour = t.session.state.entry.hourText;
   if (hour.Empty()) return Reaction::NONE;
   if (hour.Length() == 1) hour = "0" + hour.Str();
-  WriteHour(t.session);
+  WriteHour(t.session.crt, t.session.state.entry);
   t.field = Field::kMinute;
   return Reaction::NONE;
 }
@@ -160,8 +159,8 @@ Reaction MinuteDone(TimeEntry& t, key::PcKey) {
   auto& minute = s.entry.minuteText;
   if (minute.Empty()) minute = s.entry.previousMinute;
   if (minute.Length() == 1) minute = "0" + minute.Str();
-  WriteMinute(t.session);
-  CheckHour(t.session);
+  WriteMinute(t.session.crt, s.entry);
+  CheckHour(t.session.platform, s.entry);
   return Reaction::LEAVE;
 }
 
@@ -205,7 +204,7 @@ Reaction HourDigit(TimeEntry& t, char k) {
     char first = hour[0];
     if (k > '3' && first != '0' && first != '1') return Reaction::NONE;
     hour.Insert(2, k);
-    WriteHour(t.session);
+    WriteHour(t.session.crt, t.session.state.entry);
     t.field = Field::kMinute;
   }
   return Reaction::NONE;
@@ -217,8 +216,8 @@ Reaction MinuteDigit(TimeEntry& t, char k) {
   if (t.cursor > 2 || minute.Length() >= 2) return Reaction::NONE;
   minute.Insert(t.cursor, k);
   if (t.cursor++ != 2) return Reaction::NONE;
-  WriteMinute(t.session);
-  CheckHour(t.session);
+  WriteMinute(t.session.crt, t.session.state.entry);
+  CheckHour(t.session.platform, t.session.state.entry);
   return Reaction::LEAVE;
 }
 
@@ -227,7 +226,7 @@ Reaction TypeKey(TimeEntry& t, std::uint8_t code, const TimeBinding (&keys)[N],
                  Reaction (*digit)(TimeEntry&, char)) {
   if (const TimeBinding* b = Find(keys, t, Plain(code))) return b->run(t, Plain(code));
   if (IsDigit(code)) return digit(t, static_cast<char>(code));
-  if (code >= ':') RejectKey(t.session);
+  if (code >= ':') RejectKey(t.session.platform);
   return Reaction::NONE;
 }
 
@@ -239,9 +238,9 @@ Reaction EditField(TimeEntry& t) {
   t.cursor = t.Text().Length() + 1;
   while (t.field == field) {
     if (field == Field::kHour) {
-      WriteHour(session);
+      WriteHour(session.crt, session.state.entry);
     } else {
-      WriteMinute(session);
+      WriteMinute(session.crt, session.state.entry);
     }
     session.crt.GotoXY(static_cast<int>(t.cursor), 1);
     key::PcKey k = ReadPcKey(session.platform.keyboard);
@@ -259,7 +258,7 @@ Reaction EditField(TimeEntry& t) {
 Reaction EditTime(Session& session, const TimeFieldCommands& commands) {
   auto& s = session.state;
   s.entry.hourText = s.entry.previousHour;
-  WriteHour(session);
+  WriteHour(session.crt, s.entry);
   TimeEntry t{session, commands};
   // Before the first contact there is no hour to offer ("??"): it is typed first.
   if (!ParseNumber(s.entry.hourText)) {

@@ -46,7 +46,7 @@ bool Load(Session& session) {
   LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResolveOwnCall(session.dxcc, session.state.contest);
-  ReadLogHeader(session);
+  ReadLogHeader(session.platform, session.state.contest);
   session.state.contest.ownCall = "DL1ABC";
   session.state.contest.paddedOwnCall = PadRight("DL1ABC", 12);
   ResolveOwnCall(session.dxcc, session.state.contest);

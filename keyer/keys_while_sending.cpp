@@ -23,7 +23,7 @@ namespace {
 void ShowEntryChanges(Session& session, Reaction keyed) {
   if (!Has(keyed, Reaction::CALL_CHANGED)) return;
   ApplyReaction(session, keyed);
-  PlaceEntryCursor(session);
+  PlaceEntryCursor(session.crt, session.state.entry);
 }
 
 // The keyer's own extended keys while a message is on the air.
@@ -51,7 +51,7 @@ Reaction QueueFunctionKey(Session&, key::PcKey k) {
 constexpr SendingBinding kSendingKeys[] = {
     {Extended(key::kAltW),
      [](Session& session, key::PcKey) {
-       ClearEntryFields(session);
+       ClearEntryFields(session.crt, session.state.display, session.state.entry);
        return Reaction::CALL_CHANGED;
      }},
     // The exchange heard meanwhile goes where it belongs; the message waits.
@@ -70,7 +70,8 @@ constexpr SendingBinding kSendingKeys[] = {
     {Extended(key::kEnd), Cursor},
     {Extended(key::kDel),
      [](Session& session, key::PcKey) {
-       return DeleteInCurrentField(session) ? Reaction::CALL_CHANGED : Reaction::NONE;
+       return DeleteInCurrentField(session.crt, session.state.entry) ? Reaction::CALL_CHANGED
+                                                                     : Reaction::NONE;
      }},
     {Extended(FunctionKeyScan(1)), QueueFunctionKey},
     {Extended(FunctionKeyScan(2)), QueueFunctionKey},
@@ -93,7 +94,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   auto& s = session.state;
   std::optional<ClosingMessage> closing;
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
-    if (!ValidateCall(session)) return false;
+    if (!ValidateCall(session.crt, session.state.display.scheme, session.state.entry)) return false;
     FillCallOnly(session, key == PendingCommand::PLUS);
     if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
       return false;
@@ -108,7 +109,9 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
     }
   } else if (key == PendingCommand::ENTER) {
     EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
-    if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
+    if (!fill.CallAndExchange() ||
+        !ValidateCall(session.crt, session.state.display.scheme, session.state.entry))
+      return false;
     closing = EnterClosing(session, cycle);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
@@ -159,7 +162,7 @@ Reaction HandleWaitingKeys(Session& session, EntryCycle& cycle) {
       DropQueuedCommand(s.keyer);
     reaction |= Reaction{.changes = answer.changes};
   }
-  PlaceEntryCursor(session);
+  PlaceEntryCursor(session.crt, session.state.entry);
   return reaction;
 }
 

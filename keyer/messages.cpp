@@ -59,11 +59,11 @@ void NoteMessageKind(Session& session, EntryCycle& cycle, std::string_view text)
     s.keyer.exchangeState = ExchangeState::CQ_SENT;
     cycle.caller.callerCall = "";
     SetRunMode(session, RunMode::CQ);
-    PlaceEntryCursor(session);
+    PlaceEntryCursor(session.crt, session.state.entry);
     if (s.entry.callText.Empty()) cycle.sentCount = 0;
   } else if (text.find("DE") != std::string_view::npos) {
     SetRunMode(session, RunMode::SEARCH);
-    PlaceEntryCursor(session);
+    PlaceEntryCursor(session.crt, session.state.entry);
     cycle.sentCount = 1;
   }
 }
@@ -219,7 +219,7 @@ Reaction EnterSearching(Typed typed, const EnterKeying& k) {
       }
       break;
     case Typed::CALL_AND_EXCHANGE:
-      if (!ValidateCall(session)) break;
+      if (!ValidateCall(session.crt, session.state.display.scheme, session.state.entry)) break;
       if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(session);
       return CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
   }
@@ -265,7 +265,7 @@ Reaction EnterRunning(Typed typed, const EnterKeying& k) {
       }
       break;
     case Typed::CALL_AND_EXCHANGE:
-      if (!ValidateCall(session)) break;
+      if (!ValidateCall(session.crt, session.state.display.scheme, session.state.entry)) break;
       return CloseOrKey(k, MessageSlot::INS, std::nullopt);
   }
   return Reaction::NONE;

@@ -60,7 +60,8 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
                                     ? ExchangeState::REPORT_SENT
                                     : ExchangeState::EXCHANGE_SENT;
     } else if (p == PendingCommand::PLUS) {
-      const bool plausible = ValidateCall(session);
+      const bool plausible =
+          ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
       if (plausible) FillCallOnly(session, true);
       if (plausible &&
           EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {

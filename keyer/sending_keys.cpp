@@ -106,7 +106,8 @@ void SendAndGoToExchange(Session& session, EntryCycle& cycle, bool queued) {
 
 Reaction SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
   auto& s = session.state;
-  const bool plausible = ValidateCall(session);
+  const bool plausible =
+      ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
   if (plausible) FillCallOnly(session, false);
   if (plausible &&
       EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {

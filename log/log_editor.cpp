@@ -22,17 +22,19 @@ namespace {
 
 constexpr std::size_t kEditorWidth = 50;
 
+// What the editor works on: the screen, and the contacts with the memory
+// they hold.
 struct Editor {
-  explicit Editor(Session& s) : session(s) {}
-
-  Session& session;
+  Crt& crt;
+  QsoStore& qsos;
+  Memory& memory;
   int top = 0;  // the contact on the first of the seven rows; below 1: blank rows
   int row = 6;  // 0..6
   int c = 1;    // cursor column, 1..39
-  std::string line;
+  std::string line{};
   bool logChanged = false, lastDeleted = false;
 
-  int Count() const { return session.qsos.QsoCount(); }
+  int Count() const { return qsos.QsoCount(); }
   int Selected() const { return top + row; }
   char At(int column) const {
     return column >= 1 && column <= static_cast<int>(line.size()) ? line[column - 1] : ' ';
@@ -53,14 +55,13 @@ struct Editor {
 };
 
 void DrawList(Editor& e) {
-  Crt& crt = e.session.crt;
+  Crt& crt = e.crt;
   OpenPane(crt, 3, 14, 52, 20, kLightGrey, kBlack);
   crt.Window(4, 14, 53, 20);
   for (int r = 0; r < 7; ++r) {
     int n = e.top + r;
     crt.GotoXY(1, r + 1);
-    crt.Write(n >= 1 && n <= e.Count() ? DisplayRow(e.session.qsos.Contact(n))
-                                       : std::string(47, ' '));
+    crt.Write(n >= 1 && n <= e.Count() ? DisplayRow(e.qsos.Contact(n)) : std::string(47, ' '));
   }
 }
 
@@ -80,8 +81,8 @@ Reaction Leave(Editor&, key::PcKey) {
 
 Reaction ClearLine(Editor& e, key::PcKey) {
   e.line = std::string(37, ' ');
-  e.session.crt.Window(4, e.row + 14, 53, e.row + 14);
-  e.session.crt.ClrScr();
+  e.crt.Window(4, e.row + 14, 53, e.row + 14);
+  e.crt.ClrScr();
   return Reaction::EDITED;
 }
 
@@ -288,7 +289,7 @@ std::string NextToken(std::string& line) {
 // Puts the edited line back into its contact, or deletes a contact whose
 // call was emptied (the row stays where Up left it).
 void Commit(Editor& e, int contact, bool movedUp) {
-  auto& entries = e.session.qsos.entries;
+  auto& entries = e.qsos.entries;
   std::string rest = PadRight(e.line, kEditorWidth);
   std::string band = PadRight(NextToken(rest), 3);
   std::string mode = PadRight(NextToken(rest), 2);
@@ -306,7 +307,7 @@ void Commit(Editor& e, int contact, bool movedUp) {
   if (call[0] < '0') {
     if (contact == e.Count()) e.lastDeleted = true;
     entries.erase(entries.begin() + (contact - 1));
-    e.session.platform.memory.Release(kCompactQsoBlock);
+    e.memory.Release(kCompactQsoBlock);
     --e.top;
     if (movedUp) ++e.row;
     return;
@@ -319,16 +320,16 @@ void Commit(Editor& e, int contact, bool movedUp) {
 }
 
 // The hour value, hour and minute texts and sent exchange of the last contact.
-void TakeLastContactTimes(Session& session, bool presetWritelog) {
-  auto& s = session.state;
-  if (session.qsos.QsoCount() == 0) return;
-  StoredContact last = ReadStoredContact(session.qsos.Contact(session.qsos.QsoCount()));
-  s.display.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.hour));
+void TakeLastContactTimes(const QsoStore& qsos, Display& display, EntryLine& entry,
+                          bool presetWritelog) {
+  if (qsos.QsoCount() == 0) return;
+  StoredContact last = ReadStoredContact(qsos.Contact(qsos.QsoCount()));
+  display.lastShownHour = static_cast<std::uint16_t>(ReadNumber(last.hour));
   if (presetWritelog) {
-    s.entry.previousHour = last.hour;
-    s.entry.previousMinute = last.minute;
+    entry.previousHour = last.hour;
+    entry.previousMinute = last.minute;
   }
-  s.entry.lastSentNumber = last.sent;
+  entry.lastSentNumber = last.sent;
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
@@ -349,7 +350,7 @@ void EditLog(Session& session) {
   auto& s = session.state;
   Crt& crt = session.crt;
   Keyboard& keys = session.platform.keyboard;
-  Editor e(session);
+  Editor e{crt, session.qsos, session.platform.memory};
   e.top = e.Count() - 6;
   e.row = 6;
   e.c = s.entry.currentField == EntryField::CALL ? s.entry.cursorPos + 16 : s.entry.cursorPos + 34;
@@ -385,7 +386,8 @@ void EditLog(Session& session) {
   crt.ClrScr();
   if (e.logChanged) {
     RewriteLog(session);
-    TakeLastContactTimes(session, s.contest.loggingMode != LoggingMode::OPERATING);
+    TakeLastContactTimes(session.qsos, s.display, s.entry,
+                         s.contest.loggingMode != LoggingMode::OPERATING);
     if (s.contest.loggingMode == LoggingMode::OPERATING) {
       // The next clock tick shows hour and minute again.
       s.display.lastShownHour = 24;
@@ -413,7 +415,7 @@ bool DeleteLastContact(Session& session) {
   session.platform.memory.Release(kCompactQsoBlock);
   session.crt.TextBackground(session.Scheme(SchemeEntry::kPaneBackground));
   RewriteLog(session);
-  TakeLastContactTimes(session, false);
+  TakeLastContactTimes(session.qsos, s.display, s.entry, false);
   s.display.lastShownMinute = 60;
   ShowCorrection(session, Step::kDown);
   return true;
@@ -427,7 +429,7 @@ bool UndeleteLastContact(Session& session) {
     session.qsos.entries.push_back(s.counters.undoLine);
     OpenPane(session.crt, 3, 14, 52, 20, session.state.display.scheme, kPaneColours);
     RewriteLog(session);
-    TakeLastContactTimes(session, false);
+    TakeLastContactTimes(session.qsos, s.display, s.entry, false);
     s.display.lastShownMinute = 60;
     ShowCorrection(session, Step::kUp);
   }

@@ -84,15 +84,14 @@ bool TakeHeaderLine(ContestSettings& contest, std::string_view line, int& addres
   return true;
 }
 
-void ShowLogNotFound(Session& session) {
-  Crt& crt = session.crt;
+void ShowLogNotFound(Crt& crt, Keyboard& keys, const ContestSettings& contest) {
   OpenPane(crt, 14, 10, 50, 12, kBlue, kLightRed);
-  crt.WriteLine(session.state.contest.ownCall.Str() + " log is not found. OK?");
+  crt.WriteLine(contest.ownCall.Str() + " log is not found. OK?");
   crt.TextColor(kLightGrey);
   crt.WriteLine("Any key to continue,");
   crt.Write("Alt+X to EXIT!");
   // As it says: any key but Alt+X goes on.
-  KeyUnlessExit(crt, session.platform.keyboard);
+  KeyUnlessExit(crt, keys);
   crt.Window(14, 10, 50, 12);
   crt.ClrScr();
 }
@@ -135,8 +134,7 @@ void GoOnFromLastContact(ProgramState& s, const ReadQso& q) {
 // second rather than at every line.
 class KeyDrain {
  public:
-  explicit KeyDrain(Session& session)
-      : keys_(session.platform.keyboard), clock_(session.platform.clock) {}
+  KeyDrain(Keyboard& keys, Clock& clock) : keys_(keys), clock_(clock) {}
 
   void Now() {
     DropTypedKeys(keys_);
@@ -186,7 +184,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
   s.entry.lastSentNumber = s.counters.sentExchange;
   s.counters.sentExchange = "";
   LoadResult result;
-  KeyDrain keys(session);
+  KeyDrain keys(session.platform.keyboard, session.platform.clock);
   int shown = 0;
   std::string line;
   bool inTheScoreTable = false;
@@ -299,9 +297,8 @@ void ShowUnreadLines(Crt& crt, const ContestSettings& contest, std::size_t count
 
 }  // namespace
 
-void ReadLogHeader(Session& session) {
-  Files& files = session.platform.files;
-  auto& contest = session.state.contest;
+void ReadLogHeader(Platform& platform, ContestSettings& contest) {
+  Files& files = platform.files;
   const std::string contestLog = ContestLogName(contest);
   // Taken for a missing log, it would be replaced by a new one.
   if (std::string what = files.NotAFile(contestLog); !what.empty())
@@ -323,7 +320,7 @@ void ReadLogHeader(Session& session) {
   auto reader = std::move(practiceLast || !contestReader ? practiceReader : contestReader);
   if (!reader) {
     contest.logBaseName = "";  // the new log is named after the call
-    ShowLogNotFound(session);
+    ShowLogNotFound(platform.crt, platform.keyboard, contest);
     return;
   }
   // The log goes on under its own name, whatever call its header names.

@@ -14,7 +14,7 @@ namespace olm {
 // is missing): takes back the header values, adding to restoredItemCount.
 // Sets logFound when the contest log is there. Without either log it says so
 // and waits for a key (Alt+X ends the program).
-void ReadLogHeader(Session& session);
+void ReadLogHeader(Platform& platform, ContestSettings& contest);
 
 // The end of set-up: the working log written anew with its header and, when
 // an earlier log was found, every contact of it replayed; the earlier log

@@ -65,7 +65,8 @@ void RewriteLog(Session& session) {
   crt.Write("Rewriting Log:      QSOs");
   crt.Window(31, 17, 35, 18);
   WorkingLogRewrite rewrite(session.platform.files, session.state.contest);
-  ResetScoreCounters(session);
+  ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
+                     session.state.counters, session.state.display);
   WriteLogHeader(session.state.contest, rewrite.Log());
   auto& entries = session.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {

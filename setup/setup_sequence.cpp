@@ -53,7 +53,7 @@ void RunCallsignStep(Session& session) {
   ResolveOwnCall(session.dxcc, session.state.contest);
   if (changed) s.counters.sentExchange = s.contest.ownIsItalian ? "??" : "001";
   const FixedText<12> typed = s.contest.ownCall;
-  ReadLogHeader(session);
+  ReadLogHeader(session.platform, session.state.contest);
   if (s.contest.ownCall != typed.View()) ShowCallsign(session);  // the call the log's header names
   // After the header, which may give the call back without its blanks.
   s.contest.paddedOwnCall = PadRight(s.contest.ownCall, 12);

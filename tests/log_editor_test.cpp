@@ -148,7 +148,7 @@ TEST(DeleteAndUndelete, ContactsBeyondFiveThousandAreKeptThroughCorrectionsAndAR
     lines.push_back(test::QsoLine("14000", "CW", "2004-05-01", "1200", ZeroPadded(n, 3),
                                   "F" + std::to_string(n % 10) + "A" + ZeroPadded(n, 4), "001"));
   c.WriteFile("DL1ABC.log", test::LogFile(lines));
-  ReadLogHeader(c.session());
+  ReadLogHeader(c.session().platform, c.session().state.contest);
   LoadWorkingLog(c.session());
   ASSERT_EQ(c.session().qsos.QsoCount(), 5000);
 

@@ -56,7 +56,7 @@ TEST(LoadLog, TheHeaderGivesBackTheSetUpValues) {
   s.WriteFile("DL1ABC.log", log);
   Session& session = s.session();
   test::PrepareOwnStation(s, session, "DL1ABC");
-  ReadLogHeader(session);
+  ReadLogHeader(session.platform, session.state.contest);
   EXPECT_TRUE(session.state.contest.logFound);
   EXPECT_EQ(session.state.contest.ownCall, "DL1ABC");
   EXPECT_EQ(session.state.contest.operatorName, "Hans Muster");
@@ -296,7 +296,7 @@ TEST(LoadLog, TheLoadMessageIsShownWhole) {
     Session& session = s.session();
     test::PrepareOwnStation(s, session, c.call);
     s.WriteFile(WorkingLogName(session.state.contest), log);
-    ReadLogHeader(session);
+    ReadLogHeader(session.platform, session.state.contest);
     LoadWorkingLog(session);
     EXPECT_EQ(s.Text(4, 19, static_cast<int>(c.message.size()) + 1), c.message + " ") << s.Dump();
   }
@@ -307,7 +307,7 @@ TEST(LoadLog, WithoutALogTheOperatorIsToldAndANewOneBegins) {
   s.Keys("x{Enter}");
   Session& session = s.session();
   test::PrepareOwnStation(s, session, "DL1ABC");
-  ReadLogHeader(session);
+  ReadLogHeader(session.platform, session.state.contest);
   EXPECT_FALSE(session.state.contest.logFound);
   LoadWorkingLog(session);
   EXPECT_EQ(s.Text(4, 19, 29), "QSO: 0 QSOs in DL1ABC log    ");
@@ -319,7 +319,7 @@ TEST(LoadLog, WithoutALogTheOperatorIsToldAndANewOneBegins) {
   Session& other = quit.session();
   test::PrepareOwnStation(quit, other, "DL1ABC");
   try {
-    ReadLogHeader(other);
+    ReadLogHeader(other.platform, other.state.contest);
     FAIL() << "Alt+X did not end the program";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitCode, 0);

@@ -48,7 +48,7 @@ struct Operation {
 const Operation kOperations[] = {
     {"load", [](Scenario& s, Session& session) { test::PrepareOwnStation(s, session, "DL1ABC"); },
      [](Scenario&, Session& session) {
-       ReadLogHeader(session);
+       ReadLogHeader(session.platform, session.state.contest);
        LoadWorkingLog(session);
      },
      3},
@@ -131,7 +131,7 @@ TEST(LogSafety, TheBackupNameFailingLeavesTheEarlierLogWhole) {
   s.files.FailOpeningFor("DL1ABC.bak");
   Session& session = s.session();
   test::PrepareOwnStation(s, session, "DL1ABC");
-  ReadLogHeader(session);
+  ReadLogHeader(session.platform, session.state.contest);
   EXPECT_THROW(LoadWorkingLog(session), FatalIoError);
   EXPECT_EQ(s.ReadFile("DL1ABC.log"), earlier);
 }

@@ -109,7 +109,8 @@ TEST(ResetScoreCounters, KeepsOnlyStationsDatabaseEntriesWithTheirFlagsBlank) {
   session.score.totals[4] = 30;
   session.score.dxccWorked[7][4] = true;
   session.state.counters.bandMinutes[4] = 12;
-  ResetScoreCounters(session);
+  ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
+                     session.state.counters, session.state.display);
   ASSERT_EQ(session.dupes.StationCount(), 2u);
   EXPECT_EQ(session.dupes.Nth(0).View(), "DL1ABC        *               ");
   EXPECT_EQ(session.dupes.Nth(1).View(), "IK2ZZZ    MI  *               ");

@@ -105,7 +105,8 @@ TEST(StationsDatabase, EntriesKeepTheirCallAndProvinceThroughTheCounterReset) {
   Database s;
   s.Load("IK2ABC MI\nDL1ABC\n");
   s.session().dupes.Find("DL1ABC")->MarkWorked(22);
-  ResetScoreCounters(s.session());
+  ResetScoreCounters({s.session().dupes, s.session().score}, s.session().platform.memory,
+                     s.session().state.counters, s.session().state.display);
   EXPECT_EQ(s.Entries(), (std::vector<std::string>{Entry("DL1ABC"), Entry("IK2ABC", "MI")}));
 }
 

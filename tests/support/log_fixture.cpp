@@ -44,7 +44,7 @@ void PrepareOwnStation(Scenario& s, Session& session, const std::string& call) {
 
 void LoadLogOf(Scenario& s, Session& session, const std::string& call) {
   PrepareOwnStation(s, session, call);
-  ReadLogHeader(session);
+  ReadLogHeader(session.platform, session.state.contest);
   LoadWorkingLog(session);
 }
 
