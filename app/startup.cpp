@@ -43,12 +43,14 @@ void StartUp(Session& session) {
   LoadStationsDatabase(session);
   CheckFreeMemory(session);
   BuildMorseTable(session.morse);
-  LoadMessages(session);
+  LoadMessages(session.platform, session.messages);
   LoadDxccList(session);
   BuildProvinceTable(session.provinces);
   ResetScoreCounters(session);
   RunSetup(session);
-  if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
+  if (session.state.contest.loggingMode != LoggingMode::WRITELOG)
+    CheckCwSpeed(session.platform, session.state.contest.cwPort, session.state.keyer,
+                 session.speeds);
   DrawMainScreen(session);
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
     OpenMistakesList(session);

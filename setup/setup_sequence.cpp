@@ -111,7 +111,7 @@ void RunSetup(Session& session) {
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
   LoadWorkingLog(session);
   RunSentExchangeScreen(session);
-  OpenKeyerPort(session);
+  OpenKeyerPort(session.platform, session.state.contest, session.state.keyer);
 }
 
 }  // namespace olm
