@@ -154,7 +154,9 @@ Reaction CursorKey(CommandKeys& m, key::PcKey k) {
 }
 
 Reaction SendAsLetterKey(CommandKeys& m, key::PcKey k) {
-  EditSendAsLetter(m.session, k.code == key::kAlt1 ? '1' : k.code == key::kAlt9 ? '9' : '0');
+  const char digit = k.code == key::kAlt1 ? '1' : k.code == key::kAlt9 ? '9' : '0';
+  EditSendAsLetter(m.session.crt, m.session.platform.keyboard, m.session.state.display,
+                   m.session.state.keyer, digit);
   return Reaction::NONE;
 }
 
@@ -179,8 +181,17 @@ Reaction Just(CommandKeys& m, key::PcKey) {
   return Reaction::NONE;
 }
 
+// A keyer setting's dialog, likewise.
+template <void (*kDialog)(Crt&, Keyboard&, const Display&, KeyerState&)>
+Reaction KeyerDialog(CommandKeys& m, key::PcKey) {
+  kDialog(m.session.crt, m.session.platform.keyboard, m.session.state.display,
+          m.session.state.keyer);
+  return Reaction::NONE;
+}
+
 void EditSentExchangeAndSerial(Session& session) {
-  EditSentExchange(session);
+  EditSentExchange(session.crt, session.platform.keyboard, session.state.display,
+                   session.state.counters);
   StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kNone);
 }
 void PracticeFaster(Session& session) {
@@ -286,7 +297,7 @@ constexpr CommandBinding kCommandKeys[] = {
      nullptr, OnAir::kAfter},
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},
     {Extended(key::kAltP), Just<ToggleProvinces>, nullptr, OnAir::kNow},
-    {Extended(key::kAltA), Just<EditAutoCqPause>, LiveCw, OnAir::kAfter},
+    {Extended(key::kAltA), KeyerDialog<EditAutoCqPause>, LiveCw, OnAir::kAfter},
     {Extended(key::kAltS), Just<EditSpeed>, LiveCw, OnAir::kAfter},
     {Extended(key::kAltD), Just<ShowEarlierContacts>, HaveContacts, OnAir::kNow},
     {Extended(key::kAltH), Just<ToggleHelpWindow>, nullptr, OnAir::kNow},
@@ -301,7 +312,7 @@ constexpr CommandBinding kCommandKeys[] = {
        return RunKeyboardSender(m.session, m.cycle, {ConfirmExit});
      },
      LiveCw, OnAir::kAfter},
-    {Extended(key::kAltL), Just<EditPttDelay>, LiveCw, OnAir::kAfter},
+    {Extended(key::kAltL), KeyerDialog<EditPttDelay>, LiveCw, OnAir::kAfter},
     {Extended(key::kAltQ), ExitKey, nullptr, OnAir::kStop},
     {Extended(key::kAltX), ExitKey, nullptr, OnAir::kStop},
     {Extended(key::kAltC), RunModeKey, BlueCw, OnAir::kNow},

@@ -91,7 +91,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
   if (s.contest.loggingMode != LoggingMode::WRITELOG) {
     s.keyer.stopRequested = false;
     if (s.contest.mode == Mode::CW) WorkOffPendingCommands(session, cycle);
-    ReportLostKeyerLines(session);
+    ReportLostKeyerLines(session.platform, session.state.keyer);
     if (cycle.result != MainLoopResult::STAY) return;
     // The practice station's turn; what was queued during its reply goes out
     // at once, and the station answers that in its next turn.

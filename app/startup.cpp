@@ -43,13 +43,15 @@ void StartUp(Session& session) {
   LoadStationsDatabase(session.platform, session.dupes);
   CheckFreeMemory(session);
   BuildMorseTable(session.morse);
-  LoadMessages(session);
+  LoadMessages(session.platform, session.messages);
   LoadDxccList(session.platform, session.dxcc);
   BuildProvinceTable(session.provinces);
   ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
                      session.state.counters, session.state.display);
   RunSetup(session);
-  if (session.state.contest.loggingMode != LoggingMode::WRITELOG) CheckCwSpeed(session);
+  if (session.state.contest.loggingMode != LoggingMode::WRITELOG)
+    CheckCwSpeed(session.platform, session.state.contest.cwPort, session.state.keyer,
+                 session.speeds);
   DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
                   session.score, session.provinces},
                  session.state.counters);

@@ -4,12 +4,12 @@
 
 namespace olm {
 
-KeyedSignal CallerSignal(const Session& session, const SimulatedCaller& caller,
+KeyedSignal CallerSignal(const MorseTable& morse, const SpeedTable& speeds,
+                         const BandConditions& band, const SimulatedCaller& caller,
                          std::string_view text, std::int32_t startUs) {
-  const BandConditions& band = session.state.practice.band;
-  const std::int32_t unitUs = 1000 * session.speeds.unitDelay[caller.callerSpeedStep];
+  const std::int32_t unitUs = 1000 * speeds.unitDelay[caller.callerSpeedStep];
   KeyedSignal signal;
-  signal.elementsUs = KeyedElements(session.morse, text, unitUs);
+  signal.elementsUs = KeyedElements(morse, text, unitUs);
   signal.startUs = startUs;
   signal.pitchHz = caller.bandPitchHz > 0 ? caller.bandPitchHz : caller.callerToneHz;
   signal.level = caller.levelPercent / 100.0;

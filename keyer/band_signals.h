@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/session.h"
+#include "base/band_conditions.h"
+#include "base/keyer_tables.h"
 #include "base/simulated_caller.h"
 #include "platform/band_signal.h"
 
 namespace olm {
 
-KeyedSignal CallerSignal(const Session& session, const SimulatedCaller& caller,
+KeyedSignal CallerSignal(const MorseTable& morse, const SpeedTable& speeds,
+                         const BandConditions& band, const SimulatedCaller& caller,
                          std::string_view text, std::int32_t startUs = 0);
 
 }  // namespace olm

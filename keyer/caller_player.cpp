@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "entry/entry_clock.h"
-
 namespace olm {
 
-CallerPlayer::CallerPlayer(Session& session, EntryCycle& cycle, KeysBetweenUnits keys)
-    : session_(session),
-      caller_(cycle.caller),
+CallerPlayer::CallerPlayer(KeyingParts parts, const SimulatedCaller& caller, KeysBetweenUnits keys,
+                           std::function<void()> clockTick)
+    : parts_(parts),
+      caller_(caller),
       keys_(std::move(keys)),
+      clockTick_(std::move(clockTick)),
       // No keyer port: the station is heard, never put on the air.
       sender_(
-          session.platform.clock, session.platform.delay, session.platform.speaker, nullptr,
-          [this, &session] {
-            if (keys_.handleKey && session.platform.keyboard.KeyPressed())
-              keyed_ |= keys_.handleKey();
+          parts.clock, parts.delay, parts.speaker, nullptr,
+          [this] {
+            if (keys_.handleKey && parts_.keyboard.KeyPressed()) keyed_ |= keys_.handleKey();
           },
-          cycle.caller.callerToneHz) {}
+          caller.callerToneHz) {}
 
 void CallerPlayer::Key(const KeyingRules& rules) {
-  auto& k = session_.state.keyer;
+  KeyerState& k = parts_.keyer;
   sender_.Key(rules, [&k] {
     KeyingInputs in;
     in.stop = k.stopRequested;
@@ -37,8 +36,8 @@ void CallerPlayer::Wait(int milliseconds) {
 void CallerPlayer::PlayCallerCharacter(KeyingPlan& plan, int code) {
   // The station's speed does not change while it replies.
   KeyEntryCharacter(
-      session_, plan, code, [this] { return session_.speeds.unitDelay[caller_.callerSpeedStep]; },
-      [] { return true; }, true, keys_, keyed_);
+      plan, parts_.morse, code, [this] { return parts_.speeds.unitDelay[caller_.callerSpeedStep]; },
+      [] { return true; }, clockTick_, true, keys_, keyed_);
 }
 
 namespace {
@@ -50,7 +49,7 @@ constexpr int kKeyLookMs = 10;
 }  // namespace
 
 void CallerPlayer::PlayOnTheBand(const std::vector<KeyedSignal>& signals) {
-  Speaker& speaker = session_.platform.speaker;
+  Speaker& speaker = parts_.speaker;
   std::int64_t lengthUs = 0;
   for (const KeyedSignal& signal : signals) {
     speaker.Transmit(signal);
@@ -65,7 +64,7 @@ void CallerPlayer::PlayOnTheBand(const std::vector<KeyedSignal>& signals) {
       plan.Then([this] {
         if (keyed_ != Reaction::NONE && keys_.showChanges) keys_.showChanges(keyed_);
         keyed_ = Reaction::NONE;
-        ClockTick(session_);
+        if (clockTick_) clockTick_();
       });
       if (plan.In().stop) {
         plan.Then([&speaker] { speaker.StopTransmissions(); });

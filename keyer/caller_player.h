@@ -3,11 +3,11 @@
 // that the mode around it hands in handled between the units.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
+#include "base/simulated_caller.h"
 #include "keyer/keyer.h"
 #include "keyer/morse_sender.h"
 #include "platform/band_signal.h"
@@ -16,8 +16,10 @@ namespace olm {
 
 class CallerPlayer {
  public:
-  // The time origin of the reply is now; the station is the cycle's caller.
-  CallerPlayer(Session& session, EntryCycle& cycle, KeysBetweenUnits keys);
+  // The time origin of the reply is now; the keyer port is left alone.
+  // `clockTick` is the mode's clock, refreshed as the keyer refreshes it.
+  CallerPlayer(KeyingParts parts, const SimulatedCaller& caller, KeysBetweenUnits keys,
+               std::function<void()> clockTick);
   CallerPlayer(const CallerPlayer&) = delete;
   CallerPlayer& operator=(const CallerPlayer&) = delete;
 
@@ -37,9 +39,10 @@ class CallerPlayer {
   void PlayOnTheBand(const std::vector<KeyedSignal>& signals);
 
  private:
-  Session& session_;
+  KeyingParts parts_;
   const SimulatedCaller& caller_;
   KeysBetweenUnits keys_;
+  std::function<void()> clockTick_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   MorseSender sender_;
 };

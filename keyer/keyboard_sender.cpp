@@ -109,7 +109,7 @@ constexpr SenderBinding kSenderKeys[] = {
     {Plain(' '),
      [](Sender& sender, key::PcKey) {
        const Session& session = sender.session;
-       Keyer(sender.session, {})
+       Keyer(KeyingPartsOf(sender.session), {})
            .Wait(6 * session.speeds.unitDelay[session.state.keyer.settings.speedStep]);
        return Reaction::NONE;
      }},
@@ -141,7 +141,7 @@ Reaction ActOnKey(Sender& sender, key::PcKey k) {
   if (const SenderBinding* b = Find(kSenderKeys, sender, k)) return b->run(sender, k);
   // Any other character goes straight onto the air.
   if (!k.extended && IsSentCharacter(k.code))
-    Keyer(sender.session, {}).SendCharacterUnpolled(k.code);
+    Keyer(KeyingPartsOf(sender.session), {}).SendCharacterUnpolled(k.code);
   return Reaction::NONE;
 }
 
@@ -152,7 +152,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
   auto& keyboard = session.platform.keyboard;
   auto& clock = session.platform.clock;
   Sender sender{session, cycle, commands};
-  Keyer(session, {}).Ptt(true);
+  Keyer(KeyingPartsOf(session), {}).Ptt(true);
   ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, true);
   Reaction reaction = Reaction::NONE;
   while (!Has(reaction, Reaction::LEAVE)) {
@@ -165,7 +165,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
     session.state.keyer.stopRequested = false;
     reaction = ActOnKey(sender, k);
   }
-  Keyer(session, {}).Ptt(false);
+  Keyer(KeyingPartsOf(session), {}).Ptt(false);
   ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, false);
   return Has(reaction, Reaction::LOG) ? Reaction::LOG : Reaction::NONE;
 }

@@ -2,19 +2,18 @@
 
 #include <utility>
 
-#include "entry/entry_clock.h"
 #include "keyer/morse_character.h"
 
 namespace olm {
 
 namespace {
 
-MorseSender SenderFor(Session& session, const KeysBetweenUnits& keys, int& speedChanges,
+MorseSender SenderFor(const KeyingParts& parts, const KeysBetweenUnits& keys, int& speedChanges,
                       Reaction& keyed) {
-  return MorseSender(session.platform.clock, session.platform.delay, session.platform.speaker,
-                     &session.platform.keyerPort, [&session, &keys, &speedChanges, &keyed] {
-                       if (!keys.handleKey || !session.platform.keyboard.KeyPressed()) return;
-                       session.platform.rig.OperatorActive();
+  return MorseSender(parts.clock, parts.delay, parts.speaker, &parts.port,
+                     [&parts, &keys, &speedChanges, &keyed] {
+                       if (!keys.handleKey || !parts.keyboard.KeyPressed()) return;
+                       parts.rig.OperatorActive();
                        Reaction reaction = keys.handleKey();
                        if (Has(reaction, Reaction::SPEED_CHANGED)) ++speedChanges;
                        keyed |= reaction;
@@ -23,13 +22,14 @@ MorseSender SenderFor(Session& session, const KeysBetweenUnits& keys, int& speed
 
 }  // namespace
 
-Keyer::Keyer(Session& session, KeysBetweenUnits keys)
-    : session_(session),
+Keyer::Keyer(KeyingParts parts, KeysBetweenUnits keys, std::function<void()> clockTick)
+    : parts_(parts),
       keys_(std::move(keys)),
-      sender_(SenderFor(session, keys_, speedChanges_, keyed_)) {}
+      clockTick_(std::move(clockTick)),
+      sender_(SenderFor(parts_, keys_, speedChanges_, keyed_)) {}
 
 void Keyer::Key(const KeyingRules& rules, const std::function<void(KeyingInputs&)>& more) {
-  auto& k = session_.state.keyer;
+  KeyerState& k = parts_.keyer;
   sender_.Key(rules, [this, &k, &more] {
     KeyingInputs in;
     in.speedStep = k.settings.speedStep;
@@ -51,13 +51,17 @@ void Keyer::Wait(int milliseconds) {
   Key([milliseconds](KeyingPlan& plan) { plan.Wait(milliseconds, false); });
 }
 
-void KeyEntryCharacter(Session& session, KeyingPlan& plan, int code,
+void KeyEntryCharacter(KeyingPlan& plan, const MorseTable& morse, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
-                       bool pollKeys, const KeysBetweenUnits& keys, Reaction& keyed) {
+                       const std::function<void()>& clockTick, bool pollKeys,
+                       const KeysBetweenUnits& keys, Reaction& keyed) {
   if (!MorseTable::Covers(code)) return;
-  CharacterControl control{std::move(unitMs), std::move(sound),
-                           [&session, &plan] { plan.Then([&session] { ClockTick(session); }); }};
-  KeyCharacter(plan, session.morse, code, control, pollKeys);
+  CharacterControl control{std::move(unitMs), std::move(sound), [&clockTick, &plan] {
+                             plan.Then([&clockTick] {
+                               if (clockTick) clockTick();
+                             });
+                           }};
+  KeyCharacter(plan, morse, code, control, pollKeys);
   plan.Then([&keys, &keyed] {
     if (keyed != Reaction::NONE && keys.showChanges) keys.showChanges(keyed);
     keyed = Reaction::NONE;
@@ -66,17 +70,16 @@ void KeyEntryCharacter(Session& session, KeyingPlan& plan, int code,
 
 void Keyer::SendCharacter(KeyingPlan& plan, int code, bool pollKeys) {
   KeyEntryCharacter(
-      session_, plan, code, [this, &plan] { return session_.speeds.unitDelay[plan.Current()]; },
-      [&plan] { return plan.In().sidetone; }, pollKeys, keys_, keyed_);
+      plan, parts_.morse, code, [this, &plan] { return parts_.speeds.unitDelay[plan.Current()]; },
+      [&plan] { return plan.In().sidetone; }, clockTick_, pollKeys, keys_, keyed_);
 }
 
 void Keyer::SendCharacterUnpolled(int code) {
   Key([this, code](KeyingPlan& plan) {
-    CharacterControl control{
-        [this, &plan] { return session_.speeds.unitDelay[plan.In().speedStep]; },
-        [&plan] { return plan.In().sidetone; },
-        {}};
-    KeyCharacterUnpolled(plan, session_.morse, code, control);
+    CharacterControl control{[this, &plan] { return parts_.speeds.unitDelay[plan.In().speedStep]; },
+                             [&plan] { return plan.In().sidetone; },
+                             {}};
+    KeyCharacterUnpolled(plan, parts_.morse, code, control);
   });
 }
 

@@ -1,14 +1,14 @@
 // The keying of one message, or of the keyboard sender while it runs: the
 // engine on the platform's clock, speaker and keyer port, with the line
-// patterns and unit lengths of the state, and the keys that the mode around it
-// hands in handled between units.
+// patterns and unit lengths of the keyer's tables, and the keys that the mode
+// around it hands in handled between units.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "base/reaction.h"
-#include "base/session.h"
+#include "keyer/keying_parts.h"
 #include "keyer/morse_sender.h"
 
 namespace olm {
@@ -24,8 +24,9 @@ struct KeysBetweenUnits {
 
 class Keyer {
  public:
-  // The time origin of the message is now.
-  Keyer(Session& session, KeysBetweenUnits keys);
+  // The time origin of the message is now; `clockTick` is the mode's clock,
+  // refreshed after each character's elements (none: no clock).
+  Keyer(KeyingParts parts, KeysBetweenUnits keys, std::function<void()> clockTick = {});
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
 
@@ -46,19 +47,21 @@ class Keyer {
   void SendCharacterUnpolled(int code);
 
  private:
-  Session& session_;
+  KeyingParts parts_;
   KeysBetweenUnits keys_;
+  std::function<void()> clockTick_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   int speedChanges_ = 0;             // speed keys handled meanwhile
   MorseSender sender_;
 };
 
 // On `plan`: one character of the entry's station at the unit `unitMs` gives
-// before every unit and sounded while `sound` says so; the clock ticks after
+// before every unit and sounded while `sound` says so; `clockTick` runs after
 // its elements. `keyed` gathers what the keys handled between units changed;
 // once the character is out `keys` shows it and it is emptied.
-void KeyEntryCharacter(Session& session, KeyingPlan& plan, int code,
+void KeyEntryCharacter(KeyingPlan& plan, const MorseTable& morse, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
-                       bool pollKeys, const KeysBetweenUnits& keys, Reaction& keyed);
+                       const std::function<void()>& clockTick, bool pollKeys,
+                       const KeysBetweenUnits& keys, Reaction& keyed);
 
 }  // namespace olm

@@ -70,28 +70,32 @@ constexpr LineRules kSentExchangeRules{.capacity = 4,
                                        .pad = ' ',
                                        .esc = EscKey::kEnds};
 
+// The entry line's colours for what follows a dialog.
+void EntryColours(Crt& crt, const Display& display) {
+  crt.TextBackground(SchemeColour(display.scheme, SchemeEntry::kEntryBackground));
+  crt.TextColor(SchemeColour(display.scheme, SchemeEntry::kEntryText));
+}
+
 // The dialogs' line: line 21 from `left` to column 79, in the status colours.
-void OpenDialogLine(Session& session, int left) {
-  OpenPane(session.crt, left, 21, 79, 21, session.Scheme(SchemeEntry::kStatusBackground),
-           session.Scheme(SchemeEntry::kStatusText));
+void OpenDialogLine(Crt& crt, const Display& display, int left) {
+  OpenPane(crt, left, 21, 79, 21, display.scheme, kStatusColours);
 }
 
 // The line cleared again, with the half-baud note back when it is on, and the
 // entry line's colours for what follows.
-void CloseDialogLine(Session& session, int left) {
-  OpenDialogLine(session, left);
-  if (session.state.keyer.halfBaud)
-    session.crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
-  session.EntryColours();
+void CloseDialogLine(Crt& crt, const Display& display, const KeyerState& keyer, int left) {
+  OpenDialogLine(crt, display, left);
+  if (keyer.halfBaud)
+    crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
+  EntryColours(crt, display);
 }
 
 // A value being edited, in bright white at a column of the dialog's window.
-void ShowValue(Session& session, int x, std::string_view text) {
-  Crt& crt = session.crt;
+void ShowValue(Crt& crt, const Display& display, int x, std::string_view text) {
   crt.TextColor(kWhite);
   crt.GotoXY(x, 1);
   crt.Write(text);
-  crt.TextColor(session.Scheme(SchemeEntry::kStatusText));
+  crt.TextColor(SchemeColour(display.scheme, SchemeEntry::kStatusText));
 }
 
 // Where a value field stands: its columns on one line, one past the text
@@ -103,15 +107,14 @@ struct FieldPlace {
 
 // Edits the field until one of its ending keys, which it returns; other keys
 // that are not editing keys do nothing.
-key::PcKey EditField(Session& session, LineEditor& field, const FieldPlace& at,
+key::PcKey EditField(Crt& crt, Keyboard& keyboard, LineEditor& field, const FieldPlace& at,
                      std::initializer_list<key::PcKey> endKeys) {
-  Crt& crt = session.crt;
   auto draw = [&] {
     OpenPane(crt, at.x1, at.y, at.x2, at.y, at.background, at.colour);
     crt.Write(field.text);
     crt.GotoXY(static_cast<int>(field.cursor), 1);
   };
-  return EditLine(session.platform.keyboard, field, draw, [endKeys](key::PcKey k) {
+  return EditLine(keyboard, field, draw, [endKeys](key::PcKey k) {
     return std::find(endKeys.begin(), endKeys.end(), k) != endKeys.end();
   });
 }
@@ -122,14 +125,14 @@ struct SendAs {
   std::string_view choices;
 };
 
-SendAs SendAsOf(ProgramState& s, char digit) {
+SendAs SendAsOf(KeyerSettings& settings, char digit) {
   switch (digit) {
     case '0':
-      return {&s.keyer.settings.zeroSentAs, "0OT"};
+      return {&settings.zeroSentAs, "0OT"};
     case '1':
-      return {&s.keyer.settings.oneSentAs, "1A"};
+      return {&settings.oneSentAs, "1A"};
     case '9':
-      return {&s.keyer.settings.nineSentAs, "9N"};
+      return {&settings.nineSentAs, "9N"};
     default:
       return {nullptr, {}};
   }
@@ -155,55 +158,55 @@ void SetRunMode(Session& session, RunMode runMode) {
   ShowRunMode(session.crt, session.state.display.scheme, session.state.keyer.runMode);
 }
 
-void EditSendAsLetter(Session& session, char digit) {
-  SendAs sendAs = SendAsOf(session.state, digit);
+void EditSendAsLetter(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer,
+                      char digit) {
+  SendAs sendAs = SendAsOf(keyer.settings, digit);
   if (sendAs.setting == nullptr) return;
-  OpenDialogLine(session, 55);
-  session.crt.Write(std::string(" Send \"") + digit + "\" as \" \" (+Esc)");
+  OpenDialogLine(crt, display, 55);
+  crt.Write(std::string(" Send \"") + digit + "\" as \" \" (+Esc)");
   for (;;) {
-    ShowValue(session, 15, std::string(1, *sendAs.setting));  // column 69
-    key::PcKey k = ReadPcKey(session.platform.keyboard);
+    ShowValue(crt, display, 15, std::string(1, *sendAs.setting));  // column 69
+    key::PcKey k = ReadPcKey(keyboard);
     if (k == kEnterKey || k == kEscKey) break;
     if (k.extended) continue;
     char c = static_cast<char>(key::UpperCase(k.code));
     if (sendAs.choices.find(c) != std::string_view::npos) *sendAs.setting = c;
   }
-  CloseDialogLine(session, 55);
+  CloseDialogLine(crt, display, keyer, 55);
 }
 
-void EditPttDelay(Session& session) {
-  auto& s = session.state;
-  OpenDialogLine(session, 56);
-  session.crt.Write("  PTT delay =     Ms");
-  LineEditor field{kPttDelayRules, PadRight(std::to_string(s.keyer.settings.pttDelayMs), 3)};
-  if (EditField(session, field,
-                {70, 73, 21, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
+void EditPttDelay(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer) {
+  OpenDialogLine(crt, display, 56);
+  crt.Write("  PTT delay =     Ms");
+  LineEditor field{kPttDelayRules, PadRight(std::to_string(keyer.settings.pttDelayMs), 3)};
+  if (EditField(crt, keyboard, field,
+                {70, 73, 21, SchemeColour(display.scheme, SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, kAltXKey, kEscKey}) != kEscKey) {
-    s.keyer.settings.pttDelayMs = ReadPttDelay(field.text);
-    s.keyer.pttDelayUnits =
-        PttDelayUnits(s.keyer.settings.pttDelayMs, s.keyer.settings.timingCalibration);
+    keyer.settings.pttDelayMs = ReadPttDelay(field.text);
+    keyer.pttDelayUnits =
+        PttDelayUnits(keyer.settings.pttDelayMs, keyer.settings.timingCalibration);
   }
-  CloseDialogLine(session, 56);
+  CloseDialogLine(crt, display, keyer, 56);
 }
 
-void EditAutoCqPause(Session& session) {
-  auto& s = session.state;
-  OpenDialogLine(session, 56);
-  session.crt.Write("AUTO-CQ pause =   Sec");
-  LineEditor field{kAutoCqPauseRules, std::to_string(s.keyer.settings.autoCqPauseSec)};
-  EditField(session, field, {72, 73, 21, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
+void EditAutoCqPause(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer) {
+  OpenDialogLine(crt, display, 56);
+  crt.Write("AUTO-CQ pause =   Sec");
+  LineEditor field{kAutoCqPauseRules, std::to_string(keyer.settings.autoCqPauseSec)};
+  EditField(crt, keyboard, field,
+            {72, 73, 21, SchemeColour(display.scheme, SchemeEntry::kStatusBackground), kWhite},
             {kEnterKey, kEscKey, kAltXKey});
-  s.keyer.settings.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
-  s.keyer.autoCqPauseUnits =
-      AutoCqPauseUnits(s.keyer.settings.autoCqPauseSec, s.keyer.settings.timingCalibration);
-  CloseDialogLine(session, 56);
+  keyer.settings.autoCqPauseSec = static_cast<std::uint16_t>(ReadNumber(field.text));
+  keyer.autoCqPauseUnits =
+      AutoCqPauseUnits(keyer.settings.autoCqPauseSec, keyer.settings.timingCalibration);
+  CloseDialogLine(crt, display, keyer, 56);
 }
 
 void EditSpeed(Session& session) {
   auto& s = session.state;
   const std::string label = SpeedTable::Label(s.keyer.settings.speedStep);
   LineEditor field{kSpeedRules, label};
-  if (EditField(session, field,
+  if (EditField(session.crt, session.platform.keyboard, field,
                 {73, 75, 22, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
       field.text.empty())
@@ -222,21 +225,20 @@ void EditSpeed(Session& session) {
   session.EntryColours();
 }
 
-void EditSentExchange(Session& session) {
-  auto& s = session.state;
-  LineEditor field{kSentExchangeRules, PadRight(s.counters.sentExchange, 4)};
+void EditSentExchange(Crt& crt, Keyboard& keyboard, const Display& display, Counters& counters) {
+  LineEditor field{kSentExchangeRules, PadRight(counters.sentExchange, 4)};
   EditField(
-      session, field,
-      {33, 37, 21, session.Scheme(SchemeEntry::kEntryBackground),
-       s.display.colourSchemeNumber == 4 ? kWhite : kRed},
+      crt, keyboard, field,
+      {33, 37, 21, SchemeColour(display.scheme, SchemeEntry::kEntryBackground),
+       display.colourSchemeNumber == 4 ? kWhite : kRed},
       {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
-  session.EntryColours();
+  EntryColours(crt, display);
   // Cut at the first blank; a field with nothing before its first blank
   // (emptied, or typed only further on) keeps the exchange as it was.
   std::string text = field.text.substr(0, field.Used());
   if (text.empty()) return;
-  s.counters.sentExchange = text;
-  if (text < "AA") s.counters.sentNumber = static_cast<std::uint16_t>(ReadNumber(text));
+  counters.sentExchange = text;
+  if (text < "AA") counters.sentNumber = static_cast<std::uint16_t>(ReadNumber(text));
 }
 
 }  // namespace olm

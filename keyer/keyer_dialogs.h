@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/session.h"
+#include "platform/keyboard.h"
 #include "screen/line_editor.h"
 
 namespace olm {
@@ -25,10 +26,13 @@ inline constexpr LineRules kPttDelayRules{.capacity = 3,
                                           .esc = EscKey::kEnds};
 
 void SetRunMode(Session& session, RunMode runMode);
-void EditAutoCqPause(Session& session);
+// Each dialog asks on the status line, in the display's colours, and leaves
+// the entry line's colours in force.
+void EditAutoCqPause(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer);
 void EditSpeed(Session& session);
-void EditPttDelay(Session& session);
-void EditSentExchange(Session& session);
-void EditSendAsLetter(Session& session, char digit);
+void EditPttDelay(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer);
+void EditSentExchange(Crt& crt, Keyboard& keyboard, const Display& display, Counters& counters);
+void EditSendAsLetter(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer,
+                      char digit);
 
 }  // namespace olm

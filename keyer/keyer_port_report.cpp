@@ -26,23 +26,21 @@ std::string ProblemLine(const DeviceLineProblem& problem) {
   return where + ": " + problem.text;
 }
 
-std::string PortName(const Session& session) {
-  return std::string(
-      DeviceMap::kPortNames[static_cast<std::size_t>(Number(session.state.contest.cwPort))]);
+std::string PortName(CwPort port) {
+  return std::string(DeviceMap::kPortNames[static_cast<std::size_t>(Number(port))]);
 }
 
 // The report's lines before they are broken into rows; none for NONE.
 using ReportLine = KeyerReportRow;
-std::vector<ReportLine> ReportLines(Session& session) {
-  const int number = Number(session.state.contest.cwPort);
+std::vector<ReportLine> ReportLines(CwPort cwPort, const KeyerPort& keyerPort, const Delay& delay) {
+  const int number = Number(cwPort);
   if (number < 1 || number > kDevicePortCount) return {};
-  const KeyerPortStatus status = session.platform.keyerPort.Status();
-  const std::string port = "CW KEYER: " + PortName(session);
+  const KeyerPortStatus status = keyerPort.Status();
+  const std::string port = "CW KEYER: " + PortName(cwPort);
   if (!status.open) return {{port + " not opened: NOT keyed", kLightRed}};
   std::vector<ReportLine> lines{{port + " = " + status.text, kWhite}};
   // The radio is keyed, but the machine's other work may move its edges.
-  if (std::string why = session.platform.delay.UnprotectedTiming(); !why.empty())
-    lines.push_back({why, kYellow});
+  if (std::string why = delay.UnprotectedTiming(); !why.empty()) lines.push_back({why, kYellow});
   return lines;
 }
 
@@ -50,9 +48,9 @@ struct BrokenReport {
   std::vector<KeyerReportRow> rows;
   bool cut = false;
 };
-BrokenReport BreakReport(Session& session) {
+BrokenReport BreakReport(CwPort port, const KeyerPort& keyerPort, const Delay& delay) {
   BrokenReport report;
-  for (const ReportLine& line : ReportLines(session)) {
+  for (const ReportLine& line : ReportLines(port, keyerPort, delay)) {
     const std::size_t left = kRowsAtMost - report.rows.size();
     if (left == 0) {
       report.cut = true;
@@ -67,25 +65,28 @@ BrokenReport BreakReport(Session& session) {
 
 }  // namespace
 
-std::vector<KeyerReportRow> KeyerReportRows(Session& session) {
-  return BreakReport(session).rows;
+std::vector<KeyerReportRow> KeyerReportRows(CwPort port, const KeyerPort& keyerPort,
+                                            const Delay& delay) {
+  return BreakReport(port, keyerPort, delay).rows;
 }
 
-void ShowKeyerPortReport(Session& session, const std::vector<DeviceLineProblem>& problems) {
-  const KeyerPortStatus status = session.platform.keyerPort.Status();
-  session.state.keyer.keyerLinesDriven = status.open;
-  const BrokenReport report = BreakReport(session);
+void ShowKeyerPortReport(Platform& platform, CwPort cwPort, KeyerState& keyer,
+                         const std::vector<DeviceLineProblem>& problems) {
+  const KeyerPortStatus status = platform.keyerPort.Status();
+  keyer.keyerLinesDriven = status.open;
+  const BrokenReport report = BreakReport(cwPort, platform.keyerPort, platform.delay);
   int row = kKeyerReportTop;
   for (const KeyerReportRow& shown : report.rows) {
-    OpenPane(session.crt, kLeft, row, kRight, row, kBlue, shown.colour);
-    session.crt.Write(shown.text);
+    OpenPane(platform.crt, kLeft, row, kRight, row, kBlue, shown.colour);
+    platform.crt.Write(shown.text);
     ++row;
   }
   if (status.open && problems.empty() && !report.cut) return;
-  const std::string port = "CW KEYER: " + PortName(session);
+  const std::string port = "CW KEYER: " + PortName(cwPort);
   std::vector<std::string> lines;
   if (status.open) {
-    for (const ReportLine& line : ReportLines(session)) lines.push_back(line.text);
+    for (const ReportLine& line : ReportLines(cwPort, platform.keyerPort, platform.delay))
+      lines.push_back(line.text);
   } else {
     lines.push_back(port + " could not be opened:");
     lines.push_back(status.text);
@@ -99,17 +100,16 @@ void ShowKeyerPortReport(Session& session, const std::vector<DeviceLineProblem>&
                     " more lines that could not be read.");
   lines.emplace_back();
   lines.emplace_back(kNoticePrompt);
-  ShowNoticeWindow(session.platform, lines);
+  ShowNoticeWindow(platform, lines);
 }
 
-void ReportLostKeyerLines(Session& session) {
-  auto& s = session.state;
-  if (!s.keyer.keyerLinesDriven) return;
-  KeyerPortStatus status = session.platform.keyerPort.Status();
+void ReportLostKeyerLines(Platform& platform, KeyerState& keyer) {
+  if (!keyer.keyerLinesDriven) return;
+  KeyerPortStatus status = platform.keyerPort.Status();
   if (status.open) return;
-  s.keyer.keyerLinesDriven = false;
-  ShowNoticeWindow(session.platform, {"CW KEYER: the keyer port stopped keying:", status.text,
-                                      std::string(kNotKeyed), "", std::string(kNoticePrompt)});
+  keyer.keyerLinesDriven = false;
+  ShowNoticeWindow(platform, {"CW KEYER: the keyer port stopped keying:", status.text,
+                              std::string(kNotKeyed), "", std::string(kNoticePrompt)});
 }
 
 }  // namespace olm

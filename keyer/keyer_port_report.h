@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/session.h"
+#include "base/program_state.h"
 #include "platform/device_map.h"
 #include "platform/keyer_port.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -23,16 +24,18 @@ struct KeyerReportRow {
   std::uint8_t colour;
 };
 inline constexpr int kKeyerReportTop = 21;
-std::vector<KeyerReportRow> KeyerReportRows(Session& session);
+std::vector<KeyerReportRow> KeyerReportRows(CwPort port, const KeyerPort& keyerPort,
+                                            const Delay& delay);
 
 // The report of the port just opened (or not): its rows and, for a port that
 // did not open, a line that could not be read or a report that does not fit
 // its rows, a framed window that says it whole and waits for a key (Alt+X
 // ends the program), then gives the screen back.
-void ShowKeyerPortReport(Session& session, const std::vector<DeviceLineProblem>& problems);
+void ShowKeyerPortReport(Platform& platform, CwPort port, KeyerState& keyer,
+                         const std::vector<DeviceLineProblem>& problems);
 
 // A device that stopped taking the patterns (a USB adapter pulled out) is
 // told once, in the same window, after the message it failed in.
-void ReportLostKeyerLines(Session& session);
+void ReportLostKeyerLines(Platform& platform, KeyerState& keyer);
 
 }  // namespace olm

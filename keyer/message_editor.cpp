@@ -44,8 +44,7 @@ int LineOf(int message) {
   return message + 2;
 }
 
-void DrawEditor(Session& session) {
-  Crt& crt = session.crt;
+void DrawEditor(Crt& crt, const MessageSet& messages) {
   OpenPane(crt, kLeft, kTop, kRight, kBottom, kLightGrey, kBlack);
   crt.Write("  SENDING TEXTs EDITION:");
   // The frame stops short of the window's last row, so the legend fits below
@@ -65,7 +64,7 @@ void DrawEditor(Session& session) {
   }
   for (int k = 1; k <= kStoredMessageCount; ++k) {
     crt.GotoXY(kTextColumn, LineOf(k));
-    crt.Write(session.messages.Message(FromNumber<MessageSlot>(k)));
+    crt.Write(messages.Message(FromNumber<MessageSlot>(k)));
   }
   crt.GotoXY(kTextColumn, LineOf(kMessageCount));
   crt.Write("= F5 + F2");
@@ -116,7 +115,7 @@ void EditMessages(Session& session) {
   Keyboard& keys = session.platform.keyboard;
   auto& stored = session.messages.messages;
   session.state.display.provincesShown = false;
-  DrawEditor(session);
+  DrawEditor(crt, session.messages);
   int current = 1;
   LineEditor line{kMessageRules, stored[1], stored[1].size() + 1};
   auto draw = [&] {
@@ -136,7 +135,7 @@ void EditMessages(Session& session) {
   }
   stored[static_cast<std::size_t>(current)] = line.text;
   ComposeInsMessage(session.messages);
-  WriteMessages(session);
+  WriteMessages(session.platform.files, session.messages);
   RedrawRightColumn(session);
 }
 

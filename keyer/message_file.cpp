@@ -31,21 +31,20 @@ std::string MessageFromLine(std::string_view line) {
   return std::string(text.substr(start, kMessageLength));
 }
 
-void ShowMissingMessagesWindow(Session& session) {
-  ShowMissingFileWindow(session.platform, 42, 5, 72, 8,
+void ShowMissingMessagesWindow(Platform& platform) {
+  ShowMissingFileWindow(platform, 42, 5, 72, 8,
                         {"FILE \"Texts.lst\" IS NOT FOUND", "(needed only for  CW sending)",
                          "  OK ?  Any key to continue", "     or \"Alt+X\" to EXIT."});
 }
 
 }  // namespace
 
-void LoadMessages(Session& session) {
-  MessageSet& set = session.messages;
+void LoadMessages(Platform& platform, MessageSet& set) {
   for (std::string& m : set.messages) m.clear();
-  NoticeIfNotAFile(session.platform, kFileName, kShippedCopyRead);
-  std::unique_ptr<TextReader> reader = session.platform.files.OpenReference(kFileName);
+  NoticeIfNotAFile(platform, kFileName, kShippedCopyRead);
+  std::unique_ptr<TextReader> reader = platform.files.OpenReference(kFileName);
   if (reader == nullptr) {
-    ShowMissingMessagesWindow(session);
+    ShowMissingMessagesWindow(platform);
     return;
   }
   std::string line;
@@ -61,11 +60,11 @@ void ComposeInsMessage(MessageSet& set) {
   set.messages[kMessageCount] = ins;
 }
 
-void WriteMessages(Session& session) {
-  auto out = ReplaceOrFail(session.platform.files, kFileName, LinkUse::kFollow);
+void WriteMessages(Files& files, const MessageSet& set) {
+  auto out = ReplaceOrFail(files, kFileName, LinkUse::kFollow);
   for (int k = 1; k <= kStoredMessageCount; ++k) {
     out->WriteLine(std::string(kLabels[static_cast<std::size_t>(k - 1)]) +
-                   session.messages.Message(FromNumber<MessageSlot>(k)));
+                   set.Message(FromNumber<MessageSlot>(k)));
   }
   const std::string rule(54, '_');
   out->WriteLine("Ins = F5 + F2");

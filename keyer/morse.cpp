@@ -23,20 +23,19 @@ void BuildMorseTable(MorseTable& morse) {
   morse = StandardMorseTable();
 }
 
-void CheckCwSpeed(Session& session) {
-  auto& s = session.state;
-  Crt& crt = session.crt;
-  Platform& p = session.platform;
+void CheckCwSpeed(Platform& p, CwPort port, KeyerState& keyer, SpeedTable& speeds) {
+  Crt& crt = p.crt;
   // Under the keyer port's report: on its own two rows, or on the one row
   // left under a report of three.
-  const int top = std::max(22, kKeyerReportTop + static_cast<int>(KeyerReportRows(session).size()));
+  const int top = std::max(
+      22, kKeyerReportTop + static_cast<int>(KeyerReportRows(port, p.keyerPort, p.delay).size()));
   const bool twoRows = top < Crt::kRows - 1;
   OpenPane(crt, 4, top, twoRows ? 38 : 44, twoRows ? top + 1 : top, kRed, kWhite);
   crt.Write("Do you need checking CW speed?");
   if (twoRows) crt.GotoXY(13, 2);
   crt.Write(twoRows ? "Y/N ?" : "  Y/N ?");
   std::optional<int> measured;
-  if (AskYesOrNo(session.crt, session.platform.keyboard)) {
+  if (AskYesOrNo(crt, p.keyboard)) {
     if (twoRows) {
       crt.GotoXY(1, 2);
     } else {
@@ -48,27 +47,26 @@ void CheckCwSpeed(Session& session) {
     measured = ElapsedHundredths(before, p.clock.Now());
   }
   KeyerTiming timing =
-      CalibrateKeyerTiming(measured, s.keyer.settings.timingCalibration,
-                           s.keyer.settings.pttDelayMs, s.keyer.settings.autoCqPauseSec);
-  s.keyer.settings.timingCalibration = timing.timingCalibration;
-  s.keyer.pttDelayUnits = timing.pttDelayUnits;
-  s.keyer.autoCqPauseUnits = timing.autoCqPauseUnits;
-  session.speeds = timing.speeds;
+      CalibrateKeyerTiming(measured, keyer.settings.timingCalibration, keyer.settings.pttDelayMs,
+                           keyer.settings.autoCqPauseSec);
+  keyer.settings.timingCalibration = timing.timingCalibration;
+  keyer.pttDelayUnits = timing.pttDelayUnits;
+  keyer.autoCqPauseUnits = timing.autoCqPauseUnits;
+  speeds = timing.speeds;
   DropTypedKeys(p.keyboard);
 }
 
-void OpenKeyerPort(Session& session) {
-  auto& s = session.state;
-  if (s.contest.loggingMode == LoggingMode::WRITELOG) s.contest.cwPort = CwPort::NONE;
-  KeyerPort& port = session.platform.keyerPort;
-  s.keyer.keyerLinesDriven = false;
+void OpenKeyerPort(Platform& platform, ContestSettings& contest, KeyerState& keyer) {
+  if (contest.loggingMode == LoggingMode::WRITELOG) contest.cwPort = CwPort::NONE;
+  KeyerPort& port = platform.keyerPort;
+  keyer.keyerLinesDriven = false;
   port.Close();
-  const int number = Number(s.contest.cwPort);
+  const int number = Number(contest.cwPort);
   if (number < 1 || number > kDevicePortCount) return;  // NONE
   const KeyerLines lines = DeviceMap::LinesOf(number);
-  DeviceFile file = ReadDeviceFile(session.platform.files);
+  DeviceFile file = ReadDeviceFile(platform.files);
   port.Open(lines, file.map.Device(number));
-  ShowKeyerPortReport(session, file.problems);
+  ShowKeyerPortReport(platform, contest.cwPort, keyer, file.problems);
 }
 
 }  // namespace olm

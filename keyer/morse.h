@@ -1,7 +1,9 @@
 // The Morse table, the keyer port and the start-up speed check.
 #pragma once
 
-#include "base/session.h"
+#include "base/keyer_tables.h"
+#include "base/program_state.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -9,9 +11,9 @@ void BuildMorseTable(MorseTable& morse);
 // Asks whether to measure the delay against the time of day, then sets the
 // timing factor and every delay it scales: the units, the PTT delay and the
 // AUTO-CQ pause.
-void CheckCwSpeed(Session& session);
+void CheckCwSpeed(Platform& platform, CwPort port, KeyerState& keyer, SpeedTable& speeds);
 // Opens the keyer port chosen at set-up with PTT and key up, and tells the
 // operator which device keys the radio, or why none does.
-void OpenKeyerPort(Session& session);
+void OpenKeyerPort(Platform& platform, ContestSettings& contest, KeyerState& keyer);
 
 }  // namespace olm

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry/entry_clock.h"
 #include "keyer/band_signals.h"
 #include "keyer/caller_player.h"
 #include "keyer/command_queue.h"
@@ -25,12 +26,14 @@ void PlayOnTheBand(Session& session, EntryCycle& cycle, CallerSource source,
     ++s.practice.stationsDrawn;
     replies.push_back(*qrm);
   }
-  CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
+  CallerPlayer player(KeyingPartsOf(session), cycle.caller, KeysWhilePlaying(session, cycle),
+                      [&session] { ClockTick(session); });
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   DropQueuedCommand(s.keyer);
   std::vector<KeyedSignal> signals;
   for (const PileReply& reply : replies)
-    signals.push_back(CallerSignal(session, reply.station, reply.text, reply.startUs));
+    signals.push_back(CallerSignal(session.morse, session.speeds, s.practice.band, reply.station,
+                                   reply.text, reply.startUs));
   player.PlayOnTheBand(signals);
 }
 
@@ -58,7 +61,8 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
   if (s.practice.band.On()) return PlayOnTheBand(session, cycle, source, {{caller, reply.Str()}});
-  CallerPlayer player(session, cycle, KeysWhilePlaying(session, cycle));
+  CallerPlayer player(KeyingPartsOf(session), cycle.caller, KeysWhilePlaying(session, cycle),
+                      [&session] { ClockTick(session); });
   const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
   const std::uint16_t unitMs = session.speeds.unitDelay[caller.callerSpeedStep];
   player.Key([&](KeyingPlan& plan) {

@@ -112,7 +112,7 @@ void RunSetup(Session& session) {
   LoadWorkingLog(session);
   RunSentExchangeScreen(session.crt, session.platform.keyboard, session.state.contest,
                         session.state.counters);
-  OpenKeyerPort(session);
+  OpenKeyerPort(session.platform, session.state.contest, session.state.keyer);
 }
 
 }  // namespace olm

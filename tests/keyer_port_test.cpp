@@ -47,7 +47,9 @@ void ExpectShown(const Scenario& s, std::initializer_list<const char*> lines) {
 }
 
 Outcome OpenPort(Scenario& s) {
-  return s.Run([](Scenario& sc) { OpenKeyerPort(sc.session()); });
+  return s.Run([](Scenario& sc) {
+    OpenKeyerPort(sc.session().platform, sc.session().state.contest, sc.session().state.keyer);
+  });
 }
 
 TEST(OpenKeyerPort, OpensTheChosenDeviceWithItsLineStates) {
@@ -134,8 +136,10 @@ TEST(OpenKeyerPort, WhyTheTimingIsNotProtectedStaysReadableUnderThePortsLine) {
     s.session().state.contest.cwPort = FromNumber<CwPort>(c.port);
     s.Keys(c.window ? " N" : "N");
     EXPECT_EQ(s.Run([](Scenario& sc) {
-                 OpenKeyerPort(sc.session());
-                 CheckCwSpeed(sc.session());
+                 OpenKeyerPort(sc.session().platform, sc.session().state.contest,
+                               sc.session().state.keyer);
+                 CheckCwSpeed(sc.session().platform, sc.session().state.contest.cwPort,
+                              sc.session().state.keyer, sc.session().speeds);
                }).kind,
               Outcome::kScriptUsedUp);
     EXPECT_TRUE(s.keyerPort.IsOpen());
@@ -175,8 +179,9 @@ TEST(OpenKeyerPort, APortThatDidNotOpenSaysNothingOfTheTiming) {
   s.keyerPort.FailOpening("No such file or directory");
   s.Keys(" N");
   s.Run([](Scenario& sc) {
-    OpenKeyerPort(sc.session());
-    CheckCwSpeed(sc.session());
+    OpenKeyerPort(sc.session().platform, sc.session().state.contest, sc.session().state.keyer);
+    CheckCwSpeed(sc.session().platform, sc.session().state.contest.cwPort, sc.session().state.keyer,
+                 sc.session().speeds);
   });
   EXPECT_EQ(s.Text(4, 21, 41), "CW KEYER: COM1 not opened: NOT keyed     ");
   EXPECT_EQ(s.Text(4, 22, 30), "Do you need checking CW speed?");
@@ -302,7 +307,10 @@ TEST(ReportLostKeyerLines, ADeviceThatStopsKeyingIsToldOnceAfterTheMessage) {
 }
 
 Outcome CheckSpeed(Scenario& s) {
-  return s.Run([](Scenario& sc) { CheckCwSpeed(sc.session()); });
+  return s.Run([](Scenario& sc) {
+    CheckCwSpeed(sc.session().platform, sc.session().state.contest.cwPort, sc.session().state.keyer,
+                 sc.session().speeds);
+  });
 }
 
 TEST(CheckCwSpeed, NoKeepsTheFactorAndGivesTheExampleUnits) {
@@ -355,7 +363,8 @@ TEST(CheckCwSpeed, YesOrEnterMeasuresTheDelayAgainstTheTimeOfDay) {
     Session session(platform);
     // Keys typed ahead while it measures are thrown away.
     s.Keys(std::string(answer) + "AB");
-    CheckCwSpeed(session);
+    CheckCwSpeed(session.platform, session.state.contest.cwPort, session.state.keyer,
+                 session.speeds);
     EXPECT_TRUE(s.keyboard.Exhausted());
     EXPECT_EQ(s.Text(4, 23, 26), "Checking CW speed. Wait...");
     EXPECT_EQ(s.time.SleptMs(), 4500);

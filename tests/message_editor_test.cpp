@@ -74,7 +74,7 @@ TEST(EditMessages, EnterSavesTheFileThatLoadsBackTheSameMessages) {
                 rule + "\r\n\r\n$ = Own CallSign,  @ = Other station,  # = Sent Number\r\n" + rule +
                 "\r\n");
   MessageSet edited = e.session().messages;
-  LoadMessages(e.session());
+  LoadMessages(e.session().platform, e.session().messages);
   EXPECT_EQ(e.session().messages.messages, edited.messages);
 }
 

@@ -17,7 +17,7 @@ using test::Scenario;
 std::vector<std::string> Loaded(const std::string& content) {
   Scenario s;
   s.WriteFile("Texts.lst", content);
-  LoadMessages(s.session());
+  LoadMessages(s.session().platform, s.session().messages);
   const auto& m = s.session().messages.messages;
   return {m.begin() + 1, m.end()};
 }
@@ -67,17 +67,18 @@ TEST(LoadMessages, TheWorkingFolderWinsOverTheShippedFile) {
   shipped.WriteFile("Texts.lst", "F1:  SHIPPED\r\n");
   Scenario s;
   s.disk = DiskFiles(s.Folder(), shipped.Folder());
-  LoadMessages(s.session());
+  LoadMessages(s.session().platform, s.session().messages);
   EXPECT_EQ(s.session().messages.Message(MessageSlot::CQ), "SHIPPED");
   s.WriteFile("TEXTS.LST", "F1:  OWN\r\n");
-  LoadMessages(s.session());
+  LoadMessages(s.session().platform, s.session().messages);
   EXPECT_EQ(s.session().messages.Message(MessageSlot::CQ), "OWN");
   EXPECT_EQ(s.speaker.Tones().size(), 0u);  // no window either time
 }
 
 TEST(LoadMessages, AMissingFileIsToldAndTheMessagesStayEmpty) {
   Scenario waiting;  // no key: the window waits
-  EXPECT_THROW(LoadMessages(waiting.session()), test::ScriptEnded);
+  EXPECT_THROW(LoadMessages(waiting.session().platform, waiting.session().messages),
+               test::ScriptEnded);
   EXPECT_EQ(waiting.Text(42, 5, 31), "FILE \"Texts.lst\" IS NOT FOUND  ");
   EXPECT_EQ(waiting.Text(42, 6, 31), "(needed only for  CW sending)  ");
   EXPECT_EQ(waiting.Text(42, 7, 31), "  OK ?  Any key to continue    ");
@@ -90,7 +91,7 @@ TEST(LoadMessages, AMissingFileIsToldAndTheMessagesStayEmpty) {
 
   Scenario go;
   go.Keys("x");
-  LoadMessages(go.session());
+  LoadMessages(go.session().platform, go.session().messages);
   EXPECT_EQ(go.speaker.Tones().size(), 6u);  // the alert
   EXPECT_EQ(go.Text(42, 5, 31), std::string(31, ' '));
   EXPECT_EQ(go.Background(42, 5), 0);
@@ -98,7 +99,7 @@ TEST(LoadMessages, AMissingFileIsToldAndTheMessagesStayEmpty) {
 
   Scenario quit;
   quit.Keys("{Alt+X}");
-  EXPECT_THROW(LoadMessages(quit.session()), ProgramEnd);
+  EXPECT_THROW(LoadMessages(quit.session().platform, quit.session().messages), ProgramEnd);
 }
 
 TEST(WriteMessages, FourteenMessagesThenTheLegend) {
@@ -107,7 +108,7 @@ TEST(WriteMessages, FourteenMessagesThenTheLegend) {
   for (int k = 1; k <= kStoredMessageCount; ++k)
     session.messages.messages[k] = "M" + std::to_string(k);
   session.messages.messages[4] = "";
-  WriteMessages(session);
+  WriteMessages(session.platform.files, session.messages);
   std::string rule(54, '_');
   EXPECT_EQ(s.ReadFile("Texts.lst"),
             "F1:  M1\r\nF2:  M2\r\nF3:  M3\r\nF4:  \r\nF5:  M5\r\nF6:  M6\r\nF7:  M7\r\n"
@@ -139,8 +140,8 @@ TEST(WriteMessages, WhatIsWrittenReadsBackTheSame) {
        ""};
   ComposeInsMessage(session.messages);
   MessageSet written = session.messages;
-  WriteMessages(session);
-  LoadMessages(session);
+  WriteMessages(session.platform.files, session.messages);
+  LoadMessages(session.platform, session.messages);
   EXPECT_EQ(session.messages.messages, written.messages);
 }
 
@@ -150,20 +151,20 @@ TEST(WriteMessages, GoesToTheWorkingFolderAndAFailureIsFatal) {
   Scenario s;
   s.disk = DiskFiles(s.Folder(), shipped.Folder());
   Session& session = s.session();
-  LoadMessages(session);
-  WriteMessages(session);
+  LoadMessages(session.platform, session.messages);
+  WriteMessages(session.platform.files, session.messages);
   EXPECT_EQ(s.ReadFile("Texts.lst").substr(0, 14), "F1:  SHIPPED\r\n");
   EXPECT_EQ(shipped.ReadFile("Texts.lst"), "F1:  SHIPPED\r\n");
 
   s.WriteFile("Texts.lst", "F1:  OLD\r\n");
   session.messages.messages[1] = "NEW";
   s.files.FailWriteNumber(3);
-  EXPECT_THROW(WriteMessages(session), FatalIoError);
+  EXPECT_THROW(WriteMessages(session.platform.files, session.messages), FatalIoError);
   EXPECT_EQ(s.ReadFile("Texts.lst"), "F1:  OLD\r\n");  // the old file stays whole
   EXPECT_EQ(s.FolderNames(), std::vector<std::string>{"Texts.lst"});
 
   s.files.FailOpeningFor("Texts.lst");
-  EXPECT_THROW(WriteMessages(session), FatalIoError);
+  EXPECT_THROW(WriteMessages(session.platform.files, session.messages), FatalIoError);
 }
 
 }  // namespace
