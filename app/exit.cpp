@@ -75,7 +75,8 @@ void ConfirmExit(Session& session) {
   // The practice run's score stays on the screen while the files are written.
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) ShowPracticeScore(session);
   session.platform.delay.Sleep(3 * session.state.keyer.settings.timingCalibration);
-  WriteSettingsFile(session);
+  WriteSettingsFile(session.platform.files, session.state.contest, session.state.counters,
+                    session.state.keyer.settings);
   WriteScoreTable(session);
   WriteResultsByBand(session);
   Files& files = session.platform.files;

@@ -101,7 +101,8 @@ SetupStep RunStep(SetupScreenParts parts, SetupStep step) {
 
 void RunSetup(Session& session) {
   session.state.counters.sentExchange = "001";
-  ReadSettingsFile(session);
+  ReadSettingsFile(session.platform, session.state.contest, session.state.counters,
+                   session.state.keyer.settings);
   // The power is kept apart from OLM.ini, whose layout stays as it is.
   Files& files = session.platform.files;
   session.state.contest.power = ReadStationFile(files);
