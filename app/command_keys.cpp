@@ -200,6 +200,9 @@ void PracticeFaster(Session& session) {
 void PracticeSlower(Session& session) {
   if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
 }
+void PracticeBandWindow(Session& session) {
+  RunPracticeBandWindow(session.platform, session.state.practice);
+}
 void SpeedDown(Session& session) {
   ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
               Step::kDown);
@@ -331,7 +334,7 @@ constexpr CommandBinding kCommandKeys[] = {
      },
      nullptr, OnAir::kKeyer},
     {Extended(key::kDel), Just<DeleteAtCursor>, nullptr, OnAir::kKeyer},
-    {Extended(key::kAltG), Just<RunPracticeBandWindow>, Practice, OnAir::kAfter},
+    {Extended(key::kAltG), Just<PracticeBandWindow>, Practice, OnAir::kAfter},
     {Extended(key::kAltZ), Just<ShowPracticeScoreWindow>, Practice, OnAir::kAfter},
     {Extended(key::kCtrlF9), Just<PracticeFaster>, Practice, OnAir::kNow},
     {Extended(key::kCtrlF10), Just<PracticeSlower>, Practice, OnAir::kNow},

@@ -78,7 +78,8 @@ void ConfirmExit(Session& session) {
     ShowPracticeScore(session.crt, session.state.practice.score, session.state.practice.runSeed,
                       session.platform.clock.MonotonicMs());
   session.platform.delay.Sleep(3 * session.state.keyer.settings.timingCalibration);
-  WriteSettingsFile(session);
+  WriteSettingsFile(session.platform.files, session.state.contest, session.state.counters,
+                    session.state.keyer.settings);
   WriteScoreTable(session);
   WriteResultsByBand(session);
   Files& files = session.platform.files;

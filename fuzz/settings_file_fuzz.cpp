@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.WriteFile(kSettingsFileName, data, size);
   auto session = std::make_unique<Session>(f.platform);
   session->state.counters.sentExchange = "001";
-  ReadSettingsFile(*session);
+  ReadSettingsFile(f.platform, session->state.contest, session->state.counters,
+                   session->state.keyer.settings);
   const auto& s = session->state;
   Check(Number(s.contest.band) >= 1 && Number(s.contest.band) <= 6 && Number(s.contest.mode) >= 1 &&
         Number(s.contest.mode) <= 3);
@@ -50,10 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-');
   }
 
-  WriteSettingsFile(*session);
+  WriteSettingsFile(f.platform.files, s.contest, s.counters, s.keyer.settings);
   auto again = std::make_unique<Session>(f.platform);
   again->state.counters.sentExchange = "001";
-  ReadSettingsFile(*again);
+  ReadSettingsFile(f.platform, again->state.contest, again->state.counters,
+                   again->state.keyer.settings);
   Check(Values(again->state) == Values(s));
   return 0;
 }

@@ -28,15 +28,16 @@ void DrawLabels(Crt& crt, const AddressFields& lines) {
   }
 }
 
-void DrawFinished(Session& session, const AddressFields& lines) {
-  DrawLabels(session.crt, lines);
-  for (const TextField& line : lines) DrawTextField(session.crt, line, false);
+void DrawFinished(Crt& crt, const AddressFields& lines) {
+  DrawLabels(crt, lines);
+  for (const TextField& line : lines) DrawTextField(crt, line, false);
 }
 
 }  // namespace
 
-ScreenExit RunAddressScreen(Session& session) {
-  auto& s = session.state;
+ScreenExit RunAddressScreen(SetupScreenParts parts) {
+  Crt& crt = parts.crt;
+  ContestSettings& c = parts.contest;
   AddressFields lines;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     TextField& line = lines[i];
@@ -44,31 +45,31 @@ ScreenExit RunAddressScreen(Session& session) {
     line.x2 = 77;
     line.row = kFirstRow + static_cast<int>(i);
     line.rules = {.capacity = 64, .lastTyped = 64, .accepts = AddressChar};
-    line.text = s.contest.addressLines[i];
+    line.text = c.addressLines[i];
   }
-  if (s.contest.acceptPreviousSetup) {
-    DrawFinished(session, lines);
+  if (c.acceptPreviousSetup) {
+    DrawFinished(crt, lines);
     return ScreenExit::kNext;
   }
-  DrawLabels(session.crt, lines);
-  OpenPane(session.crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
-  for (const TextField& line : lines) DrawTextField(session.crt, line, true);
+  DrawLabels(crt, lines);
+  OpenPane(crt, 13, kFirstRow, 77, kFirstRow + 2, kRed, kWhite);
+  for (const TextField& line : lines) DrawTextField(crt, line, true);
   lines[0].End();
 
   // The header needs a way to reach the station: a first address line or an
   // e-mail address.
-  auto canLeave = [&] { return !lines[0].text.empty() || !s.contest.emailAddress.Empty(); };
+  auto canLeave = [&] { return !lines[0].text.empty() || !c.emailAddress.Empty(); };
   std::size_t at = 0;
   // The line left is shown from its start, the line entered edited from its end.
   auto moveTo = [&](std::size_t line) {
     lines[at].cursor = 1;
-    DrawTextField(session.crt, lines[at], true);
+    DrawTextField(crt, lines[at], true);
     at = line;
     lines[at].End();
   };
   ScreenExit exit = ScreenExit::kNext;
   for (bool done = false; !done;) {
-    switch (EditTextField(session, lines[at])) {
+    switch (EditTextField(crt, parts.keys, lines[at])) {
       case FieldKey::kUp:
         if (at > 0) moveTo(at - 1);
         break;
@@ -84,8 +85,7 @@ ScreenExit RunAddressScreen(Session& session) {
         break;
       case FieldKey::kCtrlEnter:
         done = canLeave();
-        if (done && s.contest.restoredItemCount >= kManyRestoredItems)
-          s.contest.acceptPreviousSetup = true;
+        if (done && c.restoredItemCount >= kManyRestoredItems) c.acceptPreviousSetup = true;
         break;
       case FieldKey::kBack:
         exit = ScreenExit::kBack;
@@ -93,9 +93,9 @@ ScreenExit RunAddressScreen(Session& session) {
         break;
     }
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) s.contest.addressLines[i] = lines[i].text;
-  OpenPane(session.crt, 13, kFirstRow, 77, kFirstRow + 2, kBlue, kWhite);
-  DrawFinished(session, lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) c.addressLines[i] = lines[i].text;
+  OpenPane(crt, 13, kFirstRow, 77, kFirstRow + 2, kBlue, kWhite);
+  DrawFinished(crt, lines);
   return exit;
 }
 

@@ -51,19 +51,19 @@ ListKey RunChoiceList(Crt& crt, Keyboard& keys, const ChoiceList& list, std::uin
   }
 }
 
-ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t& choice,
+ScreenExit RunListScreen(SetupScreenParts parts, const ChoiceList& list, std::uint8_t& choice,
                          bool ctrlEnterMovesOn) {
-  auto& s = session.state;
-  if (!s.contest.acceptPreviousSetup) {
+  ContestSettings& c = parts.contest;
+  if (!c.acceptPreviousSetup) {
     for (bool done = false; !done;) {
-      ListKey k = RunChoiceList(session.crt, session.platform.keyboard, list, choice);
+      ListKey k = RunChoiceList(parts.crt, parts.keys, list, choice);
       if (k == ListKey::kBack) return ScreenExit::kBack;
-      bool accept = s.contest.restoredItemCount >= kManyRestoredItems;
-      if (k == ListKey::kCtrlEnter && accept) s.contest.acceptPreviousSetup = true;
+      bool accept = c.restoredItemCount >= kManyRestoredItems;
+      if (k == ListKey::kCtrlEnter && accept) c.acceptPreviousSetup = true;
       done = k == ListKey::kNext || accept || ctrlEnterMovesOn;
     }
   }
-  ShowChosenEntry(session.crt, list, choice);
+  ShowChosenEntry(parts.crt, list, choice);
   return ScreenExit::kNext;
 }
 

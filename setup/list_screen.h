@@ -7,7 +7,6 @@
 #include <span>
 #include <string_view>
 
-#include "base/session.h"
 #include "setup/setup_ui.h"
 
 namespace olm {
@@ -31,7 +30,7 @@ ListKey RunChoiceList(Crt& crt, Keyboard& keys, const ChoiceList& list, std::uin
 // A list screen: runs the list unless the previous set-up was accepted, then
 // shows the entry chosen. Ctrl+Enter accepts the previous set-up with enough
 // restored items, and moves on without them when `ctrlEnterMovesOn`.
-ScreenExit RunListScreen(Session& session, const ChoiceList& list, std::uint8_t& choice,
+ScreenExit RunListScreen(SetupScreenParts parts, const ChoiceList& list, std::uint8_t& choice,
                          bool ctrlEnterMovesOn);
 // The list area cleared, the chosen entry beside the label.
 void ShowChosenEntry(Crt& crt, const ChoiceList& list, std::uint8_t choice);

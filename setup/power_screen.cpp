@@ -26,16 +26,16 @@ constexpr ChoiceList kPowerList{.entries = kPowerRows,
 
 }  // namespace
 
-ScreenExit RunPowerScreen(Session& session) {
-  Crt& crt = session.crt;
-  auto& c = session.state.contest;
+ScreenExit RunPowerScreen(SetupScreenParts parts) {
+  Crt& crt = parts.crt;
+  ContestSettings& c = parts.contest;
   WriteAt(crt, 20, 18, "POWER:", kBlue, kWhite);
   WriteAt(crt, 20, 19, std::string{cp437::kArrowUp, ' ', cp437::kArrowDown}, kBlue, kWhite);
   // Asked once: an earlier set-up accepted with Ctrl+Enter stops here all the
   // same when it never named the power. (This is the last screen.)
   if (!c.power) c.acceptPreviousSetup = false;
   auto choice = static_cast<std::uint8_t>(c.power ? Number(*c.power) : 1);
-  ScreenExit exit = RunListScreen(session, kPowerList, choice, true);
+  ScreenExit exit = RunListScreen(parts, kPowerList, choice, true);
   WriteAt(crt, 20, 19, "   ", kBlue, kWhite);
   if (exit == ScreenExit::kBack) {
     OpenPane(crt, 20, 18, 38, 20, kBlue, kWhite);

@@ -3,12 +3,11 @@
 // asked.
 #pragma once
 
-#include "base/session.h"
 #include "setup/setup_ui.h"
 
 namespace olm {
 
 // A power never chosen is asked even when the previous set-up was accepted.
-ScreenExit RunPowerScreen(Session& session);
+ScreenExit RunPowerScreen(SetupScreenParts parts);
 
 }  // namespace olm

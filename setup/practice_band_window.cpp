@@ -146,16 +146,16 @@ void Draw(Crt& crt, const BandConditions& band, std::size_t chosen, std::uint32_
 
 }  // namespace
 
-void RunPracticeBandWindow(Session& session) {
-  Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
+void RunPracticeBandWindow(Platform& platform, PracticeState& practice) {
+  Crt& crt = platform.crt;
+  Keyboard& keys = platform.keyboard;
   const Crt::Cells behind = crt.Screen();
-  BandConditions band = session.state.practice.band;
+  BandConditions band = practice.band;
   std::size_t chosen = 0;
   std::string typed;  // digits typed into the chosen row
   bool keep = false;
   for (bool done = false; !done;) {
-    Draw(crt, band, chosen, session.state.practice.runSeed);
+    Draw(crt, band, chosen, practice.runSeed);
     const key::PcKey k = ReadPcKey(keys);
     const Row& row = kRows[chosen];
     if (!k.extended && k.code >= '0' && k.code <= '9' && row.type != nullptr) {
@@ -195,14 +195,14 @@ void RunPracticeBandWindow(Session& session) {
     }
   }
   crt.Restore(behind);
-  if (!keep || band == session.state.practice.band) return;
-  const bool reseed = band.seed != session.state.practice.band.seed;
-  session.state.practice.band = band;
-  WritePracticeBandFile(session.platform.files, band);
+  if (!keep || band == practice.band) return;
+  const bool reseed = band.seed != practice.band.seed;
+  practice.band = band;
+  WritePracticeBandFile(platform.files, band);
   if (reseed)
-    SeedPractice(session.platform, session.state.practice, band.seed);
+    SeedPractice(platform, practice, band.seed);
   else
-    TuneInPracticeBand(session.platform.speaker, session.state.practice);
+    TuneInPracticeBand(platform.speaker, practice);
 }
 
 }  // namespace olm

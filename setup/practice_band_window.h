@@ -3,13 +3,14 @@
 // practice band file.
 #pragma once
 
-#include "base/session.h"
+#include "base/program_state.h"
+#include "platform/platform.h"
 
 namespace olm {
 
 // Up and Down choose a row, Left and Right (or "-" and "+") change it, Space
 // turns a switch, digits type a number; Enter keeps the conditions, Esc
 // leaves them as they were. The screen behind comes back.
-void RunPracticeBandWindow(Session& session);
+void RunPracticeBandWindow(Platform& platform, PracticeState& practice);
 
 }  // namespace olm

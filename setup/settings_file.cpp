@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/call_sign.h"
+#include "base/keyer_tables.h"
 #include "base/text.h"
 #include "screen/notice_window.h"
 
@@ -26,37 +27,37 @@ int DigitIn(char c, char first, char last) {
 // A byte-order mark an editor put in front of the file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void ReadCallLine(ProgramState& s, std::string_view line) {
+void ReadCallLine(ContestSettings& c, std::string_view line) {
   if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   auto call = AsCallSign(line.substr(0, kLongestCall));
   if (!call) return;
-  s.contest.ownCall = *call;
-  ++s.contest.restoredItemCount;
+  c.ownCall = *call;
+  ++c.restoredItemCount;
 }
 
-void ReadChoicesLine(ProgramState& s, std::string_view text) {
+void ReadChoicesLine(ContestSettings& c, KeyerSettings& keyer, std::string_view text) {
   std::string line = std::string(text) + "      ";
-  if (int band = DigitIn(line[0], '1', '6')) s.contest.band = FromNumber<Band>(band);
-  if (int mode = DigitIn(line[1], '1', '3')) s.contest.mode = FromNumber<Mode>(mode);
+  if (int band = DigitIn(line[0], '1', '6')) c.band = FromNumber<Band>(band);
+  if (int mode = DigitIn(line[1], '1', '3')) c.mode = FromNumber<Mode>(mode);
   if (int loggingMode = DigitIn(line[2], '1', '3')) {
-    s.contest.loggingMode = FromNumber<LoggingMode>(loggingMode);
-    ++s.contest.restoredItemCount;
+    c.loggingMode = FromNumber<LoggingMode>(loggingMode);
+    ++c.restoredItemCount;
   }
   if (int port = DigitIn(line[3], '1', '7')) {
-    s.contest.cwPort = FromNumber<CwPort>(port);
-    ++s.contest.restoredItemCount;
+    c.cwPort = FromNumber<CwPort>(port);
+    ++c.restoredItemCount;
   }
   if (int category = DigitIn(line[4], '1', '7')) {
-    s.contest.category = static_cast<std::uint8_t>(category);
-    ++s.contest.restoredItemCount;
+    c.category = static_cast<std::uint8_t>(category);
+    ++c.restoredItemCount;
   }
-  if (line[5] == '1') s.keyer.settings.sendingStyle = SendingStyle::BLUE;
+  if (line[5] == '1') keyer.sendingStyle = SendingStyle::BLUE;
 }
 
-void ReadExchangeLine(ProgramState& s, std::string_view line) {
+void ReadExchangeLine(ContestSettings& c, Counters& counters, std::string_view line) {
   if (line.size() <= 1) return;
-  s.counters.sentExchange = line;
-  ++s.contest.restoredItemCount;
+  counters.sentExchange = line;
+  ++c.restoredItemCount;
 }
 
 void ReadKeyerLine(KeyerSettings& s, std::string_view text) {
@@ -86,52 +87,51 @@ std::string KeyerLine(const KeyerSettings& k) {
 
 }  // namespace
 
-void ReadSettingsFile(Session& session) {
-  Files& files = session.platform.files;
+void ReadSettingsFile(Platform& platform, ContestSettings& contest, Counters& counters,
+                      KeyerSettings& keyer) {
+  Files& files = platform.files;
   auto in = files.OpenRead(kSettingsFileName);
   if (!in) {
     NoticeIfNotAFile(
-        session.platform, kSettingsFileName,
+        platform, kSettingsFileName,
         "The settings of the last run are not read; a file takes its place at the exit.");
     return;
   }
   files.ClearAttributes(kSettingsFileName);
-  auto& s = session.state;
   std::string line;
   for (int number = 1; number <= 4 && in->ReadLine(line); ++number) {
     std::string_view text = std::string_view(line).substr(0, kLineLimit);
     switch (number) {
       case 1:
-        ReadCallLine(s, text);
+        ReadCallLine(contest, text);
         break;
       case 2:
-        ReadChoicesLine(s, text);
+        ReadChoicesLine(contest, keyer, text);
         break;
       case 3:
-        ReadExchangeLine(s, text);
+        ReadExchangeLine(contest, counters, text);
         break;
       default:
-        ReadKeyerLine(s.keyer.settings, text);
+        ReadKeyerLine(keyer, text);
         break;
     }
   }
 }
 
-void WriteSettingsFile(Session& session) {
-  const auto& s = session.state;
-  Files& files = session.platform.files;
+void WriteSettingsFile(Files& files, const ContestSettings& contest, const Counters& counters,
+                       const KeyerSettings& keyer) {
   files.ClearAttributes(kSettingsFileName);
   auto out = ReplaceOrFail(files, kSettingsFileName, LinkUse::kFollow);
-  out->WriteLine(s.contest.ownCall);
-  std::string choices = {Digit(Number(s.contest.band)),
-                         Digit(Number(s.contest.mode)),
-                         Digit(Number(s.contest.loggingMode)),
-                         Digit(Number(s.contest.cwPort)),
-                         Digit(s.contest.category),
-                         s.keyer.settings.sendingStyle == SendingStyle::BLUE ? '1' : '0'};
+  out->WriteLine(contest.ownCall);
+  std::string choices = {Digit(Number(contest.band)),
+                         Digit(Number(contest.mode)),
+                         Digit(Number(contest.loggingMode)),
+                         Digit(Number(contest.cwPort)),
+                         Digit(contest.category),
+                         keyer.sendingStyle == SendingStyle::BLUE ? '1' : '0'};
   out->WriteLine(choices);
-  out->WriteLine(s.counters.sentExchange);
-  out->WriteLine(KeyerLine(s.keyer.settings));
+  out->WriteLine(counters.sentExchange);
+  out->WriteLine(KeyerLine(keyer));
   out->Close();
 }
 

@@ -45,30 +45,29 @@ struct LeaveRules {
   bool canGoBack = true;          // Shift+Tab goes back
 };
 
-ScreenExit RunTextScreen(Session& session, TextField& field, const LeaveRules& rules) {
-  auto& s = session.state;
-  if (s.contest.acceptPreviousSetup) {
-    DrawTextField(session.crt, field, false);
+ScreenExit RunTextScreen(SetupScreenParts parts, TextField& field, const LeaveRules& rules) {
+  ContestSettings& c = parts.contest;
+  if (c.acceptPreviousSetup) {
+    DrawTextField(parts.crt, field, false);
     return ScreenExit::kNext;
   }
   field.End();
   for (;;) {
-    FieldKey k = EditTextField(session, field);
+    FieldKey k = EditTextField(parts.crt, parts.keys, field);
     std::size_t length = field.text.size();
     bool leave = false;
     if (k == FieldKey::kNext) {
       leave = length >= rules.leaveLength;
     } else if (k == FieldKey::kCtrlEnter) {
-      bool accept =
-          length >= rules.acceptLength && s.contest.restoredItemCount >= rules.acceptItems;
-      if (accept) s.contest.acceptPreviousSetup = true;
+      bool accept = length >= rules.acceptLength && c.restoredItemCount >= rules.acceptItems;
+      if (accept) c.acceptPreviousSetup = true;
       leave = (accept || rules.ctrlEnterMovesOn) && length >= rules.leaveLength;
     } else if (k == FieldKey::kBack && rules.canGoBack) {
-      DrawTextField(session.crt, field, false);
+      DrawTextField(parts.crt, field, false);
       return ScreenExit::kBack;
     }
     if (leave) {
-      DrawTextField(session.crt, field, false);
+      DrawTextField(parts.crt, field, false);
       return ScreenExit::kNext;
     }
   }
@@ -104,16 +103,16 @@ constexpr HeaderLineScreen kEmailScreen{
     .field = HeaderLineRules(EmailChar, false),
     .rules = {.acceptItems = kManyRestoredItems, .ctrlEnterMovesOn = true}};
 
-ScreenExit RunHeaderLineScreen(Session& session, const HeaderLineScreen& screen,
+ScreenExit RunHeaderLineScreen(SetupScreenParts parts, const HeaderLineScreen& screen,
                                FixedText<64>& value) {
-  WriteAt(session.crt, 4, screen.row, screen.label, kBlue, kWhite);
+  WriteAt(parts.crt, 4, screen.row, screen.label, kBlue, kWhite);
   TextField field;
   field.x1 = screen.fieldX1;
   field.x2 = 77;
   field.row = screen.row;
   field.rules = screen.field;
   field.text = value;
-  ScreenExit exit = RunTextScreen(session, field, screen.rules);
+  ScreenExit exit = RunTextScreen(parts, field, screen.rules);
   value = field.text;
   return exit;
 }
@@ -128,48 +127,48 @@ constexpr std::array<std::string_view, 7> kPorts = {" COM1", " COM2", " COM3", "
 
 constexpr char kArrows[] = {cp437::kArrowUp, ' ', cp437::kArrowDown, '\0'};
 
-TextField CallsignField(const ProgramState& s) {
+TextField CallsignField(const ContestSettings& contest) {
   TextField call;
   call.x1 = 13;
   call.x2 = 26;
   call.row = 9;
   call.rules = {
       .capacity = kLongestCall, .lastTyped = kLongestCall, .accepts = CallChar, .upperCase = true};
-  call.text = s.contest.ownCall;
+  call.text = contest.ownCall;
   return call;
 }
 
 }  // namespace
 
-void ShowCallsign(Session& session) {
-  DrawTextField(session.crt, CallsignField(session.state), false);
+void ShowCallsign(Crt& crt, const ContestSettings& contest) {
+  DrawTextField(crt, CallsignField(contest), false);
 }
 
-void RunCallsignScreen(Session& session) {
-  Crt& crt = session.crt;
-  auto& s = session.state;
+void RunCallsignScreen(SetupScreenParts parts) {
+  Crt& crt = parts.crt;
+  ContestSettings& c = parts.contest;
   OpenPane(crt, 4, 6, 42, 10, kBlue, kLightGrey);
   crt.WriteLine("START-OF-LOG: 2.0");
   crt.WriteLine("CREATED-BY: VELTOR software");
   crt.TextColor(kWhite);
   crt.WriteLine("CONTEST: OLM INTERNATIONAL DX CONTEST");
   crt.Write("CALLSIGN:");
-  if (s.contest.restoredItemCount >= kSomeRestoredItems) {
+  if (c.restoredItemCount >= kSomeRestoredItems) {
     OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);
     crt.Write("Ctrl+ENTER for previous setup");
   }
-  TextField call = CallsignField(s);
-  RunTextScreen(session, call,
+  TextField call = CallsignField(c);
+  RunTextScreen(parts, call,
                 {.leaveLength = kShortestCall,
                  .acceptLength = kShortestCall,
                  .acceptItems = kSomeRestoredItems,
                  .canGoBack = false});
-  s.contest.ownCall = call.text;
+  c.ownCall = call.text;
 }
 
-ScreenExit RunCategoryScreen(Session& session) {
-  Crt& crt = session.crt;
-  auto& s = session.state;
+ScreenExit RunCategoryScreen(SetupScreenParts parts) {
+  Crt& crt = parts.crt;
+  ContestSettings& c = parts.contest;
   OpenPane(crt, 4, 10, 15, 17, kBlue, kWhite);
   crt.WriteLine("CATEGORY:");
   crt.Write(std::string("   ") + kArrows);
@@ -182,39 +181,39 @@ ScreenExit RunCategoryScreen(Session& session) {
                   .choiceRow = 10,
                   .endEntry = static_cast<int>(kCategoryRows.size()),
                   .backspaceGoesBack = true};
-  ScreenExit exit = RunListScreen(session, list, s.contest.category, false);
+  ScreenExit exit = RunListScreen(parts, list, c.category, false);
   if (exit == ScreenExit::kBack) {
     OpenPane(crt, 4, 10, 23, 17, kBlue, kWhite);
   } else {
-    s.contest.categoryText = kCategories[s.contest.category - 1];
+    c.categoryText = kCategories[c.category - 1];
   }
   return exit;
 }
 
-ScreenExit RunSectionScreen(Session& session) {
-  return RunHeaderLineScreen(session, kSectionScreen, session.state.contest.sectionText);
+ScreenExit RunSectionScreen(SetupScreenParts parts) {
+  return RunHeaderLineScreen(parts, kSectionScreen, parts.contest.sectionText);
 }
 
-void ShowSectionNotAsked(Session& session) {
-  OpenPane(session.crt, 4, 11, 16, 11, kBlue, kLightGrey);
-  session.crt.Write("SEZIONE OLM:");
+void ShowSectionNotAsked(Crt& crt) {
+  OpenPane(crt, 4, 11, 16, 11, kBlue, kLightGrey);
+  crt.Write("SEZIONE OLM:");
 }
 
-ScreenExit RunNameScreen(Session& session) {
-  return RunHeaderLineScreen(session, kNameScreen, session.state.contest.operatorName);
+ScreenExit RunNameScreen(SetupScreenParts parts) {
+  return RunHeaderLineScreen(parts, kNameScreen, parts.contest.operatorName);
 }
 
-ScreenExit RunEmailScreen(Session& session) {
-  auto& s = session.state;
-  ScreenExit exit = RunHeaderLineScreen(session, kEmailScreen, s.contest.emailAddress);
-  OpenPane(session.crt, 4, 13, 77, 13, kBlue, s.contest.emailAddress > " " ? kWhite : kLightGrey);
-  session.crt.Write("E-MAIL: " + s.contest.emailAddress.Str());
+ScreenExit RunEmailScreen(SetupScreenParts parts) {
+  ContestSettings& c = parts.contest;
+  ScreenExit exit = RunHeaderLineScreen(parts, kEmailScreen, c.emailAddress);
+  OpenPane(parts.crt, 4, 13, 77, 13, kBlue, c.emailAddress > " " ? kWhite : kLightGrey);
+  parts.crt.Write("E-MAIL: " + c.emailAddress.Str());
   return exit;
 }
 
-ScreenExit RunLoggingModeScreen(Session& session) {
-  Crt& crt = session.crt;
-  auto& s = session.state;
+ScreenExit RunLoggingModeScreen(SetupScreenParts parts) {
+  Crt& crt = parts.crt;
+  ContestSettings& c = parts.contest;
   WriteAt(crt, 4, 17, "LOGGING MODE:", kBlue, kWhite);
   WriteAt(crt, 9, 18, kArrows, kBlue, kWhite);
   // As on CATEGORY, the label shows the entry Enter takes, the list below
@@ -227,16 +226,16 @@ ScreenExit RunLoggingModeScreen(Session& session) {
                   .choiceRow = 17,
                   .endEntry = Number(LoggingMode::WRITELOG),
                   .ctrlJumps = true};
-  std::uint8_t mode = static_cast<std::uint8_t>(Number(s.contest.loggingMode));
-  ScreenExit exit = RunListScreen(session, list, mode, true);
-  s.contest.loggingMode = FromNumber<LoggingMode>(mode);
+  std::uint8_t mode = static_cast<std::uint8_t>(Number(c.loggingMode));
+  ScreenExit exit = RunListScreen(parts, list, mode, true);
+  c.loggingMode = FromNumber<LoggingMode>(mode);
   if (exit == ScreenExit::kBack) OpenPane(crt, 4, 17, 27, 20, kBlue, kWhite);
   return exit;
 }
 
-ScreenExit RunCwPortScreen(Session& session) {
-  Crt& crt = session.crt;
-  auto& s = session.state;
+ScreenExit RunCwPortScreen(SetupScreenParts parts) {
+  Crt& crt = parts.crt;
+  ContestSettings& c = parts.contest;
   OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);  // the Ctrl+Enter hint: the list reaches it
   WriteAt(crt, 4, 18, "CW PORT:", kBlue, kWhite);
   WriteAt(crt, 4, 19, std::string("  ") + kArrows, kBlue, kWhite);
@@ -250,9 +249,9 @@ ScreenExit RunCwPortScreen(Session& session) {
                   .choiceRow = 18,
                   .endEntry = Number(CwPort::NONE),
                   .ctrlJumps = true};
-  auto choice = static_cast<std::uint8_t>(Number(s.contest.cwPort));
-  ScreenExit exit = RunListScreen(session, list, choice, true);
-  s.contest.cwPort = FromNumber<CwPort>(choice);
+  auto choice = static_cast<std::uint8_t>(Number(c.cwPort));
+  ScreenExit exit = RunListScreen(parts, list, choice, true);
+  c.cwPort = FromNumber<CwPort>(choice);
   if (exit == ScreenExit::kBack) {
     OpenPane(crt, 4, 18, 24, 24, kBlue, kWhite);
   } else {
@@ -261,10 +260,10 @@ ScreenExit RunCwPortScreen(Session& session) {
   return exit;
 }
 
-void ShowCwPortNotAsked(Session& session) {
-  session.state.contest.cwPort = CwPort::NONE;
-  OpenPane(session.crt, 4, 23, 38, 23, kBlue, kLightGrey);
-  WriteAt(session.crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
+void ShowCwPortNotAsked(Crt& crt, ContestSettings& contest) {
+  contest.cwPort = CwPort::NONE;
+  OpenPane(crt, 4, 23, 38, 23, kBlue, kLightGrey);
+  WriteAt(crt, 4, 18, "CW PORT:", kBlue, kLightGrey);
 }
 
 }  // namespace olm

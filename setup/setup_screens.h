@@ -3,24 +3,23 @@
 // set-up was accepted with Ctrl+Enter, asks for its value.
 #pragma once
 
-#include "base/session.h"
 #include "setup/setup_ui.h"
 
 namespace olm {
 
 // The first screen: there is nothing to go back to.
-void RunCallsignScreen(Session& session);
+void RunCallsignScreen(SetupScreenParts parts);
 // The own call in its box, as the screen leaves it.
-void ShowCallsign(Session& session);
-ScreenExit RunCategoryScreen(Session& session);
+void ShowCallsign(Crt& crt, const ContestSettings& contest);
+ScreenExit RunCategoryScreen(SetupScreenParts parts);
 // Italian stations only; the others see the label dimmed.
-ScreenExit RunSectionScreen(Session& session);
-void ShowSectionNotAsked(Session& session);
-ScreenExit RunNameScreen(Session& session);
-ScreenExit RunEmailScreen(Session& session);
-ScreenExit RunLoggingModeScreen(Session& session);
+ScreenExit RunSectionScreen(SetupScreenParts parts);
+void ShowSectionNotAsked(Crt& crt);
+ScreenExit RunNameScreen(SetupScreenParts parts);
+ScreenExit RunEmailScreen(SetupScreenParts parts);
+ScreenExit RunLoggingModeScreen(SetupScreenParts parts);
 // OPERATING and CW_PLAY only; WRITELOG keys nothing, so its port is NONE.
-ScreenExit RunCwPortScreen(Session& session);
-void ShowCwPortNotAsked(Session& session);
+ScreenExit RunCwPortScreen(SetupScreenParts parts);
+void ShowCwPortNotAsked(Crt& crt, ContestSettings& contest);
 
 }  // namespace olm

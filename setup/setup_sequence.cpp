@@ -39,10 +39,10 @@ SetupStep Next(ScreenExit exit, SetupStep back, SetupStep next) {
 
 // The call sign decides the rest: the own station's country, the first sent
 // exchange when the call is new, and the earlier log whose header is offered.
-void RunCallsignStep(Session& session) {
+SetupStep RunCallsignStep(Session& session) {
   auto& s = session.state;
   const FixedText<12> before = s.contest.ownCall;
-  RunCallsignScreen(session);
+  RunCallsignScreen({session.crt, session.platform.keyboard, s.contest});
   bool changed = s.contest.ownCall != before.View();
   // What the settings file counted, and the log found before, belong to
   // another call.
@@ -54,41 +54,43 @@ void RunCallsignStep(Session& session) {
   if (changed) s.counters.sentExchange = s.contest.ownIsItalian ? "??" : "001";
   const FixedText<12> typed = s.contest.ownCall;
   ReadLogHeader(session.platform, session.state.contest);
-  if (s.contest.ownCall != typed.View()) ShowCallsign(session);  // the call the log's header names
+  if (s.contest.ownCall != typed.View())
+    ShowCallsign(session.crt, s.contest);  // the call the log's header names
   // After the header, which may give the call back without its blanks.
   s.contest.paddedOwnCall = PadRight(s.contest.ownCall, 12);
   if (s.contest.restoredItemCount < kAllRestoredItems) s.contest.acceptPreviousSetup = false;
+  return CATEGORY;
 }
 
-SetupStep RunStep(Session& session, SetupStep step) {
-  auto& s = session.state;
+// The steps after the call sign's: each a screen, or its label where the
+// screen is not asked.
+SetupStep RunStep(SetupScreenParts parts, SetupStep step) {
+  const ContestSettings& c = parts.contest;
   switch (step) {
-    case CALLSIGN:
-      RunCallsignStep(session);
-      return CATEGORY;
     case CATEGORY:
-      return Next(RunCategoryScreen(session), CALLSIGN, SEZIONE);
+      return Next(RunCategoryScreen(parts), CALLSIGN, SEZIONE);
     case SEZIONE:
-      if (s.contest.ownIsItalian) return Next(RunSectionScreen(session), CATEGORY, NAME);
-      ShowSectionNotAsked(session);
+      if (c.ownIsItalian) return Next(RunSectionScreen(parts), CATEGORY, NAME);
+      ShowSectionNotAsked(parts.crt);
       return NAME;
     case NAME:
-      return Next(RunNameScreen(session), s.contest.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
+      return Next(RunNameScreen(parts), c.ownIsItalian ? SEZIONE : CATEGORY, EMAIL);
     case EMAIL:
-      return Next(RunEmailScreen(session), NAME, ADDRESS);
+      return Next(RunEmailScreen(parts), NAME, ADDRESS);
     case ADDRESS:
-      return Next(RunAddressScreen(session), EMAIL, LOGGING_MODE);
+      return Next(RunAddressScreen(parts), EMAIL, LOGGING_MODE);
     case LOGGING_MODE:
-      return Next(RunLoggingModeScreen(session), ADDRESS, CW_PORT);
+      return Next(RunLoggingModeScreen(parts), ADDRESS, CW_PORT);
     case CW_PORT:
-      if (s.contest.loggingMode != LoggingMode::WRITELOG)
-        return Next(RunCwPortScreen(session), LOGGING_MODE, POWER);
-      ShowCwPortNotAsked(session);
+      if (c.loggingMode != LoggingMode::WRITELOG)
+        return Next(RunCwPortScreen(parts), LOGGING_MODE, POWER);
+      ShowCwPortNotAsked(parts.crt, parts.contest);
       return POWER;
     case POWER:
-      if (s.contest.loggingMode == LoggingMode::CW_PLAY) return DONE;
-      return Next(RunPowerScreen(session),
-                  s.contest.loggingMode == LoggingMode::WRITELOG ? LOGGING_MODE : CW_PORT, DONE);
+      if (c.loggingMode == LoggingMode::CW_PLAY) return DONE;
+      return Next(RunPowerScreen(parts),
+                  c.loggingMode == LoggingMode::WRITELOG ? LOGGING_MODE : CW_PORT, DONE);
+    case CALLSIGN:  // RunCallsignStep's
     case DONE:
       break;
   }
@@ -99,13 +101,16 @@ SetupStep RunStep(Session& session, SetupStep step) {
 
 void RunSetup(Session& session) {
   session.state.counters.sentExchange = "001";
-  ReadSettingsFile(session);
+  ReadSettingsFile(session.platform, session.state.contest, session.state.counters,
+                   session.state.keyer.settings);
   // The power is kept apart from OLM.ini, whose layout stays as it is.
   Files& files = session.platform.files;
   session.state.contest.power = ReadStationFile(files);
   const std::optional<Power> kept = session.state.contest.power;
   ShowAboutPanel(session.crt);
-  for (SetupStep step = CALLSIGN; step != DONE;) step = RunStep(session, step);
+  const SetupScreenParts screens{session.crt, session.platform.keyboard, session.state.contest};
+  for (SetupStep step = CALLSIGN; step != DONE;)
+    step = step == CALLSIGN ? RunCallsignStep(session) : RunStep(screens, step);
   if (const auto& power = session.state.contest.power; power && power != kept)
     WriteStationFile(files, *power);
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);

@@ -1,12 +1,23 @@
-// The small pieces every set-up screen uses: how a screen is left, and text
-// written at a place of the title screen.
+// The small pieces every set-up screen uses: what it works on, how it is
+// left, and text written at a place of the title screen.
 #pragma once
 
 #include <string_view>
 
+#include "base/program_state.h"
 #include "console/crt.h"
+#include "platform/keyboard.h"
 
 namespace olm {
+
+// What a set-up screen works on: the screen it draws on, the keys it reads
+// and the settings it fills in. Nothing else of the program is in reach of a
+// screen, so each can be run on its own.
+struct SetupScreenParts {
+  Crt& crt;
+  Keyboard& keys;
+  ContestSettings& contest;
+};
 
 // How a set-up screen was left: on to the next one, or back with Shift+Tab.
 enum class ScreenExit { kNext, kBack };

@@ -55,14 +55,14 @@ void DrawTextField(Crt& crt, const TextField& f, bool editing) {
   crt.GotoXY(static_cast<int>(cursor - shift) + 1, 1);
 }
 
-FieldKey EditTextField(Session& session, TextField& field) {
+FieldKey EditTextField(Crt& crt, Keyboard& keys, TextField& field) {
   std::optional<FieldKey> decided;
-  auto draw = [&] { DrawTextField(session.crt, field, true); };
+  auto draw = [&] { DrawTextField(crt, field, true); };
   auto ends = [&](key::PcKey k) {
     decided = Decided(k);
     return decided.has_value();
   };
-  EditLineField(session.crt, session.platform.keyboard, field, draw, ends);
+  EditLineField(crt, keys, field, draw, ends);
   return *decided;
 }
 

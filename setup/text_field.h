@@ -3,7 +3,8 @@
 // Alt+X ending the program.
 #pragma once
 
-#include "base/session.h"
+#include "console/crt.h"
+#include "platform/keyboard.h"
 #include "screen/line_editor.h"
 
 namespace olm {
@@ -18,7 +19,7 @@ struct TextField : LineEditor {
 enum class FieldKey { kNext, kCtrlEnter, kBack, kUp, kDown };  // kNext: Enter or Tab
 
 // Edits the field in its red box until one of the keys a screen decides on.
-FieldKey EditTextField(Session& session, TextField& field);
+FieldKey EditTextField(Crt& crt, Keyboard& keys, TextField& field);
 // Draws the field: on red while it is edited, on blue once its screen is left.
 void DrawTextField(Crt& crt, const TextField& field, bool editing);
 

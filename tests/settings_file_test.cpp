@@ -38,7 +38,8 @@ std::string ReadBack(const std::string* content) {
   if (content) s.WriteFile("olm.INI", *content);  // any case of the name
   Session& session = s.session();
   session.state.counters.sentExchange = "001";
-  ReadSettingsFile(session);
+  ReadSettingsFile(session.platform, session.state.contest, session.state.counters,
+                   session.state.keyer.settings);
   return Settings(session);
 }
 
@@ -80,11 +81,12 @@ TEST(SettingsFile, WrittenInFourLinesAndReadBackWhole) {
     st.keyer.settings.speedStep = c.speed;
     st.keyer.settings.pttDelayMs = c.ptt;
     st.keyer.settings.timingCalibration = c.calibration;
-    WriteSettingsFile(session);
+    WriteSettingsFile(session.platform.files, st.contest, st.counters, st.keyer.settings);
     EXPECT_EQ(s.ReadFile("OLM.ini"), c.file);
 
     Session fresh(s.platform);
-    ReadSettingsFile(fresh);
+    ReadSettingsFile(fresh.platform, fresh.state.contest, fresh.state.counters,
+                     fresh.state.keyer.settings);
     std::string expected = Settings(session);
     expected.replace(expected.find("items=0"), 7, "items=5");
     EXPECT_EQ(Settings(fresh), expected) << c.file;
@@ -168,11 +170,15 @@ TEST(SettingsFile, AFailedWriteIsFatalAndLeavesTheEarlierFileWhole) {
   Session& session = s.session();
   session.state.contest.ownCall = "F5XYZ";
   s.files.FailWriteNumber(3);
-  EXPECT_THROW(WriteSettingsFile(session), FatalIoError);
+  EXPECT_THROW(WriteSettingsFile(session.platform.files, session.state.contest,
+                                 session.state.counters, session.state.keyer.settings),
+               FatalIoError);
   EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
 
   s.files.FailOpeningFor("OLM.ini");
-  EXPECT_THROW(WriteSettingsFile(session), FatalIoError);
+  EXPECT_THROW(WriteSettingsFile(session.platform.files, session.state.contest,
+                                 session.state.counters, session.state.keyer.settings),
+               FatalIoError);
   EXPECT_EQ(s.ReadFile("OLM.ini"), earlier);
 }
 
