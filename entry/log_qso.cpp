@@ -10,13 +10,18 @@
 
 namespace olm {
 
-ScoringRules RulesOf(const Session& session) {
-  return {.dxcc = session.dxcc, .provinces = session.provinces, .contest = session.state.contest};
+StationLog StationLogOf(Session& session) {
+  return {.rules = {.dxcc = session.dxcc,
+                    .provinces = session.provinces,
+                    .contest = session.state.contest},
+          .worked = {session.dupes, session.score},
+          .contacts = session.qsos,
+          .memory = session.platform.memory};
 }
 
-void AppendContact(Session& session, TextWriter& log, const QsoFields& q) {
-  StoreCompactQso(session.qsos, session.platform.memory, q);
-  log.WriteLine(FormatQsoLine(session.state.contest, q));
+void AppendContact(const StationLog& log, TextWriter& out, const QsoFields& q) {
+  StoreCompactQso(log.contacts, log.memory, q);
+  out.WriteLine(FormatQsoLine(log.rules.contest, q));
 }
 
 NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters) {
@@ -39,8 +44,9 @@ void LogQso(Session& session, const NormalisedEntry& entry) {
   q.call = s.entry.callText;
   q.received = s.entry.exchangeText;
   q.kilohertz = session.radio.Kilohertz();
-  const ContactWorth worth = ScoreAndAdd(RulesOf(session), {session.dupes, session.score},
-                                         session.platform.memory, q, DupePoints::kNotScored);
+  const StationLog station = StationLogOf(session);
+  const ContactWorth worth =
+      ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kNotScored);
   // The entry line shows what was found of the contact it logged.
   s.entry.exchangeText = q.received;
   s.entry.dupeFlag = worth.dupe;
@@ -49,7 +55,7 @@ void LogQso(Session& session, const NormalisedEntry& entry) {
 
   auto log =
       AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
-  AppendContact(session, *log, q);
+  AppendContact(station, *log, q);
   log->Close();
 
   ApplyDateChange(session.state.counters, s.contest.contestDate);

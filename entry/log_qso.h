@@ -5,9 +5,12 @@
 #include <string>
 
 #include "base/qso_fields.h"
+#include "base/qso_store.h"
 #include "base/session.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "scoring/contact_worth.h"
+#include "scoring/worked_table.h"
 
 namespace olm {
 
@@ -21,11 +24,18 @@ NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters);
 // scoring found.
 void LogQso(Session& session, const NormalisedEntry& entry);
 
-// The rules the session's contacts are scored by.
-ScoringRules RulesOf(const Session& session);
+// Where a contact goes, however it came: the rules it is scored by, the
+// worked table it is added to, and the store that keeps every contact.
+struct StationLog {
+  ScoringRules rules;
+  WorkedTable worked;
+  QsoStore& contacts;
+  Memory& memory;
+};
+StationLog StationLogOf(Session& session);
 
 // A scored contact kept: in the contact store, and as a line of the working
 // log being written.
-void AppendContact(Session& session, TextWriter& log, const QsoFields& q);
+void AppendContact(const StationLog& log, TextWriter& out, const QsoFields& q);
 
 }  // namespace olm

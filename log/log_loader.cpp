@@ -99,9 +99,10 @@ void ShowLogNotFound(Crt& crt, Keyboard& keys, const ContestSettings& contest) {
 // The same bookkeeping as a contact logged live, without the rate and the
 // mistakes list, into the working log being written. Only the counters of
 // the operating time follow it; the entry line and the set-up do not.
-void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
-  ApplyDateChange(session.state.counters, q.date);
-  AddBandTime(session.state.counters, q.time, q.band);
+void ReplayContact(const StationLog& station, Counters& counters, const ReadQso& q,
+                   TextWriter& log) {
+  ApplyDateChange(counters, q.date);
+  AddBandTime(counters, q.time, q.band);
   QsoFields fields;
   fields.band = q.band;
   fields.mode = q.mode;
@@ -112,9 +113,8 @@ void ReplayContact(Session& session, const ReadQso& q, TextWriter& log) {
   fields.call = PadRight(q.call, 12);
   fields.received = PadRight(ZeroFilledSerial(q.received), 4);
   fields.kilohertz = q.kilohertz;
-  ScoreAndAdd(RulesOf(session), {session.dupes, session.score}, session.platform.memory, fields,
-              DupePoints::kNotScored);
-  AppendContact(session, log, fields);
+  ScoreAndAdd(station.rules, station.worked, station.memory, fields, DupePoints::kNotScored);
+  AppendContact(station, log, fields);
 }
 
 // The log's last contact sets where the operator goes on: its band, mode and
@@ -176,6 +176,7 @@ bool LostInTheRewrite(std::string_view line, bool inTheScoreTable) {
 LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, TextWriter& log) {
   auto& s = session.state;
   Crt& crt = session.crt;
+  const StationLog station = StationLogOf(session);
   OpenPane(crt, 4, 19, 31, 19, kBlue, kLightGrey);
   crt.Write("QSO: ");
   crt.TextColor(kWhite);
@@ -196,7 +197,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
       if (tags == 1)
         qso = ReadQsoLine(std::string_view(line).substr(0, kQsoLineReadWidth), earlier.LineEnded());
       if (qso) {
-        ReplayContact(session, *qso, log);
+        ReplayContact(station, s.counters, *qso, log);
         last = qso;
       } else {
         result.unreadLines.push_back(line);
@@ -282,15 +283,14 @@ void ShowUnreadLines(Crt& crt, const ContestSettings& contest, std::size_t count
 
 // Nothing could be read of a log that seems to hold contacts: it is left as
 // it is, with its backup, for the operator to look at, and the program ends.
-[[noreturn]] void RefuseUnreadableLog(Session& session) {
-  Crt& crt = session.crt;
+[[noreturn]] void RefuseUnreadableLog(Crt& crt, Keyboard& keys, const ContestSettings& contest) {
   OpenPane(crt, 13, 9, 56, 14, kRed, kWhite);
   crt.Window(15, 10, 55, 13);
-  crt.WriteLine("No contact can be read from " + WorkingLogName(session.state.contest) + ",");
+  crt.WriteLine("No contact can be read from " + WorkingLogName(contest) + ",");
   crt.WriteLine("though it has lines that look like some.");
   crt.WriteLine("The log and its backup are left as they");
   crt.Write("are. Any key to exit.");
-  WaitForAnyKey(session.platform.keyboard);
+  WaitForAnyKey(keys);
   ResetScreen(crt);
   EndProgram(1);
 }
@@ -355,7 +355,8 @@ void LoadWorkingLog(Session& session) {
   std::size_t unread = loaded.unreadLines.size();
   // Rotating such a log away would leave its only copy in the backup, which
   // the next start replaces.
-  if (loaded.unreadContacts > 0 && session.qsos.QsoCount() == 0) RefuseUnreadableLog(session);
+  if (loaded.unreadContacts > 0 && session.qsos.QsoCount() == 0)
+    RefuseUnreadableLog(session.crt, session.platform.keyboard, s.contest);
   if (unread > 0) KeepUnreadLines(session.platform.files, s.contest, loaded.unreadLines);
   rewrite.Commit();
   ShowLoaded(session.crt, s.contest, session.qsos.QsoCount());

@@ -29,7 +29,8 @@ Band BandOfLabel(std::string_view label) {
 
 // A stored contact scored again with its own band, mode and texts; a dupe now
 // shows " D".
-StoredText RescoreStoredContact(Session& session, StoredContact stored, TextWriter& log) {
+StoredText RescoreStoredContact(const StationLog& station, Counters& counters, StoredContact stored,
+                                TextWriter& log) {
   QsoFields q;
   q.date = stored.date;
   q.band = BandOfLabel(stored.bandLabel);
@@ -42,11 +43,10 @@ StoredText RescoreStoredContact(Session& session, StoredContact stored, TextWrit
   q.sent = stored.sent;
   q.received = stored.received;
   q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
-  ScoreAndAdd(RulesOf(session), {session.dupes, session.score}, session.platform.memory, q,
-              DupePoints::kMarked);
-  log.WriteLine(FormatQsoLine(session.state.contest, q));
+  ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kMarked);
+  log.WriteLine(FormatQsoLine(station.rules.contest, q));
   // The operating time is counted again too, so corrections keep it.
-  AddBandTime(session.state.counters, q.hour.Str() + q.minute.Str(), q.band);
+  AddBandTime(counters, q.hour.Str() + q.minute.Str(), q.band);
   // The contact stays as stored (an edited band label too); only a received
   // exchange marked as no province, and the scoring texts, are new.
   stored.received = q.received;
@@ -68,11 +68,13 @@ void RewriteLog(Session& session) {
   ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
                      session.state.counters, session.state.display);
   WriteLogHeader(session.state.contest, rewrite.Log());
+  const StationLog station = StationLogOf(session);
   auto& entries = session.qsos.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);
     ApplyDateChange(session.state.counters, stored.date);
-    entries[i] = RescoreStoredContact(session, std::move(stored), rewrite.Log());
+    entries[i] =
+        RescoreStoredContact(station, session.state.counters, std::move(stored), rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();
   }

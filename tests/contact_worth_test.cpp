@@ -32,7 +32,7 @@ std::string WholeScreen(const Contest& c) {
 
 ContactWorth Worth(Contest& c, std::string_view call, Mode mode, std::string_view received = "") {
   Session& session = c.session();
-  return WorthOf(RulesOf(session), session.dupes, session.score,
+  return WorthOf(StationLogOf(session).rules, session.dupes, session.score,
                  {.call = call, .band = Band::M20, .mode = mode, .received = received});
 }
 
@@ -121,8 +121,8 @@ void ExpectTypedAndValuesAgree(const std::string& ownCall, const std::vector<Typ
     q.mode = Number(contacts[i].mode);
     q.call = PadRight(contacts[i].call, 12);
     q.received = PadRight(ZeroFilledSerial(contacts[i].received), 4);
-    ScoreAndAdd(RulesOf(session), {session.dupes, session.score}, session.platform.memory, q,
-                DupePoints::kNotScored);
+    const StationLog station = StationLogOf(session);
+    ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kNotScored);
     const std::string scored = q.received.Str() + "  " + q.points.Str() + "  " + q.dxccMult.Str() +
                                " " + q.provinceMult.Str();
     EXPECT_EQ(lines[i].substr(73, 17), scored) << ownCall << " " << contacts[i].call;
