@@ -106,7 +106,8 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   } else if (key == PendingCommand::ENTER) {
     EntryFill fill = EntryCompleteness(session.state);
     if (!fill.CallAndExchange() || !ValidateCall(session)) return false;
-    closing = EnterClosing(session, cycle);
+    closing = EnterClosing(EntryCompleteness(s), s.keyer.settings.sendingStyle, s.contest.mode,
+                           cycle.sentCount);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
     if (fill.runMode == RunMode::SEARCH && s.entry.currentField == EntryField::CALL)
