@@ -34,17 +34,16 @@ void FillCallOnly(Session& session, bool queued) {
   s.entry.exchangeUntouched = false;
 }
 
-std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle) {
-  const auto& s = session.state;
-  const EntryFill fill = EntryCompleteness(session.state.entry, session.state.keyer.runMode);
+std::optional<ClosingMessage> EnterClosing(EntryFill fill, SendingStyle style, Mode mode,
+                                           std::uint8_t sentCount) {
   if (!fill.CallAndExchange()) return std::nullopt;
   const bool cq = fill.runMode == RunMode::CQ;
-  if (s.keyer.settings.sendingStyle != SendingStyle::BLUE || s.contest.mode != Mode::CW) {
+  if (style != SendingStyle::BLUE || mode != Mode::CW) {
     if (cq) return ClosingMessage{.message = {}, .stateAfter = ExchangeState::CONTACT_CLOSED};
     return ClosingMessage{};
   }
   // BLUE logs on the second exchange.
-  if (cycle.sentCount == 0) return std::nullopt;
+  if (sentCount == 0) return std::nullopt;
   if (cq)
     return ClosingMessage{.message = MessageSlot::TU_OWN_CALL,
                           .stateAfter = ExchangeState::CONTACT_CLOSED};

@@ -4,8 +4,10 @@
 // contact; the message follows, about the contact it closes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
+#include "base/entry_completeness.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
 #include "base/session.h"
@@ -19,8 +21,10 @@ void FillCallOnly(Session& session, bool queued);
 
 // What an Enter on a complete entry with a plausible call closes it with:
 // BLUE's message after an exchange was sent (message 2 in search, 11 in CQ),
-// none in GOLD; nothing when this Enter does not log.
-std::optional<ClosingMessage> EnterClosing(const Session& session, const EntryCycle& cycle);
+// none in GOLD; nothing when this Enter does not log. `sentCount`: the
+// exchange messages sent to the station so far.
+std::optional<ClosingMessage> EnterClosing(EntryFill fill, SendingStyle style, Mode mode,
+                                           std::uint8_t sentCount);
 
 // The contact closes: LOG. Where a message is keyed (CW, not a paper log) it
 // waits for the fresh entry; otherwise its state changes are made now.

@@ -112,7 +112,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
     if (!fill.CallAndExchange() ||
         !ValidateCall(session.crt, session.state.display.scheme, session.state.entry))
       return false;
-    closing = EnterClosing(session, cycle);
+    closing = EnterClosing(fill, s.keyer.settings.sendingStyle, s.contest.mode, cycle.sentCount);
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
     if (fill.runMode == RunMode::SEARCH && s.entry.currentField == EntryField::CALL)

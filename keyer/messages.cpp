@@ -70,9 +70,9 @@ void NoteMessageKind(Session& session, EntryCycle& cycle, std::string_view text)
 
 // The message's rules on the plan: the marks move the speed in force, "@" is
 // the station as the keys have left it, read afresh for each character.
-void KeyTyped(Session& session, Keyer& keyer, KeyingPlan& plan, const std::string& buffer,
+void KeyTyped(const SpeedTable& speeds, Keyer& keyer, KeyingPlan& plan, const std::string& buffer,
               bool pollKeys) {
-  const auto& units = session.speeds.unitDelay;
+  const auto& units = speeds.unitDelay;
   // The plain words after the first: half-baud goes six steps faster than the
   // operator's speed as it stands, so a speed key pressed meanwhile holds.
   auto wordStep = [&plan]() -> std::uint8_t {
@@ -145,7 +145,7 @@ void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollK
           NoteMessageKind(session, cycle, typed);
           DropQueuedCommand(s.keyer);
         });
-        KeyTyped(session, keyer, plan, buffer, pollKeys);
+        KeyTyped(session.speeds, keyer, plan, buffer, pollKeys);
         if (!plan.In().pttStays) plan.Ptt(false);
       },
       [&](KeyingInputs& in) {
@@ -182,7 +182,10 @@ struct EnterKeying {
 // `first` (and move on to `after`).
 Reaction CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<ExchangeState> after) {
   auto& count = k.cycle.sentCount;
-  if (auto closing = EnterClosing(k.session, k.cycle)) {
+  const ProgramState& s = k.session.state;
+  if (auto closing =
+          EnterClosing(EntryCompleteness(s.entry, s.keyer.runMode), s.keyer.settings.sendingStyle,
+                       s.contest.mode, k.cycle.sentCount)) {
     count = k.blue ? count + 1 : 2;
     return CloseContact(k.session, k.cycle, *closing);
   }
