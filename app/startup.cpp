@@ -12,10 +12,13 @@
 #include "keyer/message_file.h"
 #include "keyer/messages.h"
 #include "keyer/morse.h"
+#include "log/log_loader.h"
 #include "panes/main_screen.h"
 #include "refdata/dxcc.h"
 #include "refdata/provinces.h"
 #include "refdata/stations_database.h"
+#include "screen/colours.h"
+#include "screen/pane.h"
 #include "setup/practice_band_file.h"
 #include "setup/setup_sequence.h"
 #include "setup/title_screen.h"
@@ -48,7 +51,12 @@ void StartUp(Session& session) {
   BuildProvinceTable(session.provinces);
   ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
                      session.state.counters, session.state.display);
-  RunSetup(session);
+  auto& s = session.state;
+  RunSetup(session.platform, session.dxcc, s.contest, s.counters, s.keyer.settings);
+  OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
+  LoadWorkingLog(session);
+  RunSentExchangeScreen(session.crt, session.platform.keyboard, s.contest, s.counters);
+  OpenKeyerPort(session.platform, s.contest, s.keyer);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG)
     CheckCwSpeed(session.platform, session.state.contest.cwPort, session.state.keyer,
                  session.speeds);

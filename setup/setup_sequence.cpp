@@ -4,10 +4,8 @@
 #include "setup/address_screen.h"
 
 #include "base/text.h"
-#include "keyer/morse.h"
 #include "log/log_loader.h"
 #include "refdata/dxcc.h"
-#include "refdata/provinces.h"
 #include "screen/colours.h"
 #include "screen/pane.h"
 #include "setup/power_screen.h"
@@ -39,26 +37,26 @@ SetupStep Next(ScreenExit exit, SetupStep back, SetupStep next) {
 
 // The call sign decides the rest: the own station's country, the first sent
 // exchange when the call is new, and the earlier log whose header is offered.
-SetupStep RunCallsignStep(Session& session) {
-  auto& s = session.state;
-  const FixedText<12> before = s.contest.ownCall;
-  RunCallsignScreen({session.crt, session.platform.keyboard, s.contest});
-  bool changed = s.contest.ownCall != before.View();
+SetupStep RunCallsignStep(Platform& platform, const DxccTable& dxcc, ContestSettings& contest,
+                          Counters& counters) {
+  const FixedText<12> before = contest.ownCall;
+  RunCallsignScreen({platform.crt, platform.keyboard, contest});
+  bool changed = contest.ownCall != before.View();
   // What the settings file counted, and the log found before, belong to
   // another call.
   if (changed) {
-    s.contest.restoredItemCount = 0;
-    s.contest.logBaseName = "";
+    contest.restoredItemCount = 0;
+    contest.logBaseName = "";
   }
-  ResolveOwnCall(session.dxcc, session.state.contest);
-  if (changed) s.counters.sentExchange = s.contest.ownIsItalian ? "??" : "001";
-  const FixedText<12> typed = s.contest.ownCall;
-  ReadLogHeader(session.platform, session.state.contest);
-  if (s.contest.ownCall != typed.View())
-    ShowCallsign(session.crt, s.contest);  // the call the log's header names
+  ResolveOwnCall(dxcc, contest);
+  if (changed) counters.sentExchange = contest.ownIsItalian ? "??" : "001";
+  const FixedText<12> typed = contest.ownCall;
+  ReadLogHeader(platform, contest);
+  if (contest.ownCall != typed.View())
+    ShowCallsign(platform.crt, contest);  // the call the log's header names
   // After the header, which may give the call back without its blanks.
-  s.contest.paddedOwnCall = PadRight(s.contest.ownCall, 12);
-  if (s.contest.restoredItemCount < kAllRestoredItems) s.contest.acceptPreviousSetup = false;
+  contest.paddedOwnCall = PadRight(contest.ownCall, 12);
+  if (contest.restoredItemCount < kAllRestoredItems) contest.acceptPreviousSetup = false;
   return CATEGORY;
 }
 
@@ -99,25 +97,20 @@ SetupStep RunStep(SetupScreenParts parts, SetupStep step) {
 
 }  // namespace
 
-void RunSetup(Session& session) {
-  session.state.counters.sentExchange = "001";
-  ReadSettingsFile(session.platform, session.state.contest, session.state.counters,
-                   session.state.keyer.settings);
+void RunSetup(Platform& platform, const DxccTable& dxcc, ContestSettings& contest,
+              Counters& counters, KeyerSettings& keyerSettings) {
+  counters.sentExchange = "001";
+  ReadSettingsFile(platform, contest, counters, keyerSettings);
   // The power is kept apart from OLM.ini, whose layout stays as it is.
-  Files& files = session.platform.files;
-  session.state.contest.power = ReadStationFile(files);
-  const std::optional<Power> kept = session.state.contest.power;
-  ShowAboutPanel(session.crt);
-  const SetupScreenParts screens{session.crt, session.platform.keyboard, session.state.contest};
+  Files& files = platform.files;
+  contest.power = ReadStationFile(files);
+  const std::optional<Power> kept = contest.power;
+  ShowAboutPanel(platform.crt);
+  const SetupScreenParts screens{platform.crt, platform.keyboard, contest};
   for (SetupStep step = CALLSIGN; step != DONE;)
-    step = step == CALLSIGN ? RunCallsignStep(session) : RunStep(screens, step);
-  if (const auto& power = session.state.contest.power; power && power != kept)
-    WriteStationFile(files, *power);
-  OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
-  LoadWorkingLog(session);
-  RunSentExchangeScreen(session.crt, session.platform.keyboard, session.state.contest,
-                        session.state.counters);
-  OpenKeyerPort(session.platform, session.state.contest, session.state.keyer);
+    step = step == CALLSIGN ? RunCallsignStep(platform, dxcc, contest, counters)
+                            : RunStep(screens, step);
+  if (const auto& power = contest.power; power && power != kept) WriteStationFile(files, *power);
 }
 
 }  // namespace olm
