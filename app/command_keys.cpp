@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/exit.h"
 #include "app/radio.h"
+#include "app/session_parts.h"
 #include "base/key_binding.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
@@ -109,7 +110,7 @@ Reaction ToggleStyleKey(CommandKeys& m, key::PcKey) {
 }
 
 Reaction EditLogKey(CommandKeys& m, key::PcKey) {
-  EditLog(m.session);
+  OpenLogEditor(m.session);
   return Reaction::REFRESH;
 }
 
@@ -290,12 +291,18 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
     {Extended(key::kAltY),
      [](CommandKeys& m, key::PcKey) {
-       return DeleteLastContact(m.session) ? Reaction::REFRESH : Reaction::NONE;
+       return DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                BandModePanesOf(m.session))
+                  ? Reaction::REFRESH
+                  : Reaction::NONE;
      },
      HaveContacts, OnAir::kStop},
     {Extended(key::kAltU),
      [](CommandKeys& m, key::PcKey) {
-       return UndeleteLastContact(m.session) ? Reaction::REFRESH : Reaction::NONE;
+       return UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                  BandModePanesOf(m.session))
+                  ? Reaction::REFRESH
+                  : Reaction::NONE;
      },
      nullptr, OnAir::kAfter},
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},

@@ -114,7 +114,8 @@ void RunSetup(Session& session) {
   if (const auto& power = session.state.contest.power; power && power != kept)
     WriteStationFile(files, *power);
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
-  LoadWorkingLog(session);
+  LoadWorkingLog({session.platform, StationLogOf(session), session.state.contest,
+                  session.state.entry, session.state.counters});
   RunSentExchangeScreen(session.crt, session.platform.keyboard, session.state.contest,
                         session.state.counters);
   OpenKeyerPort(session.platform, session.state.contest, session.state.keyer);
