@@ -71,7 +71,7 @@ bool SwitchFieldOrLog(Session& session) {
   if (EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
     return ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
   if (s.entry.currentField == EntryField::CALL) {
-    ResolveTypedCall(session);
+    ResolveTypedCall(TypedCallOf(session));
     s.entry.currentField = EntryField::EXCHANGE;
     if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty()) {
       s.entry.exchangeText = s.entry.exchangeDefault;
