@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/exit.h"
 #include "app/radio.h"
+#include "app/session_parts.h"
 #include "base/key_binding.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
@@ -74,7 +75,7 @@ Reaction BackspaceKey(CommandKeys& m, key::PcKey k) {
   // In a paper log, Backspace at the start of the call goes back to the time.
   if (Writelog(m) && s.entry.currentField == EntryField::CALL && s.entry.cursorPos == 1)
     return EditContactTime(m.session);
-  return TypeEntryKey(m.session, k.code);
+  return TypeEntryKey(EntryKeysOf(m.session), k.code);
 }
 
 Reaction TimeKey(CommandKeys& m, key::PcKey) {
@@ -109,7 +110,7 @@ Reaction ToggleStyleKey(CommandKeys& m, key::PcKey) {
 }
 
 Reaction EditLogKey(CommandKeys& m, key::PcKey) {
-  EditLog(m.session);
+  OpenLogEditor(m.session);
   return Reaction::REFRESH;
 }
 
@@ -290,12 +291,18 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
     {Extended(key::kAltY),
      [](CommandKeys& m, key::PcKey) {
-       return DeleteLastContact(m.session) ? Reaction::REFRESH : Reaction::NONE;
+       return DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                BandModePanesOf(m.session))
+                  ? Reaction::REFRESH
+                  : Reaction::NONE;
      },
      HaveContacts, OnAir::kStop},
     {Extended(key::kAltU),
      [](CommandKeys& m, key::PcKey) {
-       return UndeleteLastContact(m.session) ? Reaction::REFRESH : Reaction::NONE;
+       return UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                  BandModePanesOf(m.session))
+                  ? Reaction::REFRESH
+                  : Reaction::NONE;
      },
      nullptr, OnAir::kAfter},
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},
@@ -333,7 +340,14 @@ constexpr CommandBinding kCommandKeys[] = {
        return Reaction::NONE;
      },
      nullptr, OnAir::kKeyer},
-    {Extended(key::kDel), Just<DeleteAtCursor>, nullptr, OnAir::kKeyer},
+    {Extended(key::kDel),
+     [](CommandKeys& m, key::PcKey) {
+       DeleteAtCursor(
+           m.session.crt, m.session.state.display,
+           {m.session.state.entry, m.session.dupes, m.session.qsos, m.session.state.contest});
+       return Reaction::NONE;
+     },
+     nullptr, OnAir::kKeyer},
     {Extended(key::kAltG), Just<PracticeBandWindow>, Practice, OnAir::kAfter},
     {Extended(key::kAltZ), Just<ShowPracticeScoreWindow>, Practice, OnAir::kAfter},
     {Extended(key::kCtrlF9), Just<PracticeFaster>, Practice, OnAir::kNow},
@@ -398,7 +412,7 @@ Reaction CommandKey(Session& session, EntryCycle& cycle, key::PcKey k) {
   CommandKeys m{session, cycle};
   if (!k.extended) k.code = key::UpperCase(k.code);
   if (const CommandBinding* binding = Find(kCommandKeys, m, k)) return binding->run(m, k);
-  if (!k.extended && IsEntryKey(k.code)) return TypeEntryKey(session, k.code);
+  if (!k.extended && IsEntryKey(k.code)) return TypeEntryKey(EntryKeysOf(session), k.code);
   return Reaction::NONE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/exit.h"
 #include "app/previous_contacts.h"
+#include "app/session_parts.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
 #include "base/text.h"
@@ -13,7 +14,6 @@
 #include "entry/typed_call.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
-#include "log/log_editor.h"
 #include "panes/help_window.h"
 #include "panes/main_screen.h"
 #include "panes/practice_score_window.h"
@@ -71,7 +71,7 @@ bool SwitchFieldOrLog(Session& session) {
   if (EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
     return ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
   if (s.entry.currentField == EntryField::CALL) {
-    ResolveTypedCall(session);
+    ResolveTypedCall(TypedCallOf(session));
     s.entry.currentField = EntryField::EXCHANGE;
     if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty()) {
       s.entry.exchangeText = s.entry.exchangeDefault;
@@ -129,7 +129,7 @@ void CycleColourScheme(Session& session) {
 }
 
 Reaction EditContactTime(Session& session) {
-  static constexpr TimeFieldCommands kCommands{EditLog, ConfirmExit};
+  static constexpr TimeFieldCommands kCommands{OpenLogEditor, ConfirmExit};
   return EditTime(session, kCommands);
 }
 

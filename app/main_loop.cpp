@@ -59,7 +59,9 @@ std::int64_t NextWake(Session& session) {
 // follows the call, a queued command waits its turn, the entry ends as the
 // key ended it.
 void Apply(Session& session, EntryCycle& cycle, Reaction reaction) {
-  ApplyReaction(session, reaction);
+  ApplyReaction(session.crt, session.state.display,
+                {session.state.entry, session.dupes, session.qsos, session.state.contest},
+                reaction);
   QueueCommand(session.state.keyer, reaction);
   EndEntry(cycle, reaction);
 }
@@ -110,7 +112,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
           return;
         }
         ReportSilentSpeaker(session);
-        ClockTick(session);
+        ClockTick(EntryClockOf(session));
       } while (!keys.WaitForKey(NextWake(session)));
       session.platform.rig.OperatorActive();
     }

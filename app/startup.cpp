@@ -54,7 +54,7 @@ void StartUp(Session& session) {
   auto& s = session.state;
   RunSetup(session.platform, session.dxcc, s.contest, s.counters, s.keyer.settings);
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
-  LoadWorkingLog(session);
+  LoadWorkingLog({session.platform, StationLogOf(session), s.contest, s.entry, s.counters});
   RunSentExchangeScreen(session.crt, session.platform.keyboard, s.contest, s.counters);
   OpenKeyerPort(session.platform, s.contest, s.keyer);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG)

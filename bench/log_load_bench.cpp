@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/session_parts.h"
 #include "base/text.h"
 #include "bench/smoke.h"
 #include "log/log_editor.h"
@@ -68,7 +69,7 @@ void BM_LoadFullLog(benchmark::State& state) {
     state.ResumeTiming();
     LoadStationsDatabase(p->session.platform, p->session.dupes);
     ReadLogHeader(p->session.platform, p->session.state.contest);
-    LoadWorkingLog(p->session);
+    LoadWorkingLog(LogLoadOf(p->session));
     benchmark::DoNotOptimize(p->session.qsos.QsoCount());
     state.PauseTiming();
     p.reset();
@@ -86,8 +87,8 @@ void BM_RewriteFullLog(benchmark::State& state) {
   Prepared p(StationsFile(), FullLog(contacts), contacts);
   LoadStationsDatabase(p.session.platform, p.session.dupes);
   ReadLogHeader(p.session.platform, p.session.state.contest);
-  LoadWorkingLog(p.session);
-  for (auto _ : state) RewriteLog(p.session);
+  LoadWorkingLog(LogLoadOf(p.session));
+  for (auto _ : state) RewriteLog(LogCorrectionOf(p.session));
   state.SetLabel(Label(contacts));
   state.counters["per_contact"] = benchmark::Counter(
       static_cast<double>(contacts),

@@ -5,39 +5,41 @@
 #include "clock/contest_date.h"
 #include "entry/key_handlers.h"
 #include "panes/rate_and_serial.h"
+#include "screen/pane.h"
 
 namespace olm {
 
-void ClockTick(Session& session) {
-  auto& s = session.state;
+void ClockTick(const EntryClock& tick) {
+  Display& display = tick.display;
+  EntryLine& entry = tick.entry;
   // A paper log's time is the one typed in.
-  if (s.contest.loggingMode == LoggingMode::WRITELOG) return;
-  Crt& crt = session.crt;
-  DateTime now = session.platform.clock.Now();
-  if (s.display.clockRedraw || now.hour != s.display.lastShownHour) {
-    if (now.hour == 0) SetDateFromClock(session.platform.clock, session.state.contest);
-    s.display.lastShownHour = static_cast<std::uint16_t>(now.hour);
-    s.entry.hourText = ZeroPadded(now.hour, 2);
+  if (tick.contest.loggingMode == LoggingMode::WRITELOG) return;
+  Crt& crt = tick.crt;
+  DateTime now = tick.clock.Now();
+  if (display.clockRedraw || now.hour != display.lastShownHour) {
+    if (now.hour == 0) SetDateFromClock(tick.clock, tick.contest);
+    display.lastShownHour = static_cast<std::uint16_t>(now.hour);
+    entry.hourText = ZeroPadded(now.hour, 2);
     SelectEntryWindow(crt, kHourWindow);
-    crt.Write(s.entry.hourText);
+    crt.Write(entry.hourText);
   }
-  if (s.display.clockRedraw || now.minute != s.display.lastShownMinute) {
-    s.display.lastShownMinute = static_cast<std::uint16_t>(now.minute);
-    s.entry.minuteText = ZeroPadded(now.minute, 2);
-    s.counters.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
-    UpdateRate(session.crt, session.state.display.scheme, session.state.counters);
-    session.EntryColours();
+  if (display.clockRedraw || now.minute != display.lastShownMinute) {
+    display.lastShownMinute = static_cast<std::uint16_t>(now.minute);
+    entry.minuteText = ZeroPadded(now.minute, 2);
+    tick.counters.rateSlot = static_cast<std::uint8_t>(now.minute % 10 + 1);
+    UpdateRate(crt, display.scheme, tick.counters);
+    UseColours(crt, display.scheme, kEntryColours);
     SelectEntryWindow(crt, kMinuteWindow);
-    crt.Write(s.entry.minuteText);
+    crt.Write(entry.minuteText);
   }
-  if (s.display.clockRedraw || now.second != s.display.lastShownSecond) {
-    s.display.lastShownSecond = static_cast<std::uint16_t>(now.second);
-    s.entry.secondText = ZeroPadded(now.second, 2);
+  if (display.clockRedraw || now.second != display.lastShownSecond) {
+    display.lastShownSecond = static_cast<std::uint16_t>(now.second);
+    entry.secondText = ZeroPadded(now.second, 2);
     SelectEntryWindow(crt, kSecondWindow);
-    crt.Write(s.entry.secondText);
+    crt.Write(entry.secondText);
   }
-  s.display.clockRedraw = false;
-  PlaceEntryCursor(crt, s.entry);
+  display.clockRedraw = false;
+  PlaceEntryCursor(crt, entry);
 }
 
 void PlaceEntryCursor(Crt& crt, const EntryLine& entry) {

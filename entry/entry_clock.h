@@ -2,14 +2,38 @@
 // between the units of a message.
 #pragma once
 
+#include "base/contest_settings.h"
+#include "base/counters.h"
+#include "base/display.h"
+#include "base/entry_line.h"
 #include "base/session.h"
+#include "console/crt.h"
+#include "platform/clock.h"
 
 namespace olm {
 
+// What a tick reads and shows: the clock, the entry line's time and the
+// display's last shown time, the rate that follows the minute, and the
+// contest date that follows midnight.
+struct EntryClock {
+  Clock& clock;
+  Crt& crt;
+  Display& display;
+  ContestSettings& contest;
+  EntryLine& entry;
+  Counters& counters;
+};
+
 // At every wake of the main loop's wait: the clock on the entry line, the
 // date at midnight, the rate.
-void ClockTick(Session& session);
+void ClockTick(const EntryClock& tick);
 // Makes the current entry field the window, with the cursor at cursorPos.
 void PlaceEntryCursor(Crt& crt, const EntryLine& entry);
+
+// As the session holds them, for the callers that still hold the session.
+inline EntryClock EntryClockOf(Session& session) {
+  return {session.platform.clock, session.crt,         session.state.display,
+          session.state.contest,  session.state.entry, session.state.counters};
+}
 
 }  // namespace olm

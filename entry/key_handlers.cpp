@@ -59,104 +59,104 @@ void SelectExchangeField(Crt& crt) {
 
 namespace {
 
-Reaction InsertCharacter(Session& session, key::PcKey k) {
-  auto& s = session.state;
-  LineEditor field = CurrentField(s.entry);
+Reaction InsertCharacter(EntryKeys& keys, key::PcKey k) {
+  EntryLine& entry = keys.entry;
+  LineEditor field = CurrentField(entry);
   if (field.Type(k.code) != LineKey::kEdited) return Reaction::NONE;
-  StoreField(s.entry, field);
-  if (s.entry.currentField == EntryField::CALL) {
-    RewriteCallField(session.crt, s.entry);
+  StoreField(entry, field);
+  if (entry.currentField == EntryField::CALL) {
+    RewriteCallField(keys.crt, entry);
     return Reaction::CALL_CHANGED;
   }
-  RewriteExchangeField(session.crt, s.entry);
-  session.crt.GotoXY(s.entry.cursorPos, 1);
-  s.entry.exchangeUntouched = false;
+  RewriteExchangeField(keys.crt, entry);
+  keys.crt.GotoXY(entry.cursorPos, 1);
+  entry.exchangeUntouched = false;
   return Reaction::NONE;
 }
 
-Reaction DeleteBackward(Session& session, key::PcKey) {
-  auto& s = session.state;
-  LineEditor field = CurrentField(s.entry);
+Reaction DeleteBackward(EntryKeys& keys, key::PcKey) {
+  EntryLine& entry = keys.entry;
+  LineEditor field = CurrentField(entry);
   bool deleted = field.DeleteBefore() == LineKey::kEdited;
-  StoreField(s.entry, field);
+  StoreField(entry, field);
   Reaction reaction = Reaction::NONE;
-  if (s.entry.currentField == EntryField::CALL) {
+  if (entry.currentField == EntryField::CALL) {
     if (deleted) {
-      RewriteCallField(session.crt, s.entry);
+      RewriteCallField(keys.crt, entry);
       reaction = Reaction::CALL_CHANGED;
     }
   } else if (deleted) {
-    RewriteExchangeField(session.crt, s.entry);
-    s.entry.exchangeUntouched = false;
+    RewriteExchangeField(keys.crt, entry);
+    entry.exchangeUntouched = false;
   } else {
-    s.entry.currentField = EntryField::CALL;
-    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
-    SelectCallField(session.crt);
-    s.entry.exchangeUntouched = true;
+    entry.currentField = EntryField::CALL;
+    entry.cursorPos = static_cast<std::uint8_t>(entry.callText.Length() + 1);
+    SelectCallField(keys.crt);
+    entry.exchangeUntouched = true;
   }
-  session.crt.GotoXY(s.entry.cursorPos, 1);
+  keys.crt.GotoXY(entry.cursorPos, 1);
   return reaction;
 }
 
-Reaction SwitchField(Session& session, key::PcKey) {
-  auto& s = session.state;
-  if (s.entry.currentField == EntryField::CALL) {
-    ResolveTypedCall(session);
-    s.entry.currentField = EntryField::EXCHANGE;
-    SelectExchangeField(session.crt);
-    if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
-      s.entry.exchangeText = s.entry.exchangeDefault;
-    s.entry.exchangeUntouched = false;
-    session.crt.Write(s.entry.exchangeText);
-    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
+Reaction SwitchField(EntryKeys& keys, key::PcKey) {
+  EntryLine& entry = keys.entry;
+  if (entry.currentField == EntryField::CALL) {
+    ResolveTypedCall(keys.Call());
+    entry.currentField = EntryField::EXCHANGE;
+    SelectExchangeField(keys.crt);
+    if (entry.exchangeUntouched && entry.exchangeText.Empty())
+      entry.exchangeText = entry.exchangeDefault;
+    entry.exchangeUntouched = false;
+    keys.crt.Write(entry.exchangeText);
+    entry.cursorPos = static_cast<std::uint8_t>(entry.exchangeText.Length() + 1);
   } else {
-    s.entry.currentField = EntryField::CALL;
-    s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.callText.Length() + 1);
-    SelectCallField(session.crt);
+    entry.currentField = EntryField::CALL;
+    entry.cursorPos = static_cast<std::uint8_t>(entry.callText.Length() + 1);
+    SelectCallField(keys.crt);
   }
-  session.crt.GotoXY(s.entry.cursorPos, 1);
+  keys.crt.GotoXY(entry.cursorPos, 1);
   return Reaction::NONE;
 }
 
-Reaction ToggleNeededMult(Session& session, key::PcKey) {
-  auto& s = session.state;
-  session.crt.Window(80, 21, 80, 22);
-  session.crt.TextBackground(session.Scheme(SchemeEntry::kStatusBackground));
-  if (s.display.neededMultShown) {
-    s.display.neededMultShown = false;
-    session.crt.ClrScr();
+Reaction ToggleNeededMult(EntryKeys& keys, key::PcKey) {
+  Crt& crt = keys.crt;
+  Display& display = keys.display;
+  crt.Window(80, 21, 80, 22);
+  crt.TextBackground(SchemeColour(display.scheme, SchemeEntry::kStatusBackground));
+  if (display.neededMultShown) {
+    display.neededMultShown = false;
+    crt.ClrScr();
   } else {
-    s.display.neededMultShown = true;
-    session.crt.TextColor(kLightGreen);
-    session.crt.Write(std::string(1, cp437::kArrowUp));
+    display.neededMultShown = true;
+    crt.TextColor(kLightGreen);
+    crt.Write(std::string(1, cp437::kArrowUp));
   }
-  session.EntryColours();
+  UseColours(crt, display.scheme, kEntryColours);
   return Reaction::NONE;
 }
 
-Reaction ToggleSound(Session& session, key::PcKey) {
-  if (session.state.contest.mode == Mode::CW)
-    session.state.keyer.soundOn = !session.state.keyer.soundOn;
+Reaction ToggleSound(EntryKeys& keys, key::PcKey) {
+  if (keys.contest.mode == Mode::CW) keys.keyer.soundOn = !keys.keyer.soundOn;
   return Reaction::NONE;
 }
 
-Reaction StopSending(Session& session, key::PcKey) {
-  session.state.keyer.stopRequested = true;
-  session.platform.speaker.NoSound();
+Reaction StopSending(EntryKeys& keys, key::PcKey) {
+  keys.keyer.stopRequested = true;
+  keys.speaker.NoSound();
   return Reaction::NONE;
 }
 
 // A key that queues the command sent once the message on the air is out.
 template <PendingCommand command>
-Reaction Queue(Session&, key::PcKey) {
+Reaction Queue(EntryKeys&, key::PcKey) {
   return Queued(command);
 }
 
-Reaction QueueClosing(Session&, key::PcKey k) {
+Reaction QueueClosing(EntryKeys&, key::PcKey k) {
   return Queued(*ClosingKeyOf(k.code));
 }
 
-using EntryBinding = Binding<Session>;
+using EntryBinding = Binding<EntryKeys>;
 
 constexpr auto kEntryKeys = [] {
   constexpr EntryBinding kKeys[] = {
@@ -205,15 +205,13 @@ bool EntryTableBinds(std::uint8_t code) {
   return false;
 }
 
-Reaction TypeEntryKey(Session& session, std::uint8_t code) {
-  const EntryBinding* row = Find(kEntryKeys, session, Plain(code));
-  return row ? row->run(session, row->key) : Reaction::NONE;
+Reaction TypeEntryKey(EntryKeys keys, std::uint8_t code) {
+  const EntryBinding* row = Find(kEntryKeys, keys, Plain(code));
+  return row ? row->run(keys, row->key) : Reaction::NONE;
 }
 
-void ApplyReaction(Session& session, Reaction reaction) {
-  if (Has(reaction, Reaction::CALL_CHANGED))
-    ShowCheckPane(session.crt, session.state.display,
-                  {session.state.entry, session.dupes, session.qsos, session.state.contest});
+void ApplyReaction(Crt& crt, const Display& display, const CallCheck& check, Reaction reaction) {
+  if (Has(reaction, Reaction::CALL_CHANGED)) ShowCheckPane(crt, display, check);
 }
 
 bool DeleteInCurrentField(Crt& crt, EntryLine& entry) {
@@ -229,24 +227,22 @@ bool DeleteInCurrentField(Crt& crt, EntryLine& entry) {
   return false;
 }
 
-void DeleteAtCursor(Session& session) {
-  if (DeleteInCurrentField(session.crt, session.state.entry))
-    ShowCheckPane(session.crt, session.state.display,
-                  {session.state.entry, session.dupes, session.qsos, session.state.contest});
+void DeleteAtCursor(Crt& crt, const Display& display, const CallCheck& check) {
+  if (DeleteInCurrentField(crt, check.entry)) ShowCheckPane(crt, display, check);
 }
 
-void MoveToExchangeField(Session& session) {
-  auto& s = session.state;
-  if (s.entry.callText.Length() < 3) return;
-  ResolveTypedCall(session);
-  s.entry.currentField = EntryField::EXCHANGE;
-  if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
-    s.entry.exchangeText = s.entry.exchangeDefault;
-  s.entry.exchangeUntouched = false;
-  s.entry.cursorPos = static_cast<std::uint8_t>(s.entry.exchangeText.Length() + 1);
-  SelectExchangeField(session.crt);
-  session.crt.Write(s.entry.exchangeText);
-  session.crt.GotoXY(s.entry.cursorPos, 1);
+void MoveToExchangeField(const TypedCall& call) {
+  EntryLine& entry = call.entry;
+  if (entry.callText.Length() < 3) return;
+  ResolveTypedCall(call);
+  entry.currentField = EntryField::EXCHANGE;
+  if (entry.exchangeUntouched && entry.exchangeText.Empty())
+    entry.exchangeText = entry.exchangeDefault;
+  entry.exchangeUntouched = false;
+  entry.cursorPos = static_cast<std::uint8_t>(entry.exchangeText.Length() + 1);
+  SelectExchangeField(call.crt);
+  call.crt.Write(entry.exchangeText);
+  call.crt.GotoXY(entry.cursorPos, 1);
 }
 
 void ClearEntryFields(Crt& crt, const Display& display, EntryLine& entry) {

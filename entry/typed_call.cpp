@@ -5,14 +5,13 @@
 
 namespace olm {
 
-void ResolveTypedCall(Session& session) {
-  auto& s = session.state;
-  Resolution r = ResolveCallSign(session.dxcc, s.entry.callText, CallKind::WORKED_CALL);
-  s.entry.entityIndex = r.entityIndex;
-  s.entry.isItalian = r.isItalian;
-  if (s.display.neededMultShown)
-    ShowNeededBands(session.crt, session.state.display.scheme, session.score, session.dxcc,
-                    r.entityIndex);
+void ResolveTypedCall(const TypedCall& call) {
+  EntryLine& entry = call.entry;
+  Resolution r = ResolveCallSign(call.dxcc, entry.callText, CallKind::WORKED_CALL);
+  entry.entityIndex = r.entityIndex;
+  entry.isItalian = r.isItalian;
+  if (call.display.neededMultShown)
+    ShowNeededBands(call.crt, call.display.scheme, call.score, call.dxcc, r.entityIndex);
 }
 
 }  // namespace olm

@@ -2,10 +2,30 @@
 // is still needed on when the operator keeps that window shown.
 #pragma once
 
+#include "base/display.h"
+#include "base/dxcc_table.h"
+#include "base/entry_line.h"
+#include "base/score_counters.h"
 #include "base/session.h"
+#include "console/crt.h"
 
 namespace olm {
 
-void ResolveTypedCall(Session& session);
+// The entry line whose call is resolved, the list it is resolved in, and the
+// "needed on:" window it may show (on the screen, from the score).
+struct TypedCall {
+  Crt& crt;
+  const Display& display;
+  const DxccTable& dxcc;
+  const ScoreCounters& score;
+  EntryLine& entry;
+};
+
+void ResolveTypedCall(const TypedCall& call);
+
+// As the session holds them, for the callers that still hold the session.
+inline TypedCall TypedCallOf(Session& session) {
+  return {session.crt, session.state.display, session.dxcc, session.score, session.state.entry};
+}
 
 }  // namespace olm

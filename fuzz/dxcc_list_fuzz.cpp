@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(session->state.contest.ownEntityIndex <= entries.size());
     session->state.entry.callText = call;
     session->state.display.neededMultShown = true;
-    ResolveTypedCall(*session);
+    ResolveTypedCall(TypedCallOf(*session));
     fuzz::Check(session->state.entry.entityIndex <= entries.size());
     (void)EntityLabel(session->dxcc, session->state.entry.entityIndex);
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session_parts.h"
 #include "base/text.h"
 #include "fuzz/fuzz_platform.h"
 #include "log/log_loader.h"
@@ -51,7 +52,7 @@ bool Load(Session& session) {
   session.state.contest.paddedOwnCall = PadRight("DL1ABC", 12);
   ResolveOwnCall(session.dxcc, session.state.contest);
   try {
-    LoadWorkingLog(session);
+    LoadWorkingLog(LogLoadOf(session));
   } catch (const test::ScriptEnded&) {
     return false;  // waiting for a key there: no key is scripted
   }

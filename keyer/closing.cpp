@@ -24,7 +24,7 @@ void MakeClosingChanges(Session& session, const ClosingMessage& closing) {
 void FillCallOnly(Session& session, bool queued) {
   auto& s = session.state;
   if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallOnly()) return;
-  ResolveTypedCall(session);
+  ResolveTypedCall(TypedCallOf(session));
   if (queued) {
     if (!s.entry.exchangeDefault.Empty()) s.entry.exchangeText = s.entry.exchangeDefault;
     return;

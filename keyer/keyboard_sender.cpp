@@ -159,7 +159,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
     // Awake for each second of the clock, or at once for a key.
     DateTime now = clock.Now();
     bool keyed = keyboard.WaitForKey(clock.MonotonicMs() + (100 - now.hundredths) * 10);
-    ClockTick(session);
+    ClockTick(EntryClockOf(session));
     if (!keyed) continue;
     key::PcKey k = ReadPcKey(keyboard);
     session.state.keyer.stopRequested = false;

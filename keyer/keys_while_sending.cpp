@@ -22,7 +22,8 @@ namespace {
 // An edited call shows in the check pane; the cursor goes back into the entry.
 void ShowEntryChanges(Session& session, Reaction keyed) {
   if (!Has(keyed, Reaction::CALL_CHANGED)) return;
-  ApplyReaction(session, keyed);
+  ApplyReaction(session.crt, session.state.display,
+                {session.state.entry, session.dupes, session.qsos, session.state.contest}, keyed);
   PlaceEntryCursor(session.crt, session.state.entry);
 }
 
@@ -57,7 +58,7 @@ constexpr SendingBinding kSendingKeys[] = {
     // The exchange heard meanwhile goes where it belongs; the message waits.
     {Extended(key::kIns),
      [](Session& session, key::PcKey) {
-       MoveToExchangeField(session);
+       MoveToExchangeField(TypedCallOf(session));
        return Queued(PendingCommand::INS);
      }},
     {Extended(key::kUp), SpeedUp},
@@ -116,7 +117,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
     if (!closing) return false;
     // A search contact's Enter resolves the call typed last, as on its own.
     if (fill.runMode == RunMode::SEARCH && s.entry.currentField == EntryField::CALL)
-      ResolveTypedCall(session);
+      ResolveTypedCall(TypedCallOf(session));
   } else {
     return false;
   }
@@ -140,7 +141,7 @@ Reaction AnswerWhileSending(Session& session, EntryCycle& cycle, key::PcKey k) {
   if (!EntryTableBinds(code)) return CommandKey(session, cycle, k);
   // Typing stops a repeated CQ.
   if (s.keyer.autoCqActive) s.keyer.stopRequested = true;
-  return TypeEntryKey(session, code);
+  return TypeEntryKey(EntryKeysOf(session), code);
 }
 
 // Every key that waits is taken at once, so that a burst of typing or a paste

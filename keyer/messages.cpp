@@ -136,7 +136,7 @@ void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollK
   };
   const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
   Keyer keyer(KeyingPartsOf(session), KeysWhileSending(session, cycle),
-              [&session] { ClockTick(session); });
+              [&session] { ClockTick(EntryClockOf(session)); });
   keyer.Key(
       [&](KeyingPlan& plan) {
         plan.Ptt(true);
@@ -207,7 +207,7 @@ Reaction EnterSearching(Typed typed, const EnterKeying& k) {
       }
       break;
     case Typed::CALL_ONLY:
-      MoveToExchangeField(session);
+      MoveToExchangeField(TypedCallOf(session));
       if (k.blue) {
         k.Send(MessageSlot::OWN_CALL);
         ++count;
@@ -224,7 +224,7 @@ Reaction EnterSearching(Typed typed, const EnterKeying& k) {
       break;
     case Typed::CALL_AND_EXCHANGE:
       if (!ValidateCall(session.crt, session.state.display.scheme, session.state.entry)) break;
-      if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(session);
+      if (s.entry.currentField == EntryField::CALL) ResolveTypedCall(TypedCallOf(session));
       return CloseOrKey(k, MessageSlot::OWN_CALL, ExchangeState::OWN_CALL_SENT);
   }
   return Reaction::NONE;
@@ -246,7 +246,7 @@ Reaction EnterRunning(Typed typed, const EnterKeying& k) {
       const bool dupe = s.entry.dupeFlag;
       std::string dupeText =
           s.entry.callText.Str() + " " + session.messages.Message(MessageSlot::WORKED_BEFORE);
-      MoveToExchangeField(session);
+      MoveToExchangeField(TypedCallOf(session));
       if (k.blue) {
         if (dupe) {
           SendMessage(session, k.cycle, dupeText);
@@ -309,7 +309,7 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
       due += s.keyer.autoCqPauseUnits;
       while (!s.keyer.stopRequested && !cycle.keyAfterMessage && keyboard.WaitForKey(due))
         keys.showChanges(keys.handleKey());
-      ClockTick(session);
+      ClockTick(EntryClockOf(session));
     }
   }
   s.keyer.autoCqActive = false;

@@ -40,13 +40,13 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
   for (;;) {
     // A contact closed while a message was on the air: its message first.
     if (cycle.closing.message) {
-      ClockTick(session);
+      ClockTick(EntryClockOf(session));
       KeyClosingMessage(session, cycle);
       continue;
     }
     if (s.keyer.pendingCommand == PendingCommand::NONE || cycle.result != MainLoopResult::STAY)
       return;
-    ClockTick(session);
+    ClockTick(EntryClockOf(session));
     const PendingCommand p = TakeQueuedCommand(s.keyer);
     if (p == PendingCommand::INS) {
       SendAndGoToExchange(session, cycle, true);

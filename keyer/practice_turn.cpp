@@ -27,7 +27,7 @@ void PlayOnTheBand(Session& session, EntryCycle& cycle, CallerSource source,
     replies.push_back(*qrm);
   }
   CallerPlayer player(KeyingPartsOf(session), cycle.caller, KeysWhilePlaying(session, cycle),
-                      [&session] { ClockTick(session); });
+                      [&session] { ClockTick(EntryClockOf(session)); });
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   DropQueuedCommand(s.keyer);
   std::vector<KeyedSignal> signals;
@@ -62,7 +62,7 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   const SimulatedCaller& caller = cycle.caller;
   if (s.practice.band.On()) return PlayOnTheBand(session, cycle, source, {{caller, reply.Str()}});
   CallerPlayer player(KeyingPartsOf(session), cycle.caller, KeysWhilePlaying(session, cycle),
-                      [&session] { ClockTick(session); });
+                      [&session] { ClockTick(EntryClockOf(session)); });
   const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
   const std::uint16_t unitMs = session.speeds.unitDelay[caller.callerSpeedStep];
   player.Key([&](KeyingPlan& plan) {

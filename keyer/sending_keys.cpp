@@ -93,7 +93,7 @@ void SendAndGoToExchange(Session& session, EntryCycle& cycle, bool queued) {
       dupe ? s.entry.callText.Str() + " " + session.messages.Message(MessageSlot::WORKED_BEFORE)
            : session.messages.Message(MessageSlot::INS);
   // The exchange heard while the message goes out is typed where it belongs.
-  MoveToExchangeField(session);
+  MoveToExchangeField(TypedCallOf(session));
   if (s.contest.mode != Mode::CW) return;
   SendMessage(session, cycle, queued ? " " + text : text);
   if (dupe) {

@@ -333,35 +333,32 @@ void TakeLastContactTimes(const QsoStore& qsos, Display& display, EntryLine& ent
 }
 
 // After a delete or an undelete: the score, the panes and the serial.
-void ShowCorrection(Session& session, Step serialStep) {
-  ShowScorePane(session.crt, session.state.display.scheme, session.score, session.state.counters,
-                session.state.contest.band);
-  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
-  session.EntryColours();
-  ChangeBand({session.crt, session.state.display, session.state.contest, session.state.keyer,
-              session.score, session.provinces},
-             Step::kNone);
-  StepSentNumber(session.crt, session.state.contest, session.state.counters, serialStep);
+void ShowCorrection(const LogCorrection& log, const BandModePanes& panes, Step serialStep) {
+  const ContestSettings& contest = log.station.rules.contest;
+  ShowScorePane(log.crt, log.display.scheme, log.station.worked.score, log.counters, contest.band);
+  ShowRecentContacts(log.crt, log.display.scheme, log.station.contacts);
+  UseColours(log.crt, log.display.scheme, kEntryColours);
+  ChangeBand(panes, Step::kNone);
+  StepSentNumber(log.crt, contest, log.counters, serialStep);
 }
 
 }  // namespace
 
-void EditLog(Session& session) {
-  auto& s = session.state;
-  Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
-  Editor e{crt, session.qsos, session.platform.memory};
+void EditLog(const LogCorrection& log, Keyboard& keys, EntryLine& entry) {
+  const ContestSettings& contest = log.station.rules.contest;
+  QsoStore& qsos = log.station.contacts;
+  Crt& crt = log.crt;
+  Editor e{crt, qsos, log.station.memory};
   e.top = e.Count() - 6;
   e.row = 6;
-  e.c = s.entry.currentField == EntryField::CALL ? s.entry.cursorPos + 16 : s.entry.cursorPos + 34;
+  e.c = entry.currentField == EntryField::CALL ? entry.cursorPos + 16 : entry.cursorPos + 34;
   if (e.c > 39) e.c = 39;
   bool redrawList = true;
   for (Reaction reaction = Reaction::NONE; !Has(reaction, Reaction::LEAVE);) {
     if (redrawList) DrawList(e);
     int contact = e.Selected();
-    e.line = contact >= 1 && contact <= e.Count()
-                 ? DisplayRow(session.qsos.Contact(contact)).substr(0, 38)
-                 : std::string(38, ' ');
+    e.line = contact >= 1 && contact <= e.Count() ? DisplayRow(qsos.Contact(contact)).substr(0, 38)
+                                                  : std::string(38, ' ');
     bool edited = false;
     key::PcKey k{};
     int top = e.top, row = e.row;
@@ -385,55 +382,50 @@ void EditLog(Session& session) {
   crt.TextBackground(kBlue);
   crt.ClrScr();
   if (e.logChanged) {
-    RewriteLog(session);
-    TakeLastContactTimes(session.qsos, s.display, s.entry,
-                         s.contest.loggingMode != LoggingMode::OPERATING);
-    if (s.contest.loggingMode == LoggingMode::OPERATING) {
+    RewriteLog(log);
+    TakeLastContactTimes(qsos, log.display, entry, contest.loggingMode != LoggingMode::OPERATING);
+    if (contest.loggingMode == LoggingMode::OPERATING) {
       // The next clock tick shows hour and minute again.
-      s.display.lastShownHour = 24;
-      s.display.lastShownMinute = 60;
+      log.display.lastShownHour = 24;
+      log.display.lastShownMinute = 60;
     }
-    ShowScorePane(session.crt, session.state.display.scheme, session.score, session.state.counters,
-                  session.state.contest.band);
+    ShowScorePane(crt, log.display.scheme, log.station.worked.score, log.counters, contest.band);
   }
-  ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
+  ShowRecentContacts(crt, log.display.scheme, qsos);
   crt.TextBackground(kLightGrey);
   crt.TextColor(kBlue);
-  if (e.lastDeleted)
-    StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kDown);
+  if (e.lastDeleted) StepSentNumber(crt, contest, log.counters, Step::kDown);
 }
 
-bool DeleteLastContact(Session& session) {
-  auto& s = session.state;
-  auto& entries = session.qsos.entries;
+bool DeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes) {
+  auto& entries = log.station.contacts.entries;
   if (entries.empty()) return false;
   // Put aside unscored: the undelete scores it anew.
   StoredContact undone = ReadStoredContact(entries.back());
   undone.points = undone.dxccMult = undone.provinceMult = "";
-  s.counters.undoLine = StoredContactText(undone);
+  log.counters.undoLine = StoredContactText(undone);
   entries.pop_back();
-  session.platform.memory.Release(kCompactQsoBlock);
-  session.crt.TextBackground(session.Scheme(SchemeEntry::kPaneBackground));
-  RewriteLog(session);
-  TakeLastContactTimes(session.qsos, s.display, s.entry, false);
-  s.display.lastShownMinute = 60;
-  ShowCorrection(session, Step::kDown);
+  log.station.memory.Release(kCompactQsoBlock);
+  log.crt.TextBackground(SchemeColour(log.display.scheme, SchemeEntry::kPaneBackground));
+  RewriteLog(log);
+  TakeLastContactTimes(log.station.contacts, log.display, entry, false);
+  log.display.lastShownMinute = 60;
+  ShowCorrection(log, panes, Step::kDown);
   return true;
 }
 
-bool UndeleteLastContact(Session& session) {
-  auto& s = session.state;
-  const bool undone = !s.counters.undoLine.Empty();
+bool UndeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes) {
+  const bool undone = !log.counters.undoLine.Empty();
   if (undone) {
-    session.platform.memory.TakeAlways(kCompactQsoBlock);
-    session.qsos.entries.push_back(s.counters.undoLine);
-    OpenPane(session.crt, 3, 14, 52, 20, session.state.display.scheme, kPaneColours);
-    RewriteLog(session);
-    TakeLastContactTimes(session.qsos, s.display, s.entry, false);
-    s.display.lastShownMinute = 60;
-    ShowCorrection(session, Step::kUp);
+    log.station.memory.TakeAlways(kCompactQsoBlock);
+    log.station.contacts.entries.push_back(log.counters.undoLine);
+    OpenPane(log.crt, 3, 14, 52, 20, log.display.scheme, kPaneColours);
+    RewriteLog(log);
+    TakeLastContactTimes(log.station.contacts, log.display, entry, false);
+    log.display.lastShownMinute = 60;
+    ShowCorrection(log, panes, Step::kUp);
   }
-  s.counters.undoLine = "";
+  log.counters.undoLine = "";
   return undone;
 }
 

@@ -2,15 +2,19 @@
 // by a rewrite of the whole log with every score counted again.
 #pragma once
 
-#include <string>
-
-#include "base/session.h"
+#include "base/entry_line.h"
+#include "log/rewrite_log.h"
+#include "panes/band_and_mode.h"
+#include "platform/keyboard.h"
 
 namespace olm {
 
-void EditLog(Session& session);
-// Each true when the log changed, so the panes around the entry follow it.
-bool DeleteLastContact(Session& session);
-bool UndeleteLastContact(Session& session);
+// The entry line takes the time and sent exchange of the last contact after
+// a correction; the editor starts at its cursor.
+void EditLog(const LogCorrection& log, Keyboard& keys, EntryLine& entry);
+// Each true when the log changed, so the panes around the entry follow it;
+// `panes` are drawn again after it.
+bool DeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes);
+bool UndeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes);
 
 }  // namespace olm

@@ -120,14 +120,15 @@ void ReplayContact(const StationLog& station, Counters& counters, const ReadQso&
 // The log's last contact sets where the operator goes on: its band, mode and
 // date, its time for the next one typed, its call and sent exchange as the
 // last ones.
-void GoOnFromLastContact(ProgramState& s, const ReadQso& q) {
-  s.contest.band = q.band;
-  s.contest.mode = FromNumber<Mode>(q.mode);
-  s.contest.contestDate = q.date;
-  s.entry.hourText = std::string_view(q.time).substr(0, 2);
-  s.entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.Length()));
-  s.entry.lastCall = q.call.View().substr(0, q.call.View().find(' '));
-  s.counters.sentExchange = q.sent;
+void GoOnFromLastContact(ContestSettings& contest, EntryLine& entry, Counters& counters,
+                         const ReadQso& q) {
+  contest.band = q.band;
+  contest.mode = FromNumber<Mode>(q.mode);
+  contest.contestDate = q.date;
+  entry.hourText = std::string_view(q.time).substr(0, 2);
+  entry.minuteText = std::string_view(q.time).substr(std::min<std::size_t>(2, q.time.Length()));
+  entry.lastCall = q.call.View().substr(0, q.call.View().find(' '));
+  counters.sentExchange = q.sent;
 }
 
 // Keys typed while the log is read are dropped, looked for a few times a
@@ -173,19 +174,21 @@ bool LostInTheRewrite(std::string_view line, bool inTheScoreTable) {
 
 // Reads every line of the earlier log: each is copied to the backup, each
 // contact is replayed into the new log.
-LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, TextWriter& log) {
-  auto& s = session.state;
-  Crt& crt = session.crt;
-  const StationLog station = StationLogOf(session);
+LoadResult LoadLog(const LogLoad& load, TextReader& earlier, TextWriter& backup, TextWriter& log) {
+  const StationLog& station = load.station;
+  ContestSettings& contest = load.contest;
+  EntryLine& entry = load.entry;
+  Counters& counters = load.counters;
+  Crt& crt = load.platform.crt;
   OpenPane(crt, 4, 19, 31, 19, kBlue, kLightGrey);
   crt.Write("QSO: ");
   crt.TextColor(kWhite);
   crt.Write("Reading log:    0 QSOs");
   crt.Window(21, 19, 25, 20);
-  s.entry.lastSentNumber = s.counters.sentExchange;
-  s.counters.sentExchange = "";
+  entry.lastSentNumber = counters.sentExchange;
+  counters.sentExchange = "";
   LoadResult result;
-  KeyDrain keys(session.platform.keyboard, session.platform.clock);
+  KeyDrain keys(load.platform.keyboard, load.platform.clock);
   int shown = 0;
   std::string line;
   bool inTheScoreTable = false;
@@ -197,7 +200,7 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
       if (tags == 1)
         qso = ReadQsoLine(std::string_view(line).substr(0, kQsoLineReadWidth), earlier.LineEnded());
       if (qso) {
-        ReplayContact(station, s.counters, *qso, log);
+        ReplayContact(station, counters, *qso, log);
         last = qso;
       } else {
         result.unreadLines.push_back(line);
@@ -211,35 +214,35 @@ LoadResult LoadLog(Session& session, TextReader& earlier, TextWriter& backup, Te
     // The count is written where the operator can see it: before each look
     // at the keys, which shows the screen, and at the end.
     if (keys.Due()) {
-      ShowCount(crt, session.qsos.QsoCount(), shown);
+      ShowCount(crt, station.contacts.QsoCount(), shown);
       keys.Now();
     }
   }
-  ShowCount(crt, session.qsos.QsoCount(), shown);
+  ShowCount(crt, station.contacts.QsoCount(), shown);
   keys.Now();
-  if (last) GoOnFromLastContact(s, *last);
-  if (s.counters.sentExchange.Empty()) {
-    s.counters.sentExchange = s.entry.lastSentNumber;
+  if (last) GoOnFromLastContact(contest, entry, counters, *last);
+  if (counters.sentExchange.Empty()) {
+    counters.sentExchange = entry.lastSentNumber;
   } else {
-    s.counters.sentExchange =
-        s.counters.sentExchange.View().substr(0, s.counters.sentExchange.View().find(' '));
-    s.entry.lastSentNumber = s.counters.sentExchange;
-    if (s.counters.sentExchange[0] >= '0' && s.counters.sentExchange[0] <= '9') {
+    counters.sentExchange =
+        counters.sentExchange.View().substr(0, counters.sentExchange.View().find(' '));
+    entry.lastSentNumber = counters.sentExchange;
+    if (counters.sentExchange[0] >= '0' && counters.sentExchange[0] <= '9') {
       std::string digits;
-      for (char c : s.counters.sentExchange.View())
+      for (char c : counters.sentExchange.View())
         if (c >= '0' && c <= '9') digits.push_back(c);
-      long long next = ReadNumber(digits) + (session.qsos.QsoCount() > 0 ? 1 : 0);
-      s.counters.sentNumber = static_cast<std::uint16_t>(next > 9999 ? 9999 : next);
-      s.counters.sentExchange = ZeroPadded(s.counters.sentNumber, 3);
+      long long next = ReadNumber(digits) + (station.contacts.QsoCount() > 0 ? 1 : 0);
+      counters.sentNumber = static_cast<std::uint16_t>(next > 9999 ? 9999 : next);
+      counters.sentExchange = ZeroPadded(counters.sentNumber, 3);
     }
   }
-  if (!s.entry.hourText.Empty()) {
-    s.entry.previousHour = s.entry.hourText;
-  } else if (s.contest.loggingMode == LoggingMode::WRITELOG) {
-    s.entry.previousHour = "20";
+  if (!entry.hourText.Empty()) {
+    entry.previousHour = entry.hourText;
+  } else if (contest.loggingMode == LoggingMode::WRITELOG) {
+    entry.previousHour = "20";
   }
-  s.entry.previousMinute =
-      s.entry.minuteText.Empty() ? std::string_view("00") : s.entry.minuteText.View();
+  entry.previousMinute =
+      entry.minuteText.Empty() ? std::string_view("00") : entry.minuteText.View();
   return result;
 }
 
@@ -334,33 +337,34 @@ void ReadLogHeader(Platform& platform, ContestSettings& contest) {
   }
 }
 
-void LoadWorkingLog(Session& session) {
-  auto& s = session.state;
-  WorkingLogRewrite rewrite(session.platform.files, session.state.contest);
+void LoadWorkingLog(const LogLoad& load) {
+  Platform& platform = load.platform;
+  const ContestSettings& contest = load.contest;
+  const QsoStore& qsos = load.station.contacts;
+  WorkingLogRewrite rewrite(platform.files, contest);
   // The practice log is not looked for at the call screen: when missing, it
   // is simply new.
-  const bool practice = s.contest.loggingMode == LoggingMode::CW_PLAY;
-  const bool found = practice ? rewrite.Earlier() != nullptr : s.contest.logFound;
+  const bool practice = contest.loggingMode == LoggingMode::CW_PLAY;
+  const bool found = practice ? rewrite.Earlier() != nullptr : contest.logFound;
   if (found && rewrite.Earlier() == nullptr)
-    throw FatalIoError(ENOENT,
-                       WorkingLogName(session.state.contest));  // read at the call screen, gone now
-  WriteLogHeader(session.state.contest, rewrite.Log());
+    throw FatalIoError(ENOENT, WorkingLogName(contest));  // read at the call screen, gone now
+  WriteLogHeader(contest, rewrite.Log());
   if (!found) {
-    OpenPane(session.crt, 4, 19, 44, 19, kBlue, kLightGrey);
-    session.crt.Write("QSO: 0 QSOs in " + KeptLogShown(session.state.contest));
+    OpenPane(platform.crt, 4, 19, 44, 19, kBlue, kLightGrey);
+    platform.crt.Write("QSO: 0 QSOs in " + KeptLogShown(contest));
     rewrite.Commit();
     return;
   }
-  LoadResult loaded = LoadLog(session, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
+  LoadResult loaded = LoadLog(load, *rewrite.Earlier(), *rewrite.Backup(), rewrite.Log());
   std::size_t unread = loaded.unreadLines.size();
   // Rotating such a log away would leave its only copy in the backup, which
   // the next start replaces.
-  if (loaded.unreadContacts > 0 && session.qsos.QsoCount() == 0)
-    RefuseUnreadableLog(session.crt, session.platform.keyboard, s.contest);
-  if (unread > 0) KeepUnreadLines(session.platform.files, s.contest, loaded.unreadLines);
+  if (loaded.unreadContacts > 0 && qsos.QsoCount() == 0)
+    RefuseUnreadableLog(platform.crt, platform.keyboard, contest);
+  if (unread > 0) KeepUnreadLines(platform.files, contest, loaded.unreadLines);
   rewrite.Commit();
-  ShowLoaded(session.crt, s.contest, session.qsos.QsoCount());
-  if (unread > 0) ShowUnreadLines(session.crt, s.contest, unread);
+  ShowLoaded(platform.crt, contest, qsos.QsoCount());
+  if (unread > 0) ShowUnreadLines(platform.crt, contest, unread);
 }
 
 }  // namespace olm

@@ -4,8 +4,12 @@
 
 #include <string_view>
 
-#include "base/session.h"
+#include "base/contest_settings.h"
+#include "base/counters.h"
+#include "base/entry_line.h"
+#include "entry/log_qso.h"
 #include "logfile/qso_line_reader.h"
+#include "platform/platform.h"
 
 namespace olm {
 
@@ -22,6 +26,15 @@ void ReadLogHeader(Platform& platform, ContestSettings& contest);
 // that look like contacts but cannot be read are kept in <base>.bad; when no
 // contact at all can be read, both files stay as they are and the program
 // ends.
-void LoadWorkingLog(Session& session);
+struct LogLoad {
+  Platform& platform;  // the files, and the screen and keys of the reading
+  StationLog station;  // where every contact read goes
+  // The band, mode and date, the time and the sent exchange of the last
+  // contact read, for the operator to go on from.
+  ContestSettings& contest;
+  EntryLine& entry;
+  Counters& counters;
+};
+void LoadWorkingLog(const LogLoad& load);
 
 }  // namespace olm

@@ -58,23 +58,21 @@ StoredText RescoreStoredContact(const StationLog& station, Counters& counters, S
 
 }  // namespace
 
-void RewriteLog(Session& session) {
-  Crt& crt = session.crt;
-  OpenPane(crt, 3, 14, 52, 20, session.state.display.scheme, kPaneColours);
+void RewriteLog(const LogCorrection& log) {
+  Crt& crt = log.crt;
+  const StationLog& station = log.station;
+  OpenPane(crt, 3, 14, 52, 20, log.display.scheme, kPaneColours);
   crt.GotoXY(14, 4);
   crt.Write("Rewriting Log:      QSOs");
   crt.Window(31, 17, 35, 18);
-  WorkingLogRewrite rewrite(session.platform.files, session.state.contest);
-  ResetScoreCounters({session.dupes, session.score}, session.platform.memory,
-                     session.state.counters, session.state.display);
-  WriteLogHeader(session.state.contest, rewrite.Log());
-  const StationLog station = StationLogOf(session);
-  auto& entries = session.qsos.entries;
+  WorkingLogRewrite rewrite(log.files, station.rules.contest);
+  ResetScoreCounters(station.worked, station.memory, log.counters, log.display);
+  WriteLogHeader(station.rules.contest, rewrite.Log());
+  auto& entries = station.contacts.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     StoredContact stored = ReadStoredContact(entries[i]);
-    ApplyDateChange(session.state.counters, stored.date);
-    entries[i] =
-        RescoreStoredContact(station, session.state.counters, std::move(stored), rewrite.Log());
+    ApplyDateChange(log.counters, stored.date);
+    entries[i] = RescoreStoredContact(station, log.counters, std::move(stored), rewrite.Log());
     crt.WriteLine(RightAligned(static_cast<long long>(i + 1), 4));
     crt.ShowProgress();
   }

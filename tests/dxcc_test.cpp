@@ -291,7 +291,7 @@ TEST(LoadDxccList, TheMissingFileWindowShowsItsSixLines) {
 void ResolveTyped(Session& session, std::string_view call, bool show) {
   session.state.entry.callText = call;
   session.state.display.neededMultShown = show;
-  ResolveTypedCall(session);
+  ResolveTypedCall(TypedCallOf(session));
 }
 
 struct NeededBands : Scenario {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/session_parts.h"
 #include "base/text.h"
 #include "log/log_loader.h"
 #include "tests/support/contest.h"
@@ -149,7 +150,7 @@ TEST(DeleteAndUndelete, ContactsBeyondFiveThousandAreKeptThroughCorrectionsAndAR
                                   "F" + std::to_string(n % 10) + "A" + ZeroPadded(n, 4), "001"));
   c.WriteFile("DL1ABC.log", test::LogFile(lines));
   ReadLogHeader(c.session().platform, c.session().state.contest);
-  LoadWorkingLog(c.session());
+  LoadWorkingLog(LogLoadOf(c.session()));
   ASSERT_EQ(c.session().qsos.QsoCount(), 5000);
 
   c.Run("K1XYZ{Tab}1+");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/session_parts.h"
 #include "log/log_editor.h"
 #include "logfile/working_log.h"
 #include "platform/program_end.h"
@@ -141,9 +142,9 @@ TEST(LoadLog, TheRadiosFrequenciesNameTheirBandsAndSurviveEveryRewrite) {
   };
   const std::string all = " 7012|14025| 3950|14000|29650|";
   EXPECT_EQ(frequencies(), all);  // the load rewrote the log
-  DeleteLastContact(session);
+  DeleteLastContact(LogCorrectionOf(session), session.state.entry, BandModePanesOf(session));
   EXPECT_EQ(frequencies(), " 7012|14025| 3950|14000|");
-  UndeleteLastContact(session);
+  UndeleteLastContact(LogCorrectionOf(session), session.state.entry, BandModePanesOf(session));
   EXPECT_EQ(frequencies(), all);
 }
 
@@ -297,7 +298,7 @@ TEST(LoadLog, TheLoadMessageIsShownWhole) {
     test::PrepareOwnStation(s, session, c.call);
     s.WriteFile(WorkingLogName(session.state.contest), log);
     ReadLogHeader(session.platform, session.state.contest);
-    LoadWorkingLog(session);
+    LoadWorkingLog(LogLoadOf(session));
     EXPECT_EQ(s.Text(4, 19, static_cast<int>(c.message.size()) + 1), c.message + " ") << s.Dump();
   }
 }
@@ -309,7 +310,7 @@ TEST(LoadLog, WithoutALogTheOperatorIsToldAndANewOneBegins) {
   test::PrepareOwnStation(s, session, "DL1ABC");
   ReadLogHeader(session.platform, session.state.contest);
   EXPECT_FALSE(session.state.contest.logFound);
-  LoadWorkingLog(session);
+  LoadWorkingLog(LogLoadOf(session));
   EXPECT_EQ(s.Text(4, 19, 29), "QSO: 0 QSOs in DL1ABC log    ");
   EXPECT_NE(s.ReadFile("DL1ABC.log").find("CALLSIGN: DL1ABC"), std::string::npos);
   EXPECT_FALSE(s.FileExists("DL1ABC.bak"));

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "app/session_parts.h"
 #include "log/log_editor.h"
 #include "log/log_loader.h"
 #include "log/rewrite_log.h"
@@ -49,19 +50,25 @@ const Operation kOperations[] = {
     {"load", [](Scenario& s, Session& session) { test::PrepareOwnStation(s, session, "DL1ABC"); },
      [](Scenario&, Session& session) {
        ReadLogHeader(session.platform, session.state.contest);
-       LoadWorkingLog(session);
+       LoadWorkingLog(LogLoadOf(session));
      },
      3},
     {"rewrite", [](Scenario& s, Session& session) { test::LoadLogOf(s, session, "DL1ABC"); },
-     [](Scenario&, Session& session) { RewriteLog(session); }, 3},
+     [](Scenario&, Session& session) { RewriteLog(LogCorrectionOf(session)); }, 3},
     {"delete", [](Scenario& s, Session& session) { test::LoadLogOf(s, session, "DL1ABC"); },
-     [](Scenario&, Session& session) { DeleteLastContact(session); }, 2},
+     [](Scenario&, Session& session) {
+       DeleteLastContact(LogCorrectionOf(session), session.state.entry, BandModePanesOf(session));
+     },
+     2},
     {"undelete",
      [](Scenario& s, Session& session) {
        test::LoadLogOf(s, session, "DL1ABC");
-       DeleteLastContact(session);
+       DeleteLastContact(LogCorrectionOf(session), session.state.entry, BandModePanesOf(session));
      },
-     [](Scenario&, Session& session) { UndeleteLastContact(session); }, 3},
+     [](Scenario&, Session& session) {
+       UndeleteLastContact(LogCorrectionOf(session), session.state.entry, BandModePanesOf(session));
+     },
+     3},
 };
 
 // Runs the operation with a fault, on a log in the folder or on one kept
@@ -132,7 +139,7 @@ TEST(LogSafety, TheBackupNameFailingLeavesTheEarlierLogWhole) {
   Session& session = s.session();
   test::PrepareOwnStation(s, session, "DL1ABC");
   ReadLogHeader(session.platform, session.state.contest);
-  EXPECT_THROW(LoadWorkingLog(session), FatalIoError);
+  EXPECT_THROW(LoadWorkingLog(LogLoadOf(session)), FatalIoError);
   EXPECT_EQ(s.ReadFile("DL1ABC.log"), earlier);
 }
 

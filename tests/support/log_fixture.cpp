@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/session_parts.h"
 #include "base/text.h"
 #include "log/log_loader.h"
 #include "refdata/dxcc.h"
@@ -45,7 +46,7 @@ void PrepareOwnStation(Scenario& s, Session& session, const std::string& call) {
 void LoadLogOf(Scenario& s, Session& session, const std::string& call) {
   PrepareOwnStation(s, session, call);
   ReadLogHeader(session.platform, session.state.contest);
-  LoadWorkingLog(session);
+  LoadWorkingLog(LogLoadOf(session));
 }
 
 int ContactsAfterRestart(const Scenario& s, const std::string& call, LoggingMode mode) {

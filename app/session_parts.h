@@ -1,0 +1,40 @@
+// The bundles of the rooms below the roof, as the session holds them, for
+// the roof's calls and the tests that drive a whole session.
+#pragma once
+
+#include "base/session.h"
+#include "entry/log_qso.h"
+#include "log/log_editor.h"
+#include "log/log_loader.h"
+#include "log/rewrite_log.h"
+#include "panes/band_and_mode.h"
+
+namespace olm {
+
+inline LogCorrection LogCorrectionOf(Session& session) {
+  return {.station = StationLogOf(session),
+          .files = session.platform.files,
+          .crt = session.crt,
+          .display = session.state.display,
+          .counters = session.state.counters};
+}
+
+inline LogLoad LogLoadOf(Session& session) {
+  return {.platform = session.platform,
+          .station = StationLogOf(session),
+          .contest = session.state.contest,
+          .entry = session.state.entry,
+          .counters = session.state.counters};
+}
+
+// The log editor on the session (Alt+E, also from the time fields).
+inline void OpenLogEditor(Session& session) {
+  EditLog(LogCorrectionOf(session), session.platform.keyboard, session.state.entry);
+}
+
+inline BandModePanes BandModePanesOf(Session& session) {
+  return {session.crt,         session.state.display, session.state.contest,
+          session.state.keyer, session.score,         session.provinces};
+}
+
+}  // namespace olm
