@@ -135,8 +135,8 @@ void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollK
     return s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
   };
   const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
-  Keyer keyer(KeyingPartsOf(session), KeysWhileSending(session, cycle),
-              [&session] { ClockTick(session); });
+  Keyer keyer(KeyingPartsOf(session.platform, session.morse, session.speeds, session.state.keyer),
+              KeysWhileSending(session, cycle), [&session] { ClockTick(session); });
   keyer.Key(
       [&](KeyingPlan& plan) {
         plan.Ptt(true);
