@@ -122,7 +122,8 @@ Reaction MessagesOrTimeKey(CommandKeys& m, key::PcKey) {
       s.display.helpShown = false;
       OpenPane(m.session.crt, 55, 1, 80, 1, kBlack, kBlack);
     }
-    EditMessages(m.session);
+    EditMessages(m.session.platform, m.session.messages, s.display,
+                 {s.entry, m.session.dupes, m.session.qsos, s.contest});
   }
   return Reaction::NONE;
 }
@@ -144,7 +145,7 @@ Reaction ExitKey(CommandKeys& m, key::PcKey) {
 }
 
 Reaction RunModeKey(CommandKeys& m, key::PcKey) {
-  SetRunMode(m.session,
+  SetRunMode({m.session.crt, m.session.state.display.scheme, m.session.state.keyer},
              m.session.state.keyer.runMode == RunMode::SEARCH ? RunMode::CQ : RunMode::SEARCH);
   return Reaction::NONE;
 }
@@ -308,7 +309,7 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},
     {Extended(key::kAltP), Just<ToggleProvinces>, nullptr, OnAir::kNow},
     {Extended(key::kAltA), KeyerDialog<EditAutoCqPause>, LiveCw, OnAir::kAfter},
-    {Extended(key::kAltS), Just<EditSpeed>, LiveCw, OnAir::kAfter},
+    {Extended(key::kAltS), KeyerDialog<EditSpeed>, LiveCw, OnAir::kAfter},
     {Extended(key::kAltD), Just<ShowEarlierContacts>, HaveContacts, OnAir::kNow},
     {Extended(key::kAltH), Just<ToggleHelpWindow>, nullptr, OnAir::kNow},
     {Extended(key::kAltJ), SerialUpKey, nullptr, OnAir::kNow},
@@ -401,7 +402,8 @@ Reaction CommandKeyWhileOnAir(Session& session, EntryCycle& cycle, key::PcKey k)
       cycle.keyAfterMessage = k;
       break;
     case OnAir::kStop:
-      StopTheAir(session, cycle);
+      StopTheAir({session.crt, session.state.display.scheme, session.state.keyer},
+                 session.platform.speaker, cycle);
       cycle.keyAfterMessage = k;
       break;
   }

@@ -111,7 +111,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
           EndEntry(cycle, Reaction::REFRESH);
           return;
         }
-        ReportSilentSpeaker(session);
+        ReportSilentSpeaker(session.platform, s.contest, s.display, s.practice);
         ClockTick(EntryClockOf(session));
       } while (!keys.WaitForKey(NextWake(session)));
       session.platform.rig.OperatorActive();

@@ -10,15 +10,15 @@ namespace olm {
 
 namespace {
 
-bool KeysMessages(const ProgramState& s) {
-  return s.contest.mode == Mode::CW && s.contest.loggingMode != LoggingMode::WRITELOG;
+bool KeysMessages(const ContestSettings& contest) {
+  return contest.mode == Mode::CW && contest.loggingMode != LoggingMode::WRITELOG;
 }
 
 }  // namespace
 
-void MakeClosingChanges(Session& session, const ClosingMessage& closing) {
-  if (closing.toSearch) SetRunMode(session, RunMode::SEARCH);
-  if (closing.stateAfter) session.state.keyer.exchangeState = *closing.stateAfter;
+void MakeClosingChanges(const KeyerShown& shown, const ClosingMessage& closing) {
+  if (closing.toSearch) SetRunMode(shown, RunMode::SEARCH);
+  if (closing.stateAfter) shown.keyer.exchangeState = *closing.stateAfter;
 }
 
 void FillCallOnly(Session& session, bool queued) {
@@ -50,25 +50,25 @@ std::optional<ClosingMessage> EnterClosing(EntryFill fill, SendingStyle style, M
   return ClosingMessage{.message = MessageSlot::EXCHANGE, .stateAfter = ExchangeState::REPORT_SENT};
 }
 
-Reaction CloseContact(Session& session, EntryCycle& cycle, ClosingMessage closing) {
-  if (KeysMessages(session.state) && closing.message) {
+Reaction CloseContact(const KeyerShown& shown, const ContestSettings& contest, EntryCycle& cycle,
+                      ClosingMessage closing) {
+  if (KeysMessages(contest) && closing.message) {
     cycle.closing = closing;
   } else {
-    MakeClosingChanges(session, closing);
+    MakeClosingChanges(shown, closing);
   }
   return Reaction::LOG;
 }
 
-void StopTheAir(Session& session, EntryCycle& cycle) {
-  auto& s = session.state;
-  s.keyer.stopRequested = true;
-  session.platform.speaker.NoSound();
-  DropQueuedCommand(s.keyer);
+void StopTheAir(const KeyerShown& shown, Speaker& speaker, EntryCycle& cycle) {
+  shown.keyer.stopRequested = true;
+  speaker.NoSound();
+  DropQueuedCommand(shown.keyer);
   if (!cycle.closing.message) return;
   // The contact stays logged; only its message is not keyed.
-  MakeClosingChanges(session, cycle.closing);
+  MakeClosingChanges(shown, cycle.closing);
   cycle.closing = {};
-  EndExchange(s.keyer, cycle);
+  EndExchange(shown.keyer, cycle);
 }
 
 }  // namespace olm

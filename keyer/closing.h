@@ -11,6 +11,8 @@
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
 #include "base/session.h"
+#include "keyer/keyer_dialogs.h"
+#include "platform/speaker.h"
 
 namespace olm {
 
@@ -28,14 +30,15 @@ std::optional<ClosingMessage> EnterClosing(EntryFill fill, SendingStyle style, M
 
 // The contact closes: LOG. Where a message is keyed (CW, not a paper log) it
 // waits for the fresh entry; otherwise its state changes are made now.
-[[nodiscard]] Reaction CloseContact(Session& session, EntryCycle& cycle, ClosingMessage closing);
+[[nodiscard]] Reaction CloseContact(const KeyerShown& shown, const ContestSettings& contest,
+                                    EntryCycle& cycle, ClosingMessage closing);
 
 // The state a closing message leaves: the exchange state, and Search after it.
-void MakeClosingChanges(Session& session, const ClosingMessage& closing);
+void MakeClosingChanges(const KeyerShown& shown, const ClosingMessage& closing);
 
 // Stops the message on the air, as Esc does, and drops what waits to be sent
 // after it: the queued command and a closing message (whose contact stays
 // logged).
-void StopTheAir(Session& session, EntryCycle& cycle);
+void StopTheAir(const KeyerShown& shown, Speaker& speaker, EntryCycle& cycle);
 
 }  // namespace olm

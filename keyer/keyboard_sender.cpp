@@ -22,6 +22,9 @@ struct Sender {
   void Send(MessageSlot message) {
     SendMessage(session, cycle, session.messages.Message(message), false);
   }
+  KeyingParts Parts() const {
+    return KeyingPartsOf(session.platform, session.morse, session.speeds, session.state.keyer);
+  }
 };
 
 // A key of the keyboard sender and what it does; the reaction says whether the
@@ -109,7 +112,7 @@ constexpr SenderBinding kSenderKeys[] = {
     {Plain(' '),
      [](Sender& sender, key::PcKey) {
        const Session& session = sender.session;
-       Keyer(KeyingPartsOf(sender.session), {})
+       Keyer(sender.Parts(), {})
            .Wait(6 * session.speeds.unitDelay[session.state.keyer.settings.speedStep]);
        return Reaction::NONE;
      }},
@@ -141,7 +144,7 @@ Reaction ActOnKey(Sender& sender, key::PcKey k) {
   if (const SenderBinding* b = Find(kSenderKeys, sender, k)) return b->run(sender, k);
   // Any other character goes straight onto the air.
   if (!k.extended && IsSentCharacter(k.code))
-    Keyer(KeyingPartsOf(sender.session), {}).SendCharacterUnpolled(k.code);
+    Keyer(sender.Parts(), {}).SendCharacterUnpolled(k.code);
   return Reaction::NONE;
 }
 
@@ -152,7 +155,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
   auto& keyboard = session.platform.keyboard;
   auto& clock = session.platform.clock;
   Sender sender{session, cycle, commands};
-  Keyer(KeyingPartsOf(session), {}).Ptt(true);
+  Keyer(sender.Parts(), {}).Ptt(true);
   ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, true);
   Reaction reaction = Reaction::NONE;
   while (!Has(reaction, Reaction::LEAVE)) {
@@ -165,7 +168,7 @@ Reaction RunKeyboardSender(Session& session, EntryCycle& cycle,
     session.state.keyer.stopRequested = false;
     reaction = ActOnKey(sender, k);
   }
-  Keyer(KeyingPartsOf(session), {}).Ptt(false);
+  Keyer(sender.Parts(), {}).Ptt(false);
   ShowKeyboardSenderLabel(session.crt, session.state.display.scheme, false);
   return Has(reaction, Reaction::LOG) ? Reaction::LOG : Reaction::NONE;
 }

@@ -72,8 +72,7 @@ constexpr LineRules kSentExchangeRules{.capacity = 4,
 
 // The entry line's colours for what follows a dialog.
 void EntryColours(Crt& crt, const Display& display) {
-  crt.TextBackground(SchemeColour(display.scheme, SchemeEntry::kEntryBackground));
-  crt.TextColor(SchemeColour(display.scheme, SchemeEntry::kEntryText));
+  UseColours(crt, display.scheme, kEntryColours);
 }
 
 // The dialogs' line: line 21 from `left` to column 79, in the status colours.
@@ -151,11 +150,10 @@ bool PttDelayChar(unsigned char c, std::size_t position) {
   return (c >= '0' && c <= '9') || (c == ' ' && position == 3);
 }
 
-void SetRunMode(Session& session, RunMode runMode) {
-  auto& s = session.state;
-  if (s.keyer.settings.sendingStyle != SendingStyle::BLUE) return;
-  s.keyer.runMode = runMode;
-  ShowRunMode(session.crt, session.state.display.scheme, session.state.keyer.runMode);
+void SetRunMode(const KeyerShown& shown, RunMode runMode) {
+  if (shown.keyer.settings.sendingStyle != SendingStyle::BLUE) return;
+  shown.keyer.runMode = runMode;
+  ShowRunMode(shown.crt, shown.scheme, shown.keyer.runMode);
 }
 
 void EditSendAsLetter(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer,
@@ -202,12 +200,11 @@ void EditAutoCqPause(Crt& crt, Keyboard& keyboard, const Display& display, Keyer
   CloseDialogLine(crt, display, keyer, 56);
 }
 
-void EditSpeed(Session& session) {
-  auto& s = session.state;
-  const std::string label = SpeedTable::Label(s.keyer.settings.speedStep);
+void EditSpeed(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer) {
+  const std::string label = SpeedTable::Label(keyer.settings.speedStep);
   LineEditor field{kSpeedRules, label};
-  if (EditField(session.crt, session.platform.keyboard, field,
-                {73, 75, 22, session.Scheme(SchemeEntry::kStatusBackground), kWhite},
+  if (EditField(crt, keyboard, field,
+                {73, 75, 22, SchemeColour(display.scheme, SchemeEntry::kStatusBackground), kWhite},
                 {kEnterKey, key::PcKey{true, key::kAltS}, kEscKey}) == kEscKey &&
       field.text.empty())
     field.text = label;
@@ -218,11 +215,10 @@ void EditSpeed(Session& session) {
                                 SpeedTable::WordsPerMinute(1));
     for (int k = 1; k <= kSpeedCount; ++k)
       if (SpeedTable::WordsPerMinute(k) == wpm)
-        s.keyer.settings.speedStep = static_cast<std::uint8_t>(k);
+        keyer.settings.speedStep = static_cast<std::uint8_t>(k);
   }
-  ChangeSpeed(session.crt, session.state.display.scheme, session.state.keyer.settings.speedStep,
-              Step::kNone);
-  session.EntryColours();
+  ChangeSpeed(crt, display.scheme, keyer.settings.speedStep, Step::kNone);
+  EntryColours(crt, display);
 }
 
 void EditSentExchange(Crt& crt, Keyboard& keyboard, const Display& display, Counters& counters) {

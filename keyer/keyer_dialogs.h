@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/session.h"
+#include "base/counters.h"
+#include "base/display.h"
+#include "base/keyer_state.h"
+#include "console/crt.h"
 #include "platform/keyboard.h"
 #include "screen/line_editor.h"
 
@@ -25,11 +28,20 @@ inline constexpr LineRules kPttDelayRules{.capacity = 3,
                                           .pad = ' ',
                                           .esc = EscKey::kEnds};
 
-void SetRunMode(Session& session, RunMode runMode);
+// What a change of the run mode touches: the keyer's state and the status
+// line that shows it.
+struct KeyerShown {
+  Crt& crt;
+  const ColourScheme& scheme;
+  KeyerState& keyer;
+};
+
+// CQ or Search, shown at once; only BLUE keeps a run mode.
+void SetRunMode(const KeyerShown& shown, RunMode runMode);
 // Each dialog asks on the status line, in the display's colours, and leaves
 // the entry line's colours in force.
 void EditAutoCqPause(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer);
-void EditSpeed(Session& session);
+void EditSpeed(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer);
 void EditPttDelay(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer);
 void EditSentExchange(Crt& crt, Keyboard& keyboard, const Display& display, Counters& counters);
 void EditSendAsLetter(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState& keyer,

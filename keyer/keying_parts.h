@@ -4,8 +4,8 @@
 // reply is handed these and nothing more of the session.
 #pragma once
 
+#include "base/keyer_state.h"
 #include "base/keyer_tables.h"
-#include "base/session.h"
 #include "platform/platform.h"
 
 namespace olm {
@@ -22,18 +22,19 @@ struct KeyingParts {
   KeyerState& keyer;
 };
 
-// The parts as the session holds them, for the modes that key from it.
-inline KeyingParts KeyingPartsOf(Session& session) {
-  Platform& p = session.platform;
+// The platform's parts, the tables and the keyer's state, for the modes that
+// key.
+inline KeyingParts KeyingPartsOf(Platform& p, const MorseTable& morse, const SpeedTable& speeds,
+                                 KeyerState& keyer) {
   return {.clock = p.clock,
           .delay = p.delay,
           .speaker = p.speaker,
           .port = p.keyerPort,
           .keyboard = p.keyboard,
           .rig = p.rig,
-          .morse = session.morse,
-          .speeds = session.speeds,
-          .keyer = session.state.keyer};
+          .morse = morse,
+          .speeds = speeds,
+          .keyer = keyer};
 }
 
 }  // namespace olm

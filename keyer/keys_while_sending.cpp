@@ -122,7 +122,9 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
     return false;
   }
   if (!s.entry.exchangeText.Empty()) s.entry.exchangeUntouched = false;
-  FinishEntryNow(session, cycle, CloseContact(session, cycle, *closing));
+  FinishEntryNow(
+      session, cycle,
+      CloseContact({session.crt, s.display.scheme, s.keyer}, s.contest, cycle, *closing));
   return true;
 }
 

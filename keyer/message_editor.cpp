@@ -10,7 +10,6 @@
 #include "keyer/message_file.h"
 #include "panes/check_pane.h"
 #include "panes/right_column.h"
-#include "refdata/provinces.h"
 #include "screen/colours.h"
 #include "screen/line_editor.h"
 #include "screen/line_field.h"
@@ -96,26 +95,24 @@ bool Finishes(key::PcKey k) {
   return k.code == key::kAltT || k.code == key::kAltX;
 }
 
-// The right-hand column as it stands without the help window.
-void RedrawRightColumn(Session& session) {
-  auto& s = session.state;
-  s.display.helpShown = false;
-  WriteHelpHint(session.crt);
-  SetCheckPaneGeometry(session.state.display, kAfterHelp);
-  if (s.display.provincesShown)
-    ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
-  ShowCheckPane(session.crt, session.state.display,
-                {session.state.entry, session.dupes, session.qsos, session.state.contest});
+// The right-hand column as it stands without the help window and the
+// provinces pane, which the editor closed.
+void RedrawRightColumn(Crt& crt, Display& display, const CallCheck& check) {
+  display.helpShown = false;
+  WriteHelpHint(crt);
+  SetCheckPaneGeometry(display, kAfterHelp);
+  ShowCheckPane(crt, display, check);
 }
 
 }  // namespace
 
-void EditMessages(Session& session) {
-  Crt& crt = session.crt;
-  Keyboard& keys = session.platform.keyboard;
-  auto& stored = session.messages.messages;
-  session.state.display.provincesShown = false;
-  DrawEditor(crt, session.messages);
+void EditMessages(Platform& platform, MessageSet& messages, Display& display,
+                  const CallCheck& check) {
+  Crt& crt = platform.crt;
+  Keyboard& keys = platform.keyboard;
+  auto& stored = messages.messages;
+  display.provincesShown = false;
+  DrawEditor(crt, messages);
   int current = 1;
   LineEditor line{kMessageRules, stored[1], stored[1].size() + 1};
   auto draw = [&] {
@@ -134,9 +131,9 @@ void EditMessages(Session& session) {
     line.cursor = std::min(line.cursor, line.text.size() + 1);
   }
   stored[static_cast<std::size_t>(current)] = line.text;
-  ComposeInsMessage(session.messages);
-  WriteMessages(session.platform.files, session.messages);
-  RedrawRightColumn(session);
+  ComposeInsMessage(messages);
+  WriteMessages(platform.files, messages);
+  RedrawRightColumn(crt, display, check);
 }
 
 }  // namespace olm

@@ -2,10 +2,16 @@
 // and saved to Texts.lst at once.
 #pragma once
 
-#include "base/session.h"
+#include "base/display.h"
+#include "base/message_set.h"
+#include "panes/check_pane.h"
+#include "platform/platform.h"
 
 namespace olm {
 
-void EditMessages(Session& session);
+// The provinces pane closes for the editor; afterwards the right-hand column
+// holds the check pane under the help hint.
+void EditMessages(Platform& platform, MessageSet& messages, Display& display,
+                  const CallCheck& check);
 
 }  // namespace olm

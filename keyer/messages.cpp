@@ -53,17 +53,17 @@ void ExpandMarks(const ProgramState& s, Subject subject, std::string& buffer) {
 }
 
 // A CQ or an own-call message tells which way the contact runs.
-void NoteMessageKind(Session& session, EntryCycle& cycle, std::string_view text) {
-  auto& s = session.state;
+void NoteMessageKind(const KeyerShown& shown, const EntryLine& entry, EntryCycle& cycle,
+                     std::string_view text) {
   if (text.find("TEST") != std::string_view::npos) {
-    s.keyer.exchangeState = ExchangeState::CQ_SENT;
+    shown.keyer.exchangeState = ExchangeState::CQ_SENT;
     cycle.caller.callerCall = "";
-    SetRunMode(session, RunMode::CQ);
-    PlaceEntryCursor(session.crt, session.state.entry);
-    if (s.entry.callText.Empty()) cycle.sentCount = 0;
+    SetRunMode(shown, RunMode::CQ);
+    PlaceEntryCursor(shown.crt, entry);
+    if (entry.callText.Empty()) cycle.sentCount = 0;
   } else if (text.find("DE") != std::string_view::npos) {
-    SetRunMode(session, RunMode::SEARCH);
-    PlaceEntryCursor(session.crt, session.state.entry);
+    SetRunMode(shown, RunMode::SEARCH);
+    PlaceEntryCursor(shown.crt, entry);
     cycle.sentCount = 1;
   }
 }
@@ -135,14 +135,14 @@ void Send(Session& session, EntryCycle& cycle, std::string_view text, bool pollK
     return s.entry.callText.Empty() ? s.entry.lastCall.View() : s.entry.callText.View();
   };
   const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
-  Keyer keyer(KeyingPartsOf(session), KeysWhileSending(session, cycle),
-              [&session] { ClockTick(EntryClockOf(session)); });
+  Keyer keyer(KeyingPartsOf(session.platform, session.morse, session.speeds, session.state.keyer),
+              KeysWhileSending(session, cycle), [&session] { ClockTick(EntryClockOf(session)); });
   keyer.Key(
       [&](KeyingPlan& plan) {
         plan.Ptt(true);
         plan.Wait(pttDelay, false);
         plan.Then([&] {
-          NoteMessageKind(session, cycle, typed);
+          NoteMessageKind({session.crt, s.display.scheme, s.keyer}, s.entry, cycle, typed);
           DropQueuedCommand(s.keyer);
         });
         KeyTyped(session.speeds, keyer, plan, buffer, pollKeys);
@@ -187,7 +187,8 @@ Reaction CloseOrKey(const EnterKeying& k, MessageSlot first, std::optional<Excha
           EnterClosing(EntryCompleteness(s.entry, s.keyer.runMode), s.keyer.settings.sendingStyle,
                        s.contest.mode, k.cycle.sentCount)) {
     count = k.blue ? count + 1 : 2;
-    return CloseContact(k.session, k.cycle, *closing);
+    return CloseContact({k.session.crt, s.display.scheme, k.session.state.keyer}, s.contest,
+                        k.cycle, *closing);
   }
   k.Send(first);
   if (after) k.session.state.keyer.exchangeState = *after;
@@ -297,7 +298,7 @@ void RunAutoCq(Session& session, EntryCycle& cycle) {
   auto& keyboard = session.platform.keyboard;
   s.keyer.autoCqActive = true;
   ShowAutoCq(session.crt, true);
-  SetRunMode(session, RunMode::CQ);
+  SetRunMode({session.crt, session.state.display.scheme, session.state.keyer}, RunMode::CQ);
   const KeysBetweenUnits keys = KeysWhileSending(session, cycle);
   while (!s.keyer.stopRequested) {
     SendMessage(session, cycle, session.messages.Message(MessageSlot::AUTO_CQ));

@@ -25,7 +25,7 @@ void KeyClosingMessage(Session& session, EntryCycle& cycle) {
   cycle.closing = {};
   std::string text = session.messages.Message(*closing.message);
   SendClosingMessage(session, cycle, closing.queued ? " " + text : text);
-  MakeClosingChanges(session, closing);
+  MakeClosingChanges({session.crt, session.state.display.scheme, session.state.keyer}, closing);
   // The station answers its closing message before it goes.
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY &&
       session.state.keyer.exchangeState == ExchangeState::REPORT_SENT)
@@ -70,7 +70,7 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
         // meanwhile begins the next one.
         FinishEntryNow(
             session, cycle,
-            CloseContact(session, cycle,
+            CloseContact({session.crt, s.display.scheme, s.keyer}, s.contest, cycle,
                          {.message = MessageSlot::TU_OWN_CALL, .queued = true, .stateAfter = {}}));
       } else {
         SendMessage(session, cycle, " " + session.messages.Message(MessageSlot::TU_OWN_CALL));

@@ -26,8 +26,10 @@ void PlayOnTheBand(Session& session, EntryCycle& cycle, CallerSource source,
     ++s.practice.stationsDrawn;
     replies.push_back(*qrm);
   }
-  CallerPlayer player(KeyingPartsOf(session), cycle.caller, KeysWhilePlaying(session, cycle),
-                      [&session] { ClockTick(EntryClockOf(session)); });
+  CallerPlayer player(
+      KeyingPartsOf(session.platform, session.morse, session.speeds, session.state.keyer),
+      cycle.caller, KeysWhilePlaying(session, cycle),
+      [&session] { ClockTick(EntryClockOf(session)); });
   player.Wait(s.keyer.pttDelayUnits);  // the turn-around
   DropQueuedCommand(s.keyer);
   std::vector<KeyedSignal> signals;
@@ -61,8 +63,10 @@ void PlaySimulatorTurn(Session& session, EntryCycle& cycle) {
   if (reply.Empty()) return;
   const SimulatedCaller& caller = cycle.caller;
   if (s.practice.band.On()) return PlayOnTheBand(session, cycle, source, {{caller, reply.Str()}});
-  CallerPlayer player(KeyingPartsOf(session), cycle.caller, KeysWhilePlaying(session, cycle),
-                      [&session] { ClockTick(EntryClockOf(session)); });
+  CallerPlayer player(
+      KeyingPartsOf(session.platform, session.morse, session.speeds, session.state.keyer),
+      cycle.caller, KeysWhilePlaying(session, cycle),
+      [&session] { ClockTick(EntryClockOf(session)); });
   const std::uint16_t pttDelay = s.keyer.pttDelayUnits;
   const std::uint16_t unitMs = session.speeds.unitDelay[caller.callerSpeedStep];
   player.Key([&](KeyingPlan& plan) {

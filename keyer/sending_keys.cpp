@@ -48,7 +48,7 @@ void FunctionKey(Session& session, EntryCycle& cycle, MessageSlot k) {
     case MessageSlot::CQ:
     case MessageSlot::SECOND_CQ:
       cycle.sentCount = 0;
-      SetRunMode(session, RunMode::CQ);
+      SetRunMode({session.crt, session.state.display.scheme, session.state.keyer}, RunMode::CQ);
       SendMessage(session, cycle, session.messages.Message(k));
       state = ExchangeState::CQ_SENT;
       return;
@@ -58,7 +58,7 @@ void FunctionKey(Session& session, EntryCycle& cycle, MessageSlot k) {
       break;
     case MessageSlot::OWN_CALL:
       cycle.sentCount = 1;
-      SetRunMode(session, RunMode::SEARCH);
+      SetRunMode({session.crt, session.state.display.scheme, session.state.keyer}, RunMode::SEARCH);
       state = ExchangeState::OWN_CALL_SENT;
       break;
     case MessageSlot::CALL_AGAIN:
@@ -112,10 +112,10 @@ Reaction SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
   if (plausible &&
       EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {
     if (message == MessageSlot::TU_OWN_CALL)
-      return CloseContact(session, cycle,
+      return CloseContact({session.crt, s.display.scheme, s.keyer}, s.contest, cycle,
                           {.message = message, .stateAfter = ExchangeState::CONTACT_CLOSED});
     return CloseContact(
-        session, cycle,
+        {session.crt, s.display.scheme, s.keyer}, s.contest, cycle,
         {.message = message, .stateAfter = ExchangeState::REPORT_SENT, .toSearch = true});
   }
   if (s.contest.mode == Mode::CW) SendMessage(session, cycle, session.messages.Message(message));

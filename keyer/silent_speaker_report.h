@@ -2,13 +2,17 @@
 // once, so that a silent band is not taken for an empty one.
 #pragma once
 
-#include "base/session.h"
+#include "base/contest_settings.h"
+#include "base/display.h"
+#include "base/practice_state.h"
+#include "platform/platform.h"
 
 namespace olm {
 
 // In CW_PLAY, the first time the speaker says why it is silent: a framed
 // window that names the reason and waits for a key, and a mark on the top
 // row for as long as the practice runs.
-void ReportSilentSpeaker(Session& session);
+void ReportSilentSpeaker(Platform& platform, const ContestSettings& contest, const Display& display,
+                         PracticeState& practice);
 
 }  // namespace olm

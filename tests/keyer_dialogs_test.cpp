@@ -353,7 +353,7 @@ TEST(SendingStyle, SetRunModeInGoldChangesNothing) {
   d.Run("{F1}");
   EXPECT_EQ(d.state().keyer.runMode, RunMode::SEARCH);
   Crt before = d.crt;
-  SetRunMode(d.session(), RunMode::CQ);
+  SetRunMode({d.crt, d.state().display.scheme, d.state().keyer}, RunMode::CQ);
   EXPECT_EQ(d.state().keyer.runMode, RunMode::SEARCH);
   for (int y = 1; y <= Crt::kRows; ++y)
     for (int x = 1; x <= Crt::kColumns; ++x) ASSERT_EQ(d.crt.At(x, y), before.At(x, y));

@@ -23,9 +23,14 @@ struct Editor : Scenario {
   const std::string& Message(int k) {
     return session().messages.Message(FromNumber<MessageSlot>(k));
   }
+  void Open() {
+    Session& s = session();
+    EditMessages(platform, s.messages, s.state.display,
+                 {s.state.entry, s.dupes, s.qsos, s.state.contest});
+  }
   void Edit(const std::string& keys) {
     Keys(keys);
-    EditMessages(session());
+    Open();
   }
 };
 
@@ -33,7 +38,7 @@ TEST(EditMessages, TheWindowShowsEveryMessageWithItsKey) {
   Editor e;
   e.Set(2, "@ 5NN #");
   e.Keys("");
-  EXPECT_THROW(EditMessages(e.session()), test::ScriptEnded);  // waiting for a key
+  EXPECT_THROW(e.Open(), test::ScriptEnded);  // waiting for a key
   EXPECT_EQ(e.Text(55, 1, 26), "  SENDING TEXTs EDITION:  ");
   EXPECT_EQ(static_cast<int>(e.crt.At(55, 2).ch), 201);  // the frame
   EXPECT_EQ(static_cast<int>(e.crt.At(80, 18).ch), 217);
@@ -171,7 +176,7 @@ TEST(EditMessages, AFailedSaveIsFatalWithTheMessagesAlreadyChanged) {
   Editor e;
   e.files.FailOpeningFor("Texts.lst");
   e.Keys("Q{Enter}");
-  EXPECT_THROW(EditMessages(e.session()), FatalIoError);
+  EXPECT_THROW(e.Open(), FatalIoError);
   EXPECT_EQ(e.Message(1), "M1Q");
   EXPECT_EQ(e.Message(15), "M5 M2");
   EXPECT_FALSE(e.FileExists("Texts.lst"));
