@@ -197,10 +197,10 @@ void EditSentExchangeAndSerial(Session& session) {
   StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kNone);
 }
 void PracticeFaster(Session& session) {
-  if (session.state.practice.simSpeed < 22) ++session.state.practice.simSpeed;
+  if (session.state.practice.simSpeed < kFastestCallers) ++session.state.practice.simSpeed;
 }
 void PracticeSlower(Session& session) {
-  if (session.state.practice.simSpeed > 10) --session.state.practice.simSpeed;
+  if (session.state.practice.simSpeed > kSlowestCallers) --session.state.practice.simSpeed;
 }
 void PracticeBandWindow(Session& session) {
   RunPracticeBandWindow(session.platform, session.state.practice);

@@ -10,9 +10,12 @@
 
 namespace olm {
 
+// The callers' speed steps Ctrl+F9 and Ctrl+F10 move between.
+inline constexpr std::uint8_t kSlowestCallers = 10, kFastestCallers = 22;
+
 // The practice mode's own: the callers' speed and what the operator was told.
 struct PracticeState {
-  std::uint8_t simSpeed = 14;       // 10..22
+  std::uint8_t simSpeed = 14;       // kSlowestCallers..kFastestCallers
   BandConditions band;              // kept in the practice band file
   std::uint32_t runSeed = 0;        // the seed this run's callers are drawn with
   std::uint32_t stationsDrawn = 0;  // onto the band this run, callers and QRM
