@@ -44,32 +44,6 @@ constexpr LineRules kAutoCqPauseRules{.capacity = 1,
                                       .esc = EscKey::kEnds,
                                       .delKey = false};
 
-bool SpeedChar(unsigned char c, std::size_t) {
-  return Digit(c);
-}
-// Two places typed over; Backspace only moves back.
-constexpr LineRules kSpeedRules{.capacity = 2,
-                                .accepts = SpeedChar,
-                                .typing = Typing::kOverwrite,
-                                .cursorStop = 2,
-                                .rightLimit = 2,
-                                .endAt = 2,
-                                .backspace = BackspaceKey::kMovesLeft,
-                                .esc = EscKey::kEnds};
-
-// A serial number, or a province in the first two places.
-bool SentExchangeChar(unsigned char c, std::size_t position) {
-  return Digit(c) || (Letter(c) && position <= 2);
-}
-constexpr LineRules kSentExchangeRules{.capacity = 4,
-                                       .lastTyped = 4,
-                                       .accepts = SentExchangeChar,
-                                       .upperCase = true,
-                                       .typing = Typing::kOverwrite,
-                                       .rightLimit = 5,
-                                       .pad = ' ',
-                                       .esc = EscKey::kEnds};
-
 // The entry line's colours for what follows a dialog.
 void EntryColours(Crt& crt, const Display& display) {
   UseColours(crt, display.scheme, kEntryColours);
@@ -145,6 +119,14 @@ std::uint16_t ReadPttDelay(std::string text) {
 }
 
 }  // namespace
+
+bool SpeedChar(unsigned char c, std::size_t) {
+  return Digit(c);
+}
+
+bool SentExchangeChar(unsigned char c, std::size_t position) {
+  return Digit(c) || (Letter(c) && position <= 2);
+}
 
 bool PttDelayChar(unsigned char c, std::size_t position) {
   return (c >= '0' && c <= '9') || (c == ' ' && position == 3);

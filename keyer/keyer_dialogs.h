@@ -28,6 +28,29 @@ inline constexpr LineRules kPttDelayRules{.capacity = 3,
                                           .pad = ' ',
                                           .esc = EscKey::kEnds};
 
+bool SpeedChar(unsigned char c, std::size_t position);
+// The speed's two places, typed over; Backspace only moves back.
+inline constexpr LineRules kSpeedRules{.capacity = 2,
+                                       .accepts = SpeedChar,
+                                       .typing = Typing::kOverwrite,
+                                       .cursorStop = 2,
+                                       .rightLimit = 2,
+                                       .endAt = 2,
+                                       .backspace = BackspaceKey::kMovesLeft,
+                                       .esc = EscKey::kEnds};
+
+// A serial number, or a province in the first two places.
+bool SentExchangeChar(unsigned char c, std::size_t position);
+// The sent exchange's four places, typed over and padded with blanks.
+inline constexpr LineRules kSentExchangeRules{.capacity = 4,
+                                              .lastTyped = 4,
+                                              .accepts = SentExchangeChar,
+                                              .upperCase = true,
+                                              .typing = Typing::kOverwrite,
+                                              .rightLimit = 5,
+                                              .pad = ' ',
+                                              .esc = EscKey::kEnds};
+
 // What a change of the run mode touches: the keyer's state and the status
 // line that shows it.
 struct KeyerShown {

@@ -49,9 +49,6 @@ void Check(const LineRules& rules, const std::vector<Case>& cases) {
 bool Letter(unsigned char c, std::size_t) {
   return c >= 'A' && c <= 'Z';
 }
-bool Digit(unsigned char c, std::size_t) {
-  return c >= '0' && c <= '9';
-}
 
 TEST(LineEditor, InsertingIntoAFullTextDropsItsLastCharacter) {
   // The entry line's call field.
@@ -104,42 +101,22 @@ TEST(LineEditor, ThePttDelayFieldInsertsIntoThreePaddedPlaces) {
 }
 
 TEST(LineEditor, TheSpeedFieldOverwritesTwoPlaces) {
-  Check({.capacity = 2,
-         .accepts = Digit,
-         .typing = Typing::kOverwrite,
-         .cursorStop = 2,
-         .rightLimit = 2,
-         .endAt = 2,
-         .backspace = BackspaceKey::kMovesLeft,
-         .esc = EscKey::kEnds},
-        {
-            {"two digits over the label", "22", 1, "35", "35", 2},
-            {"one digit over a short label", "8", 1, "5", "5", 2},
-            {"Backspace deletes nothing", "22", 2, "{Backspace}", "22", 1},
-            {"appended after an emptied field", "22", 1, "{Del}{Del}{Right}5", "5", 2},
-        });
-}
-
-bool SentExchangeChar(unsigned char c, std::size_t position) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && position <= 2);
+  Check(kSpeedRules, {
+                         {"two digits over the label", "22", 1, "35", "35", 2},
+                         {"one digit over a short label", "8", 1, "5", "5", 2},
+                         {"Backspace deletes nothing", "22", 2, "{Backspace}", "22", 1},
+                         {"appended after an emptied field", "22", 1, "{Del}{Del}{Right}5", "5", 2},
+                     });
 }
 
 TEST(LineEditor, TheSentExchangeOverwritesFourPaddedPlaces) {
-  Check({.capacity = 4,
-         .lastTyped = 4,
-         .accepts = SentExchangeChar,
-         .upperCase = true,
-         .typing = Typing::kOverwrite,
-         .rightLimit = 5,
-         .pad = ' ',
-         .esc = EscKey::kEnds},
-        {
-            {"a province over a serial", "001 ", 1, "mi", "MI1 ", 3},
-            {"no letter at the third place", "MI  ", 3, "X", "MI  ", 3},
-            {"End goes to the first blank", "MI  ", 1, "{End}", "MI  ", 3},
-            {"End of a full field", "1234", 1, "{End}5", "1234", 5},
-            {"Backspace pads again", "12  ", 3, "{Backspace}", "1   ", 2},
-        });
+  Check(kSentExchangeRules, {
+                                {"a province over a serial", "001 ", 1, "mi", "MI1 ", 3},
+                                {"no letter at the third place", "MI  ", 3, "X", "MI  ", 3},
+                                {"End goes to the first blank", "MI  ", 1, "{End}", "MI  ", 3},
+                                {"End of a full field", "1234", 1, "{End}5", "1234", 5},
+                                {"Backspace pads again", "12  ", 3, "{Backspace}", "1   ", 2},
+                            });
 }
 
 bool ClockDigit(unsigned char c, std::size_t position) {
