@@ -4,13 +4,12 @@
 
 #include "app/exit.h"
 #include "app/previous_contacts.h"
-#include "app/session_parts.h"
+#include "app/time_entry.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
 #include "base/text.h"
 #include "console/pc_keys.h"
 #include "entry/key_handlers.h"
-#include "entry/time_entry.h"
 #include "entry/typed_call.h"
 #include "keyer/keyer_dialogs.h"
 #include "keyer/messages.h"
@@ -129,8 +128,7 @@ void CycleColourScheme(Session& session) {
 }
 
 Reaction EditContactTime(Session& session) {
-  static constexpr TimeFieldCommands kCommands{OpenLogEditor, ConfirmExit};
-  return EditTime(session, kCommands);
+  return EditTime(session);
 }
 
 }  // namespace olm

@@ -77,7 +77,8 @@ EntryCycle NewEntryCycle() {
 void MainLoopCycle(Session& session, EntryCycle& cycle) {
   PrepareEntry(session, cycle);
   while (cycle.result == MainLoopResult::STAY) DispatchKey(session, cycle);
-  if (cycle.result == MainLoopResult::LOG) LogEntry(session, cycle);
+  if (cycle.result == MainLoopResult::LOG)
+    LogEntry(EntryLoggingOf(session), session.state.practice.score, cycle.caller);
 }
 
 void PrepareEntry(Session& session, EntryCycle& cycle) {

@@ -78,7 +78,7 @@ void BM_LogQsoFullTable(benchmark::State& state) {
     session.state.entry.exchangeText = "15";
     session.state.entry.hourText = "12";
     session.state.entry.minuteText = "00";
-    LogQso(session, NormaliseEntry(session.state.entry, session.state.counters));
+    LogQso(EntryLoggingOf(session), NormaliseEntry(session.state.entry, session.state.counters));
     if (session.qsos.entries.size() >= 5000) {
       session.platform.memory.Release(kCompactQsoBlock * session.qsos.entries.size());
       session.qsos.entries.clear();

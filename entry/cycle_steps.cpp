@@ -30,20 +30,22 @@ void EndEntry(EntryCycle& cycle, Reaction reaction) {
   if (std::optional<MainLoopResult> ending = EndingOf(reaction)) cycle.result = *ending;
 }
 
-void LogEntry(Session& session, EntryCycle& cycle) {
-  auto& s = session.state;
-  s.entry.lastCall = s.entry.callText;
-  s.entry.lastSentNumber = s.counters.sentExchange;
-  if (s.entry.minuteText.Empty()) s.entry.minuteText = s.entry.previousMinute;
-  NormalisedEntry entry = NormaliseEntry(s.entry, s.counters);
+void LogEntry(const EntryLogging& logging, PracticeScore& practice, SimulatedCaller& caller) {
+  const ContestSettings& contest = logging.station.rules.contest;
+  EntryLine& entry = logging.entry;
+  const Counters& counters = logging.counters;
+  entry.lastCall = entry.callText;
+  entry.lastSentNumber = counters.sentExchange;
+  if (entry.minuteText.Empty()) entry.minuteText = entry.previousMinute;
+  NormalisedEntry normalised = NormaliseEntry(entry, counters);
   // The practice station's copy is checked against the entry as it is logged.
-  if (s.contest.loggingMode == LoggingMode::CW_PLAY)
-    CountPracticeContact(s.practice.score, WriteMistakes(session.platform.files, s.contest, s.entry,
-                                                         s.counters.sentExchange, cycle.caller));
-  LogQso(session, entry);
-  if (s.entry.hourText != s.entry.previousHour.View())
-    s.entry.previousHour = s.entry.hourText.View().substr(0, 2);
-  if (s.entry.minuteText >= "0") s.entry.previousMinute = s.entry.minuteText.View().substr(0, 2);
+  if (contest.loggingMode == LoggingMode::CW_PLAY)
+    CountPracticeContact(
+        practice, WriteMistakes(logging.files, contest, entry, counters.sentExchange, caller));
+  LogQso(logging, normalised);
+  if (entry.hourText != entry.previousHour.View())
+    entry.previousHour = entry.hourText.View().substr(0, 2);
+  if (entry.minuteText >= "0") entry.previousMinute = entry.minuteText.View().substr(0, 2);
 }
 
 void StartNextEntry(Session& session, EntryCycle& cycle) {
@@ -87,7 +89,8 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
 void FinishEntryNow(Session& session, EntryCycle& cycle, Reaction reaction) {
   EndEntry(cycle, reaction);
   if (cycle.result == MainLoopResult::STAY) return;
-  if (cycle.result == MainLoopResult::LOG) LogEntry(session, cycle);
+  if (cycle.result == MainLoopResult::LOG)
+    LogEntry(EntryLoggingOf(session), session.state.practice.score, cycle.caller);
   StartNextEntry(session, cycle);
 }
 

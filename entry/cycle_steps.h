@@ -5,8 +5,11 @@
 #pragma once
 
 #include "base/entry_cycle.h"
+#include "base/practice_score.h"
 #include "base/reaction.h"
 #include "base/session.h"
+#include "base/simulated_caller.h"
+#include "entry/log_qso.h"
 
 namespace olm {
 
@@ -17,7 +20,7 @@ void EndEntry(EntryCycle& cycle, Reaction reaction);
 
 // The entry as it stands, logged; the practice station's copy is checked
 // against it.
-void LogEntry(Session& session, EntryCycle& cycle);
+void LogEntry(const EntryLogging& logging, PracticeScore& practice, SimulatedCaller& caller);
 // A fresh entry line after the entry ended: after LOG the next serial number
 // and the recent contacts, after LOG or CLEAR empty fields (the station of a
 // contact whose closing message waits stays till it is out); the panes of the

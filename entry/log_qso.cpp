@@ -31,36 +31,36 @@ NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters) {
   return normalised;
 }
 
-void LogQso(Session& session, const NormalisedEntry& entry) {
-  auto& s = session.state;
-  if (s.contest.loggingMode != LoggingMode::WRITELOG) ++s.counters.rateSlots[s.counters.rateSlot];
+void LogQso(const EntryLogging& logging, const NormalisedEntry& normalised) {
+  const StationLog& station = logging.station;
+  const ContestSettings& contest = station.rules.contest;
+  EntryLine& entry = logging.entry;
+  Counters& counters = logging.counters;
+  if (contest.loggingMode != LoggingMode::WRITELOG) ++counters.rateSlots[counters.rateSlot];
   QsoFields q;
-  q.band = s.contest.band;
-  q.mode = Number(s.contest.mode);
-  q.date = s.contest.contestDate;
-  q.hour = s.entry.hourText;
-  q.minute = s.entry.minuteText;
-  q.sent = entry.paddedSent;
-  q.call = s.entry.callText;
-  q.received = s.entry.exchangeText;
-  q.kilohertz = session.radio.Kilohertz();
-  const StationLog station = StationLogOf(session);
+  q.band = contest.band;
+  q.mode = Number(contest.mode);
+  q.date = contest.contestDate;
+  q.hour = entry.hourText;
+  q.minute = entry.minuteText;
+  q.sent = normalised.paddedSent;
+  q.call = entry.callText;
+  q.received = entry.exchangeText;
+  q.kilohertz = logging.radio.Kilohertz();
   const ContactWorth worth =
       ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kNotScored);
   // The entry line shows what was found of the contact it logged.
-  s.entry.exchangeText = q.received;
-  s.entry.dupeFlag = worth.dupe;
-  s.entry.entityIndex = worth.entity.entityIndex;
-  s.entry.isItalian = worth.entity.isItalian;
+  entry.exchangeText = q.received;
+  entry.dupeFlag = worth.dupe;
+  entry.entityIndex = worth.entity.entityIndex;
+  entry.isItalian = worth.entity.isItalian;
 
-  auto log =
-      AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
+  auto log = AppendOrFail(logging.files, WorkingLogName(contest), LinkUse::kFollow);
   AppendContact(station, *log, q);
   log->Close();
 
-  ApplyDateChange(session.state.counters, s.contest.contestDate);
-  AddBandTime(session.state.counters, s.entry.hourText.Str() + s.entry.minuteText.Str(),
-              s.contest.band);
+  ApplyDateChange(counters, contest.contestDate);
+  AddBandTime(counters, entry.hourText.Str() + entry.minuteText.Str(), contest.band);
 }
 
 }  // namespace olm

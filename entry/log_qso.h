@@ -6,6 +6,7 @@
 
 #include "base/qso_fields.h"
 #include "base/qso_store.h"
+#include "base/radio_state.h"
 #include "base/session.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -20,9 +21,6 @@ struct NormalisedEntry {
   std::string paddedSent;
 };
 NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters);
-// Scores the normalised entry and logs it; the entry line shows what the
-// scoring found.
-void LogQso(Session& session, const NormalisedEntry& entry);
 
 // Where a contact goes, however it came: the rules it is scored by, the
 // worked table it is added to, and the store that keeps every contact.
@@ -33,6 +31,30 @@ struct StationLog {
   Memory& memory;
 };
 StationLog StationLogOf(Session& session);
+
+// What logging the typed contact works with: the station's log it goes to,
+// the files of the working log it is appended to, the entry line it is read
+// from, the counters of the rate and the operating time, and the radio whose
+// frequency it keeps.
+struct EntryLogging {
+  StationLog station;
+  Files& files;
+  EntryLine& entry;
+  Counters& counters;
+  const RadioState& radio;
+};
+// Scores the normalised entry and logs it; the entry line shows what the
+// scoring found.
+void LogQso(const EntryLogging& logging, const NormalisedEntry& normalised);
+
+// As the session holds them, for the callers that still hold the session.
+inline EntryLogging EntryLoggingOf(Session& session) {
+  return {.station = StationLogOf(session),
+          .files = session.platform.files,
+          .entry = session.state.entry,
+          .counters = session.state.counters,
+          .radio = session.radio};
+}
 
 // A scored contact kept: in the contact store, and as a line of the working
 // log being written.

@@ -1,7 +1,9 @@
-#include "entry/time_entry.h"
+#include "app/time_entry.h"
 
 #include <string>
 
+#include "app/exit.h"
+#include "app/session_parts.h"
 #include "base/entry_line.h"
 #include "base/key_binding.h"
 #include "base/reaction.h"
@@ -22,7 +24,6 @@ enum class Field { kHour, kMinute };
 
 struct TimeEntry {
   Session& session;
-  const TimeFieldCommands& commands;
   Field field = Field::kMinute;
   std::size_t cursor = 1;
 
@@ -68,7 +69,7 @@ void CheckHour(Platform& platform, EntryLine& entry) {
 // The extended keys both time fields take.
 Reaction EditLogKey(TimeEntry& t, key::PcKey) {
   if (t.session.qsos.QsoCount() == 0) return Reaction::NONE;
-  t.commands.editLog(t.session);
+  OpenLogEditor(t.session);
   return Reaction::REFRESH;
 }
 
@@ -94,7 +95,7 @@ constexpr TimeBinding kCommandKeys[] = {
      }},
     {Extended(key::kAltX),
      [](TimeEntry& t, key::PcKey) {
-       t.commands.confirmExit(t.session);
+       ConfirmExit(t.session);
        return Reaction::NONE;
      }},
     {Extended(key::kPgUp),
@@ -255,11 +256,11 @@ Reaction EditField(TimeEntry& t) {
 
 }  // namespace
 
-Reaction EditTime(Session& session, const TimeFieldCommands& commands) {
+Reaction EditTime(Session& session) {
   auto& s = session.state;
   s.entry.hourText = s.entry.previousHour;
   WriteHour(session.crt, s.entry);
-  TimeEntry t{session, commands};
+  TimeEntry t{session};
   // Before the first contact there is no hour to offer ("??"): it is typed first.
   if (!ParseNumber(s.entry.hourText)) {
     s.entry.hourText = "";

@@ -1,0 +1,13 @@
+// The hand-typed time of a contact in WRITELOG.
+#pragma once
+
+#include "base/reaction.h"
+#include "base/session.h"
+
+namespace olm {
+
+// Alt+E opens the log editor (with contacts logged), Alt+X the exit. NONE, or
+// REFRESH when the log editor or a band or mode key ended it.
+[[nodiscard]] Reaction EditTime(Session& session);
+
+}  // namespace olm
