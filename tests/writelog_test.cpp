@@ -113,6 +113,21 @@ TEST(TimeEntry, EveryClosingKeyLogsTheTypedTimeAtOnceWithNothingOnTheAir) {
   }
 }
 
+// The time fields' Alt+E and Alt+X are the main loop's own: the log editor,
+// where the contact just logged is emptied and so deleted, and the question
+// before the exit.
+TEST(TimeEntry, AltEOpensTheLogEditorAndAltXAsksBeforeTheExit) {
+  PaperLog edit("10", "30");
+  edit.Run("31F5ABC{Tab}1+{Alt+E}{Ctrl+Y}{Enter}");
+  EXPECT_TRUE(edit.QsoLines().empty());
+
+  PaperLog exit("10", "30");
+  exit.Run("{Alt+X}");
+  std::string screen;
+  for (int y = 1; y <= 25; ++y) screen += exit.Row(y);
+  EXPECT_NE(screen.find("Do you really want to EXIT?"), std::string::npos);
+}
+
 TEST(TimeEntry, TheLastHelpPageShowsEveryLine) {
   PaperLog log("10", "30");
   log.Run("{Alt+H}{PgDn}{PgDn}");  // lines 32 to 48
