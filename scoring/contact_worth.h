@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "base/band.h"
+#include "base/contest_settings.h"
 #include "base/dupe_table.h"
 #include "base/dxcc_table.h"
 #include "base/fixed_text.h"
-#include "base/contest_settings.h"
 #include "base/province_table.h"
 #include "base/qso_fields.h"
 #include "base/score_counters.h"

@@ -54,7 +54,7 @@ class AlsaSpeaker : public Speaker {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::condition_variable wake_;
-  std::string status_;            // guarded by mutex_
+  std::string status_;             // guarded by mutex_
   std::vector<Command> commands_;  // guarded by mutex_
   bool bandOn_ = false;            // guarded by mutex_: the band sounds even without a tone
   std::thread thread_;
