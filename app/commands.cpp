@@ -1,8 +1,10 @@
 #include "app/commands.h"
+#include "app/session_parts.h"
 
 #include <string>
 
 #include "app/exit.h"
+#include "app/messages.h"
 #include "app/previous_contacts.h"
 #include "app/time_entry.h"
 #include "base/entry_completeness.h"
@@ -12,7 +14,6 @@
 #include "entry/key_handlers.h"
 #include "entry/typed_call.h"
 #include "keyer/keyer_dialogs.h"
-#include "keyer/messages.h"
 #include "panes/help_window.h"
 #include "panes/main_screen.h"
 #include "panes/practice_score_window.h"

@@ -1,4 +1,5 @@
 #include "app/main_loop.h"
+#include "app/session_parts.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,6 +7,9 @@
 #include "app/command_keys.h"
 #include "app/commands.h"
 #include "app/exit.h"
+#include "app/messages.h"
+#include "app/pending_commands.h"
+#include "app/practice_turn.h"
 #include "app/radio.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
@@ -18,9 +22,6 @@
 #include "entry/log_qso.h"
 #include "keyer/command_queue.h"
 #include "keyer/keyer_port_report.h"
-#include "keyer/messages.h"
-#include "keyer/pending_commands.h"
-#include "keyer/practice_turn.h"
 #include "keyer/silent_speaker_report.h"
 #include "panes/check_pane.h"
 #include "panes/radio_pane.h"

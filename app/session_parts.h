@@ -3,7 +3,10 @@
 #pragma once
 
 #include "base/session.h"
+#include "entry/entry_clock.h"
+#include "entry/key_handlers.h"
 #include "entry/log_qso.h"
+#include "entry/typed_call.h"
 #include "log/log_editor.h"
 #include "log/log_loader.h"
 #include "log/rewrite_log.h"
@@ -35,6 +38,26 @@ inline void OpenLogEditor(Session& session) {
 inline BandModePanes BandModePanesOf(Session& session) {
   return {session.crt,         session.state.display, session.state.contest,
           session.state.keyer, session.score,         session.provinces};
+}
+
+inline EntryClock EntryClockOf(Session& session) {
+  return {session.platform.clock, session.crt,         session.state.display,
+          session.state.contest,  session.state.entry, session.state.counters};
+}
+
+inline EntryKeys EntryKeysOf(Session& session) {
+  return {.crt = session.crt,
+          .display = session.state.display,
+          .entry = session.state.entry,
+          .dxcc = session.dxcc,
+          .score = session.score,
+          .contest = session.state.contest,
+          .keyer = session.state.keyer,
+          .speaker = session.platform.speaker};
+}
+
+inline TypedCall TypedCallOf(Session& session) {
+  return {session.crt, session.state.display, session.dxcc, session.score, session.state.entry};
 }
 
 }  // namespace olm

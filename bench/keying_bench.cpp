@@ -26,11 +26,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/messages.h"
 #include "base/entry_cycle.h"
 #include "base/session.h"
 #include "bench/smoke.h"
 #include "entry/key_handlers.h"
-#include "keyer/messages.h"
 #include "keyer/morse.h"
 #include "keyer/speed_calibration.h"
 #include "platform/linux/disk_files.h"

@@ -6,7 +6,6 @@
 #include "base/counters.h"
 #include "base/display.h"
 #include "base/entry_line.h"
-#include "base/session.h"
 #include "console/crt.h"
 #include "platform/clock.h"
 
@@ -29,11 +28,5 @@ struct EntryClock {
 void ClockTick(const EntryClock& tick);
 // Makes the current entry field the window, with the cursor at cursorPos.
 void PlaceEntryCursor(Crt& crt, const EntryLine& entry);
-
-// As the session holds them, for the callers that still hold the session.
-inline EntryClock EntryClockOf(Session& session) {
-  return {session.platform.clock, session.crt,         session.state.display,
-          session.state.contest,  session.state.entry, session.state.counters};
-}
 
 }  // namespace olm

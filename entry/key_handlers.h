@@ -11,7 +11,6 @@
 #include "base/keyer_state.h"
 #include "base/reaction.h"
 #include "base/score_counters.h"
-#include "base/session.h"
 #include "console/crt.h"
 #include "entry/typed_call.h"
 #include "panes/check_pane.h"
@@ -65,17 +64,5 @@ bool ValidateCall(Crt& crt, const ColourScheme& scheme, const EntryLine& entry);
 // The call field (20..32) and the exchange field (38..42) of row 21.
 void SelectCallField(Crt& crt);
 void SelectExchangeField(Crt& crt);
-
-// As the session holds them, for the callers that still hold the session.
-inline EntryKeys EntryKeysOf(Session& session) {
-  return {.crt = session.crt,
-          .display = session.state.display,
-          .entry = session.state.entry,
-          .dxcc = session.dxcc,
-          .score = session.score,
-          .contest = session.state.contest,
-          .keyer = session.state.keyer,
-          .speaker = session.platform.speaker};
-}
 
 }  // namespace olm

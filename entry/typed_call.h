@@ -6,7 +6,6 @@
 #include "base/dxcc_table.h"
 #include "base/entry_line.h"
 #include "base/score_counters.h"
-#include "base/session.h"
 #include "console/crt.h"
 
 namespace olm {
@@ -22,10 +21,5 @@ struct TypedCall {
 };
 
 void ResolveTypedCall(const TypedCall& call);
-
-// As the session holds them, for the callers that still hold the session.
-inline TypedCall TypedCallOf(Session& session) {
-  return {session.crt, session.state.display, session.dxcc, session.score, session.state.entry};
-}
 
 }  // namespace olm

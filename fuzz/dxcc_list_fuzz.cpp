@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/session_parts.h"
 #include "entry/typed_call.h"
 #include "fuzz/fuzz_platform.h"
 #include "refdata/dxcc.h"

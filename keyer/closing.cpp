@@ -21,17 +21,17 @@ void MakeClosingChanges(const KeyerShown& shown, const ClosingMessage& closing) 
   if (closing.stateAfter) shown.keyer.exchangeState = *closing.stateAfter;
 }
 
-void FillCallOnly(Session& session, bool queued) {
-  auto& s = session.state;
-  if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallOnly()) return;
-  ResolveTypedCall(TypedCallOf(session));
+void FillCallOnly(const TypedCall& typed, RunMode runMode, bool queued) {
+  EntryLine& entry = typed.entry;
+  if (!EntryCompleteness(entry, runMode).CallOnly()) return;
+  ResolveTypedCall(typed);
   if (queued) {
-    if (!s.entry.exchangeDefault.Empty()) s.entry.exchangeText = s.entry.exchangeDefault;
+    if (!entry.exchangeDefault.Empty()) entry.exchangeText = entry.exchangeDefault;
     return;
   }
-  if (s.entry.exchangeUntouched && s.entry.exchangeText.Empty())
-    s.entry.exchangeText = s.entry.exchangeDefault;
-  s.entry.exchangeUntouched = false;
+  if (entry.exchangeUntouched && entry.exchangeText.Empty())
+    entry.exchangeText = entry.exchangeDefault;
+  entry.exchangeUntouched = false;
 }
 
 std::optional<ClosingMessage> EnterClosing(EntryFill fill, SendingStyle style, Mode mode,

@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/contest_settings.h"
 #include "base/entry_completeness.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
+#include "entry/typed_call.h"
 #include "keyer/keyer_dialogs.h"
 #include "platform/speaker.h"
 
@@ -19,7 +20,7 @@ namespace olm {
 // '+' or '-' with a plausible call: a call alone takes the remembered
 // province (`queued`: whenever there is one; else only into a field never
 // typed in, as the key pressed on its own does).
-void FillCallOnly(Session& session, bool queued);
+void FillCallOnly(const TypedCall& typed, RunMode runMode, bool queued);
 
 // What an Enter on a complete entry with a plausible call closes it with:
 // BLUE's message after an exchange was sent (message 2 in search, 11 in CQ),

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session_parts.h"
 #include "entry/typed_call.h"
 #include "platform/program_end.h"
 #include "refdata/dxcc.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/messages.h"
 #include "base/entry_cycle.h"
 #include "keyer/keyer_port_report.h"
-#include "keyer/messages.h"
 #include "keyer/morse.h"
 #include "panes/main_screen.h"
 #include "platform/device_map.h"

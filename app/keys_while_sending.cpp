@@ -1,4 +1,5 @@
-#include "keyer/keys_while_sending.h"
+#include "app/keys_while_sending.h"
+#include "app/session_parts.h"
 
 #include <optional>
 
@@ -96,7 +97,7 @@ bool CloseWhileSending(Session& session, EntryCycle& cycle, PendingCommand key) 
   std::optional<ClosingMessage> closing;
   if (key == PendingCommand::PLUS || key == PendingCommand::MINUS) {
     if (!ValidateCall(session.crt, session.state.display.scheme, session.state.entry)) return false;
-    FillCallOnly(session, key == PendingCommand::PLUS);
+    FillCallOnly(TypedCallOf(session), session.state.keyer.runMode, key == PendingCommand::PLUS);
     if (!EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange())
       return false;
     if (key == PendingCommand::PLUS) {

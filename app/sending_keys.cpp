@@ -1,12 +1,13 @@
-#include "keyer/sending_keys.h"
+#include "app/sending_keys.h"
+#include "app/session_parts.h"
 
 #include <string>
 
+#include "app/messages.h"
 #include "base/entry_completeness.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/keyer_dialogs.h"
-#include "keyer/messages.h"
 #include "refdata/dxcc.h"
 #include "screen/pane.h"
 
@@ -108,7 +109,7 @@ Reaction SendAndLog(Session& session, EntryCycle& cycle, MessageSlot message) {
   auto& s = session.state;
   const bool plausible =
       ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
-  if (plausible) FillCallOnly(session, false);
+  if (plausible) FillCallOnly(TypedCallOf(session), session.state.keyer.runMode, false);
   if (plausible &&
       EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {
     if (message == MessageSlot::TU_OWN_CALL)

@@ -1,7 +1,9 @@
-#include "keyer/messages.h"
+#include "app/messages.h"
+#include "app/session_parts.h"
 
 #include <string>
 
+#include "app/keys_while_sending.h"
 #include "base/entry_completeness.h"
 #include "console/pc_keys.h"
 #include "entry/entry_clock.h"
@@ -11,7 +13,6 @@
 #include "keyer/command_queue.h"
 #include "keyer/keyer.h"
 #include "keyer/keyer_dialogs.h"
-#include "keyer/keys_while_sending.h"
 #include "panes/keyer_status.h"
 #include "platform/setting_line.h"
 #include "refdata/dxcc.h"

@@ -1,12 +1,13 @@
-#include "keyer/keyboard_sender.h"
+#include "app/keyboard_sender.h"
+#include "app/session_parts.h"
 
+#include "app/messages.h"
 #include "base/entry_completeness.h"
 #include "base/enum_number.h"
 #include "base/key_binding.h"
 #include "console/pc_keys.h"
 #include "entry/entry_clock.h"
 #include "keyer/keyer.h"
-#include "keyer/messages.h"
 #include "panes/help_window.h"
 #include "panes/keyer_status.h"
 

@@ -1,16 +1,17 @@
-#include "keyer/pending_commands.h"
+#include "app/pending_commands.h"
+#include "app/session_parts.h"
 
 #include <string>
 
+#include "app/messages.h"
+#include "app/practice_turn.h"
+#include "app/sending_keys.h"
 #include "base/entry_completeness.h"
 #include "entry/cycle_steps.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "keyer/closing.h"
 #include "keyer/command_queue.h"
-#include "keyer/messages.h"
-#include "keyer/practice_turn.h"
-#include "keyer/sending_keys.h"
 #include "refdata/dxcc.h"
 
 namespace olm {
@@ -62,7 +63,7 @@ void WorkOffPendingCommands(Session& session, EntryCycle& cycle) {
     } else if (p == PendingCommand::PLUS) {
       const bool plausible =
           ValidateCall(session.crt, session.state.display.scheme, session.state.entry);
-      if (plausible) FillCallOnly(session, true);
+      if (plausible) FillCallOnly(TypedCallOf(session), session.state.keyer.runMode, true);
       if (plausible &&
           EntryCompleteness(session.state.entry, session.state.keyer.runMode).CallAndExchange()) {
         // Logged now and the next entry started, as at the key: the closing

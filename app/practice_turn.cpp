@@ -1,13 +1,14 @@
-#include "keyer/practice_turn.h"
+#include "app/practice_turn.h"
+#include "app/session_parts.h"
 
 #include <utility>
 #include <vector>
 
+#include "app/keys_while_sending.h"
 #include "entry/entry_clock.h"
 #include "keyer/band_signals.h"
 #include "keyer/caller_player.h"
 #include "keyer/command_queue.h"
-#include "keyer/keys_while_sending.h"
 #include "simulator/pileup.h"
 #include "simulator/qrm.h"
 #include "simulator/turn_decision.h"
