@@ -1,4 +1,5 @@
 #include "app/command_keys.h"
+#include "app/fresh_entry.h"
 
 #include "app/commands.h"
 #include "app/exit.h"

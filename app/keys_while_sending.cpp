@@ -1,4 +1,5 @@
 #include "app/keys_while_sending.h"
+#include "app/fresh_entry.h"
 #include "app/session_parts.h"
 
 #include <optional>

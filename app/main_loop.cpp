@@ -1,4 +1,5 @@
 #include "app/main_loop.h"
+#include "app/fresh_entry.h"
 #include "app/session_parts.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "app/pending_commands.h"
+#include "app/fresh_entry.h"
 #include "app/session_parts.h"
 
 #include <string>

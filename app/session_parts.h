@@ -14,6 +14,23 @@
 
 namespace olm {
 
+inline StationLog StationLogOf(Session& session) {
+  return {.rules = {.dxcc = session.dxcc,
+                    .provinces = session.provinces,
+                    .contest = session.state.contest},
+          .worked = {session.dupes, session.score},
+          .contacts = session.qsos,
+          .memory = session.platform.memory};
+}
+
+inline EntryLogging EntryLoggingOf(Session& session) {
+  return {.station = StationLogOf(session),
+          .files = session.platform.files,
+          .entry = session.state.entry,
+          .counters = session.state.counters,
+          .radio = session.radio};
+}
+
 inline LogCorrection LogCorrectionOf(Session& session) {
   return {.station = StationLogOf(session),
           .files = session.platform.files,

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/session_parts.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/session_parts.h"
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "logfile/working_log.h"

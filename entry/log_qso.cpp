@@ -10,15 +10,6 @@
 
 namespace olm {
 
-StationLog StationLogOf(Session& session) {
-  return {.rules = {.dxcc = session.dxcc,
-                    .provinces = session.provinces,
-                    .contest = session.state.contest},
-          .worked = {session.dupes, session.score},
-          .contacts = session.qsos,
-          .memory = session.platform.memory};
-}
-
 void AppendContact(const StationLog& log, TextWriter& out, const QsoFields& q) {
   StoreCompactQso(log.contacts, log.memory, q);
   out.WriteLine(FormatQsoLine(log.rules.contest, q));

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "base/counters.h"
+#include "base/entry_line.h"
 #include "base/qso_fields.h"
 #include "base/qso_store.h"
 #include "base/radio_state.h"
-#include "base/session.h"
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "scoring/contact_worth.h"
@@ -30,7 +31,6 @@ struct StationLog {
   QsoStore& contacts;
   Memory& memory;
 };
-StationLog StationLogOf(Session& session);
 
 // What logging the typed contact works with: the station's log it goes to,
 // the files of the working log it is appended to, the entry line it is read
@@ -46,15 +46,6 @@ struct EntryLogging {
 // Scores the normalised entry and logs it; the entry line shows what the
 // scoring found.
 void LogQso(const EntryLogging& logging, const NormalisedEntry& normalised);
-
-// As the session holds them, for the callers that still hold the session.
-inline EntryLogging EntryLoggingOf(Session& session) {
-  return {.station = StationLogOf(session),
-          .files = session.platform.files,
-          .entry = session.state.entry,
-          .counters = session.state.counters,
-          .radio = session.radio};
-}
 
 // A scored contact kept: in the contact store, and as a line of the working
 // log being written.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session_parts.h"
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "scoring/contact_worth.h"
