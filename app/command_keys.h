@@ -2,9 +2,9 @@
 // mode and mode.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
 #include "console/pc_keys.h"
 
 namespace olm {

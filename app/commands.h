@@ -1,8 +1,8 @@
 // The main loop's commands that are more than a call into another part.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
-#include "base/session.h"
 
 namespace olm {
 

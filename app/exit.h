@@ -2,7 +2,7 @@
 // the reports, and the end of the program.
 #pragma once
 
-#include "base/session.h"
+#include "app/session.h"
 
 namespace olm {
 

@@ -2,9 +2,9 @@
 // again: the entry cycle's step that touches nearly the whole session.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
 
 namespace olm {
 

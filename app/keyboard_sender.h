@@ -2,9 +2,9 @@
 // the message keys and the speed keys bound beside them.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
 
 namespace olm {
 

@@ -4,9 +4,9 @@
 // `KeysBetweenUnits`.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
 #include "console/pc_keys.h"
 #include "keyer/keyer.h"
 

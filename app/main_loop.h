@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
-#include "base/session.h"
 
 namespace olm {
 

@@ -1,7 +1,7 @@
 // The free-memory window at start-up.
 #pragma once
 
-#include "base/session.h"
+#include "app/session.h"
 
 namespace olm {
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
 #include "base/reaction.h"
-#include "base/session.h"
 
 namespace olm {
 

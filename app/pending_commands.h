@@ -3,8 +3,8 @@
 // pressed while a message was on the air.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
-#include "base/session.h"
 
 namespace olm {
 

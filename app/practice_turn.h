@@ -2,8 +2,8 @@
 // answers as the exchange calls for, in Morse on the speaker.
 #pragma once
 
+#include "app/session.h"
 #include "base/entry_cycle.h"
-#include "base/session.h"
 
 namespace olm {
 

@@ -1,7 +1,7 @@
 // Alt+D's list of earlier contacts with the call in the entry field.
 #pragma once
 
-#include "base/session.h"
+#include "app/session.h"
 
 namespace olm {
 

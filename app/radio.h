@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/session.h"
+#include "app/session.h"
 
 namespace olm {
 

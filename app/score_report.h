@@ -1,7 +1,7 @@
 // The reports appended to the working log at the exit.
 #pragma once
 
-#include "base/session.h"
+#include "app/session.h"
 
 namespace olm {
 

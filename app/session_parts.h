@@ -2,7 +2,7 @@
 // the roof's calls and the tests that drive a whole session.
 #pragma once
 
-#include "base/session.h"
+#include "app/session.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"

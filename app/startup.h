@@ -1,7 +1,7 @@
 // From launch to the first cycle of the main loop.
 #pragma once
 
-#include "base/session.h"
+#include "app/session.h"
 
 namespace olm {
 

@@ -1,8 +1,8 @@
 // The hand-typed time of a contact in WRITELOG.
 #pragma once
 
+#include "app/session.h"
 #include "base/reaction.h"
-#include "base/session.h"
 
 namespace olm {
 

@@ -1,7 +1,7 @@
 // The entry line: its record, the contact being typed, and where its parts
 // stand, row 21 of the main screen, each part a window of its own. The entry
-// cycle owns its rules; it is declared here because the entry's completeness,
-// the call's resolution and the mistakes list read it.
+// cycle owns its rules; it is declared here because the entry's completeness
+// and the mistakes list read it.
 #pragma once
 
 #include <cstdint>

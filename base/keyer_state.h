@@ -1,7 +1,6 @@
 // The keyer's record: the operator's choices, the exchange under way, the
-// commands queued while sending. Declared here because the run's records are
-// put together here; below the keyer, the band and mode panes and the entry
-// line read it.
+// commands queued while sending. Declared here, below its owner keyer/,
+// because the band and mode panes and the entry line's keys read it.
 #pragma once
 
 #include <cstdint>

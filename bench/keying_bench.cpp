@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/session.h"
 #include "base/entry_cycle.h"
-#include "base/session.h"
 #include "bench/smoke.h"
 #include "entry/key_handlers.h"
 #include "keyer/morse.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/session.h"
+#include "app/session.h"
 #include "platform/linux/disk_files.h"
 #include "refdata/dxcc.h"
 #include "refdata/stations_database.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/program_state.h"
+#include "base/counters.h"
 
 namespace olm {
 

@@ -7,10 +7,10 @@
 
 #include "base/entry_cycle.h"
 #include "base/keyer_state.h"
-#include "base/practice_score.h"
 #include "base/reaction.h"
 #include "base/simulated_caller.h"
 #include "entry/log_qso.h"
+#include "simulator/practice_score.h"
 
 namespace olm {
 

@@ -4,9 +4,9 @@
 
 #include "base/contest_settings.h"
 #include "base/counters.h"
-#include "base/display.h"
 #include "base/entry_line.h"
 #include "console/crt.h"
+#include "panes/display.h"
 #include "platform/clock.h"
 
 namespace olm {

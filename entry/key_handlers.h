@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "base/contest_settings.h"
-#include "base/display.h"
 #include "base/dxcc_table.h"
 #include "base/entry_line.h"
 #include "base/keyer_state.h"
@@ -14,6 +13,7 @@
 #include "console/crt.h"
 #include "entry/typed_call.h"
 #include "panes/check_pane.h"
+#include "panes/display.h"
 #include "platform/speaker.h"
 
 namespace olm {

@@ -1,7 +1,8 @@
 // The score as at start-up, before a replay counts every contact again.
 #pragma once
 
-#include "base/program_state.h"
+#include "base/counters.h"
+#include "panes/display.h"
 #include "platform/memory.h"
 #include "scoring/worked_table.h"
 

@@ -2,11 +2,11 @@
 // is still needed on when the operator keeps that window shown.
 #pragma once
 
-#include "base/display.h"
 #include "base/dxcc_table.h"
 #include "base/entry_line.h"
 #include "base/score_counters.h"
 #include "console/crt.h"
+#include "panes/display.h"
 
 namespace olm {
 

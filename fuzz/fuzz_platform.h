@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "base/session.h"
+#include "app/session.h"
 #include "platform/linux/disk_files.h"
 #include "tests/support/test_platform.h"
 

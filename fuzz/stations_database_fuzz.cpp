@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/session.h"
+#include "app/session.h"
 #include "fuzz/fuzz_platform.h"
 #include "refdata/stations_database.h"
 

@@ -4,7 +4,7 @@
 // message is out.
 #pragma once
 
-#include "base/program_state.h"
+#include "base/keyer_state.h"
 #include "base/reaction.h"
 
 namespace olm {

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "base/counters.h"
-#include "base/display.h"
 #include "base/keyer_state.h"
 #include "console/crt.h"
+#include "panes/display.h"
 #include "platform/keyboard.h"
 #include "screen/line_editor.h"
 

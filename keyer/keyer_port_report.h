@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/program_state.h"
+#include "base/contest_settings.h"
+#include "base/keyer_state.h"
 #include "platform/device_map.h"
 #include "platform/keyer_port.h"
 #include "platform/platform.h"

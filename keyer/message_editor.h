@@ -2,9 +2,9 @@
 // and saved to Texts.lst at once.
 #pragma once
 
-#include "base/display.h"
 #include "base/message_set.h"
 #include "panes/check_pane.h"
+#include "panes/display.h"
 #include "platform/platform.h"
 
 namespace olm {

@@ -1,8 +1,9 @@
 // The Morse table, the keyer port and the start-up speed check.
 #pragma once
 
+#include "base/contest_settings.h"
+#include "base/keyer_state.h"
 #include "base/keyer_tables.h"
-#include "base/program_state.h"
 #include "platform/platform.h"
 
 namespace olm {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "base/contest_settings.h"
-#include "base/display.h"
-#include "base/practice_state.h"
+#include "panes/display.h"
 #include "platform/platform.h"
+#include "simulator/practice_state.h"
 
 namespace olm {
 

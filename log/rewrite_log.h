@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/counters.h"
-#include "base/display.h"
 #include "console/crt.h"
 #include "entry/log_qso.h"
+#include "panes/display.h"
 #include "platform/files.h"
 
 namespace olm {

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "base/contest_settings.h"
-#include "base/display.h"
 #include "base/keyer_state.h"
 #include "base/province_table.h"
 #include "base/score_counters.h"
 #include "base/step.h"
 #include "console/crt.h"
+#include "panes/display.h"
 
 namespace olm {
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "base/contest_settings.h"
-#include "base/display.h"
 #include "base/dupe_table.h"
 #include "base/entry_line.h"
 #include "base/qso_store.h"
 #include "console/crt.h"
+#include "panes/display.h"
 
 namespace olm {
 

@@ -1,9 +1,9 @@
 // The help window (Alt+H) in the right-hand column, paged with PgUp and PgDn.
 #pragma once
 
-#include "base/display.h"
 #include "console/crt.h"
 #include "panes/check_pane.h"
+#include "panes/display.h"
 #include "panes/right_column.h"
 
 namespace olm {

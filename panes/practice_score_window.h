@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "base/practice_score.h"
 #include "console/crt.h"
+#include "simulator/practice_score.h"
 
 namespace olm {
 

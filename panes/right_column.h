@@ -4,11 +4,11 @@
 #pragma once
 
 #include "base/contest_settings.h"
-#include "base/display.h"
 #include "base/province_table.h"
 #include "base/score_counters.h"
 #include "console/crt.h"
 #include "panes/check_pane.h"
+#include "panes/display.h"
 
 namespace olm {
 

@@ -9,7 +9,6 @@
 
 #include "base/contest_settings.h"
 #include "base/dxcc_table.h"
-#include "base/entry_line.h"
 #include "base/fixed_text.h"
 #include "platform/platform.h"
 

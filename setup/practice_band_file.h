@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/band_conditions.h"
-#include "base/program_state.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "simulator/practice_state.h"
 
 namespace olm {
 

@@ -3,8 +3,8 @@
 // practice band file.
 #pragma once
 
-#include "base/program_state.h"
 #include "platform/platform.h"
+#include "simulator/practice_state.h"
 
 namespace olm {
 

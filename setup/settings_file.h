@@ -2,7 +2,9 @@
 // one run to the next, four fixed-layout lines.
 #pragma once
 
-#include "base/program_state.h"
+#include "base/contest_settings.h"
+#include "base/counters.h"
+#include "base/keyer_settings.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "base/program_state.h"
+#include "base/contest_settings.h"
 #include "console/crt.h"
 #include "platform/keyboard.h"
 

@@ -8,9 +8,9 @@
 
 #include "base/contest_settings.h"
 #include "base/entry_line.h"
-#include "base/practice_score.h"
 #include "base/simulated_caller.h"
 #include "platform/files.h"
+#include "simulator/practice_score.h"
 
 namespace olm {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/session.h"
+#include "app/session.h"
 #include "tests/support/scenario.h"
 
 namespace olm::test {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "app/session.h"
 #include "base/entry_cycle.h"
-#include "base/session.h"
 #include "console/crt.h"
 #include "platform/linux/disk_files.h"
 #include "platform/memory.h"

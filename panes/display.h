@@ -1,5 +1,5 @@
-// What the main screen shows and where: the panes' own record, declared here
-// only because the run's records are put together here.
+// What the main screen shows and where: the panes' own record, which no floor
+// below the panes reads.
 #pragma once
 
 #include <cstdint>

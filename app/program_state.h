@@ -5,10 +5,10 @@
 
 #include "base/contest_settings.h"
 #include "base/counters.h"
-#include "base/display.h"
 #include "base/entry_line.h"
 #include "base/keyer_state.h"
-#include "base/practice_state.h"
+#include "panes/display.h"
+#include "simulator/practice_state.h"
 
 namespace olm {
 

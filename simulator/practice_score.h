@@ -1,5 +1,5 @@
-// How a practice run goes, counted as each contact's mistakes are written;
-// declared here because the mistakes list counts it.
+// How a practice run goes, counted as each contact's mistakes are written by
+// the mistakes list beside it.
 #pragma once
 
 #include <cstdint>

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "app/program_state.h"
 #include "base/dupe_table.h"
 #include "base/dxcc_table.h"
 #include "base/keyer_tables.h"
 #include "base/message_set.h"
-#include "base/program_state.h"
 #include "base/province_table.h"
 #include "base/qso_store.h"
 #include "base/radio_state.h"

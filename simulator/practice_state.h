@@ -1,12 +1,12 @@
 // The practice mode's own record: the callers' speed, the band, the run's
-// seed and score; declared here only because the run's records are put
-// together here.
+// seed and score; beside the callers' choices it is drawn for, and below
+// every floor that reads it.
 #pragma once
 
 #include <cstdint>
 
 #include "base/band_conditions.h"
-#include "base/practice_score.h"
+#include "simulator/practice_score.h"
 
 namespace olm {
 
