@@ -20,7 +20,7 @@ constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sound
 constexpr int kLeft = 4, kRight = 44, kRowsAtMost = 3;
 constexpr std::size_t kRowWidth = kRight - kLeft;
 
-std::string ProblemLine(const DeviceLineProblem& problem) {
+std::string ProblemLine(const SettingLineProblem& problem) {
   std::string where(kDeviceFileName);
   if (problem.line > 0) where += " line " + std::to_string(problem.line);
   return where + ": " + problem.text;
@@ -71,7 +71,7 @@ std::vector<KeyerReportRow> KeyerReportRows(CwPort port, const KeyerPort& keyerP
 }
 
 void ShowKeyerPortReport(Platform& platform, CwPort cwPort, KeyerState& keyer,
-                         const std::vector<DeviceLineProblem>& problems) {
+                         const std::vector<SettingLineProblem>& problems) {
   const KeyerPortStatus status = platform.keyerPort.Status();
   keyer.keyerLinesDriven = status.open;
   const BrokenReport report = BreakReport(cwPort, platform.keyerPort, platform.delay);

@@ -33,7 +33,7 @@ std::vector<KeyerReportRow> KeyerReportRows(CwPort port, const KeyerPort& keyerP
 // its rows, a framed window that says it whole and waits for a key (Alt+X
 // ends the program), then gives the screen back.
 void ShowKeyerPortReport(Platform& platform, CwPort port, KeyerState& keyer,
-                         const std::vector<DeviceLineProblem>& problems);
+                         const std::vector<SettingLineProblem>& problems);
 
 // A device that stopped taking the patterns (a USB adapter pulled out) is
 // told once, in the same window, after the message it failed in.

@@ -2,8 +2,6 @@
 
 #include "platform/setting_line.h"
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace olm {
@@ -12,17 +10,10 @@ namespace {
 
 constexpr std::size_t kMaxLineLength = 256;
 
-std::string Upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return u;
-}
-
 constexpr int kRig = 0;  // the name that is not a port
 
 std::optional<int> NameIndex(std::string_view name) {
-  std::string upper = Upper(name);
+  std::string upper = UpperAscii(name);
   if (upper == "RIG") return kRig;
   for (int port = 1; port <= kDevicePortCount; ++port)
     if (upper == DeviceMap::kPortNames[static_cast<std::size_t>(port)]) return port;
@@ -54,7 +45,7 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
       problem("\"" + std::string(name) + "\" is none of COM1..COM4, LPT1, LPT2, RIG");
       continue;
     }
-    std::string shown = Upper(name);
+    std::string shown = UpperAscii(name);
     if (value.empty()) {
       problem(shown + " is given no device");
       continue;
@@ -79,23 +70,10 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
 }
 
 DeviceFile ReadDeviceFile(Files& files) {
-  errno = 0;
-  std::unique_ptr<TextReader> reader = files.OpenRead(kDeviceFileName);
-  if (!reader) {
-    DeviceFile none;
-    int error = errno;
-    if (std::string what = files.NotAFile(kDeviceFileName); !what.empty()) {
-      none.problems.push_back({0, what + " stands in its place, not a file: it is not read"});
-    } else if (files.Exists(kDeviceFileName)) {
-      none.problems.push_back({0, std::string("the file cannot be read: ") +
-                                      (error != 0 ? std::strerror(error) : "unknown error")});
-    }
-    return none;
-  }
-  std::vector<std::string> lines;
-  std::string line;
-  while (reader->ReadLine(line, kMaxLineLength + 1)) lines.push_back(line);
-  return ParseDeviceLines(lines);
+  SettingFileLines read = ReadSettingFileLines(files, kDeviceFileName, kMaxLineLength);
+  DeviceFile file = ParseDeviceLines(read.lines);
+  file.problems.insert(file.problems.begin(), read.problems.begin(), read.problems.end());
+  return file;
 }
 
 }  // namespace olm

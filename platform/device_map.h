@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/keyer_port.h"
+#include "platform/setting_line.h"
 
 namespace olm {
 
@@ -31,14 +32,9 @@ struct DeviceMap {
   }
 };
 
-struct DeviceLineProblem {
-  int line = 0;  // 1-based
-  std::string text;
-};
-
 struct DeviceFile {
   DeviceMap map;
-  std::vector<DeviceLineProblem> problems;  // every line that could not be read
+  std::vector<SettingLineProblem> problems;  // every line that could not be read
 };
 
 inline constexpr std::string_view kDeviceFileName = "Devices.txt";

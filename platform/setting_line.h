@@ -1,20 +1,44 @@
 // A line of a settings file of the working folder (Devices.txt,
-// Practice.ini): "NAME = value", the blanks, tabs and line-end CR around
-// either part left out.
+// Network.txt, Practice.ini): "NAME = value", the blanks, tabs and line-end CR
+// around either part left out; and the lines of such a file read.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace olm {
 
 // The text without the blanks, tabs and CR at either end.
 std::string_view Trimmed(std::string_view text);
+// The text with a..z raised; a setting's name is written in any case.
+std::string UpperAscii(std::string_view text);
 
 struct SettingLine {
   std::string_view name, value;
 };
 // The name and value of a line; none for a line without "=".
 std::optional<SettingLine> ReadSettingLine(std::string_view line);
+
+// A line of a settings file that could not be taken, and why; line 0 stands
+// for the file as a whole.
+struct SettingLineProblem {
+  int line = 0;  // 1-based
+  std::string text;
+};
+
+struct SettingFileLines {
+  std::vector<std::string> lines;
+  std::vector<SettingLineProblem> problems;
+};
+// The lines of the file `name` of the working folder, each read up to
+// `maxLength` + 1 characters, so a longer one can be told. No lines and no
+// problem when there is no such file; no lines and the reason when something
+// stands in its place that cannot be read.
+SettingFileLines ReadSettingFileLines(Files& files, std::string_view name, std::size_t maxLength);
 
 }  // namespace olm
