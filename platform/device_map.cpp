@@ -60,9 +60,7 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
       continue;
     }
     auto slot = static_cast<std::size_t>(*index);
-    if (givenOn[slot] != 0)
-      problem(shown + " is given again (first on line " + std::to_string(givenOn[slot]) +
-              "); this line holds");
+    if (givenOn[slot] != 0) problem(GivenAgain(shown, givenOn[slot]));
     givenOn[slot] = number;
     file.map.devices[slot] = std::string(value);
   }
@@ -70,10 +68,7 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
 }
 
 DeviceFile ReadDeviceFile(Files& files) {
-  SettingFileLines read = ReadSettingFileLines(files, kDeviceFileName, kMaxLineLength);
-  DeviceFile file = ParseDeviceLines(read.lines);
-  file.problems.insert(file.problems.begin(), read.problems.begin(), read.problems.end());
-  return file;
+  return ReadSettingFile(files, kDeviceFileName, kMaxLineLength, ParseDeviceLines);
 }
 
 }  // namespace olm

@@ -197,9 +197,7 @@ NetworkFile ParseNetworkLines(const std::vector<std::string>& lines) {
       continue;
     }
     int& first = givenOn[static_cast<std::size_t>(*name)];
-    if (first != 0 && !GivenMoreThanOnce(*name))
-      problem(shown + " is given again (first on line " + std::to_string(first) +
-              "); this line holds");
+    if (first != 0 && !GivenMoreThanOnce(*name)) problem(GivenAgain(shown, first));
     if (first == 0) first = number;
     Take(file.settings, *name, setting->value);
   }
@@ -208,10 +206,7 @@ NetworkFile ParseNetworkLines(const std::vector<std::string>& lines) {
 }
 
 NetworkFile ReadNetworkFile(Files& files) {
-  SettingFileLines read = ReadSettingFileLines(files, kNetworkFileName, kMaxLineLength);
-  NetworkFile file = ParseNetworkLines(read.lines);
-  file.problems.insert(file.problems.begin(), read.problems.begin(), read.problems.end());
-  return file;
+  return ReadSettingFile(files, kNetworkFileName, kMaxLineLength, ParseNetworkLines);
 }
 
 }  // namespace olm

@@ -20,6 +20,11 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
+std::string GivenAgain(std::string_view name, int firstLine) {
+  return std::string(name) + " is given again (first on line " + std::to_string(firstLine) +
+         "); this line holds";
+}
+
 std::optional<SettingLine> ReadSettingLine(std::string_view line) {
   std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;

@@ -41,4 +41,17 @@ struct SettingFileLines {
 // stands in its place that cannot be read.
 SettingFileLines ReadSettingFileLines(Files& files, std::string_view name, std::size_t maxLength);
 
+// The file read and its lines parsed (`parse` gives a record with its
+// `problems`); what kept the file from being read comes first.
+template <class Parse>
+auto ReadSettingFile(Files& files, std::string_view name, std::size_t maxLength, Parse parse) {
+  SettingFileLines read = ReadSettingFileLines(files, name, maxLength);
+  auto file = parse(read.lines);
+  file.problems.insert(file.problems.begin(), read.problems.begin(), read.problems.end());
+  return file;
+}
+
+// A setting given on two lines: the later one holds.
+std::string GivenAgain(std::string_view name, int firstLine);
+
 }  // namespace olm
