@@ -97,6 +97,9 @@ class Files {
   // link (its device and inode) where both exist, else the same name
   // whatever its case.
   virtual bool SameFile(std::string_view a, std::string_view b) = 0;
+  // Whether users other than the owner may read `name` (its group's or
+  // everyone's read right); false when it is not there.
+  virtual bool OthersMayRead(std::string_view name) = 0;
   // The entries of the working directory whose names match a pattern with the
   // wildcards '*' and '?', whatever their case, sorted by name.
   virtual std::vector<DirectoryEntry> Find(std::string_view pattern) = 0;

@@ -206,7 +206,20 @@ NetworkFile ParseNetworkLines(const std::vector<std::string>& lines) {
 }
 
 NetworkFile ReadNetworkFile(Files& files) {
-  return ReadSettingFile(files, kNetworkFileName, kMaxLineLength, ParseNetworkLines);
+  NetworkFile file = ReadSettingFile(files, kNetworkFileName, kMaxLineLength, ParseNetworkLines);
+  NetworkSettings& s = file.settings;
+  if (!s.Networked() || s.credentialsFile.empty()) return file;
+  const std::string& creds = s.credentialsFile;
+  if (!files.Exists(creds)) {
+    file.problems.push_back({0, "CREDENTIALS names " + creds +
+                                    ", which is not in the contest folder: the logger " +
+                                    "works alone"});
+    s.servers.clear();
+  } else if (files.OthersMayRead(creds)) {
+    file.problems.push_back(
+        {0, creds + " may be read by other users of this computer: chmod 600 " + creds});
+  }
+  return file;
 }
 
 }  // namespace olm

@@ -38,6 +38,8 @@ inline constexpr std::string_view kNetworkFileName = "Network.txt";
 NetworkFile ParseNetworkLines(const std::vector<std::string>& lines);
 
 // Network.txt of the contest folder (any case); no network when there is none.
+// A credentials file it names must be there; one that others may read is
+// warned of.
 NetworkFile ReadNetworkFile(Files& files);
 
 }  // namespace olm

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ TEST(NetworkSettings, AStationFileInAnyCaseWithItsComments) {
               "CREDENTIALS = station.creds\r\n"
               "BROADCAST = 127.0.0.1:12060\r\n"
               "BROADCAST = 192.168.1.255:12060\r\n");
+  s.WriteFile("station.creds", "-----BEGIN NATS USER JWT-----\n");
+  std::filesystem::permissions(s.files.PathOf("station.creds"), std::filesystem::perms::owner_read);
   NetworkFile file = ReadNetworkFile(s.files);
   EXPECT_TRUE(file.problems.empty()) << file.problems.front().text;
   const NetworkSettings& n = file.settings;
@@ -126,6 +130,44 @@ TEST(NetworkSettings, AStationWithoutANameOrAWayInWorksAlone) {
   EXPECT_TRUE(broadcastOnly.problems.empty());
   EXPECT_FALSE(broadcastOnly.settings.Networked());
   EXPECT_EQ(broadcastOnly.settings.broadcasts.size(), 1u);
+}
+
+// The credentials file must be there; one that others may read is warned of,
+// and the station is joined all the same.
+TEST(NetworkSettings, TheCredentialsFileIsThereAndOnlyItsOwnerReadsIt) {
+  namespace fs = std::filesystem;
+  const std::string lines =
+      "SERVER = nats://localhost:4222\nPOSITION = RUN\nCREDENTIALS = station.creds\n";
+  struct Case {
+    const char* name;
+    std::optional<fs::perms> creds;  // none: no file
+    std::string problem;             // empty: none
+    bool networked;
+  } cases[] = {
+      {"only the owner reads it", fs::perms::owner_read | fs::perms::owner_write, "", true},
+      {"anybody reads it", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       "station.creds may be read by other users of this computer: chmod 600 station.creds", true},
+      {"missing", std::nullopt,
+       "CREDENTIALS names station.creds, which is not in the contest folder: the logger works "
+       "alone",
+       false},
+  };
+  for (const Case& c : cases) {
+    test::Scenario s;
+    s.WriteFile("Network.txt", lines);
+    if (c.creds) {
+      s.WriteFile("station.creds", "-----BEGIN NATS USER JWT-----\n");
+      fs::permissions(s.files.PathOf("station.creds"), *c.creds);
+    }
+    NetworkFile file = ReadNetworkFile(s.files);
+    if (c.problem.empty()) {
+      EXPECT_TRUE(file.problems.empty()) << c.name;
+    } else {
+      ASSERT_EQ(file.problems.size(), 1u) << c.name;
+      EXPECT_EQ(file.problems[0].text, c.problem) << c.name;
+    }
+    EXPECT_EQ(file.settings.Networked(), c.networked) << c.name;
+  }
 }
 
 }  // namespace

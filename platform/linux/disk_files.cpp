@@ -484,6 +484,11 @@ bool DiskFiles::SameFile(std::string_view a, std::string_view b) {
   return SameFileAt(root_, a, root_, b);
 }
 
+bool DiskFiles::OthersMayRead(std::string_view name) {
+  struct stat st {};
+  return stat(Path(name).c_str(), &st) == 0 && (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
+}
+
 bool DiskFiles::SameFileAt(const std::string& directoryA, std::string_view nameA,
                            const std::string& directoryB, std::string_view nameB) {
   std::string a = Resolve(directoryA, nameA), b = Resolve(directoryB, nameB);

@@ -25,6 +25,7 @@ class DiskFiles : public Files {
   std::string LinkRefusal(std::string_view name, LinkUse links) override;
   std::string PathOf(std::string_view name) override;
   bool SameFile(std::string_view a, std::string_view b) override;
+  bool OthersMayRead(std::string_view name) override;
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // The path of `name` in `directory`: an existing file whose name differs

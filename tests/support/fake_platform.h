@@ -201,6 +201,7 @@ class FaultyFiles : public Files {
   }
   std::string PathOf(std::string_view name) override { return inner_.PathOf(name); }
   bool SameFile(std::string_view a, std::string_view b) override { return inner_.SameFile(a, b); }
+  bool OthersMayRead(std::string_view name) override { return inner_.OthersMayRead(name); }
   std::vector<DirectoryEntry> Find(std::string_view pattern) override;
 
   // Count a write or a close; throw when it is the one to fail.
