@@ -12,13 +12,6 @@ std::string PadRight(std::string_view text, std::size_t width) {
   return out;
 }
 
-std::string UpperCased(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::string PadLeft(std::string_view text, std::size_t width) {
   if (text.size() >= width) return std::string(text);
   std::string out(width - text.size(), ' ');

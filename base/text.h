@@ -21,8 +21,6 @@ inline void PutPadded(std::span<char> line, std::size_t at, std::size_t width,
   for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
   for (std::size_t i = length; i < width; ++i) field[i] = ' ';
 }
-// The letters a..z raised; everything else as it is.
-std::string UpperCased(std::string_view text);
 // Blank-padded on the left to at least `width` characters.
 std::string PadLeft(std::string_view text, std::size_t width);
 // A number right-aligned in `width` columns (a wider number takes the room it needs).

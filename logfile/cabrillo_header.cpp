@@ -4,6 +4,7 @@
 
 #include "base/call_sign.h"
 #include "base/text.h"
+#include "console/ascii.h"
 #include "logfile/qso_line_reader.h"
 
 namespace olm {

@@ -13,7 +13,7 @@ constexpr std::size_t kMaxLineLength = 256;
 constexpr int kRig = 0;  // the name that is not a port
 
 std::optional<int> NameIndex(std::string_view name) {
-  std::string upper = UpperAscii(name);
+  std::string upper = UpperCased(name);
   if (upper == "RIG") return kRig;
   for (int port = 1; port <= kDevicePortCount; ++port)
     if (upper == DeviceMap::kPortNames[static_cast<std::size_t>(port)]) return port;
@@ -45,7 +45,7 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
       problem("\"" + std::string(name) + "\" is none of COM1..COM4, LPT1, LPT2, RIG");
       continue;
     }
-    std::string shown = UpperAscii(name);
+    std::string shown = UpperCased(name);
     if (value.empty()) {
       problem(shown + " is given no device");
       continue;

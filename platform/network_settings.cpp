@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::size_t kMaxLineLength = 256;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsUpperLetter(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-
 // The line up to a "#" that starts it or follows a blank.
 std::string_view WithoutComment(std::string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i)
@@ -34,7 +27,7 @@ bool IsHostAndPort(std::string_view text, bool portNeeded) {
   if (port.empty() || port.size() > 5) return false;
   long number = 0;
   for (char c : port) {
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
     number = number * 10 + (c - '0');
   }
   return number >= 1 && number <= 65535;
@@ -45,7 +38,7 @@ constexpr std::array<std::string_view, 8> kNames{"SERVER", "POSITION", "OPERATOR
                                                  "USER",   "PASSWORD", "TOKEN",    "BROADCAST"};
 
 std::optional<Name> NameOf(std::string_view name) {
-  std::string upper = UpperAscii(name);
+  std::string upper = UpperCased(name);
   for (std::size_t i = 0; i < kNames.size(); ++i)
     if (upper == kNames[i]) return static_cast<Name>(i);
   return std::nullopt;
@@ -64,7 +57,7 @@ std::string NotThis(Name name, std::string_view value) {
 std::optional<std::string> Refusal(Name name, std::string_view value) {
   switch (name) {
     case kServer: {
-      std::string upper = UpperAscii(value);
+      std::string upper = UpperCased(value);
       std::string_view rest;
       if (upper.starts_with("NATS://")) {
         rest = value.substr(7);
@@ -84,7 +77,8 @@ std::optional<std::string> Refusal(Name name, std::string_view value) {
     }
     case kPosition: {
       bool fits = value.size() <= 8;
-      for (char c : UpperAscii(value)) fits = fits && (IsUpperLetter(c) || IsDigit(c) || c == '-');
+      for (char c : UpperCased(value))
+        fits = fits && (IsAsciiUpper(c) || IsAsciiDigit(c) || c == '-');
       if (!fits)
         return "POSITION needs a short name of up to 8 letters, digits or '-'" +
                NotThis(name, value);
@@ -92,7 +86,8 @@ std::optional<std::string> Refusal(Name name, std::string_view value) {
     }
     case kOperator: {
       bool fits = value.size() <= 12;
-      for (char c : UpperAscii(value)) fits = fits && (IsUpperLetter(c) || IsDigit(c) || c == '/');
+      for (char c : UpperCased(value))
+        fits = fits && (IsAsciiUpper(c) || IsAsciiDigit(c) || c == '/');
       if (!fits) return "OPERATOR needs a call sign" + NotThis(name, value);
       return std::nullopt;
     }
@@ -115,10 +110,10 @@ void Take(NetworkSettings& settings, Name name, std::string_view value) {
       settings.servers.emplace_back(value);
       break;
     case kPosition:
-      settings.position = UpperAscii(value);
+      settings.position = UpperCased(value);
       break;
     case kOperator:
-      settings.operatorCall = UpperAscii(value);
+      settings.operatorCall = UpperCased(value);
       break;
     case kCredentials:
       settings.credentialsFile = value;

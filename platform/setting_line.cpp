@@ -13,13 +13,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 std::string GivenAgain(std::string_view name, int firstLine) {
   return std::string(name) + " is given again (first on line " + std::to_string(firstLine) +
          "); this line holds";

@@ -9,14 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "console/ascii.h"
 #include "platform/files.h"
 
 namespace olm {
 
 // The text without the blanks, tabs and CR at either end.
 std::string_view Trimmed(std::string_view text);
-// The text with a..z raised; a setting's name is written in any case.
-std::string UpperAscii(std::string_view text);
 
 struct SettingLine {
   std::string_view name, value;

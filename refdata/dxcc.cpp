@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/bands.h"
+#include "console/ascii.h"
 #include "screen/missing_file_window.h"
 #include "screen/notice_window.h"
 #include "screen/pane.h"
@@ -26,13 +27,6 @@ constexpr std::array<std::string_view, 5> kBuiltInEntries = {
 constexpr std::uint16_t kAsiaticRussia = 3, kKaliningrad = 4, kEuropeanRussia = 5;
 constexpr std::size_t kLineLength = 255;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsUpperLetter(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-
 // The last digit from the second character on decides. A prefix with no digit
 // there (RAEM, say) counts as European Russia: the country file's own rule
 // gives plain R and U prefixes to European Russia, and it is where most such
@@ -40,7 +34,7 @@ bool IsUpperLetter(char c) {
 std::uint16_t RussianEntityByDigit(std::string_view prefix) {
   for (std::size_t i = prefix.size(); i > 1; --i) {
     char c = prefix[i - 1];
-    if (!IsDigit(c)) continue;
+    if (!IsAsciiDigit(c)) continue;
     if (c == '0' || c == '7' || c == '8' || c == '9') return kAsiaticRussia;
     if (c == '2') return kKaliningrad;
     return kEuropeanRussia;
@@ -95,7 +89,7 @@ FixedText<12> DeriveCallPrefix(std::string_view call, CallKind kind) {
   std::size_t length = 0;
   while (slash + 1 + length < call.size()) {
     char c = call[slash + 1 + length];
-    if (!IsDigit(c) && !IsUpperLetter(c)) break;
+    if (!IsAsciiDigit(c) && !IsAsciiUpper(c)) break;
     ++length;
   }
   std::string_view suffix = call.substr(slash + 1, length < 4 ? length : 4);

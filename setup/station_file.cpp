@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "console/ascii.h"
 #include "platform/setting_line.h"
 
 namespace olm {
