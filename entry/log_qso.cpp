@@ -38,8 +38,7 @@ void LogQso(const EntryLogging& logging, const NormalisedEntry& normalised) {
   q.call = entry.callText;
   q.received = entry.exchangeText;
   q.kilohertz = logging.radio.Kilohertz();
-  const ContactWorth worth =
-      ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kNotScored);
+  const ContactWorth worth = ScoreAndAdd(station, q, DupePoints::kNotScored);
   // The entry line shows what was found of the contact it logged.
   entry.exchangeText = q.received;
   entry.dupeFlag = worth.dupe;

@@ -23,15 +23,6 @@ struct NormalisedEntry {
 };
 NormalisedEntry NormaliseEntry(EntryLine& entry, const Counters& counters);
 
-// Where a contact goes, however it came: the rules it is scored by, the
-// worked table it is added to, and the store that keeps every contact.
-struct StationLog {
-  ScoringRules rules;
-  WorkedTable worked;
-  QsoStore& contacts;
-  Memory& memory;
-};
-
 // What logging the typed contact works with: the station's log it goes to,
 // the files of the working log it is appended to, the entry line it is read
 // from, the counters of the rate and the operating time, and the radio whose

@@ -113,7 +113,7 @@ void ReplayContact(const StationLog& station, Counters& counters, const ReadQso&
   fields.call = PadRight(q.call, 12);
   fields.received = PadRight(ZeroFilledSerial(q.received), 4);
   fields.kilohertz = q.kilohertz;
-  ScoreAndAdd(station.rules, station.worked, station.memory, fields, DupePoints::kNotScored);
+  ScoreAndAdd(station, fields, DupePoints::kNotScored);
   AppendContact(station, log, fields);
 }
 

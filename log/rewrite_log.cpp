@@ -43,7 +43,7 @@ StoredText RescoreStoredContact(const StationLog& station, Counters& counters, S
   q.sent = stored.sent;
   q.received = stored.received;
   q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
-  ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kMarked);
+  ScoreAndAdd(station, q, DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(station.rules.contest, q));
   // The operating time is counted again too, so corrections keep it.
   AddBandTime(counters, q.hour.Str() + q.minute.Str(), q.band);

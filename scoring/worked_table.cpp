@@ -63,12 +63,12 @@ void WriteScoreTexts(const ContactWorth& worth, const DxccTable& dxcc, DupePoint
   }
 }
 
-ContactWorth ScoreAndAdd(const ScoringRules& rules, WorkedTable worked, Memory& memory,
-                         QsoFields& q, DupePoints dupe) {
+ContactWorth ScoreAndAdd(const StationLog& station, QsoFields& q, DupePoints dupe) {
   const Contact contact = ContactOf(q);
-  const ContactWorth worth = WorthOf(rules, worked.calls, worked.score, contact);
-  AddToWorked(worked, memory, contact, worth);
-  WriteScoreTexts(worth, rules.dxcc, dupe, q);
+  const WorkedTable& worked = station.worked;
+  const ContactWorth worth = WorthOf(station.rules, worked.calls, worked.score, contact);
+  AddToWorked(worked, station.memory, contact, worth);
+  WriteScoreTexts(worth, station.rules.dxcc, dupe, q);
   return worth;
 }
 

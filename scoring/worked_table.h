@@ -7,6 +7,7 @@
 
 #include "base/dupe_table.h"
 #include "base/qso_fields.h"
+#include "base/qso_store.h"
 #include "base/score_counters.h"
 #include "platform/memory.h"
 #include "scoring/contact_worth.h"
@@ -41,10 +42,18 @@ enum class DupePoints { kNotScored, kMarked };
 void WriteScoreTexts(const ContactWorth& worth, const DxccTable& dxcc, DupePoints dupe,
                      QsoFields& q);
 
+// Where a contact goes, however it came: the rules it is scored by, the
+// worked table it is added to, and the store that keeps every contact.
+struct StationLog {
+  ScoringRules rules;
+  WorkedTable worked;
+  QsoStore& contacts;
+  Memory& memory;
+};
+
 // What every contact goes through, logged live, replayed from a log or scored
 // again in a rewrite: scored, added to the worked table, and its texts
 // written. The call and the received exchange of `q` are padded already.
-ContactWorth ScoreAndAdd(const ScoringRules& rules, WorkedTable worked, Memory& memory,
-                         QsoFields& q, DupePoints dupe);
+ContactWorth ScoreAndAdd(const StationLog& station, QsoFields& q, DupePoints dupe);
 
 }  // namespace olm

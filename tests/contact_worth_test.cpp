@@ -123,7 +123,7 @@ void ExpectTypedAndValuesAgree(const std::string& ownCall, const std::vector<Typ
     q.call = PadRight(contacts[i].call, 12);
     q.received = PadRight(ZeroFilledSerial(contacts[i].received), 4);
     const StationLog station = StationLogOf(session);
-    ScoreAndAdd(station.rules, station.worked, station.memory, q, DupePoints::kNotScored);
+    ScoreAndAdd(station, q, DupePoints::kNotScored);
     const std::string scored = q.received.Str() + "  " + q.points.Str() + "  " + q.dxccMult.Str() +
                                " " + q.provinceMult.Str();
     EXPECT_EQ(lines[i].substr(73, 17), scored) << ownCall << " " << contacts[i].call;
