@@ -123,8 +123,7 @@ Reaction MessagesOrTimeKey(CommandKeys& m, key::PcKey) {
       s.display.helpShown = false;
       OpenPane(m.session.crt, 55, 1, 80, 1, kBlack, kBlack);
     }
-    EditMessages(m.session.platform, m.session.messages, s.display,
-                 {s.entry, m.session.dupes, m.session.qsos, s.contest});
+    EditMessages(m.session.platform, m.session.messages, s.display, CallCheckOf(m.session));
   }
   return Reaction::NONE;
 }
@@ -164,10 +163,7 @@ Reaction SendAsLetterKey(CommandKeys& m, key::PcKey k) {
 }
 
 Reaction BandOrModeCommand(CommandKeys& m, key::PcKey k) {
-  BandModeKey changed =
-      BandOrModeKey({m.session.crt, m.session.state.display, m.session.state.contest,
-                     m.session.state.keyer, m.session.score, m.session.provinces},
-                    k.code, !Practice(m));
+  BandModeKey changed = BandOrModeKey(BandModePanesOf(m.session), k.code, !Practice(m));
   if (changed == BandModeKey::BAND_CHANGED) TuneRadioToBand(m.session);
   return changed != BandModeKey::MODE_KEPT ? Reaction::REFRESH : Reaction::NONE;
 }
@@ -215,13 +211,11 @@ void SpeedUp(Session& session) {
               Step::kUp);
 }
 void ToggleProvinces(Session& session) {
-  ToggleProvincesPane(session.crt, session.state.display,
-                      {session.state.entry, session.dupes, session.qsos, session.state.contest},
+  ToggleProvincesPane(session.crt, session.state.display, CallCheckOf(session),
                       {session.state.contest, session.score, session.provinces});
 }
 void ToggleHelpWindow(Session& session) {
-  ToggleHelp(session.crt, session.state.display,
-             {session.state.entry, session.dupes, session.qsos, session.state.contest});
+  ToggleHelp(session.crt, session.state.display, CallCheckOf(session));
 }
 void HelpUp(Session& session) {
   PageHelp(session.crt, session.state.display, false);
@@ -344,9 +338,7 @@ constexpr CommandBinding kCommandKeys[] = {
      nullptr, OnAir::kKeyer},
     {Extended(key::kDel),
      [](CommandKeys& m, key::PcKey) {
-       DeleteAtCursor(
-           m.session.crt, m.session.state.display,
-           {m.session.state.entry, m.session.dupes, m.session.qsos, m.session.state.contest});
+       DeleteAtCursor(m.session.crt, m.session.state.display, CallCheckOf(m.session));
        return Reaction::NONE;
      },
      nullptr, OnAir::kKeyer},

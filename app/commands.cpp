@@ -110,9 +110,7 @@ void CycleColourScheme(Session& session) {
                                      ? 1
                                      : static_cast<std::uint8_t>(s.display.colourSchemeNumber + 1);
   SelectColourScheme(s.display.scheme, s.display.colourSchemeNumber);
-  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
-                  session.score, session.provinces},
-                 session.state.counters);
+  DrawMainScreen(BandModePanesOf(session), session.state.counters);
   s.display.clockRedraw = true;
   StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
   if (s.display.helpShown) ShowHelp(session.crt, session.state.display);

@@ -48,8 +48,7 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   s.entry.bandModeSlot = DupeSlot(s.contest.band, Number(s.contest.mode));
   if (s.display.provincesShown)
     ShowProvincesWindow(session.crt, session.state.contest.band, session.score, session.provinces);
-  ShowCheckPane(session.crt, session.state.display,
-                {session.state.entry, session.dupes, session.qsos, session.state.contest});
+  ShowCheckPane(session.crt, session.state.display, CallCheckOf(session));
 }
 
 void FinishEntryNow(Session& session, EntryCycle& cycle, Reaction reaction) {

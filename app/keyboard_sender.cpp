@@ -80,9 +80,7 @@ Reaction SendFunctionKey(Sender& sender, key::PcKey k) {
 constexpr SenderBinding kSenderKeys[] = {
     {Extended(key::kAltH),
      [](Sender& sender, key::PcKey) {
-       ToggleHelp(sender.session.crt, sender.session.state.display,
-                  {sender.session.state.entry, sender.session.dupes, sender.session.qsos,
-                   sender.session.state.contest});
+       ToggleHelp(sender.session.crt, sender.session.state.display, CallCheckOf(sender.session));
        return Reaction::NONE;
      }},
     {Extended(key::kPgUp), [](Sender& sender, key::PcKey) { return PageHelpKey(sender, false); }},

@@ -24,8 +24,7 @@ namespace {
 // An edited call shows in the check pane; the cursor goes back into the entry.
 void ShowEntryChanges(Session& session, Reaction keyed) {
   if (!Has(keyed, Reaction::CALL_CHANGED)) return;
-  ApplyReaction(session.crt, session.state.display,
-                {session.state.entry, session.dupes, session.qsos, session.state.contest}, keyed);
+  ApplyReaction(session.crt, session.state.display, CallCheckOf(session), keyed);
   PlaceEntryCursor(session.crt, session.state.entry);
 }
 

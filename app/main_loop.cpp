@@ -61,9 +61,7 @@ std::int64_t NextWake(Session& session) {
 // follows the call, a queued command waits its turn, the entry ends as the
 // key ended it.
 void Apply(Session& session, EntryCycle& cycle, Reaction reaction) {
-  ApplyReaction(session.crt, session.state.display,
-                {session.state.entry, session.dupes, session.qsos, session.state.contest},
-                reaction);
+  ApplyReaction(session.crt, session.state.display, CallCheckOf(session), reaction);
   QueueCommand(session.state.keyer, reaction);
   EndEntry(cycle, reaction);
 }

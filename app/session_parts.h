@@ -11,6 +11,7 @@
 #include "log/log_loader.h"
 #include "log/rewrite_log.h"
 #include "panes/band_and_mode.h"
+#include "panes/check_pane.h"
 
 namespace olm {
 
@@ -75,6 +76,10 @@ inline EntryKeys EntryKeysOf(Session& session) {
 
 inline TypedCall TypedCallOf(Session& session) {
   return {session.crt, session.state.display, session.dxcc, session.score, session.state.entry};
+}
+
+inline CallCheck CallCheckOf(Session& session) {
+  return {session.state.entry, session.dupes, session.qsos, session.state.contest};
 }
 
 }  // namespace olm

@@ -61,9 +61,7 @@ void StartUp(Session& session) {
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG)
     CheckCwSpeed(session.platform, session.state.contest.cwPort, session.state.keyer,
                  session.speeds);
-  DrawMainScreen({session.crt, session.state.display, session.state.contest, session.state.keyer,
-                  session.score, session.provinces},
-                 session.state.counters);
+  DrawMainScreen(BandModePanesOf(session), session.state.counters);
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) {
     OpenMistakesList(session.platform.files, session.state.contest);
     StartPracticeRun(session.platform, session.state.practice);

@@ -79,17 +79,14 @@ constexpr TimeBinding kCommandKeys[] = {
     {Extended(key::kAltE), EditLogKey},
     {Extended(key::kAltP),
      [](TimeEntry& t, key::PcKey) {
-       ToggleProvincesPane(
-           t.session.crt, t.session.state.display,
-           {t.session.state.entry, t.session.dupes, t.session.qsos, t.session.state.contest},
-           {t.session.state.contest, t.session.score, t.session.provinces}, kTimeColumn,
-           {16, 9, 5});
+       ToggleProvincesPane(t.session.crt, t.session.state.display, CallCheckOf(t.session),
+                           {t.session.state.contest, t.session.score, t.session.provinces},
+                           kTimeColumn, {16, 9, 5});
        return Reaction::NONE;
      }},
     {Extended(key::kAltH),
      [](TimeEntry& t, key::PcKey) {
-       ToggleHelp(t.session.crt, t.session.state.display,
-                  {t.session.state.entry, t.session.dupes, t.session.qsos, t.session.state.contest},
+       ToggleHelp(t.session.crt, t.session.state.display, CallCheckOf(t.session),
                   t.field == Field::kHour ? kTimeColumn : kAfterHelp);
        return Reaction::NONE;
      }},
@@ -131,9 +128,7 @@ constexpr TimeBinding kCommandKeys[] = {
 
 Reaction CommandKey(TimeEntry& t, key::PcKey k) {
   if (const TimeBinding* b = Find(kCommandKeys, t, k)) return b->run(t, k);
-  return BandOrModeKey({t.session.crt, t.session.state.display, t.session.state.contest,
-                        t.session.state.keyer, t.session.score, t.session.provinces},
-                       k.code, true) != BandModeKey::NONE
+  return BandOrModeKey(BandModePanesOf(t.session), k.code, true) != BandModeKey::NONE
              ? Reaction::REFRESH
              : Reaction::NONE;
 }

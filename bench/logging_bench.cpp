@@ -54,8 +54,7 @@ void BM_CheckPaneFullTable(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     session.state.entry.callText = typed[i++ % 5];
-    ShowCheckPane(session.crt, session.state.display,
-                  {session.state.entry, session.dupes, session.qsos, session.state.contest});
+    ShowCheckPane(session.crt, session.state.display, CallCheckOf(session));
   }
   state.SetLabel("6000 entries, one key typed per iteration");
 }
