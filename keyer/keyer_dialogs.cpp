@@ -44,11 +44,6 @@ constexpr LineRules kAutoCqPauseRules{.capacity = 1,
                                       .esc = EscKey::kEnds,
                                       .delKey = false};
 
-// The entry line's colours for what follows a dialog.
-void EntryColours(Crt& crt, const Display& display) {
-  UseColours(crt, display.scheme, kEntryColours);
-}
-
 // The dialogs' line: line 21 from `left` to column 79, in the status colours.
 void OpenDialogLine(Crt& crt, const Display& display, int left) {
   OpenPane(crt, left, 21, 79, 21, display.scheme, kStatusColours);
@@ -60,7 +55,7 @@ void CloseDialogLine(Crt& crt, const Display& display, const KeyerState& keyer, 
   OpenDialogLine(crt, display, left);
   if (keyer.halfBaud)
     crt.Write(std::string(static_cast<std::size_t>(56 - left), ' ') + "Half-baud sending");
-  EntryColours(crt, display);
+  UseColours(crt, display.scheme, kEntryColours);
 }
 
 // A value being edited, in bright white at a column of the dialog's window.
@@ -200,7 +195,7 @@ void EditSpeed(Crt& crt, Keyboard& keyboard, const Display& display, KeyerState&
         keyer.settings.speedStep = static_cast<std::uint8_t>(k);
   }
   ChangeSpeed(crt, display.scheme, keyer.settings.speedStep, Step::kNone);
-  EntryColours(crt, display);
+  UseColours(crt, display.scheme, kEntryColours);
 }
 
 void EditSentExchange(Crt& crt, Keyboard& keyboard, const Display& display, Counters& counters) {
@@ -210,7 +205,7 @@ void EditSentExchange(Crt& crt, Keyboard& keyboard, const Display& display, Coun
       {33, 37, 21, SchemeColour(display.scheme, SchemeEntry::kEntryBackground),
        display.colourSchemeNumber == 4 ? kWhite : kRed},
       {kEnterKey, kEscKey, kAltXKey, key::PcKey{true, key::kIns}, key::PcKey{true, key::kAltIns}});
-  EntryColours(crt, display);
+  UseColours(crt, display.scheme, kEntryColours);
   // Cut at the first blank; a field with nothing before its first blank
   // (emptied, or typed only further on) keeps the exchange as it was.
   std::string text = field.text.substr(0, field.Used());
