@@ -19,6 +19,12 @@ RigControl& NoRadio() {
   return none;
 }
 
+// Nor does a station network that is not there.
+StationLink& NoNetwork() {
+  static NoStation none;
+  return none;
+}
+
 }  // namespace
 
 Platform BuildPlatform(const PlatformParts& parts) {
@@ -31,7 +37,8 @@ Platform BuildPlatform(const PlatformParts& parts) {
                   .memory = Given(parts.memory, "memory"),
                   .random = Given(parts.random, "random generator"),
                   .keyerPort = Given(parts.keyerPort, "keyer port"),
-                  .rig = parts.rig != nullptr ? *parts.rig : NoRadio()};
+                  .rig = parts.rig != nullptr ? *parts.rig : NoRadio(),
+                  .station = parts.station != nullptr ? *parts.station : NoNetwork()};
 }
 
 }  // namespace olm

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/rig_control.h"
 #include "platform/speaker.h"
+#include "platform/station_link.h"
 
 namespace olm {
 
@@ -24,6 +25,7 @@ struct Platform {
   Random& random;
   KeyerPort& keyerPort;
   RigControl& rig;
+  StationLink& station;
 };
 
 // The parts a Platform is built of, each by name, so that a use which differs
@@ -40,7 +42,8 @@ struct PlatformParts {
   Memory* memory = nullptr;
   Random* random = nullptr;
   KeyerPort* keyerPort = nullptr;
-  RigControl* rig = nullptr;  // left out: no radio (NoRig)
+  RigControl* rig = nullptr;       // left out: no radio (NoRig)
+  StationLink* station = nullptr;  // left out: no station network (NoStation)
 };
 
 // The one place a Platform is put together. Throws std::logic_error naming a

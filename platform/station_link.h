@@ -1,0 +1,89 @@
+// The station's shared log as the main loop sees it: records handed to the
+// station's servers and records taken from them, neither ever waiting for the
+// network. The link carries texts; what a record means is decided above it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/network_settings.h"
+
+namespace olm {
+
+// One record of the station's stream: a text line, and an id that is the
+// same for every copy of it, so that the servers keep a repeat once.
+struct StationRecord {
+  std::string id;
+  std::string body;
+};
+
+// A record as the stream holds it, with its place there (from 1, rising).
+struct StoredRecord {
+  std::uint64_t sequence = 0;
+  StationRecord record;
+};
+
+// A range of serial numbers, first to last, reserved for this position alone.
+struct SerialBlock {
+  int first = 0, last = 0;
+  bool operator==(const SerialBlock&) const = default;
+};
+
+struct LinkState {
+  bool connected = false;  // a server of the station takes and gives records
+  std::string problem;     // while not: why, in a few words ("wrong credentials")
+  std::size_t unsent = 0;  // records handed to Publish that no server has taken yet
+  bool operator==(const LinkState&) const = default;
+};
+
+// What happened since the last TakeNews.
+struct StationNews {
+  std::vector<StoredRecord> arrived;  // in the stream's order; this position's own too
+  std::optional<LinkState> state;     // when it changed
+  std::vector<int> serials;           // numbers taken from the station's counter
+  std::vector<SerialBlock> blocks;    // blocks reserved
+  bool Empty() const { return arrived.empty() && !state && serials.empty() && blocks.empty(); }
+};
+
+class StationLink {
+ public:
+  virtual ~StationLink() = default;
+  // Begins to connect and to follow the stream of the station named `station`
+  // (letters, digits, '-' and '_'); every wait happens elsewhere. The records
+  // after `keptUpTo` (a sequence; 0 for all) are delivered, also when the
+  // station's servers think this position had them already.
+  virtual void Connect(const NetworkSettings& settings, std::string_view station,
+                       std::uint64_t keptUpTo) = 0;
+  // Queued, and published in order as soon as a server takes it; a repeat of
+  // an id the stream holds is dropped there.
+  virtual void Publish(const StationRecord& record) = 0;
+  virtual StationNews TakeNews() = 0;
+  // The records up to `sequence` are on the local disk: the servers need not
+  // deliver them to this position again.
+  virtual void Kept(std::uint64_t sequence) = 0;
+  // Takes the next number of the station's counter (compare-and-set), or
+  // reserves the next block of `size` numbers from the counter's top, for the
+  // position to use while it is cut off. Each answer comes in the news.
+  virtual void RequestSerial() = 0;
+  virtual void ReserveBlock(int size) = 0;
+  // `wake` is called, from any thread, whenever news waits to be taken.
+  virtual void WakeOnChange(std::function<void()> wake) = 0;
+};
+
+// No station: nothing is sent and nothing arrives.
+class NoStation : public StationLink {
+ public:
+  void Connect(const NetworkSettings&, std::string_view, std::uint64_t) override {}
+  void Publish(const StationRecord&) override {}
+  StationNews TakeNews() override { return {}; }
+  void Kept(std::uint64_t) override {}
+  void RequestSerial() override {}
+  void ReserveBlock(int) override {}
+  void WakeOnChange(std::function<void()>) override {}
+};
+
+}  // namespace olm
