@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/score_report.h"
+#include "app/station.h"
 #include "logfile/cabrillo_submission.h"
 #include "logfile/working_log.h"
 #include "panes/practice_score_window.h"
@@ -69,6 +70,7 @@ void ConfirmExit(Session& session) {
   if (!AnswersYes(session.platform.keyboard)) return;
   // Nothing is sent from here on: PTT, held by the keyboard sender, drops now.
   session.platform.keyerPort.Close();
+  PutStationLogInOrder(session);
   Farewell(session);
   OpenPane(crt, 1, 21, 80, 21, kBlack, kLightGrey);
   crt.GotoXY(31, 1);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/session_parts.h"
+#include "app/station.h"
 #include "base/entry_line.h"
 #include "entry/cycle_steps.h"
 #include "panes/check_pane.h"
@@ -29,6 +30,7 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
                 session.state.contest.band);
   // Again after a window that covered the whole screen.
   ShowRadio(session.crt, session.state.display.scheme, session.radio);
+  ShowStationState(session);
   ShowSilentSpeaker(session.crt, session.state.display.scheme,
                     session.state.practice.silentSpeakerTold);
   if (ended == MainLoopResult::CLEAR || ended == MainLoopResult::LOG) {
@@ -54,8 +56,10 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
 void FinishEntryNow(Session& session, EntryCycle& cycle, Reaction reaction) {
   EndEntry(cycle, reaction);
   if (cycle.result == MainLoopResult::STAY) return;
-  if (cycle.result == MainLoopResult::LOG)
+  if (cycle.result == MainLoopResult::LOG) {
     LogEntry(EntryLoggingOf(session), session.state.practice.score, cycle.caller);
+    ShareNewContacts(session);
+  }
   StartNextEntry(session, cycle);
 }
 

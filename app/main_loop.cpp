@@ -12,6 +12,7 @@
 #include "app/pending_commands.h"
 #include "app/practice_turn.h"
 #include "app/radio.h"
+#include "app/station.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
 #include "base/text.h"
@@ -77,8 +78,10 @@ EntryCycle NewEntryCycle() {
 void MainLoopCycle(Session& session, EntryCycle& cycle) {
   PrepareEntry(session, cycle);
   while (cycle.result == MainLoopResult::STAY) DispatchKey(session, cycle);
-  if (cycle.result == MainLoopResult::LOG)
+  if (cycle.result == MainLoopResult::LOG) {
     LogEntry(EntryLoggingOf(session), session.state.practice.score, cycle.caller);
+    ShareNewContacts(session);
+  }
 }
 
 void PrepareEntry(Session& session, EntryCycle& cycle) {
@@ -108,7 +111,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     // A key pressed while a message was on the air goes first.
     if (!cycle.keyAfterMessage) {
       do {
-        if (FollowRadio(session)) {
+        if (FollowRadio(session) || FollowStation(session)) {
           EndEntry(cycle, Reaction::REFRESH);
           return;
         }
@@ -120,6 +123,14 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     s.keyer.stopRequested = false;
   } else {
     PlaceEntryCursor(session.crt, session.state.entry);
+    // A paper log typed in follows the station too, between its keys.
+    while (InStation(session) && !keys.KeyPressed() && !keys.WaitForKey(NextWake(session))) {
+      if (FollowStation(session)) {
+        EndEntry(cycle, Reaction::REFRESH);
+        return;
+      }
+      PlaceEntryCursor(session.crt, session.state.entry);
+    }
   }
   const key::PcKey k =
       cycle.keyAfterMessage ? *std::exchange(cycle.keyAfterMessage, {}) : ReadPcKey(keys);

@@ -14,8 +14,11 @@
 #include "base/qso_store.h"
 #include "base/radio_state.h"
 #include "base/score_counters.h"
+#include "platform/network_settings.h"
 #include "platform/platform.h"
+#include "platform/station_link.h"
 #include "screen/pane.h"
+#include "station/station_book.h"
 
 namespace olm {
 
@@ -36,6 +39,9 @@ struct Session {
   MorseTable morse;
   SpeedTable speeds;
   RadioState radio;
+  NetworkSettings network;  // from Network.txt: no servers while this computer works alone
+  StationBook station;      // what this computer knows of the station's log
+  LinkState link;           // the station's servers, as the link last said
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.display.scheme, entry); }
   // Background and text colour of one area of the screen.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "app/station.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
@@ -51,6 +52,7 @@ inline LogLoad LogLoadOf(Session& session) {
 // The log editor on the session (Alt+E, also from the time fields).
 inline void OpenLogEditor(Session& session) {
   EditLog(LogCorrectionOf(session), session.platform.keyboard, session.state.entry);
+  ShareCorrections(session);
 }
 
 inline BandModePanes BandModePanesOf(Session& session) {

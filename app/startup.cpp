@@ -7,6 +7,7 @@
 #include "app/memory_check.h"
 #include "app/messages.h"
 #include "app/radio.h"
+#include "app/station.h"
 #include "base/entry_cycle.h"
 #include "clock/contest_date.h"
 #include "entry/key_handlers.h"
@@ -56,6 +57,7 @@ void StartUp(Session& session) {
   RunSetup(session.platform, session.dxcc, s.contest, s.counters, s.keyer.settings);
   OpenPane(session.crt, 33, 12, 62, 12, kBlue, kLightGrey);
   LoadWorkingLog({session.platform, StationLogOf(session), s.contest, s.entry, s.counters});
+  JoinStation(session);
   RunSentExchangeScreen(session.crt, session.platform.keyboard, s.contest, s.counters);
   OpenKeyerPort(session.platform, s.contest, s.keyer);
   if (session.state.contest.loggingMode != LoggingMode::WRITELOG)

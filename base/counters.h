@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/band.h"
+#include "base/contact_id.h"
 #include "base/fixed_text.h"
 
 namespace olm {
@@ -32,6 +33,7 @@ struct Counters {
   std::int32_t dayOffsetHours = 0;
   FixedText<10> previousContactDate{"0"};
   FixedText<52> undoLine;  // a deleted contact as stored, unscored
+  ContactId undoId;        // and which contact of the station it was
 };
 
 }  // namespace olm

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "base/bands.h"
+#include "base/contest_settings.h"
+#include "base/enum_number.h"
 #include "base/text.h"
 
 namespace olm {
@@ -79,9 +81,26 @@ StoredText StoredContactText(const QsoFields& q) {
                         q.sent, q.received, q.points, q.dxccMult, q.provinceMult, frequency});
 }
 
+QsoFields ContactFields(const StoredContact& c) {
+  QsoFields q;
+  q.date = c.date;
+  q.band = Band::M160;
+  for (Band band : kBands)
+    if (BandText(band) == c.bandLabel) q.band = band;
+  q.mode = Number(c.modeText[0] == 'C' ? Mode::CW : c.modeText[0] == 'R' ? Mode::RTTY : Mode::SSB);
+  q.hour = c.hour;
+  q.minute = c.minute;
+  q.call = c.call;
+  q.sent = c.sent;
+  q.received = c.received;
+  q.kilohertz = static_cast<int>(ReadNumber(c.frequency));
+  return q;
+}
+
 void StoreCompactQso(QsoStore& store, Memory& memory, const QsoFields& q) {
   memory.TakeAlways(kCompactQsoBlock);
   store.entries.push_back(StoredContactText(q));
+  store.ids.emplace_back();
 }
 
 std::string ContactSummary(const StoredContact& c) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/contact_id.h"
 #include "base/fixed_text.h"
 #include "base/qso_fields.h"
 #include "platform/memory.h"
@@ -38,9 +39,16 @@ StoredContact ReadStoredContact(std::string_view text);
 StoredText StoredContactText(const StoredContact& c);
 // The text of a contact as logged, with its band and mode labels.
 StoredText StoredContactText(const QsoFields& q);
+// And back: the fields of a stored contact, to be scored and written again. A
+// band label that names no band (edited so) reads as 160 m.
+QsoFields ContactFields(const StoredContact& c);
 
 struct QsoStore {
   std::vector<StoredText> entries;  // qsoCount is entries.size()
+  // Beside each entry, which contact of the station it is; none until the
+  // station has named it, and always none for a logger that works alone.
+  std::vector<ContactId> ids;
+  PositionName ownPosition;  // this computer's, in a station; the others' contacts are marked
 
   int QsoCount() const { return static_cast<int>(entries.size()); }
   std::string_view Contact(int i) const { return entries[static_cast<std::size_t>(i - 1)]; }

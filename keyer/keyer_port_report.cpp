@@ -20,12 +20,6 @@ constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sound
 constexpr int kLeft = 4, kRight = 44, kRowsAtMost = 3;
 constexpr std::size_t kRowWidth = kRight - kLeft;
 
-std::string ProblemLine(const SettingLineProblem& problem) {
-  std::string where(kDeviceFileName);
-  if (problem.line > 0) where += " line " + std::to_string(problem.line);
-  return where + ": " + problem.text;
-}
-
 std::string PortName(CwPort port) {
   return std::string(DeviceMap::kPortNames[static_cast<std::size_t>(Number(port))]);
 }
@@ -94,7 +88,7 @@ void ShowKeyerPortReport(Platform& platform, CwPort cwPort, KeyerState& keyer,
     lines.push_back("Check the device, Devices.txt and the dialout or lp group.");
   }
   for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
-    lines.push_back(ProblemLine(problems[i]));
+    lines.push_back(ProblemText(kDeviceFileName, problems[i]));
   if (problems.size() > kProblemsShown)
     lines.push_back("... and " + std::to_string(problems.size() - kProblemsShown) +
                     " more lines that could not be read.");

@@ -307,6 +307,7 @@ void Commit(Editor& e, int contact, bool movedUp) {
   if (call[0] < '0') {
     if (contact == e.Count()) e.lastDeleted = true;
     entries.erase(entries.begin() + (contact - 1));
+    e.qsos.ids.erase(e.qsos.ids.begin() + (contact - 1));
     e.memory.Release(kCompactQsoBlock);
     --e.top;
     if (movedUp) ++e.row;
@@ -404,7 +405,9 @@ bool DeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandMod
   StoredContact undone = ReadStoredContact(entries.back());
   undone.points = undone.dxccMult = undone.provinceMult = "";
   log.counters.undoLine = StoredContactText(undone);
+  log.counters.undoId = log.station.contacts.ids.back();
   entries.pop_back();
+  log.station.contacts.ids.pop_back();
   log.station.memory.Release(kCompactQsoBlock);
   log.crt.TextBackground(SchemeColour(log.display.scheme, SchemeEntry::kPaneBackground));
   RewriteLog(log);
@@ -419,6 +422,7 @@ bool UndeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandM
   if (undone) {
     log.station.memory.TakeAlways(kCompactQsoBlock);
     log.station.contacts.entries.push_back(log.counters.undoLine);
+    log.station.contacts.ids.push_back(log.counters.undoId);
     OpenPane(log.crt, 3, 14, 52, 20, log.display.scheme, kPaneColours);
     RewriteLog(log);
     TakeLastContactTimes(log.station.contacts, log.display, entry, false);
@@ -426,6 +430,7 @@ bool UndeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandM
     ShowCorrection(log, panes, Step::kUp);
   }
   log.counters.undoLine = "";
+  log.counters.undoId = {};
   return undone;
 }
 

@@ -21,28 +21,11 @@ namespace olm {
 
 namespace {
 
-Band BandOfLabel(std::string_view label) {
-  for (Band band : kBands)
-    if (BandText(band) == label) return band;
-  return Band::M160;
-}
-
 // A stored contact scored again with its own band, mode and texts; a dupe now
 // shows " D".
 StoredText RescoreStoredContact(const StationLog& station, Counters& counters, StoredContact stored,
                                 TextWriter& log) {
-  QsoFields q;
-  q.date = stored.date;
-  q.band = BandOfLabel(stored.bandLabel);
-  q.mode = Number(stored.modeText[0] == 'C'   ? Mode::CW
-                  : stored.modeText[0] == 'R' ? Mode::RTTY
-                                              : Mode::SSB);
-  q.hour = stored.hour;
-  q.minute = stored.minute;
-  q.call = stored.call;
-  q.sent = stored.sent;
-  q.received = stored.received;
-  q.kilohertz = static_cast<int>(ReadNumber(stored.frequency));
+  QsoFields q = ContactFields(stored);
   ScoreAndAdd(station, q, DupePoints::kMarked);
   log.WriteLine(FormatQsoLine(station.rules.contest, q));
   // The operating time is counted again too, so corrections keep it.

@@ -41,6 +41,10 @@ std::string PracticeLogName(const ContestSettings& contest) {
   return LogBaseName(contest) + std::string(kPracticeSuffix) + ".log";
 }
 
+std::string StationJournalName(const ContestSettings& contest) {
+  return LogBaseName(contest) + ".stn";
+}
+
 namespace {
 
 // The header's tags whose values come from the set-up, and those written empty.

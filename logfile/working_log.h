@@ -26,6 +26,10 @@ std::string WorkingLogName(const ContestSettings& contest);  // LogFilesBase + "
 // practice log beside it. The header of each holds the set-up it was kept with.
 std::string ContestLogName(const ContestSettings& contest);
 std::string PracticeLogName(const ContestSettings& contest);
+// The station's journal beside the contest log: every version of every
+// contact of the station this computer made or was given, in the order it
+// came (never kept for practice, which the station does not share).
+std::string StationJournalName(const ContestSettings& contest);
 
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.

@@ -3,9 +3,17 @@
 #include <string>
 
 #include "base/qso_store.h"
+#include "base/text.h"
 #include "screen/pane.h"
 
 namespace olm {
+
+namespace {
+
+// In the blanks between the time and the call.
+constexpr std::size_t kPositionMarkColumn = 13;
+
+}  // namespace
 
 std::string DisplayRow(std::string_view compactQso) {
   StoredContact c = ReadStoredContact(compactQso);
@@ -25,7 +33,11 @@ void ShowRecentContacts(Crt& crt, const ColourScheme& scheme, const QsoStore& qs
     first = count - 6;
   }
   for (int i = first; i <= count; ++i) {
-    crt.Write(DisplayRow(qsos.Contact(i)));
+    std::string row = DisplayRow(qsos.Contact(i));
+    const ContactId& id = qsos.ids[static_cast<std::size_t>(i - 1)];
+    if (id.Known() && id.position.View() != qsos.ownPosition.View())
+      row.replace(kPositionMarkColumn, 2, PadRight(id.position.View().substr(0, 2), 2));
+    crt.Write(row);
     if (i < count) crt.WriteLine();
   }
 }

@@ -43,4 +43,10 @@ SettingFileLines ReadSettingFileLines(Files& files, std::string_view name, std::
   return file;
 }
 
+std::string ProblemText(std::string_view fileName, const SettingLineProblem& problem) {
+  std::string where(fileName);
+  if (problem.line > 0) where += " line " + std::to_string(problem.line);
+  return where + ": " + problem.text;
+}
+
 }  // namespace olm

@@ -30,6 +30,9 @@ struct SettingLineProblem {
   std::string text;
 };
 
+// "Devices.txt line 4: ...": a problem as the operator is told it.
+std::string ProblemText(std::string_view fileName, const SettingLineProblem& problem);
+
 struct SettingFileLines {
   std::vector<std::string> lines;
   std::vector<SettingLineProblem> problems;

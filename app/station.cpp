@@ -1,0 +1,171 @@
+#include "app/station.h"
+
+#include <string>
+#include <vector>
+
+#include "app/session_parts.h"
+#include "base/text.h"
+#include "entry/log_qso.h"
+#include "log/rewrite_log.h"
+#include "logfile/working_log.h"
+#include "panes/rate_and_serial.h"
+#include "panes/recent_contacts.h"
+#include "panes/station_pane.h"
+#include "platform/network_settings.h"
+#include "screen/notice_window.h"
+#include "station/station_journal.h"
+#include "station/station_store.h"
+
+namespace olm {
+
+bool InStation(const Session& session) {
+  return session.network.Networked() && session.state.contest.loggingMode != LoggingMode::CW_PLAY;
+}
+
+namespace {
+
+// The stream's name: the station's call, which every position logs under.
+std::string StationName(const ContestSettings& contest) {
+  std::string name(contest.ownCall.View());
+  for (char& c : name)
+    if (c == '/') c = '-';
+  return name;
+}
+
+}  // namespace
+
+void ShowStationState(Session& session) {
+  if (!InStation(session)) return;
+  ShowStation(session.crt, session.state.display.scheme,
+              {.link = session.link,
+               .positions = session.station.positions.size(),
+               .unsent = session.station.unsent.size()});
+}
+
+namespace {
+
+void TellNetworkProblems(Platform& platform, const NetworkFile& file) {
+  if (file.problems.empty()) return;
+  std::vector<std::string> lines;
+  for (const SettingLineProblem& problem : file.problems)
+    lines.push_back(ProblemText(kNetworkFileName, problem));
+  if (!file.settings.Networked()) lines.emplace_back("This computer logs alone.");
+  lines.emplace_back();
+  lines.emplace_back(kNoticePrompt);
+  ShowNoticeWindow(platform, lines);
+}
+
+// Versions made here: on the disk first, then handed to the link.
+void Publish(Session& session, const std::vector<ContactVersion>& made) {
+  if (made.empty()) return;
+  std::vector<JournalEntry> entries;
+  for (const ContactVersion& v : made) entries.push_back({0, v});
+  AppendToJournal(session.platform.files, StationJournalName(session.state.contest), entries);
+  for (const JournalEntry& entry : entries) {
+    TakeEntry(session.station, entry);
+    session.platform.station.Publish({VersionId(entry.version), VersionLine(entry.version)});
+  }
+  ShowStationState(session);
+}
+
+// A contact of another position counts in the hourly rate of the minute it
+// was logged in, while that is one of the last ten.
+void CountInRate(Session& session, const QsoFields& q) {
+  const DateTime now = session.platform.clock.Now();
+  if (q.date != session.state.contest.contestDate) return;
+  const long minute = ReadNumber(q.hour) * 60 + ReadNumber(q.minute);
+  const long ago = now.hour * 60 + now.minute - minute;
+  if (ago < 0 || ago >= kRateSlotCount) return;
+  auto& slot = session.state.counters.rateSlots[static_cast<std::size_t>(minute % 10 + 1)];
+  slot = static_cast<std::uint8_t>(slot + 1);
+}
+
+// New contacts later than every one stored: scored and appended as if logged
+// here.
+void AppendArrived(Session& session, const std::vector<ContactVersion>& arrived) {
+  const StationLog station = StationLogOf(session);
+  auto log =
+      AppendOrFail(session.platform.files, WorkingLogName(session.state.contest), LinkUse::kFollow);
+  for (const ContactVersion& v : arrived) {
+    QsoFields q = ContactFields(ReadStoredContact(v.text));
+    ScoreAndAdd(station, q, DupePoints::kNotScored);
+    AppendContact(station, *log, q);
+    session.qsos.ids.back() = v.id;
+    CountInRate(session, q);
+  }
+  log->Close();
+}
+
+}  // namespace
+
+void JoinStation(Session& session) {
+  if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) return;
+  Platform& platform = session.platform;
+  const NetworkFile file = ReadNetworkFile(platform.files);
+  TellNetworkProblems(platform, file);
+  session.network = file.settings;
+  if (!InStation(session)) return;
+  StationBook& book = session.station;
+  book.position = session.network.position;
+  book.operatorCall = session.network.operatorCall;
+  book.positions[book.position.Str()] = book.operatorCall.Str();
+  session.qsos.ownPosition = book.position;
+  const std::string journal = StationJournalName(session.state.contest);
+  if (const int unreadable = ReplayJournal(platform.files, journal, book); unreadable > 0)
+    ShowNoticeWindow(platform, {journal + ": " + std::to_string(unreadable) +
+                                    " lines could not be read and are passed over.",
+                                "", std::string(kNoticePrompt)});
+  std::vector<ContactVersion> missing = MatchStoreToBook(book, session.qsos);
+  if (!missing.empty()) {
+    MergeIntoStore(session.qsos, platform.memory, std::move(missing));
+    RewriteLog(LogCorrectionOf(session));
+  }
+  const std::vector<ContactVersion> unsent = book.unsent;
+  for (const ContactVersion& v : unsent) platform.station.Publish({VersionId(v), VersionLine(v)});
+  Publish(session, NameNewContacts(book, session.qsos));
+  platform.station.Connect(session.network, StationName(session.state.contest), book.keptUpTo);
+}
+
+void ShareNewContacts(Session& session) {
+  if (InStation(session)) Publish(session, NameNewContacts(session.station, session.qsos));
+}
+
+void ShareCorrections(Session& session) {
+  if (InStation(session)) Publish(session, TakeCorrections(session.station, session.qsos));
+}
+
+bool FollowStation(Session& session) {
+  if (!InStation(session)) return false;
+  StationNews news = session.platform.station.TakeNews();
+  if (news.state) session.link = *news.state;
+  bool changed = false;
+  if (!news.arrived.empty()) {
+    std::vector<JournalEntry> entries;
+    for (const StoredRecord& stored : news.arrived)
+      if (std::optional<ContactVersion> v = ReadVersionLine(stored.record.body))
+        entries.push_back({stored.sequence, *v});
+    AppendToJournal(session.platform.files, StationJournalName(session.state.contest), entries);
+    std::vector<ContactVersion> holding;
+    for (const JournalEntry& entry : entries)
+      if (TakeEntry(session.station, entry)) holding.push_back(entry.version);
+    changed = !holding.empty();
+    StoreMerge merge = MergeIntoStore(session.qsos, session.platform.memory, std::move(holding));
+    if (merge.rescore)
+      RewriteLog(LogCorrectionOf(session));
+    else if (!merge.appended.empty())
+      AppendArrived(session, merge.appended);
+    session.platform.station.Kept(news.arrived.back().sequence);
+  }
+  if (changed) {
+    ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
+    ShowRate(session.crt, session.state.display.scheme, session.state.counters);
+  }
+  if (news.state || !news.arrived.empty()) ShowStationState(session);
+  return changed;
+}
+
+void PutStationLogInOrder(Session& session) {
+  if (InStation(session) && PutInStationOrder(session.qsos)) RewriteLog(LogCorrectionOf(session));
+}
+
+}  // namespace olm

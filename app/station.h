@@ -1,0 +1,33 @@
+// The station's shared log at the roof: joining it at the start, sharing what
+// is logged and corrected here, and following what the other positions log.
+// A computer without a station network in Network.txt, and the practice,
+// does none of it.
+#pragma once
+
+#include "app/session.h"
+
+namespace olm {
+
+// After the working log is read back: the settings read (what is wrong with
+// them told), the journal read back, the log and the journal made one (a
+// contact the log lacks put in it, one the journal lacks shared as this
+// position's), what was not yet sent published again, and the link started.
+void JoinStation(Session& session);
+// Whether this computer logs in a station network.
+bool InStation(const Session& session);
+// After a contact is logged here: it is named, kept in the journal and sent.
+void ShareNewContacts(Session& session);
+// After the log was corrected here (the editor, a delete, an undelete): a new
+// version of each contact that changed.
+void ShareCorrections(Session& session);
+// Between keys: what the link brought, kept in the journal, put in the log
+// and acknowledged, and the state shown; true when the log changed, so the
+// panes around the entry are drawn again.
+[[nodiscard]] bool FollowStation(Session& session);
+// The network's state on the top row, again after a window that covered it.
+void ShowStationState(Session& session);
+// Before the submission is written: the log in the order every position of
+// the station writes it, so their submissions are alike.
+void PutStationLogInOrder(Session& session);
+
+}  // namespace olm
