@@ -61,7 +61,7 @@ StoredText ContactPart(std::string_view stored) {
 
 StoredText ContactKey(std::string_view stored) {
   StoredContact c = ReadStoredContact(stored);
-  c.points = c.dxccMult = c.provinceMult = "";
+  c.points = c.dxccMult = c.provinceMult = c.frequency = "";
   if (c.received.size() == 4 && c.received[3] == '?') c.received[3] = ' ';
   return StoredContactText(c);
 }

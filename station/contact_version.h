@@ -39,7 +39,9 @@ bool IsPositionName(std::string_view name);
 StoredText ContactPart(std::string_view stored);
 // What makes two stored texts one contact as the station knows it: the
 // contact part, but for the '?' that the scoring leaves at the end of an
-// unknown province (one computer may have put it there and another not).
+// unknown province (one computer may have put it there and another not), and
+// the frequency, which a log read back gives as the band's where the radio
+// was not read.
 StoredText ContactKey(std::string_view stored);
 inline bool SameContact(std::string_view a, std::string_view b) {
   return ContactKey(a).View() == ContactKey(b).View();

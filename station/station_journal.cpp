@@ -54,7 +54,8 @@ int ReplayJournal(Files& files, std::string_view name, StationBook& book) {
 void AppendToJournal(Files& files, std::string_view name,
                      const std::vector<JournalEntry>& entries) {
   if (entries.empty()) return;
-  std::unique_ptr<TextWriter> out = AppendOrFail(files, name, LinkUse::kFollow);
+  std::unique_ptr<TextWriter> out =
+      files.Exists(name) ? AppendOrFail(files, name, LinkUse::kFollow) : CreateOrFail(files, name);
   for (const JournalEntry& entry : entries) out->WriteLine(JournalLine(entry));
   out->Close();
 }

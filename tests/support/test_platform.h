@@ -13,6 +13,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_keyer_port.h"
 #include "tests/support/scripted_rig.h"
+#include "tests/support/scripted_station.h"
 
 namespace olm::test {
 
@@ -29,7 +30,8 @@ struct TestPlatform {
             .memory = &memory,
             .random = &random,
             .keyerPort = &keyerPort,
-            .rig = &rig};
+            .rig = &rig,
+            .station = &stationLink};
   }
   Platform PlatformWith(Files& files, Memory& memory) {
     return BuildPlatform(PartsWith(files, memory));
@@ -42,6 +44,7 @@ struct TestPlatform {
   FakeRandom random;
   RecordingKeyerPort keyerPort{time};
   ScriptedRig rig{time};
+  ScriptedStation stationLink{time};
 };
 
 }  // namespace olm::test
