@@ -4,6 +4,7 @@
 
 #include "app/session_parts.h"
 #include "app/station.h"
+#include "app/station_serials.h"
 #include "base/entry_line.h"
 #include "entry/cycle_steps.h"
 #include "panes/check_pane.h"
@@ -22,6 +23,7 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   const MainLoopResult ended = std::exchange(cycle.result, MainLoopResult::STAY);
   if (ended == MainLoopResult::LOG) {
     StepSentNumber(session.crt, session.state.contest, session.state.counters, Step::kUp);
+    OfferStationSerial(session);
     ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);
   }
   s.entry.dupeFlag = false;

@@ -19,6 +19,7 @@
 #include "platform/station_link.h"
 #include "screen/pane.h"
 #include "station/station_book.h"
+#include "station/station_serials.h"
 
 namespace olm {
 
@@ -42,6 +43,7 @@ struct Session {
   NetworkSettings network;  // from Network.txt: no servers while this computer works alone
   StationBook station;      // what this computer knows of the station's log
   LinkState link;           // the station's servers, as the link last said
+  StationSerials serials;   // the numbers the station gave this position to send
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.display.scheme, entry); }
   // Background and text colour of one area of the screen.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/session_parts.h"
+#include "app/station_serials.h"
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "log/rewrite_log.h"
@@ -39,7 +40,11 @@ void ShowStationState(Session& session) {
   ShowStation(session.crt, session.state.display.scheme,
               {.link = session.link,
                .positions = session.station.positions.size(),
-               .unsent = session.station.unsent.size()});
+               .unsent = session.station.unsent.size(),
+               .blockSerial = SendsStationSerials(session) &&
+                                      FromABlock(session.serials, session.state.counters.sentNumber)
+                                  ? std::optional<int>(session.state.counters.sentNumber)
+                                  : std::nullopt});
 }
 
 namespace {
@@ -65,6 +70,7 @@ void Publish(Session& session, const std::vector<ContactVersion>& made) {
     TakeEntry(session.station, entry);
     session.platform.station.Publish({VersionId(entry.version), VersionLine(entry.version)});
   }
+  session.state.contest.stationOperators = OperatorsLine(session.station);
   ShowStationState(session);
 }
 
@@ -109,12 +115,14 @@ void JoinStation(Session& session) {
   book.position = session.network.position;
   book.operatorCall = session.network.operatorCall;
   book.positions[book.position.Str()] = book.operatorCall.Str();
+  if (!book.operatorCall.Empty()) book.operators.insert(book.operatorCall.Str());
   session.qsos.ownPosition = book.position;
   const std::string journal = StationJournalName(session.state.contest);
   if (const int unreadable = ReplayJournal(platform.files, journal, book); unreadable > 0)
     ShowNoticeWindow(platform, {journal + ": " + std::to_string(unreadable) +
                                     " lines could not be read and are passed over.",
                                 "", std::string(kNoticePrompt)});
+  session.state.contest.stationOperators = OperatorsLine(book);
   std::vector<ContactVersion> missing = MatchStoreToBook(book, session.qsos);
   if (!missing.empty()) {
     MergeIntoStore(session.qsos, platform.memory, std::move(missing));
@@ -124,10 +132,14 @@ void JoinStation(Session& session) {
   for (const ContactVersion& v : unsent) platform.station.Publish({VersionId(v), VersionLine(v)});
   Publish(session, NameNewContacts(book, session.qsos));
   platform.station.Connect(session.network, StationName(session.state.contest), book.keptUpTo);
+  StartStationSerials(session);
 }
 
 void ShareNewContacts(Session& session) {
-  if (InStation(session)) Publish(session, NameNewContacts(session.station, session.qsos));
+  if (!InStation(session)) return;
+  const std::vector<ContactVersion> made = NameNewContacts(session.station, session.qsos);
+  Publish(session, made);
+  StationSerialsSent(session, made);
 }
 
 void ShareCorrections(Session& session) {
@@ -138,6 +150,7 @@ bool FollowStation(Session& session) {
   if (!InStation(session)) return false;
   StationNews news = session.platform.station.TakeNews();
   if (news.state) session.link = *news.state;
+  FollowStationSerials(session, news);
   bool changed = false;
   if (!news.arrived.empty()) {
     std::vector<JournalEntry> entries;
@@ -149,6 +162,7 @@ bool FollowStation(Session& session) {
     for (const JournalEntry& entry : entries)
       if (TakeEntry(session.station, entry)) holding.push_back(entry.version);
     changed = !holding.empty();
+    session.state.contest.stationOperators = OperatorsLine(session.station);
     StoreMerge merge = MergeIntoStore(session.qsos, session.platform.memory, std::move(holding));
     if (merge.rescore)
       RewriteLog(LogCorrectionOf(session));
@@ -165,7 +179,10 @@ bool FollowStation(Session& session) {
 }
 
 void PutStationLogInOrder(Session& session) {
-  if (InStation(session) && PutInStationOrder(session.qsos)) RewriteLog(LogCorrectionOf(session));
+  if (!InStation(session)) return;
+  // Written again whatever the order, for the operators the header names.
+  PutInStationOrder(session.qsos);
+  RewriteLog(LogCorrectionOf(session));
 }
 
 }  // namespace olm

@@ -27,7 +27,8 @@ void ShareCorrections(Session& session);
 // The network's state on the top row, again after a window that covered it.
 void ShowStationState(Session& session);
 // Before the submission is written: the log in the order every position of
-// the station writes it, so their submissions are alike.
+// the station writes it, with every operator of the station in its header,
+// so their submissions are alike.
 void PutStationLogInOrder(Session& session);
 
 }  // namespace olm

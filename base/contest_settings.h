@@ -48,6 +48,9 @@ struct ContestSettings {
   // names the call otherwise; empty until a log is found.
   FixedText<8> logBaseName;
   bool acceptPreviousSetup = false;
+  // In a station network: the operators every position named, for the log's
+  // OPERATORS line; empty for a logger that works alone.
+  FixedText<240> stationOperators;
   std::uint8_t restoredItemCount = 0;
 };
 

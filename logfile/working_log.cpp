@@ -45,12 +45,16 @@ std::string StationJournalName(const ContestSettings& contest) {
   return LogBaseName(contest) + ".stn";
 }
 
+std::string StationSerialsName(const ContestSettings& contest) {
+  return LogBaseName(contest) + ".num";
+}
+
 namespace {
 
 // The header's tags whose values come from the set-up, and those written empty.
-constexpr std::array<std::string_view, 9> kSetUpTags = {
+constexpr std::array<std::string_view, 10> kSetUpTags = {
     "START-OF-LOG:", "CREATED-BY:", "CONTEST:", "CALLSIGN:", "SEZIONE OLM:",
-    "CATEGORY:",     "NAME:",       "E-MAIL:",  "ADDRESS:"};
+    "CATEGORY:",     "NAME:",       "E-MAIL:",  "ADDRESS:",  "OPERATORS:"};
 constexpr std::array<std::string_view, 3> kEmptyTags = {"EQUIPMENT:", "ANTENNAE:", "SOAPBOX:"};
 
 }  // namespace
@@ -74,6 +78,8 @@ void WriteLogHeader(const ContestSettings& contest, TextWriter& log) {
   log.WriteLine("NAME: " + contest.operatorName.Str());
   log.WriteLine("E-MAIL: " + contest.emailAddress.Str());
   for (const auto& line : contest.addressLines) log.WriteLine("ADDRESS: " + line.Str());
+  if (!contest.stationOperators.Empty())
+    log.WriteLine("OPERATORS: " + contest.stationOperators.Str());
   for (std::string_view tag : kEmptyTags) log.WriteLine(std::string(tag) + " ");
 }
 

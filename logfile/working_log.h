@@ -30,6 +30,8 @@ std::string PracticeLogName(const ContestSettings& contest);
 // contact of the station this computer made or was given, in the order it
 // came (never kept for practice, which the station does not share).
 std::string StationJournalName(const ContestSettings& contest);
+// Beside it, the serial numbers the station gave this position.
+std::string StationSerialsName(const ContestSettings& contest);
 
 // Writes the header lines of the working log; the caller writes the QSO lines
 // and closes it.

@@ -12,7 +12,8 @@ void ShowStation(Crt& crt, const ColourScheme& scheme, const StationShown& shown
   std::string text = shown.link.connected ? "NET " + std::to_string(shown.positions) + " POS"
                      : shown.link.problem.empty() ? std::string("NET LOST")
                                                   : "NET " + UpperCased(shown.link.problem);
-  if (shown.unsent > 0) text += " " + std::to_string(shown.unsent) + " TO SEND";
+  if (shown.unsent > 0) text += " +" + std::to_string(shown.unsent);
+  if (shown.blockSerial) text += " B" + std::to_string(*shown.blockSerial);
   crt.Window(kStationPaneColumn, 1, kStationPaneColumn + kStationPaneWidth, 1);
   crt.TextBackground(SchemeColour(scheme, SchemeEntry::kStatusBackground));
   crt.TextColor(shown.link.connected ? kLightGreen : kLightRed);

@@ -1,9 +1,12 @@
 // The top row, right of the contest's title: the station network's state. In
-// green while a server takes the station's records, in red while none does;
-// the positions heard of, and what is still to be sent.
+// green while a server takes the station's records, in red while none does:
+// "NET 3 POS", the positions heard of; "+12", what is still to be sent;
+// "B9981", the serial number sent next, from the block reserved for the time
+// the position is cut off.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "console/crt.h"
 #include "platform/station_link.h"
@@ -11,13 +14,14 @@
 
 namespace olm {
 
-inline constexpr int kStationPaneColumn = 48;
-inline constexpr int kStationPaneWidth = 18;  // columns 48..65 of row 1
+inline constexpr int kStationPaneColumn = 47;
+inline constexpr int kStationPaneWidth = 19;  // columns 47..65 of row 1
 
 struct StationShown {
   LinkState link;
   std::size_t positions = 0;  // this one among them
   std::size_t unsent = 0;     // versions made here that the stream has not given back
+  std::optional<int> blockSerial;  // the next number sent, when it is the reserved block's
 };
 
 // Leaves the entry colours set.

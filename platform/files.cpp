@@ -38,6 +38,11 @@ std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name, Li
   return OrFail(files, files.Append(name, links), name, links);
 }
 
+std::unique_ptr<TextWriter> AppendOrCreateOrFail(Files& files, std::string_view name) {
+  return files.Exists(name) ? AppendOrFail(files, name, LinkUse::kFollow)
+                            : CreateOrFail(files, name);
+}
+
 std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name, LinkUse links) {
   errno = 0;
   return OrFail(files, files.Replace(name, links), name, links);

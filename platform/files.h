@@ -116,6 +116,9 @@ std::unique_ptr<TextWriter> ReplaceOrFail(Files& files, std::string_view name,
                                           LinkUse links = LinkUse::kRefuse);
 std::unique_ptr<TextWriter> AppendOrFail(Files& files, std::string_view name,
                                          LinkUse links = LinkUse::kRefuse);
+// A file the program keeps adding to: appended to where it is (through a
+// link), made in the folder when it is not there yet.
+std::unique_ptr<TextWriter> AppendOrCreateOrFail(Files& files, std::string_view name);
 
 // Pattern matching as Find does it.
 bool WildcardMatch(std::string_view pattern, std::string_view name);

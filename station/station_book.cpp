@@ -31,11 +31,18 @@ bool TakeEntry(StationBook& book, const JournalEntry& entry) {
                   [&](const ContactVersion& u) { return u.id == v.id && SameVersion(u, v); });
   }
   book.positions[v.by.Str()] = v.operatorCall.Str();
+  if (!v.operatorCall.Empty()) book.operators.insert(v.operatorCall.Str());
   auto [at, isNew] = book.holding.try_emplace(v.id, v);
   if (isNew) return true;
   if (!Supersedes(v, at->second)) return false;
   at->second = v;
   return true;
+}
+
+std::string OperatorsLine(const StationBook& book) {
+  std::string line;
+  for (const std::string& call : book.operators) line += (line.empty() ? "" : " ") + call;
+  return line;
 }
 
 ContactVersion NextVersion(const StationBook& book, const ContactVersion& holding,

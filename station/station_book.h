@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,11 @@ struct StationBook {
   std::uint64_t keptUpTo = 0;          // the stream's records up to here are on disk
   // Each position the stream gave a version of, with the operator it named last.
   std::map<std::string, std::string, std::less<>> positions;
+  std::set<std::string, std::less<>> operators;  // every one a version named
 };
+
+// The operators of the station, for the log's OPERATORS line: "DL2XYZ DL9OP".
+std::string OperatorsLine(const StationBook& book);
 
 // A version of the journal or the stream: `sequence` is its place in the
 // stream, 0 for one made here that the stream has not yet given back.

@@ -161,8 +161,8 @@ StoreMerge MergeIntoStore(QsoStore& store, Memory& memory, std::vector<ContactVe
   return merge;
 }
 
-bool PutInStationOrder(QsoStore& store) {
-  return SortBy(store, [&](std::size_t i) {
+void PutInStationOrder(QsoStore& store) {
+  SortBy(store, [&](std::size_t i) {
     const ContactId& id = store.ids[i];
     return std::tuple(TimeKey(store.entries[i]), id.position.Str(), id.number);
   });

@@ -37,8 +37,7 @@ struct StoreMerge {
 StoreMerge MergeIntoStore(QsoStore& store, Memory& memory, std::vector<ContactVersion> versions);
 
 // The order every position of the station puts the log in for the
-// submission: by time, those of one minute by position and number. True when
-// the store changed.
-bool PutInStationOrder(QsoStore& store);
+// submission: by time, those of one minute by position and number.
+void PutInStationOrder(QsoStore& store);
 
 }  // namespace olm

@@ -11,6 +11,7 @@
 #include "base/qso_store.h"
 #include "station/contact_version.h"
 #include "station/station_journal.h"
+#include "station/station_serials.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"
 
@@ -169,8 +170,8 @@ TEST(Station, ContactsLoggedHereAreNamedKeptOnDiskAndSent) {
   EXPECT_EQ(journal[3].substr(0, 20), "2 QSO RUN 2 1 RUN L ");
   EXPECT_TRUE(c.session().station.unsent.empty());
   EXPECT_EQ(c.stationLink.kept.back(), 2u);
-  EXPECT_EQ(c.Text(48, 1, 18), "NET 1 POS         ");
-  EXPECT_EQ(c.Foreground(48, 1), 10);
+  EXPECT_EQ(c.Text(47, 1, 19), "NET 1 POS          ");
+  EXPECT_EQ(c.Foreground(47, 1), 10);
 }
 
 TEST(Station, WhatIsNotYetTakenIsShownAndCountedOnTheTopRow) {
@@ -180,8 +181,8 @@ TEST(Station, WhatIsNotYetTakenIsShownAndCountedOnTheTopRow) {
   c.Join();
   c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Wait 2500}");
   EXPECT_EQ(c.session().station.unsent.size(), 2u);
-  EXPECT_EQ(c.Text(48, 1, 18), "NET NO SERVER 2 TO");
-  EXPECT_EQ(c.Foreground(48, 1), 12);
+  EXPECT_EQ(c.Text(47, 1, 19), "NET NO SERVER +2   ");
+  EXPECT_EQ(c.Foreground(47, 1), 12);
 }
 
 TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
@@ -201,7 +202,7 @@ TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
   // The recent contacts mark the other position's.
   EXPECT_NE(c.Row(19).find("12:00 MU F5ABC"), std::string::npos) << c.Dump();
   EXPECT_NE(c.Row(20).find("12:00    F5ABC"), std::string::npos) << c.Dump();
-  EXPECT_EQ(c.Text(48, 1, 18), "NET 2 POS         ");
+  EXPECT_EQ(c.Text(47, 1, 19), "NET 2 POS          ");
 }
 
 TEST(Station, EditsAndDeletesFromElsewhereChangeTheLogHere) {
@@ -304,8 +305,63 @@ TEST(Station, EveryPositionWritesItsLogInOneOrderForTheSubmission) {
   c.Join();
   c.Run("{Wait 2000}");
   EXPECT_EQ(c.Calls(), (std::vector<std::string>{"K1ABC", "G4ABC"}));
-  PutStationLogInOrder(c.session());
-  EXPECT_EQ(c.Calls(), (std::vector<std::string>{"G4ABC", "K1ABC"}));
+  EXPECT_EQ(c.Run("{Alt+X}Y").kind, test::Outcome::kProgramEnded);
+  const std::string submission = c.ReadFile("DL1ABC.cbr");
+  EXPECT_EQ(test::CallsIn(submission), (std::vector<std::string>{"G4ABC", "K1ABC"}));
+  // Every operator of the station: this position's, and the one the others named.
+  EXPECT_NE(submission.find("\r\nOPERATORS: DL2XYZ DL9OP\r\n"), std::string::npos) << submission;
+}
+
+// The sent numbers of the QSO lines: "041|042|".
+std::string SentNumbers(const Contest& c) {
+  std::string text;
+  for (const std::string& line : c.QsoLines()) text += line.substr(48, 3) + "|";
+  return text;
+}
+
+TEST(StationSerials, TheStationsNumbersFollowOneAnotherAcrossPositions) {
+  StationContest c;
+  c.stationLink.taken = 40;  // the other positions sent 1 to 40
+  c.Join();
+  c.Run("{Wait 1500}");
+  EXPECT_EQ(c.Text(33, 21, 3), "041") << c.Dump();
+  c.stationLink.taken = 45;  // and 42 to 45 meanwhile
+  c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Wait 1500}");
+  EXPECT_EQ(SentNumbers(c), "041|046|");
+  EXPECT_EQ(c.Text(33, 21, 3), "047");
+  // A block is kept in hand for a time without the server, and nothing more.
+  EXPECT_EQ(c.stationLink.blocksAsked, (std::vector<int>{kSerialBlockSize}));
+  EXPECT_EQ(c.ReadFile("DL1ABC.num"),
+            "TAKEN 41\r\nBLOCK 9980 9999\r\nUSED 41\r\nTAKEN 46\r\nUSED 46\r\nTAKEN "
+            "47\r\n");
+}
+
+TEST(StationSerials, CutOffThePositionSendsTheNumbersOfItsBlock) {
+  StationContest c;
+  c.stationLink.State(3000, {.connected = false, .problem = "no server"});
+  c.Join();
+  c.Run("{Wait 1500}F5ABC{Tab}7+{Wait 3000}");
+  c.stationLink.answers = false;
+  c.Run("JA1XYZ{Tab}15+G4ABC{Tab}9+{Wait 1500}");
+  // 2 was taken before the cut and is sent; then the block's, in order.
+  EXPECT_EQ(SentNumbers(c), "001|002|998|");
+  EXPECT_EQ(c.Text(33, 21, 4), "9981");
+  EXPECT_EQ(c.Text(47, 1, 19), "NET NO SERVER B9981");
+  // Back: the next number is the counter's again.
+  c.stationLink.answers = true;
+  c.stationLink.State(c.time.MonotonicMs() + 1000, {.connected = true, .problem = ""});
+  c.Run("{Wait 2500}");
+  EXPECT_EQ(c.Text(33, 21, 3), "003");
+}
+
+TEST(StationSerials, ARestartGoesOnWithTheBlockWhereItStood) {
+  StationContest c;
+  c.WriteFile("DL1ABC.num", "BLOCK 9980 9999\r\nTAKEN 12\r\nUSED 12\r\nUSED 9980\r\nUSED 99");
+  c.stationLink.State(0, {.connected = false, .problem = "no server"});
+  c.Join();
+  c.Run("{Wait 1500}");
+  EXPECT_EQ(c.Text(33, 21, 4), "9981");
+  EXPECT_EQ(c.stationLink.serialsAsked, 0);
 }
 
 TEST(Station, BadNetworkSettingsAreToldAndTheLoggerWorksAlone) {

@@ -24,9 +24,23 @@ void ScriptedStation::Publish(const StationRecord& record) {
   if (echo) echoed_.push_back({++lastSequence, record});
 }
 
+void ScriptedStation::RequestSerial() {
+  ++serialsAsked;
+  if (answers) serials_.push_back(++taken);
+}
+
+void ScriptedStation::ReserveBlock(int size) {
+  blocksAsked.push_back(size);
+  if (!answers) return;
+  blocks_.push_back({reserved - size, reserved - 1});
+  reserved -= size;
+}
+
 StationNews ScriptedStation::TakeNews() {
   StationNews news;
   news.arrived = std::exchange(echoed_, {});
+  news.serials = std::exchange(serials_, {});
+  news.blocks = std::exchange(blocks_, {});
   for (; taken_ < steps_.size() && steps_[taken_].at <= time_.MonotonicMs(); ++taken_) {
     Step& step = steps_[taken_];
     if (step.body) news.arrived.push_back({++lastSequence, {"", *step.body}});

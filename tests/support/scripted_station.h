@@ -31,8 +31,8 @@ class ScriptedStation : public StationLink {
   void Publish(const StationRecord& record) override;
   StationNews TakeNews() override;
   void Kept(std::uint64_t sequence) override { kept.push_back(sequence); }
-  void RequestSerial() override { ++serialsAsked; }
-  void ReserveBlock(int size) override { blocksAsked.push_back(size); }
+  void RequestSerial() override;
+  void ReserveBlock(int size) override;
   void WakeOnChange(std::function<void()>) override {}
 
   struct Connection {
@@ -43,6 +43,10 @@ class ScriptedStation : public StationLink {
   std::optional<Connection> connected;
   std::vector<StationRecord> published;
   std::vector<std::uint64_t> kept;
+  // The station's counter: the last number taken, and the lowest reserved.
+  // Requests are answered in the next news while `answers`.
+  bool answers = true;
+  int taken = 0, reserved = 10000;
   int serialsAsked = 0;
   std::vector<int> blocksAsked;
   std::uint64_t lastSequence = 0;  // of the stream as played so far
@@ -57,6 +61,8 @@ class ScriptedStation : public StationLink {
   std::vector<Step> steps_;
   std::size_t taken_ = 0;
   std::vector<StoredRecord> echoed_;
+  std::vector<int> serials_;
+  std::vector<SerialBlock> blocks_;
 };
 
 }  // namespace olm::test
