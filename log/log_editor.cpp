@@ -399,15 +399,21 @@ void EditLog(const LogCorrection& log, Keyboard& keys, EntryLine& entry) {
 }
 
 bool DeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes) {
-  auto& entries = log.station.contacts.entries;
-  if (entries.empty()) return false;
+  QsoStore& store = log.station.contacts;
+  // In a station the last contact logged here, not one another position
+  // logged since.
+  std::size_t last = store.entries.size();
+  while (last > 0 && store.ids[last - 1].Known() &&
+         store.ids[last - 1].position.View() != store.ownPosition.View())
+    --last;
+  if (last == 0) return false;
   // Put aside unscored: the undelete scores it anew.
-  StoredContact undone = ReadStoredContact(entries.back());
+  StoredContact undone = ReadStoredContact(store.entries[last - 1]);
   undone.points = undone.dxccMult = undone.provinceMult = "";
   log.counters.undoLine = StoredContactText(undone);
-  log.counters.undoId = log.station.contacts.ids.back();
-  entries.pop_back();
-  log.station.contacts.ids.pop_back();
+  log.counters.undoId = store.ids[last - 1];
+  store.entries.erase(store.entries.begin() + static_cast<std::ptrdiff_t>(last - 1));
+  store.ids.erase(store.ids.begin() + static_cast<std::ptrdiff_t>(last - 1));
   log.station.memory.Release(kCompactQsoBlock);
   log.crt.TextBackground(SchemeColour(log.display.scheme, SchemeEntry::kPaneBackground));
   RewriteLog(log);

@@ -13,7 +13,8 @@ namespace olm {
 // a correction; the editor starts at its cursor.
 void EditLog(const LogCorrection& log, Keyboard& keys, EntryLine& entry);
 // Each true when the log changed, so the panes around the entry follow it;
-// `panes` are drawn again after it.
+// `panes` are drawn again after it. In a station the contact deleted is the
+// last one this position logged.
 bool DeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes);
 bool UndeleteLastContact(const LogCorrection& log, EntryLine& entry, const BandModePanes& panes);
 

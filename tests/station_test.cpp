@@ -248,6 +248,15 @@ TEST(Station, CorrectionsHereTravelAsNewVersionsOfTheSameContact) {
   EXPECT_NE(sent[3].body.find("JA1XYZ"), std::string::npos);
 }
 
+TEST(Station, DeletingTheLastContactDeletesTheOneLoggedHere) {
+  StationContest c;
+  c.FromElsewhere(3000, Version("MULT", 1, 1, "MULT", Text("G4ABC", "00")));
+  c.Join();
+  c.Run("F5ABC{Tab}7+{Wait 4000}{Alt+Y}{Wait 1500}");
+  EXPECT_EQ(c.Calls(), (std::vector<std::string>{"G4ABC"}));
+  EXPECT_EQ(c.stationLink.published.back().id, "RUN:1:2:RUN");
+}
+
 TEST(Station, AnEditHereOfAnotherPositionsContactIsAVersionByThisPosition) {
   StationContest c;
   c.FromElsewhere(1000, Version("MULT", 7, 1, "MULT", Text("F5ABC", "00")));
