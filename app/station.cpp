@@ -149,7 +149,19 @@ void ShareCorrections(Session& session) {
 bool FollowStation(Session& session) {
   if (!InStation(session)) return false;
   StationNews news = session.platform.station.TakeNews();
-  if (news.state) session.link = *news.state;
+  if (news.state) {
+    // A login refused is told once, in a window: it does not mend itself.
+    const bool refusedNow =
+        news.state->problem == kLoginRefused && session.link.problem != kLoginRefused;
+    session.link = *news.state;
+    if (refusedNow)
+      ShowNoticeWindow(
+          session.platform,
+          {"The station's server refuses the login of " + std::string(kNetworkFileName) + ".",
+           "Check its USER and PASSWORD, TOKEN or CREDENTIALS.",
+           "This computer logs on alone meanwhile; what it logs is sent",
+           "once the server takes the login.", "", std::string(kNoticePrompt)});
+  }
   FollowStationSerials(session, news);
   bool changed = false;
   if (!news.arrived.empty()) {

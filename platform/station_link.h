@@ -33,9 +33,14 @@ struct SerialBlock {
   bool operator==(const SerialBlock&) const = default;
 };
 
+// Why no server takes the records, as the top row shows it (at most 14
+// characters): none answers, or the one that answers refuses the login.
+inline constexpr std::string_view kNoServer = "no server";
+inline constexpr std::string_view kLoginRefused = "login refused";
+
 struct LinkState {
   bool connected = false;  // a server of the station takes and gives records
-  std::string problem;     // while not: why, in a few words ("wrong credentials")
+  std::string problem;     // while not: why, in a few words (kNoServer, kLoginRefused)
   std::size_t unsent = 0;  // records handed to Publish that no server has taken yet
   bool operator==(const LinkState&) const = default;
 };

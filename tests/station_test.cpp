@@ -185,6 +185,22 @@ TEST(Station, WhatIsNotYetTakenIsShownAndCountedOnTheTopRow) {
   EXPECT_EQ(c.Foreground(47, 1), 12);
 }
 
+TEST(Station, ALoginRefusedIsToldOnceAndLoggingGoesOn) {
+  StationContest c;
+  c.stationLink.State(1000, {.connected = false, .problem = std::string(kLoginRefused)});
+  c.stationLink.State(3000, {.connected = false, .problem = std::string(kLoginRefused)});
+  c.stationLink.echo = false;
+  c.Join();
+  c.Run("{Wait 1500}");
+  EXPECT_NE(c.Dump().find("The station's server refuses the login of Network.txt."),
+            std::string::npos)
+      << c.Dump();
+  c.Run("{Enter}F5ABC{Tab}7+{Wait 3000}");
+  EXPECT_EQ(c.Calls(), (std::vector<std::string>{"F5ABC"}));
+  EXPECT_EQ(c.Text(47, 1, 19), "NET LOGIN REFUSED +");
+  EXPECT_EQ(c.Dump().find("refuses the login"), std::string::npos) << c.Dump();
+}
+
 TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
   StationContest c;
   c.FromElsewhere(3000, Version("MULT", 1, 1, "MULT", Text("F5ABC", "00")));
