@@ -1,6 +1,7 @@
 # Sourced by the end-to-end tests: a private tmux server with one 80x25 pane
 # "e2e" running a plain shell in a fresh folder ($work), and the helpers to
-# read its screen. Everything is removed on exit.
+# read its screen ($pane names another session of the same server, when set).
+# Everything is removed on exit.
 work=$(mktemp -d)
 socket="olm-e2e-$$"
 t() { tmux -L "$socket" "$@"; }
@@ -10,11 +11,11 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   echo "--- screen ---" >&2
-  t capture-pane -p -t e2e >&2 || true
+  t capture-pane -p -t "${pane:-e2e}" >&2 || true
   exit 1
 }
 
-screen() { t capture-pane -p -t e2e; }
+screen() { t capture-pane -p -t "${pane:-e2e}"; }
 
 # Waits until a command succeeds: a busy machine only makes it wait longer.
 await() {  # seconds what-it-waits-for command...
@@ -37,11 +38,11 @@ wait_for() {  # pattern [seconds]
   fail "never saw: $1"
 }
 
-start_shell() {
-  t -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$work" \
+start_shell() {  # [folder]: $work unless given
+  t -f /dev/null new-session -d -s "${pane:-e2e}" -x 80 -y 25 -c "${1:-$work}" \
     "env TERM=xterm-256color LANG=C.UTF-8 PS1='READY> ' bash --norc --noprofile"
-  t set-option -t e2e status off
-  t resize-window -t e2e -x 80 -y 25 2>/dev/null || true
+  t set-option -t "${pane:-e2e}" status off
+  t resize-window -t "${pane:-e2e}" -x 80 -y 25 2>/dev/null || true
   wait_for 'READY>'
 }
 
@@ -49,31 +50,31 @@ start_shell() {
 # number; the keys given move to the logging mode, the keyer port and the
 # power chosen (none: the defaults). Practice (CW_PLAY, "Up") is asked no power.
 first_setup() {  # [logging mode keys] [port keys] [power keys]
-  t send-keys -t e2e Space
+  t send-keys -t "${pane:-e2e}" Space
   wait_for 'CALLSIGN:'
   screen | grep -q 'IS NOT FOUND' && fail "the data is not found"
-  t send-keys -t e2e 'dl1abc' Enter
+  t send-keys -t "${pane:-e2e}" 'dl1abc' Enter
   wait_for 'DL1ABC log is not found'
-  t send-keys -t e2e Enter
+  t send-keys -t "${pane:-e2e}" Enter
   wait_for 'SOAB-RTTY'
-  t send-keys -t e2e Enter
+  t send-keys -t "${pane:-e2e}" Enter
   wait_for 'NAME:'
-  t send-keys -t e2e 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
+  t send-keys -t "${pane:-e2e}" 'Hans Muster' Enter Enter 'Hauptstrasse 1' Enter Enter
   wait_for 'OPERATING'
-  t send-keys -t e2e ${1:-} Enter
+  t send-keys -t "${pane:-e2e}" ${1:-} Enter
   wait_for 'COM4'
-  t send-keys -t e2e ${2:-} Enter
+  t send-keys -t "${pane:-e2e}" ${2:-} Enter
   if [ "${1:-}" != Up ]; then
     wait_for 'POWER:'
-    t send-keys -t e2e ${3:-} Enter
+    t send-keys -t "${pane:-e2e}" ${3:-} Enter
   fi
   wait_for 'SENT NR:'
 }
 
 # Alt+X, confirmed: the program ends with exit code 0.
 exit_logger() {
-  t send-keys -t e2e M-x
+  t send-keys -t "${pane:-e2e}" M-x
   wait_for 'Do you really want to EXIT?'
-  t send-keys -t e2e Y
+  t send-keys -t "${pane:-e2e}" Y
   wait_for 'EXIT=0' 60
 }
