@@ -14,6 +14,11 @@ std::string_view BandText(Band band);
 std::string_view BandLabel(Band band);
 // "CW", "SB", "RY".
 std::string_view ModeText(int mode);
+// The signal report every contact of mode 1..3 is logged with: "59" on
+// phone, "599" else.
+inline std::string_view SignalReport(int mode) {
+  return mode == 2 ? "59" : "599";
+}
 
 // The frequency column of a contact on `band`: the radio's frequency in kHz
 // right-aligned in 5 when it lies in that band, else the band's fixed one

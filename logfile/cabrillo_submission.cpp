@@ -30,7 +30,7 @@ std::string_view CabrilloMode(int mode) {
 
 // The standard's template: freq mo date time call rst exch call rst exch.
 std::string QsoLine(const ReadQso& q, std::string_view ownCall) {
-  std::string_view report = q.mode == 2 ? "59" : "599";
+  std::string_view report = SignalReport(q.mode);
   std::string line = "QSO: " + FrequencyText(q.band, q.kilohertz) + " " +
                      std::string(CabrilloMode(q.mode)) + " " + q.date.Str() + " " + q.time.Str() +
                      " " + PadRight(ownCall, 13) + " " + PadRight(report, 3) + " " +

@@ -94,7 +94,7 @@ void Put(std::span<char> line, qso_line::Column column, std::string_view text) {
 
 QsoLineText FormatQsoLine(const ContestSettings& contest, const QsoFields& q) {
   using namespace qso_line;
-  std::string_view report = q.mode == Number(Mode::SSB) ? "59" : "599";
+  std::string_view report = SignalReport(q.mode);
   std::array<char, kWidth> line;
   line.fill(' ');
   Put(line, kTag, "QSO:");

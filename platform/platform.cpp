@@ -25,6 +25,12 @@ StationLink& NoNetwork() {
   return none;
 }
 
+// Nor do listeners that are not there.
+DatagramSender& NoListeners() {
+  static NoDatagrams none;
+  return none;
+}
+
 }  // namespace
 
 Platform BuildPlatform(const PlatformParts& parts) {
@@ -38,7 +44,8 @@ Platform BuildPlatform(const PlatformParts& parts) {
                   .random = Given(parts.random, "random generator"),
                   .keyerPort = Given(parts.keyerPort, "keyer port"),
                   .rig = parts.rig != nullptr ? *parts.rig : NoRadio(),
-                  .station = parts.station != nullptr ? *parts.station : NoNetwork()};
+                  .station = parts.station != nullptr ? *parts.station : NoNetwork(),
+                  .broadcasts = parts.broadcasts != nullptr ? *parts.broadcasts : NoListeners()};
 }
 
 }  // namespace olm

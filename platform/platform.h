@@ -3,6 +3,7 @@
 
 #include "console/crt.h"
 #include "platform/clock.h"
+#include "platform/datagram_sender.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/keyer_port.h"
@@ -26,6 +27,7 @@ struct Platform {
   KeyerPort& keyerPort;
   RigControl& rig;
   StationLink& station;
+  DatagramSender& broadcasts;
 };
 
 // The parts a Platform is built of, each by name, so that a use which differs
@@ -42,8 +44,9 @@ struct PlatformParts {
   Memory* memory = nullptr;
   Random* random = nullptr;
   KeyerPort* keyerPort = nullptr;
-  RigControl* rig = nullptr;       // left out: no radio (NoRig)
-  StationLink* station = nullptr;  // left out: no station network (NoStation)
+  RigControl* rig = nullptr;             // left out: no radio (NoRig)
+  StationLink* station = nullptr;        // left out: no station network (NoStation)
+  DatagramSender* broadcasts = nullptr;  // left out: nothing broadcast (NoDatagrams)
 };
 
 // The one place a Platform is put together. Throws std::logic_error naming a

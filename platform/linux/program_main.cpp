@@ -14,6 +14,7 @@
 #include "platform/linux/system_clock.h"
 #include "platform/linux/system_random.h"
 #include "platform/linux/terminal.h"
+#include "platform/linux/udp_sender.h"
 #include "platform/program_end.h"
 
 namespace olm {
@@ -35,6 +36,7 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DeviceKeyerPort keyerPort;
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
+  UdpSender broadcasts;
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),
                                      .clock = &clock,
@@ -44,7 +46,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
                                      .memory = &memory,
                                      .random = &random,
                                      .keyerPort = &keyerPort,
-                                     .rig = &rig});
+                                     .rig = &rig,
+                                     .broadcasts = &broadcasts});
   auto restore = [&] { terminal->Restore(); };
   try {
     RunReleasingOutputs(platform, run);

@@ -1,8 +1,9 @@
 // The fake platform of the tests, the fuzz targets and the benchmarks: a
 // screen, a key script, a virtual clock that serves for the delays too, a
-// recording speaker, a seeded random generator and a keyer port that records
-// the patterns once it is opened. The files and the memory differ from use to
-// use and are handed in.
+// recording speaker, a seeded random generator, a keyer port that records
+// the patterns once it is opened, and listeners that record what is
+// broadcast. The files and the memory differ from use to use and are handed
+// in.
 #pragma once
 
 #include "console/crt.h"
@@ -11,6 +12,7 @@
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/recording_datagrams.h"
 #include "tests/support/recording_keyer_port.h"
 #include "tests/support/scripted_rig.h"
 #include "tests/support/scripted_station.h"
@@ -31,7 +33,8 @@ struct TestPlatform {
             .random = &random,
             .keyerPort = &keyerPort,
             .rig = &rig,
-            .station = &stationLink};
+            .station = &stationLink,
+            .broadcasts = &broadcasts};
   }
   Platform PlatformWith(Files& files, Memory& memory) {
     return BuildPlatform(PartsWith(files, memory));
@@ -45,6 +48,7 @@ struct TestPlatform {
   RecordingKeyerPort keyerPort{time};
   ScriptedRig rig{time};
   ScriptedStation stationLink{time};
+  RecordingDatagrams broadcasts;
 };
 
 }  // namespace olm::test
