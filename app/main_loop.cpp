@@ -13,6 +13,7 @@
 #include "app/practice_turn.h"
 #include "app/radio.h"
 #include "app/station.h"
+#include "app/station_broadcasts.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
 #include "base/text.h"
@@ -51,10 +52,12 @@ std::int64_t NextClockChange(Session& session) {
 }
 
 // A new reading of the radio wakes the wait itself; only a change that no
-// reading brings needs a time.
-std::int64_t NextWake(Session& session) {
+// reading brings needs a time, and so does the radio's next packet to the
+// station's listeners.
+std::int64_t NextWake(Session& session, std::optional<std::int64_t> broadcastDue) {
   std::int64_t next = NextClockChange(session);
   if (std::optional<std::int64_t> radio = NextRadioLookMs(session)) next = std::min(next, *radio);
+  if (broadcastDue) next = std::min(next, *broadcastDue);
   return next;
 }
 
@@ -110,21 +113,24 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     }
     // A key pressed while a message was on the air goes first.
     if (!cycle.keyAfterMessage) {
+      std::optional<std::int64_t> broadcastDue;
       do {
         if (FollowRadio(session) || FollowStation(session)) {
           EndEntry(cycle, Reaction::REFRESH);
           return;
         }
+        broadcastDue = BroadcastRadio(session);
         ReportSilentSpeaker(session.platform, s.contest, s.display, s.practice);
         ClockTick(EntryClockOf(session));
-      } while (!keys.WaitForKey(NextWake(session)));
+      } while (!keys.WaitForKey(NextWake(session, broadcastDue)));
       session.platform.rig.OperatorActive();
     }
     s.keyer.stopRequested = false;
   } else {
     PlaceEntryCursor(session.crt, session.state.entry);
     // A paper log typed in follows the station too, between its keys.
-    while (InStation(session) && !keys.KeyPressed() && !keys.WaitForKey(NextWake(session))) {
+    while (InStation(session) && !keys.KeyPressed() &&
+           !keys.WaitForKey(NextWake(session, std::nullopt))) {
       if (FollowStation(session)) {
         EndEntry(cycle, Reaction::REFRESH);
         return;

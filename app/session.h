@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/station_link.h"
 #include "screen/pane.h"
+#include "station/radio_broadcast.h"
 #include "station/station_book.h"
 #include "station/station_serials.h"
 
@@ -44,6 +45,7 @@ struct Session {
   StationBook station;      // what this computer knows of the station's log
   LinkState link;           // the station's servers, as the link last said
   StationSerials serials;   // the numbers the station gave this position to send
+  std::optional<RadioBroadcastSent> radioSent;  // the radio's packet last sent to the listeners
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.display.scheme, entry); }
   // Background and text colour of one area of the screen.

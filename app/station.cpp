@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/session_parts.h"
+#include "app/station_broadcasts.h"
 #include "app/station_serials.h"
 #include "base/text.h"
 #include "entry/log_qso.h"
@@ -22,6 +23,17 @@ namespace olm {
 bool InStation(const Session& session) {
   return session.network.Networked() && session.state.contest.loggingMode != LoggingMode::CW_PLAY;
 }
+
+namespace {
+
+// A computer that broadcasts its contacts names them as a station's do, so a
+// listener knows an edit from a new contact across restarts, server or not.
+bool NamesContacts(const Session& session) {
+  return (session.network.Networked() || !session.network.broadcasts.empty()) &&
+         session.state.contest.loggingMode != LoggingMode::CW_PLAY;
+}
+
+}  // namespace
 
 namespace {
 
@@ -49,15 +61,24 @@ void ShowStationState(Session& session) {
 
 namespace {
 
-void TellNetworkProblems(Platform& platform, const NetworkFile& file) {
-  if (file.problems.empty()) return;
+void TellNetworkProblems(Platform& platform, const NetworkFile& file,
+                         const std::vector<std::string>& listeners) {
+  if (file.problems.empty() && listeners.empty()) return;
   std::vector<std::string> lines;
   for (const SettingLineProblem& problem : file.problems)
     lines.push_back(ProblemText(kNetworkFileName, problem));
-  if (!file.settings.Networked()) lines.emplace_back("This computer logs alone.");
+  for (const std::string& problem : listeners) lines.push_back("BROADCAST " + problem);
+  if (!file.problems.empty() && !file.settings.Networked())
+    lines.emplace_back("This computer logs alone.");
   lines.emplace_back();
   lines.emplace_back(kNoticePrompt);
   ShowNoticeWindow(platform, lines);
+}
+
+std::optional<bool> WasDeleted(const StationBook& book, const ContactId& id) {
+  auto holding = book.holding.find(id);
+  if (holding == book.holding.end()) return std::nullopt;
+  return holding->second.deleted;
 }
 
 // Versions made here: on the disk first, then handed to the link.
@@ -66,11 +87,15 @@ void Publish(Session& session, const std::vector<ContactVersion>& made) {
   std::vector<JournalEntry> entries;
   for (const ContactVersion& v : made) entries.push_back({0, v});
   AppendToJournal(session.platform.files, StationJournalName(session.state.contest), entries);
+  std::vector<HeldChange> changes;
   for (const JournalEntry& entry : entries) {
+    changes.push_back({entry.version, WasDeleted(session.station, entry.version.id)});
     TakeEntry(session.station, entry);
-    session.platform.station.Publish({VersionId(entry.version), VersionLine(entry.version)});
+    if (InStation(session))
+      session.platform.station.Publish({VersionId(entry.version), VersionLine(entry.version)});
   }
   session.state.contest.stationOperators = OperatorsLine(session.station);
+  BroadcastChanges(session, changes);
   ShowStationState(session);
 }
 
@@ -108,11 +133,13 @@ void JoinStation(Session& session) {
   if (session.state.contest.loggingMode == LoggingMode::CW_PLAY) return;
   Platform& platform = session.platform;
   const NetworkFile file = ReadNetworkFile(platform.files);
-  TellNetworkProblems(platform, file);
   session.network = file.settings;
-  if (!InStation(session)) return;
+  TellNetworkProblems(platform, file, OpenBroadcasts(session));
+  if (!NamesContacts(session)) return;
   StationBook& book = session.station;
-  book.position = session.network.position;
+  // Broadcasting alone, the computer is a position of its own call.
+  book.position = session.network.position.empty() ? LogBaseName(session.state.contest)
+                                                   : session.network.position;
   book.operatorCall = session.network.operatorCall;
   book.positions[book.position.Str()] = book.operatorCall.Str();
   if (!book.operatorCall.Empty()) book.operators.insert(book.operatorCall.Str());
@@ -128,22 +155,25 @@ void JoinStation(Session& session) {
     MergeIntoStore(session.qsos, platform.memory, std::move(missing));
     RewriteLog(LogCorrectionOf(session));
   }
-  const std::vector<ContactVersion> unsent = book.unsent;
-  for (const ContactVersion& v : unsent) platform.station.Publish({VersionId(v), VersionLine(v)});
+  // What the stream never gave back goes again, first; a repeat is kept once.
+  if (InStation(session))
+    for (const ContactVersion& v : book.unsent)
+      platform.station.Publish({VersionId(v), VersionLine(v)});
   Publish(session, NameNewContacts(book, session.qsos));
+  if (!InStation(session)) return;
   platform.station.Connect(session.network, StationName(session.state.contest), book.keptUpTo);
   StartStationSerials(session);
 }
 
 void ShareNewContacts(Session& session) {
-  if (!InStation(session)) return;
+  if (!NamesContacts(session)) return;
   const std::vector<ContactVersion> made = NameNewContacts(session.station, session.qsos);
   Publish(session, made);
   StationSerialsSent(session, made);
 }
 
 void ShareCorrections(Session& session) {
-  if (InStation(session)) Publish(session, TakeCorrections(session.station, session.qsos));
+  if (NamesContacts(session)) Publish(session, TakeCorrections(session.station, session.qsos));
 }
 
 bool FollowStation(Session& session) {
@@ -171,8 +201,13 @@ bool FollowStation(Session& session) {
         entries.push_back({stored.sequence, *v});
     AppendToJournal(session.platform.files, StationJournalName(session.state.contest), entries);
     std::vector<ContactVersion> holding;
-    for (const JournalEntry& entry : entries)
-      if (TakeEntry(session.station, entry)) holding.push_back(entry.version);
+    std::vector<HeldChange> changes;
+    for (const JournalEntry& entry : entries) {
+      const std::optional<bool> wasDeleted = WasDeleted(session.station, entry.version.id);
+      if (!TakeEntry(session.station, entry)) continue;
+      holding.push_back(entry.version);
+      changes.push_back({entry.version, wasDeleted});
+    }
     changed = !holding.empty();
     session.state.contest.stationOperators = OperatorsLine(session.station);
     StoreMerge merge = MergeIntoStore(session.qsos, session.platform.memory, std::move(holding));
@@ -181,6 +216,7 @@ bool FollowStation(Session& session) {
     else if (!merge.appended.empty())
       AppendArrived(session, merge.appended);
     session.platform.station.Kept(news.arrived.back().sequence);
+    BroadcastChanges(session, changes);
   }
   if (changed) {
     ShowRecentContacts(session.crt, session.state.display.scheme, session.qsos);

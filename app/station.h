@@ -15,6 +15,9 @@ namespace olm {
 void JoinStation(Session& session);
 // Whether this computer logs in a station network.
 bool InStation(const Session& session);
+// A computer that only broadcasts (BROADCAST without SERVER) keeps the
+// journal too, as a position of its own call, so its listeners can tell an
+// edit from a new contact; it connects to nothing.
 // After a contact is logged here: it is named, kept in the journal and sent.
 void ShareNewContacts(Session& session);
 // After the log was corrected here (the editor, a delete, an undelete): a new
