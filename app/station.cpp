@@ -103,7 +103,7 @@ void Publish(Session& session, const std::vector<ContactVersion>& made) {
 // was logged in, while that is one of the last ten.
 void CountInRate(Session& session, const QsoFields& q) {
   const DateTime now = session.platform.clock.Now();
-  if (q.date != session.state.contest.contestDate) return;
+  if (q.date.View() != session.state.contest.contestDate.View()) return;
   const long minute = ReadNumber(q.hour) * 60 + ReadNumber(q.minute);
   const long ago = now.hour * 60 + now.minute - minute;
   if (ago < 0 || ago >= kRateSlotCount) return;

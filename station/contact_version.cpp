@@ -67,16 +67,10 @@ StoredText ContactKey(std::string_view stored) {
 }
 
 std::string VersionLine(const ContactVersion& v) {
-  std::string line(kTag);
-  for (std::string_view word :
-       {v.id.position.View(), std::string_view(std::to_string(v.id.number)),
-        std::string_view(std::to_string(v.revision)), v.by.View(),
-        std::string_view(v.deleted ? "D" : "L"),
-        v.operatorCall.Empty() ? std::string_view("-") : v.operatorCall.View()}) {
-    line += ' ';
-    line += word;
-  }
-  line += ' ';
+  std::string line = std::string(kTag) + " " + v.id.position.Str() + " " +
+                     std::to_string(v.id.number) + " " + std::to_string(v.revision) + " " +
+                     v.by.Str() + (v.deleted ? " D " : " L ") +
+                     (v.operatorCall.Empty() ? std::string("-") : v.operatorCall.Str()) + " ";
   line += kTextMark;
   line += ContactPart(v.text).View();
   line += kTextMark;

@@ -22,7 +22,11 @@ struct ContactVersion {
   FixedText<12> operatorCall;  // of the position that made it; may be empty
   StoredText text;             // the contact as stored, its scoring blank
 
-  friend bool operator==(const ContactVersion&, const ContactVersion&) = default;
+  friend bool operator==(const ContactVersion& a, const ContactVersion& b) {
+    return a.id == b.id && a.revision == b.revision && a.by.View() == b.by.View() &&
+           a.deleted == b.deleted && a.operatorCall.View() == b.operatorCall.View() &&
+           a.text.View() == b.text.View();
+  }
 };
 
 // The rule every computer of the station applies alike: of two versions of one
