@@ -8,7 +8,6 @@
 #include "app/radio.h"
 #include "app/sending_keys.h"
 #include "app/session_parts.h"
-#include "app/station.h"
 #include "base/key_binding.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
@@ -288,20 +287,18 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
     {Extended(key::kAltY),
      [](CommandKeys& m, key::PcKey) {
-       if (!DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
-                              BandModePanesOf(m.session)))
-         return Reaction::NONE;
-       ShareCorrections(m.session);
-       return Reaction::REFRESH;
+       return DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                BandModePanesOf(m.session))
+                  ? Reaction::REFRESH
+                  : Reaction::NONE;
      },
      HaveContacts, OnAir::kStop},
     {Extended(key::kAltU),
      [](CommandKeys& m, key::PcKey) {
-       if (!UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
-                                BandModePanesOf(m.session)))
-         return Reaction::NONE;
-       ShareCorrections(m.session);
-       return Reaction::REFRESH;
+       return UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                  BandModePanesOf(m.session))
+                  ? Reaction::REFRESH
+                  : Reaction::NONE;
      },
      nullptr, OnAir::kAfter},
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},

@@ -33,12 +33,15 @@ inline EntryLogging EntryLoggingOf(Session& session) {
           .radio = session.radio};
 }
 
+// A correction typed here: its versions are kept in the station's journal
+// before the log is written again.
 inline LogCorrection LogCorrectionOf(Session& session) {
   return {.station = StationLogOf(session),
           .files = session.platform.files,
           .crt = session.crt,
           .display = session.state.display,
-          .counters = session.state.counters};
+          .counters = session.state.counters,
+          .keepFirst = [&session] { ShareCorrections(session); }};
 }
 
 inline LogLoad LogLoadOf(Session& session) {
@@ -52,7 +55,6 @@ inline LogLoad LogLoadOf(Session& session) {
 // The log editor on the session (Alt+E, also from the time fields).
 inline void OpenLogEditor(Session& session) {
   EditLog(LogCorrectionOf(session), session.platform.keyboard, session.state.entry);
-  ShareCorrections(session);
 }
 
 inline BandModePanes BandModePanesOf(Session& session) {

@@ -75,6 +75,14 @@ void TellNetworkProblems(Platform& platform, const NetworkFile& file,
   ShowNoticeWindow(platform, lines);
 }
 
+// The log written again after versions that came were put in the store: they
+// are in the journal already.
+LogCorrection MergedLog(Session& session) {
+  LogCorrection log = LogCorrectionOf(session);
+  log.keepFirst = {};
+  return log;
+}
+
 std::optional<bool> WasDeleted(const StationBook& book, const ContactId& id) {
   auto holding = book.holding.find(id);
   if (holding == book.holding.end()) return std::nullopt;
@@ -145,15 +153,16 @@ void JoinStation(Session& session) {
   if (!book.operatorCall.Empty()) book.operators.insert(book.operatorCall.Str());
   session.qsos.ownPosition = book.position;
   const std::string journal = StationJournalName(session.state.contest);
-  if (const int unreadable = ReplayJournal(platform.files, journal, book); unreadable > 0)
-    ShowNoticeWindow(platform, {journal + ": " + std::to_string(unreadable) +
+  const JournalReplay replay = ReplayJournal(platform.files, journal, book);
+  if (replay.unreadable > 0)
+    ShowNoticeWindow(platform, {journal + ": " + std::to_string(replay.unreadable) +
                                     " lines could not be read and are passed over.",
                                 "", std::string(kNoticePrompt)});
   session.state.contest.stationOperators = OperatorsLine(book);
-  std::vector<ContactVersion> missing = MatchStoreToBook(book, session.qsos);
+  std::vector<ContactVersion> missing = MatchStoreToBook(book, session.qsos, replay.versions);
   if (!missing.empty()) {
     MergeIntoStore(session.qsos, platform.memory, std::move(missing));
-    RewriteLog(LogCorrectionOf(session));
+    RewriteLog(MergedLog(session));
   }
   // What the stream never gave back goes again, first; a repeat is kept once.
   if (InStation(session))
@@ -212,7 +221,7 @@ bool FollowStation(Session& session) {
     session.state.contest.stationOperators = OperatorsLine(session.station);
     StoreMerge merge = MergeIntoStore(session.qsos, session.platform.memory, std::move(holding));
     if (merge.rescore)
-      RewriteLog(LogCorrectionOf(session));
+      RewriteLog(MergedLog(session));
     else if (!merge.appended.empty())
       AppendArrived(session, merge.appended);
     session.platform.station.Kept(news.arrived.back().sequence);
@@ -230,7 +239,7 @@ void PutStationLogInOrder(Session& session) {
   if (!InStation(session)) return;
   // Written again whatever the order, for the operators the header names.
   PutInStationOrder(session.qsos);
-  RewriteLog(LogCorrectionOf(session));
+  RewriteLog(MergedLog(session));
 }
 
 }  // namespace olm

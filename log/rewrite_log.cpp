@@ -42,6 +42,7 @@ StoredText RescoreStoredContact(const StationLog& station, Counters& counters, S
 }  // namespace
 
 void RewriteLog(const LogCorrection& log) {
+  if (log.keepFirst) log.keepFirst();
   Crt& crt = log.crt;
   const StationLog& station = log.station;
   OpenPane(crt, 3, 14, 52, 20, log.display.scheme, kPaneColours);

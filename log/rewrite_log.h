@@ -1,6 +1,8 @@
 // The whole rewrite of the working log after a correction.
 #pragma once
 
+#include <functional>
+
 #include "base/counters.h"
 #include "console/crt.h"
 #include "entry/log_qso.h"
@@ -19,6 +21,10 @@ struct LogCorrection {
   Crt& crt;
   Display& display;
   Counters& counters;
+  // What must be on the disk before the log is written again, so that a crash
+  // between the two loses nothing: the station's journal of the correction.
+  // None for a logger that works alone.
+  std::function<void()> keepFirst = {};
 };
 
 // The working log written again from the contact store, every contact scored

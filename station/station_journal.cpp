@@ -35,20 +35,22 @@ std::optional<JournalEntry> ReadJournalLine(std::string_view line) {
   return entry;
 }
 
-int ReplayJournal(Files& files, std::string_view name, StationBook& book) {
+JournalReplay ReplayJournal(Files& files, std::string_view name, StationBook& book) {
+  JournalReplay replay;
   std::unique_ptr<TextReader> in = files.OpenRead(name);
-  if (!in) return 0;
-  int unreadable = 0;
+  if (!in) return replay;
   std::string line;
   while (in->ReadLine(line, kLongestLine + 1)) {
     std::optional<JournalEntry> entry =
         line.size() <= kLongestLine ? ReadJournalLine(line) : std::nullopt;
-    if (entry && in->LineEnded())
+    if (entry && in->LineEnded()) {
       TakeEntry(book, *entry);
-    else if (!line.empty())
-      ++unreadable;
+      replay.versions.push_back(entry->version);
+    } else if (!line.empty()) {
+      ++replay.unreadable;
+    }
   }
-  return unreadable;
+  return replay;
 }
 
 void AppendToJournal(Files& files, std::string_view name,

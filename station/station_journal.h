@@ -17,9 +17,14 @@ namespace olm {
 std::string JournalLine(const JournalEntry& entry);
 std::optional<JournalEntry> ReadJournalLine(std::string_view line);
 
-// Every entry of the journal taken into the book; the number of lines that
-// are no entry (a line cut by a crash) is returned, and they are passed over.
-int ReplayJournal(Files& files, std::string_view name, StationBook& book);
+// Every entry of the journal taken into the book; the lines that are no
+// entry (a line cut by a crash) are counted and passed over. Every version
+// read is handed back too, for the log to be matched against.
+struct JournalReplay {
+  int unreadable = 0;
+  std::vector<ContactVersion> versions;
+};
+JournalReplay ReplayJournal(Files& files, std::string_view name, StationBook& book);
 void AppendToJournal(Files& files, std::string_view name, const std::vector<JournalEntry>& entries);
 
 }  // namespace olm

@@ -69,21 +69,39 @@ std::vector<ContactVersion> HoldingOnly(std::vector<ContactVersion> versions) {
 
 }  // namespace
 
-std::vector<ContactVersion> MatchStoreToBook(const StationBook& book, QsoStore& store) {
+std::vector<ContactVersion> MatchStoreToBook(const StationBook& book, QsoStore& store,
+                                             const std::vector<ContactVersion>& seen) {
   std::unordered_set<ContactId, ContactIdHash> named(store.ids.begin(), store.ids.end());
-  std::unordered_multimap<std::string, ContactId> unnamed;
+  std::vector<ContactVersion> wanted;
+  // Names the unnamed stored contacts from the texts; true for each named.
+  auto name = [&](const std::unordered_multimap<std::string, ContactId>& texts, bool stale) {
+    std::unordered_multimap<std::string, ContactId> left = texts;
+    for (std::size_t i = 0; i < store.entries.size(); ++i) {
+      if (store.ids[i].Known()) continue;
+      auto [match, end] = left.equal_range(ContactKey(store.entries[i]).Str());
+      while (match != end && named.contains(match->second)) ++match;
+      if (match == end) continue;
+      store.ids[i] = match->second;
+      named.insert(match->second);
+      if (stale) wanted.push_back(book.holding.at(match->second));
+      left.erase(match);
+    }
+  };
+  std::unordered_multimap<std::string, ContactId> holding;
   for (const auto& [id, v] : book.holding)
-    if (!v.deleted && !named.contains(id)) unnamed.emplace(ContactKey(v.text).Str(), id);
-  for (std::size_t i = 0; i < store.entries.size(); ++i) {
-    if (store.ids[i].Known()) continue;
-    auto match = unnamed.find(ContactKey(store.entries[i]).Str());
-    if (match == unnamed.end()) continue;
-    store.ids[i] = match->second;
-    unnamed.erase(match);
+    if (!v.deleted && !named.contains(id)) holding.emplace(ContactKey(v.text).Str(), id);
+  name(holding, false);
+  std::unordered_multimap<std::string, ContactId> earlier;
+  std::unordered_set<std::string> once;
+  for (const ContactVersion& v : seen) {
+    if (named.contains(v.id)) continue;
+    std::string key = ContactKey(v.text).Str();
+    if (once.insert(VersionId(v) + key).second) earlier.emplace(std::move(key), v.id);
   }
-  std::vector<ContactVersion> missing;
-  for (const auto& [text, id] : unnamed) missing.push_back(book.holding.at(id));
-  return missing;
+  name(earlier, true);
+  for (const auto& [id, v] : book.holding)
+    if (!v.deleted && !named.contains(id)) wanted.push_back(v);
+  return wanted;
 }
 
 std::vector<ContactVersion> NameNewContacts(StationBook& book, QsoStore& store) {

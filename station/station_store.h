@@ -13,10 +13,15 @@
 
 namespace olm {
 
-// Names the stored contacts that no version named yet by the contacts of the
-// book that hold with the same text (a log read back at the start); returns
-// the contacts of the book that the store lacks, to be put in it.
-std::vector<ContactVersion> MatchStoreToBook(const StationBook& book, QsoStore& store);
+// A log read back at the start, made one with the journal: each stored
+// contact is named by the contact of the book that holds with the same text,
+// else by one of which an earlier version (`seen`) has its text (the log was
+// not yet written again after it changed). Returns what the store must take
+// from the book: the contacts it lacks, and the version that holds of each
+// contact it holds an earlier text of. A stored contact that no version has
+// stays unnamed: it was logged here, and the journal never had it.
+std::vector<ContactVersion> MatchStoreToBook(const StationBook& book, QsoStore& store,
+                                             const std::vector<ContactVersion>& seen);
 
 // The contacts logged here since the last call, each named with this
 // position's next number: their first versions.

@@ -309,7 +309,7 @@ TEST(Station, ARestartKeepsAllItHadSeenAndSendsWhatWasNotTaken) {
   s.Keys("{Enter}");  // the journal's cut line is told
   JoinStation(session);
   StationBook book;
-  EXPECT_EQ(ReplayJournal(s.files, "DL1ABC.stn", book), 1);  // the cut line, passed over
+  EXPECT_EQ(ReplayJournal(s.files, "DL1ABC.stn", book).unreadable, 1);  // the cut line, passed over
   EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC.log")),
             (std::vector<std::string>{"F5ABC", "G4ABC", "JA1XYZ"}));
   ASSERT_TRUE(s.stationLink.connected);
@@ -320,6 +320,32 @@ TEST(Station, ARestartKeepsAllItHadSeenAndSendsWhatWasNotTaken) {
   // after the deleted one's.
   EXPECT_EQ(ids, (std::vector<std::string>{"RUN:1:1:RUN", "RUN:3:1:RUN"}));
   EXPECT_NE(s.stationLink.published[1].body.find("JA1XYZ"), std::string::npos);
+}
+
+TEST(Station, ARestartAfterACrashBetweenTheJournalAndTheLogDoublesNothing) {
+  test::Scenario s;
+  // The journal took an edit of MULT's contact and a delete of this
+  // position's; the crash came before the log was written again.
+  const ContactVersion f5 = Version("MULT", 1, 1, "MULT", Text("F5ABC", "01", "001", "005"));
+  const ContactVersion f6 = Version("MULT", 1, 2, "MULT", Text("F6ABC", "01", "001", "005"));
+  const ContactVersion k1 = Version("RUN", 1, 1, "RUN", Text("K1ABC", "02", "002", "007"));
+  const ContactVersion k1Deleted = Version("RUN", 1, 2, "RUN", k1.text, true);
+  s.WriteFile("DL1ABC.stn", JournalLine({1, f5}) + "\r\n" + JournalLine({2, k1}) + "\r\n" +
+                                JournalLine({3, f6}) + "\r\n" + JournalLine({0, k1Deleted}) +
+                                "\r\n");
+  s.WriteFile(
+      "DL1ABC.log",
+      test::LogFile({test::QsoLine("14000", "CW", "2004-05-01", "1201", "001", "F5ABC", "005"),
+                     test::QsoLine("14000", "CW", "2004-05-01", "1202", "002", "K1ABC", "007")}));
+  s.WriteFile("Network.txt", "SERVER = nats://127.0.0.1:4222\r\nPOSITION = RUN\r\n");
+  Session& session = s.session();
+  test::LoadLogOf(s, session, "DL1ABC");
+  JoinStation(session);
+  EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC.log")), (std::vector<std::string>{"F6ABC"}));
+  std::vector<std::string> ids;
+  for (const StationRecord& r : s.stationLink.published) ids.push_back(r.id);
+  // Only the delete the stream never took goes again; nothing is new.
+  EXPECT_EQ(ids, (std::vector<std::string>{"RUN:1:2:RUN"}));
 }
 
 TEST(Station, EveryPositionWritesItsLogInOneOrderForTheSubmission) {
