@@ -128,9 +128,10 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
     s.keyer.stopRequested = false;
   } else {
     PlaceEntryCursor(session.crt, session.state.entry);
-    // A paper log typed in follows the station too, between its keys.
+    // A paper log typed in follows the station too, between its keys; it
+    // shows no clock, so only the station's news wakes the wait.
     while (InStation(session) && !keys.KeyPressed() &&
-           !keys.WaitForKey(NextWake(session, std::nullopt))) {
+           !keys.WaitForKey(session.platform.clock.MonotonicMs() + 1000)) {
       if (FollowStation(session)) {
         EndEntry(cycle, Reaction::REFRESH);
         return;

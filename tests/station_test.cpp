@@ -221,6 +221,17 @@ TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
   EXPECT_EQ(c.Text(47, 1, 19), "NET 2 POS          ");
 }
 
+TEST(Station, APaperLogTypedInFollowsTheStationBetweenItsKeys) {
+  Contest c({.loggingMode = LoggingMode::WRITELOG});
+  c.state().entry.previousHour = "11";
+  c.state().entry.previousMinute = "58";
+  c.WriteFile("Network.txt", "SERVER = nats://127.0.0.1:4222\r\nPOSITION = PAPER\r\n");
+  c.stationLink.Arrives(3000, VersionLine(Version("MULT", 1, 1, "MULT", Text("G4ABC", "00"))));
+  JoinStation(c.session());
+  c.Run("59F5A{Wait 4000}BC{Tab}7+");  // the call typed on is kept
+  EXPECT_EQ(test::CallsIn(c.ReadFile(c.LogName())), (std::vector<std::string>{"G4ABC", "F5ABC"}));
+}
+
 TEST(Station, EditsAndDeletesFromElsewhereChangeTheLogHere) {
   StationContest c;
   const StoredText f5 = Text("F5ABC", "00");
