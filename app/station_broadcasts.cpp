@@ -56,10 +56,12 @@ void BroadcastChanges(Session& session, const std::vector<HeldChange>& changes) 
     auto at = stored.find(v.id);
     const StoredContact c =
         ReadStoredContact(at != stored.end() ? session.qsos.entries[at->second] : v.text);
-    const ContactOrigin origin{.position = v.id.position.Str(),
-                               .number = v.id.number,
-                               .operatorCall = v.operatorCall.Str(),
-                               .original = v.id.position.View() == session.station.position.View()};
+    const ContactOrigin origin{
+        .position = v.id.position.Str(),
+        .number = v.id.number,
+        // One who named no operator is the station's call.
+        .operatorCall = v.operatorCall.Empty() ? station.ownCall : v.operatorCall.Str(),
+        .original = v.id.position.View() == session.station.position.View()};
     session.platform.broadcasts.Send(
         ContactXml(PacketOf(change), BroadcastContactOf(ContactFields(c), WorthOfStored(session, c),
                                                         session.dxcc, station, origin)));
