@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Measures the CPU the logger's idle main loop costs: starts it in a tmux pane,
 # leaves it waiting in the main loop, and reads its CPU time over a period.
-# Usage: bench/idle_cpu.sh [build/logger] [seconds]
+# Usage: bench/idle_cpu.sh [build/logger] [seconds] [Network.txt]
+# With a Network.txt (its servers running) the logger idles as a position of
+# a station, connected.
 set -euo pipefail
 logger=$(realpath "${1:-build/logger}")
 seconds=${2:-30}
 work=$(mktemp -d)
+[ -z "${3:-}" ] || cp "$3" "$work/Network.txt"
 socket="olm-idle-$$"
 cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
@@ -51,8 +54,12 @@ sleep 1
 pid=$(tmux -L "$socket" display-message -p '#{pane_pid}')
 # Nanoseconds on the CPU, all threads (the speaker's included).
 cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+# The main thread's wake-ups: the times it went to sleep of its own accord.
+wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' /proc/"$pid"/task/"$pid"/status; }
 start=$(cpu_ns)
+woke=$(wakeups)
 sleep "$seconds"
 used=$(( $(cpu_ns) - start ))
-awk -v u="$used" -v s="$seconds" \
-  'BEGIN { printf "idle main loop: %.3f ms of CPU per second (%.4f %% of one core)\n", u / 1e6 / s, u / 1e7 / s }'
+woke=$(( $(wakeups) - woke ))
+awk -v u="$used" -v s="$seconds" -v w="$woke" \
+  'BEGIN { printf "idle main loop: %.3f ms of CPU per second (%.4f %% of one core), %.1f wake-ups a second on the main thread\n", u / 1e6 / s, u / 1e7 / s, w / s }'
