@@ -9,6 +9,7 @@
 #include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/free_memory.h"
+#include "platform/linux/nats_station_link.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
@@ -35,6 +36,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DeviceKeyerPort keyerPort;
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
+  NatsStationLink station(files);
+  station.WakeOnChange([&terminal] { terminal->Wake(); });
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),
                                      .clock = &clock,
@@ -44,7 +47,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
                                      .memory = &memory,
                                      .random = &random,
                                      .keyerPort = &keyerPort,
-                                     .rig = &rig});
+                                     .rig = &rig,
+                                     .station = &station});
   auto restore = [&] { terminal->Restore(); };
   try {
     RunReleasingOutputs(platform, run);
