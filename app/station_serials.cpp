@@ -57,8 +57,10 @@ void FollowStationSerials(Session& session, const StationNews& news) {
     serials.blocks.push_back(block);
     Note(session, SerialLine("BLOCK", block.first, block.last));
   }
-  // A request the link dropped with a lost server is asked again.
-  if (news.state && !news.state->connected) serials.asking = serials.reserving = false;
+  // A request the link refused, or dropped with a lost server, is asked again
+  // once a server takes it.
+  if (news.serialsRefused > 0 || (news.state && !news.state->connected)) serials.asking = false;
+  if (news.blocksRefused > 0 || (news.state && !news.state->connected)) serials.reserving = false;
   AskForSerials(session);
   // A contact begun keeps the number it shows; only a fresh entry takes the new one.
   if ((!hadNumber || !news.serials.empty()) && session.state.entry.callText.Empty())

@@ -51,7 +51,15 @@ struct StationNews {
   std::optional<LinkState> state;     // when it changed
   std::vector<int> serials;           // numbers taken from the station's counter
   std::vector<SerialBlock> blocks;    // blocks reserved
-  bool Empty() const { return arrived.empty() && !state && serials.empty() && blocks.empty(); }
+  // Requests answered with no number: the counter has met the reserved
+  // blocks, or the link was not connected (a request is never held for
+  // later, when the position may have gone on with its own block).
+  int serialsRefused = 0;
+  int blocksRefused = 0;
+  bool Empty() const {
+    return arrived.empty() && !state && serials.empty() && blocks.empty() && serialsRefused == 0 &&
+           blocksRefused == 0;
+  }
 };
 
 class StationLink {

@@ -9,6 +9,7 @@
 #include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/free_memory.h"
+#include "platform/linux/nats_station_link.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
@@ -36,6 +37,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DeviceKeyerPort keyerPort;
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
+  NatsStationLink station(files);
+  station.WakeOnChange([&terminal] { terminal->Wake(); });
   UdpSender broadcasts;
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),
@@ -47,6 +50,7 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
                                      .random = &random,
                                      .keyerPort = &keyerPort,
                                      .rig = &rig,
+                                     .station = &station,
                                      .broadcasts = &broadcasts});
   auto restore = [&] { terminal->Restore(); };
   try {

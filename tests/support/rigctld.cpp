@@ -28,33 +28,6 @@ bool OnPath(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-sockaddr_in Local(int port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
-// A port nobody listens on now: the system's choice for a socket bound to 0.
-int FreePort() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = Local(0);
-  socklen_t size = sizeof address;
-  bind(s, reinterpret_cast<sockaddr*>(&address), size);
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-  close(s);
-  return ntohs(address.sin_port);
-}
-
-bool Listens(int port) {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = Local(port);
-  bool ok = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  close(s);
-  return ok;
-}
-
 }  // namespace
 
 // A TCP relay in front of rigctld that holds back everything rigctld says.
@@ -86,7 +59,7 @@ class Rigctld::SlowRelay {
       int client = accept(listener_, nullptr, nullptr);
       if (client < 0) return;
       int server = socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in address = Local(target_);
+      sockaddr_in address = LoopbackAddress(target_);
       connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
       std::lock_guard lock(mutex_);
       sockets_.push_back(client);
@@ -128,7 +101,7 @@ bool Rigctld::Installed() {
   return HamlibLoadable() && OnPath("rigctld") && OnPath("rigctl");
 }
 
-Rigctld::Rigctld(std::chrono::milliseconds answerDelay) : port_(FreePort()) {
+Rigctld::Rigctld(std::chrono::milliseconds answerDelay) : port_(FreeLoopbackPort()) {
   std::string port = std::to_string(port_);
   pid_ = fork();
   if (pid_ == 0) {
@@ -141,7 +114,7 @@ Rigctld::Rigctld(std::chrono::milliseconds answerDelay) : port_(FreePort()) {
     _exit(127);
   }
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!Listens(port_)) {
+  while (!ListensOnLoopback(port_)) {
     if (std::chrono::steady_clock::now() > until) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);

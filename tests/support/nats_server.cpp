@@ -1,0 +1,147 @@
+#include "tests/support/nats_server.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/loopback.h"
+
+namespace olm::test {
+
+namespace {
+
+std::string Program() {
+  for (const char* folder : {"/usr/bin", "/usr/sbin", "/usr/local/bin", "/usr/local/sbin"}) {
+    std::string path = std::string(folder) + "/nats-server";
+    if (access(path.c_str(), X_OK) == 0) return path;
+  }
+  return "";
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+}  // namespace
+
+bool NatsServer::Installed() {
+  return !Program().empty();
+}
+
+NatsServer::NatsServer(const std::string& settings, const std::string& name, int port,
+                       const std::function<void(const std::string&)>& prepare)
+    : port_(port != 0 ? port : FreeLoopbackPort()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "olm-nats-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no folder for nats-server");
+  folder_ = pattern;
+  if (prepare) prepare(folder_);
+  std::ofstream config(folder_ + "/server.conf");
+  config << "listen: 127.0.0.1:" << port_ << "\n"
+         << "server_name: " << name << "\n"
+         << "jetstream { store_dir: \"" << folder_ << "/store\" }\n"
+         << Replaced(settings, "{folder}", folder_) << "\n";
+  config.close();
+  Start();
+}
+
+NatsServer::~NatsServer() {
+  Kill();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string NatsServer::Url() const {
+  return "nats://127.0.0.1:" + std::to_string(port_);
+}
+
+bool NatsServer::Holds(const std::string& stream) const {
+  const std::filesystem::path path =
+      std::filesystem::path(folder_) / "store" / "jetstream" / "$G" / "streams" / stream;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(path)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+void NatsServer::Start() {
+  if (pid_ > 0) return;
+  const std::string program = Program(), config = folder_ + "/server.conf",
+                    log = folder_ + "/server.log";
+  pid_ = fork();
+  if (pid_ == 0) {
+    // Only what is safe after a fork of a process with threads.
+    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    execl(program.c_str(), "nats-server", "-c", config.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!ListensOnLoopback(port_)) {
+    if (std::chrono::steady_clock::now() > until) {
+      Kill();
+      throw std::runtime_error("nats-server does not listen on " + std::to_string(port_) +
+                               "; see " + log);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void NatsServer::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+void NatsServer::Freeze() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void NatsServer::Thaw() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
+NatsCluster::NatsCluster() {
+  // Held open together, so that no two of them are the same.
+  LoopbackListener held[6];
+  for (LoopbackListener& listener : held) listener = ListenOnLoopback();
+  int ports[3], routes[3];
+  for (int i = 0; i < 3; ++i) {
+    ports[i] = held[i].port;
+    routes[i] = held[i + 3].port;
+  }
+  for (LoopbackListener& listener : held) close(listener.fd);
+  std::string routeList;
+  for (int route : routes)
+    routeList +=
+        (routeList.empty() ? "" : ", ") + std::string("nats://127.0.0.1:") + std::to_string(route);
+  for (int i = 0; i < 3; ++i) {
+    std::string settings =
+        "cluster { name: olm-test, listen: 127.0.0.1:" + std::to_string(routes[i]) + ", routes: [" +
+        routeList + "] }";
+    servers_.push_back(
+        std::make_unique<NatsServer>(settings, "olm-test-" + std::to_string(i + 1), ports[i]));
+  }
+}
+
+std::vector<std::string> NatsCluster::Urls() const {
+  std::vector<std::string> urls;
+  for (const auto& server : servers_) urls.push_back(server->Url());
+  return urls;
+}
+
+}  // namespace olm::test

@@ -1,0 +1,61 @@
+// nats-server with JetStream on a free port of the loopback and a store
+// folder of its own, for the tests and benchmarks of the station link: killed
+// as by a crash, frozen as a server that hangs, and started again on the same
+// store and port; with lines of its own in its configuration (accounts, a
+// token, TLS), or as one of the three servers of a cluster.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace olm::test {
+
+class NatsServer {
+ public:
+  // nats-server on the PATH or in /usr/sbin.
+  static bool Installed();
+
+  // Started, and listening once made; throws when it does not listen within
+  // a few seconds. `settings` are added to its configuration file, with
+  // "{folder}" put for its folder; a server of a cluster is given its name
+  // and port. `prepare` writes what the settings name into the folder first.
+  explicit NatsServer(const std::string& settings = "", const std::string& name = "olm-test",
+                      int port = 0,
+                      const std::function<void(const std::string& folder)>& prepare = {});
+  ~NatsServer();  // killed, and its folder removed
+  NatsServer(const NatsServer&) = delete;
+  NatsServer& operator=(const NatsServer&) = delete;
+
+  std::string Url() const;  // nats://127.0.0.1:port
+  // Whether its store holds the stream (of the one account), waiting a few
+  // seconds for a copy that the cluster is still making.
+  bool Holds(const std::string& stream) const;
+
+  void Kill();   // SIGKILL: nothing of it is put in order
+  void Start();  // again, on the same store and port
+  void Freeze();
+  void Thaw();
+
+ private:
+  std::string folder_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+// Three servers of one cluster, each with routes to the others; JetStream
+// elects its leader among them a few seconds after they start.
+class NatsCluster {
+ public:
+  NatsCluster();
+  std::vector<std::string> Urls() const;
+  NatsServer& operator[](std::size_t i) { return *servers_[i]; }
+
+ private:
+  std::vector<std::unique_ptr<NatsServer>> servers_;
+};
+
+}  // namespace olm::test
