@@ -93,7 +93,7 @@ std::optional<bool> WasDeleted(const StationBook& book, const ContactId& id) {
 void Publish(Session& session, const std::vector<ContactVersion>& made) {
   if (made.empty()) return;
   std::vector<JournalEntry> entries;
-  for (const ContactVersion& v : made) entries.push_back({0, v});
+  for (const ContactVersion& v : made) entries.push_back({0, v, std::nullopt});
   AppendToJournal(session.platform.files, StationJournalName(session.state.contest), entries);
   std::vector<HeldChange> changes;
   for (const JournalEntry& entry : entries) {
@@ -170,6 +170,8 @@ void JoinStation(Session& session) {
       platform.station.Publish({VersionId(v), VersionLine(v)});
   Publish(session, NameNewContacts(book, session.qsos));
   if (!InStation(session)) return;
+  const PositionHello hello{book.position, book.operatorCall};
+  platform.station.Publish({HelloId(hello), HelloLine(hello)});
   platform.station.Connect(session.network, StationName(session.state.contest), book.keptUpTo);
   StartStationSerials(session);
 }
@@ -205,9 +207,12 @@ bool FollowStation(Session& session) {
   bool changed = false;
   if (!news.arrived.empty()) {
     std::vector<JournalEntry> entries;
-    for (const StoredRecord& stored : news.arrived)
+    for (const StoredRecord& stored : news.arrived) {
       if (std::optional<ContactVersion> v = ReadVersionLine(stored.record.body))
-        entries.push_back({stored.sequence, *v});
+        entries.push_back({stored.sequence, *v, std::nullopt});
+      else if (std::optional<PositionHello> hello = ReadHelloLine(stored.record.body))
+        entries.push_back({stored.sequence, {}, hello});
+    }
     AppendToJournal(session.platform.files, StationJournalName(session.state.contest), entries);
     std::vector<ContactVersion> holding;
     std::vector<HeldChange> changes;

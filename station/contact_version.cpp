@@ -99,6 +99,26 @@ std::optional<ContactVersion> ReadVersionLine(std::string_view line) {
   return v;
 }
 
+std::string HelloLine(const PositionHello& hello) {
+  return "HELLO " + hello.position.Str() + " " +
+         (hello.operatorCall.Empty() ? std::string("-") : hello.operatorCall.Str());
+}
+
+std::optional<PositionHello> ReadHelloLine(std::string_view line) {
+  const std::vector<std::string_view> w = Words(line);
+  if (w.size() != 3 || w[0] != "HELLO" || !IsPositionName(w[1])) return std::nullopt;
+  if (w[2] != "-" && !IsCallText(w[2])) return std::nullopt;
+  PositionHello hello;
+  hello.position = w[1];
+  if (w[2] != "-") hello.operatorCall = w[2];
+  return hello;
+}
+
+std::string HelloId(const PositionHello& hello) {
+  // One a position and operator: a start again repeats it, and it is kept once.
+  return hello.position.Str() + ":hello:" + hello.operatorCall.Str();
+}
+
 std::string VersionId(const ContactVersion& v) {
   // ':' is in no position's name, so no two versions share an id.
   return v.id.position.Str() + ":" + std::to_string(v.id.number) + ":" +

@@ -58,4 +58,14 @@ std::optional<ContactVersion> ReadVersionLine(std::string_view line);
 // The same for every copy of one version, so a server keeps it once.
 std::string VersionId(const ContactVersion& v);
 
+// A position that joined the station, with its operator: sent at each start,
+// so that the others count it before it logs anything.
+struct PositionHello {
+  PositionName position;
+  FixedText<12> operatorCall;
+};
+std::string HelloLine(const PositionHello& hello);  // "HELLO RUN DL2XYZ"
+std::optional<PositionHello> ReadHelloLine(std::string_view line);
+std::string HelloId(const PositionHello& hello);
+
 }  // namespace olm

@@ -20,6 +20,12 @@ void CountOwnNumber(StationBook& book, const ContactId& id) {
 }  // namespace
 
 bool TakeEntry(StationBook& book, const JournalEntry& entry) {
+  if (entry.hello) {
+    book.keptUpTo = std::max(book.keptUpTo, entry.sequence);
+    book.positions[entry.hello->position.Str()] = entry.hello->operatorCall.Str();
+    if (!entry.hello->operatorCall.Empty()) book.operators.insert(entry.hello->operatorCall.Str());
+    return false;
+  }
   const ContactVersion& v = entry.version;
   CountOwnNumber(book, v.id);
   if (entry.sequence == 0) {

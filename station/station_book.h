@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -36,10 +37,11 @@ std::string OperatorsLine(const StationBook& book);
 struct JournalEntry {
   std::uint64_t sequence = 0;
   ContactVersion version;
+  std::optional<PositionHello> hello = std::nullopt;  // in place of the version: a position joined
 };
 
 // Takes an entry into the book; true when its version now holds for its
-// contact (a new contact, or one changed).
+// contact (a new contact, or one changed). A position's hello counts it.
 bool TakeEntry(StationBook& book, const JournalEntry& entry);
 
 // A new version of a contact made here: the next revision of the one that

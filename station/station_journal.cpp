@@ -15,7 +15,7 @@ constexpr std::size_t kLongestLine = 256;
 
 std::string JournalLine(const JournalEntry& entry) {
   return (entry.sequence == 0 ? std::string("-") : std::to_string(entry.sequence)) + " " +
-         VersionLine(entry.version);
+         (entry.hello ? HelloLine(*entry.hello) : VersionLine(entry.version));
 }
 
 std::optional<JournalEntry> ReadJournalLine(std::string_view line) {
@@ -29,9 +29,13 @@ std::optional<JournalEntry> ReadJournalLine(std::string_view line) {
     std::from_chars(place.data(), place.data() + place.size(), entry.sequence);
     if (entry.sequence == 0) return std::nullopt;
   }
-  std::optional<ContactVersion> version = ReadVersionLine(line.substr(blank + 1));
-  if (!version) return std::nullopt;
-  entry.version = *version;
+  const std::string_view record = line.substr(blank + 1);
+  if (std::optional<ContactVersion> version = ReadVersionLine(record)) {
+    entry.version = *version;
+    return entry;
+  }
+  entry.hello = ReadHelloLine(record);
+  if (!entry.hello) return std::nullopt;
   return entry;
 }
 
@@ -45,7 +49,7 @@ JournalReplay ReplayJournal(Files& files, std::string_view name, StationBook& bo
         line.size() <= kLongestLine ? ReadJournalLine(line) : std::nullopt;
     if (entry && in->LineEnded()) {
       TakeEntry(book, *entry);
-      replay.versions.push_back(entry->version);
+      if (!entry->hello) replay.versions.push_back(entry->version);
     } else if (!line.empty()) {
       ++replay.unreadable;
     }

@@ -120,6 +120,19 @@ TEST(StationRecords, TheJournalSaysWhatWasMadeHereAndWhatTheStreamGave) {
     EXPECT_FALSE(ReadJournalLine(bad)) << bad;
 }
 
+// The versions published, a position's hello left out.
+std::vector<StationRecord> Versions(const std::vector<StationRecord>& published) {
+  std::vector<StationRecord> versions;
+  for (const StationRecord& r : published)
+    if (r.body.starts_with("QSO ")) versions.push_back(r);
+  return versions;
+}
+std::vector<std::string> IdsOf(const std::vector<StationRecord>& published) {
+  std::vector<std::string> ids;
+  for (const StationRecord& r : Versions(published)) ids.push_back(r.id);
+  return ids;
+}
+
 // A contest of a station network, its position RUN.
 struct StationContest : Contest {
   StationContest() {
@@ -139,11 +152,7 @@ struct StationContest : Contest {
     return lines;
   }
   std::vector<std::string> Calls() const { return test::CallsIn(ReadFile(LogName())); }
-  std::vector<std::string> PublishedIds() const {
-    std::vector<std::string> ids;
-    for (const StationRecord& r : stationLink.published) ids.push_back(r.id);
-    return ids;
-  }
+  std::vector<std::string> PublishedIds() const { return IdsOf(stationLink.published); }
   // A contact from another position arrives at `ms`.
   void FromElsewhere(std::int64_t ms, const ContactVersion& v) {
     stationLink.Arrives(ms, VersionLine(v));
@@ -159,17 +168,22 @@ TEST(Station, ContactsLoggedHereAreNamedKeptOnDiskAndSent) {
   EXPECT_EQ(c.stationLink.connected->settings.position, "RUN");
   auto outcome = c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Wait 1500}");
   EXPECT_EQ(outcome.kind, test::Outcome::kScriptUsedUp) << outcome.error << c.Dump();
+  // The position says it joined, with its operator, then each contact.
+  ASSERT_FALSE(c.stationLink.published.empty());
+  EXPECT_EQ(c.stationLink.published[0].id, "RUN:hello:DL2XYZ");
+  EXPECT_EQ(c.stationLink.published[0].body, "HELLO RUN DL2XYZ");
   EXPECT_EQ(c.PublishedIds(), (std::vector<std::string>{"RUN:1:1:RUN", "RUN:2:1:RUN"}));
   const std::vector<std::string> journal = c.Journal();
-  ASSERT_EQ(journal.size(), 4u);
+  ASSERT_EQ(journal.size(), 5u);
   // Made here first, then given back by the stream: nothing is left to send.
-  EXPECT_EQ(journal[0].substr(0, 30), "- QSO RUN 1 1 RUN L DL2XYZ |20");
-  EXPECT_NE(journal[0].find("F5ABC"), std::string::npos);
-  EXPECT_EQ(journal[1].substr(0, 20), "1 QSO RUN 1 1 RUN L ");
-  EXPECT_EQ(journal[2].substr(0, 20), "- QSO RUN 2 1 RUN L ");
-  EXPECT_EQ(journal[3].substr(0, 20), "2 QSO RUN 2 1 RUN L ");
+  EXPECT_EQ(journal[0], "1 HELLO RUN DL2XYZ");
+  EXPECT_EQ(journal[1].substr(0, 30), "- QSO RUN 1 1 RUN L DL2XYZ |20");
+  EXPECT_NE(journal[1].find("F5ABC"), std::string::npos);
+  EXPECT_EQ(journal[2].substr(0, 20), "2 QSO RUN 1 1 RUN L ");
+  EXPECT_EQ(journal[3].substr(0, 20), "- QSO RUN 2 1 RUN L ");
+  EXPECT_EQ(journal[4].substr(0, 20), "3 QSO RUN 2 1 RUN L ");
   EXPECT_TRUE(c.session().station.unsent.empty());
-  EXPECT_EQ(c.stationLink.kept.back(), 2u);
+  EXPECT_EQ(c.stationLink.kept.back(), 3u);
   EXPECT_EQ(c.Text(47, 1, 19), "NET 1 POS          ");
   EXPECT_EQ(c.Foreground(47, 1), 10);
 }
@@ -208,8 +222,8 @@ TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
   c.Run("{Wait 4000}F5ABC{Tab}7+");
   // On disk, in the log and the journal, and acknowledged.
   EXPECT_EQ(c.Calls(), (std::vector<std::string>{"F5ABC", "F5ABC"}));
-  EXPECT_EQ(c.Journal()[0].substr(0, 22), "1 QSO MULT 1 1 MULT L ");
-  EXPECT_EQ(c.stationLink.kept.front(), 1u);
+  EXPECT_EQ(c.Journal()[1].substr(0, 22), "2 QSO MULT 1 1 MULT L ");
+  EXPECT_EQ(c.stationLink.kept[1], 2u);
   // Worked by the station: the one logged here is a dupe.
   const std::vector<std::string> lines = c.QsoLines();
   EXPECT_EQ(lines[0].substr(79, 2), " 1");
@@ -219,6 +233,17 @@ TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
   EXPECT_NE(c.Row(19).find("12:00 MU F5ABC"), std::string::npos) << c.Dump();
   EXPECT_NE(c.Row(20).find("12:00    F5ABC"), std::string::npos) << c.Dump();
   EXPECT_EQ(c.Text(47, 1, 19), "NET 2 POS          ");
+}
+
+TEST(Station, APositionThatJoinedIsCountedBeforeItLogs) {
+  StationContest c;
+  c.stationLink.Arrives(2000, "HELLO MULT DL9OP");
+  c.stationLink.Arrives(2000, "HELLO TWO -");
+  c.Join();
+  c.Run("{Wait 3000}");
+  EXPECT_EQ(c.Text(47, 1, 19), "NET 3 POS          ");
+  EXPECT_EQ(c.state().contest.stationOperators, "DL2XYZ DL9OP");
+  EXPECT_NE(c.ReadFile("DL1ABC.stn").find("3 HELLO TWO -\r\n"), std::string::npos);
 }
 
 TEST(Station, APaperLogTypedInFollowsTheStationBetweenItsKeys) {
@@ -266,7 +291,7 @@ TEST(Station, CorrectionsHereTravelAsNewVersionsOfTheSameContact) {
   StationContest c;
   c.Join();
   c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Alt+Y}{Wait 1500}{Alt+U}{Wait 1500}");
-  const std::vector<StationRecord>& sent = c.stationLink.published;
+  const std::vector<StationRecord> sent = Versions(c.stationLink.published);
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[2].id, "RUN:2:2:RUN");
   EXPECT_NE(sent[2].body.find(" D DL2XYZ |"), std::string::npos) << sent[2].body;
@@ -325,12 +350,11 @@ TEST(Station, ARestartKeepsAllItHadSeenAndSendsWhatWasNotTaken) {
             (std::vector<std::string>{"F5ABC", "G4ABC", "JA1XYZ"}));
   ASSERT_TRUE(s.stationLink.connected);
   EXPECT_EQ(s.stationLink.connected->keptUpTo, 7u);
-  std::vector<std::string> ids;
-  for (const StationRecord& r : s.stationLink.published) ids.push_back(r.id);
+  const std::vector<std::string> ids = IdsOf(s.stationLink.published);
   // The one not taken again, then the contact of the log alone, with a number
   // after the deleted one's.
   EXPECT_EQ(ids, (std::vector<std::string>{"RUN:1:1:RUN", "RUN:3:1:RUN"}));
-  EXPECT_NE(s.stationLink.published[1].body.find("JA1XYZ"), std::string::npos);
+  EXPECT_NE(Versions(s.stationLink.published)[1].body.find("JA1XYZ"), std::string::npos);
 }
 
 TEST(Station, ARestartAfterACrashBetweenTheJournalAndTheLogDoublesNothing) {
@@ -353,8 +377,7 @@ TEST(Station, ARestartAfterACrashBetweenTheJournalAndTheLogDoublesNothing) {
   test::LoadLogOf(s, session, "DL1ABC");
   JoinStation(session);
   EXPECT_EQ(test::CallsIn(s.ReadFile("DL1ABC.log")), (std::vector<std::string>{"F6ABC"}));
-  std::vector<std::string> ids;
-  for (const StationRecord& r : s.stationLink.published) ids.push_back(r.id);
+  const std::vector<std::string> ids = IdsOf(s.stationLink.published);
   // Only the delete the stream never took goes again; nothing is new.
   EXPECT_EQ(ids, (std::vector<std::string>{"RUN:1:2:RUN"}));
 }
@@ -438,7 +461,7 @@ TEST(Station, BadNetworkSettingsAreToldAndTheLoggerWorksAlone) {
   EXPECT_FALSE(c.stationLink.connected);
   c.Run("F5ABC{Tab}7+");
   EXPECT_FALSE(c.FileExists("DL1ABC.stn"));
-  EXPECT_TRUE(c.stationLink.published.empty());
+  EXPECT_TRUE(c.stationLink.published.empty()) << "not even a hello";
 }
 
 TEST(Station, PracticeNeverReachesTheStation) {
