@@ -8,6 +8,7 @@
 #include "app/radio.h"
 #include "app/sending_keys.h"
 #include "app/session_parts.h"
+#include "app/station_serials.h"
 #include "base/key_binding.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
@@ -287,18 +288,20 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
     {Extended(key::kAltY),
      [](CommandKeys& m, key::PcKey) {
-       return DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
-                                BandModePanesOf(m.session))
-                  ? Reaction::REFRESH
-                  : Reaction::NONE;
+       if (!DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                              BandModePanesOf(m.session)))
+         return Reaction::NONE;
+       OfferStationSerial(m.session);
+       return Reaction::REFRESH;
      },
      HaveContacts, OnAir::kStop},
     {Extended(key::kAltU),
      [](CommandKeys& m, key::PcKey) {
-       return UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
-                                  BandModePanesOf(m.session))
-                  ? Reaction::REFRESH
-                  : Reaction::NONE;
+       if (!UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
+                                BandModePanesOf(m.session)))
+         return Reaction::NONE;
+       OfferStationSerial(m.session);
+       return Reaction::REFRESH;
      },
      nullptr, OnAir::kAfter},
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},

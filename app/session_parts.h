@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "app/station.h"
+#include "app/station_serials.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
@@ -55,6 +56,7 @@ inline LogLoad LogLoadOf(Session& session) {
 // The log editor on the session (Alt+E, also from the time fields).
 inline void OpenLogEditor(Session& session) {
   EditLog(LogCorrectionOf(session), session.platform.keyboard, session.state.entry);
+  OfferStationSerial(session);
 }
 
 inline BandModePanes BandModePanesOf(Session& session) {

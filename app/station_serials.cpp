@@ -62,9 +62,10 @@ void FollowStationSerials(Session& session, const StationNews& news) {
   if (news.serialsRefused > 0 || (news.state && !news.state->connected)) serials.asking = false;
   if (news.blocksRefused > 0 || (news.state && !news.state->connected)) serials.reserving = false;
   AskForSerials(session);
-  // A contact begun keeps the number it shows; only a fresh entry takes the new one.
-  if ((!hadNumber || !news.serials.empty()) && session.state.entry.callText.Empty())
-    OfferStationSerial(session);
+  // A contact begun keeps a number the station gave; only a fresh entry takes
+  // the new one. A number of the position's own count is never kept.
+  const bool fresh = session.state.entry.callText.Empty() || !serials.offered;
+  if ((!hadNumber || !news.serials.empty()) && fresh) OfferStationSerial(session);
 }
 
 void StationSerialsSent(Session& session, const std::vector<ContactVersion>& made) {
@@ -83,6 +84,7 @@ void StationSerialsSent(Session& session, const std::vector<ContactVersion>& mad
 void OfferStationSerial(Session& session) {
   if (!SendsStationSerials(session)) return;
   const std::optional<int> next = NextSerial(session.serials);
+  session.serials.offered = next;
   if (!next) return;
   Counters& counters = session.state.counters;
   counters.sentNumber = static_cast<std::uint16_t>(*next);

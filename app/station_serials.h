@@ -18,7 +18,9 @@ void StartStationSerials(Session& session);
 void FollowStationSerials(Session& session, const StationNews& news);
 // The contacts just logged here went out with their numbers.
 void StationSerialsSent(Session& session, const std::vector<ContactVersion>& made);
-// The entry line takes the number the next contact sends.
+// The entry line takes the number the next contact sends; also after a
+// delete or an undelete, which would otherwise step to a number that another
+// position may have sent.
 void OfferStationSerial(Session& session);
 
 }  // namespace olm

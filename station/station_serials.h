@@ -21,6 +21,9 @@ struct StationSerials {
   std::vector<SerialBlock> blocks;  // reserved, in the order they came; the first in use
   bool asking = false;              // a number asked for and not yet come
   bool reserving = false;           // a block asked for and not yet come
+  // The number the entry line shows, when the station gave it; none while it
+  // shows the position's own count (before the station's first answer).
+  std::optional<int> offered;
 };
 
 // The number the next contact sends: the one taken from the counter, else the

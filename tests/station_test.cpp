@@ -414,6 +414,9 @@ TEST(StationSerials, TheStationsNumbersFollowOneAnotherAcrossPositions) {
   c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Wait 1500}");
   EXPECT_EQ(SentNumbers(c), "041|046|");
   EXPECT_EQ(c.Text(33, 21, 3), "047");
+  // A delete gives back no number: 045 may be another position's.
+  c.Run("{Alt+Y}{Wait 1500}");
+  EXPECT_EQ(c.Text(33, 21, 3), "047");
   // A block is kept in hand for a time without the server, and nothing more.
   EXPECT_EQ(c.stationLink.blocksAsked, (std::vector<int>{kSerialBlockSize}));
   EXPECT_EQ(c.ReadFile("DL1ABC.num"),

@@ -131,17 +131,20 @@ log_of() { find "$work/$1" -maxdepth 1 -iname 'DL1ABC.log' | head -1; }
 # received exchange, sorted (each computer scores them in its own order).
 contacts() { grep '^QSO:' "$(log_of "$1")" | cut -c1-78 | sort; }
 count() { grep -c '^QSO:' "$(log_of "$1")" || true; }
-same_everywhere() {  # contacts expected
-  for pos in "${positions[@]}"; do [ "$(count "$pos")" = "$1" ] || return 1; done
+same_everywhere() {  # contacts expected, or "any"
+  if [ "$1" != any ]; then
+    for pos in "${positions[@]}"; do [ "$(count "$pos")" = "$1" ] || return 1; done
+  fi
   [ "$(contacts RUN)" = "$(contacts MULT)" ] && [ "$(contacts RUN)" = "$(contacts TWO)" ]
 }
 expect_station() {  # contacts expected, what happened
-  await 60 "every position holds the same $1 contacts ($2)" same_everywhere "$1" || true
+  await 60 "every position holds the same $1 contacts ($2)" same_everywhere "$1"
   local calls serials
   calls=$(contacts RUN | cut -c56-67 | sort | uniq -d)
   [ -z "$calls" ] || fail "a contact is doubled after $2: $calls"
   serials=$(contacts RUN | cut -c49-52 | sort | uniq -d)
-  [ -z "$serials" ] || fail "a serial number went out twice after $2: $serials"
+  [ -z "$serials" ] || fail "a serial number went out twice after $2: $serials
+$(contacts RUN | cut -c49-67 | grep -F -e "$(echo "$serials" | head -1)")"
 }
 
 # Calls of the n-th contact of a position: K1 and two letters and the position's.
@@ -166,17 +169,27 @@ burst() {  # first last positions...
 # 1. Contacts, an edit and a delete on all three at once.
 burst 1 10 RUN MULT TWO
 expect_station 30 "a burst on all three"
+# MULT deletes its last contact (K0AKM) as TWO edits the log's last row,
+# which may be the same contact: then both are versions of one revision, and
+# every position keeps TWO's (its name sorts last).
 on MULT
-keys M-y  # MULT's last contact, K0AKM, deleted
+keys M-y
 on TWO
-keys M-e Delete Delete F6 Escape  # TWO's last contact, K0AKT, becomes F6AKT
+keys M-e DC DC  # the row's call: its K0 becomes F6
+keys -l F6
+keys Escape
 on RUN
-keys M-y M-u  # deleted and brought back
-expect_station 29 "an edit and deletes"
+keys M-y M-u  # its last contact deleted and brought back
+expect_station any "an edit and deletes at once"
+edited=$(grep -o 'F6A[A-Z]*' "$(log_of TWO)" | head -1 || true)
+[ -n "$edited" ] || fail "TWO has not its edit: $(grep '^QSO:' "$(log_of TWO)" | cut -c49-67)"
+total=29
+[ "$edited" = F6AKM ] && total=30
+expect_station "$total" "an edit and deletes at once"
 for pos in "${positions[@]}"; do
-  grep -q 'F6AKT' "$(log_of "$pos")" || fail "$pos has not the edit"
+  grep -q "$edited" "$(log_of "$pos")" || fail "$pos has not the edit $edited"
   grep -q 'K0AKM' "$(log_of "$pos")" && fail "$pos still has the deleted contact"
-  grep -q 'K0AKR' "$(log_of "$pos")" || fail "$pos lost the contact brought back"
+  [ "$edited" = F6AKR ] || grep -q 'K0AKR' "$(log_of "$pos")" || fail "$pos lost the contact brought back"
 done
 
 # 2. The server killed in the middle of a burst, and started again.
@@ -186,7 +199,7 @@ on RUN
 wait_for 'NET NO SERVER\|NET LOST' 10
 burst 16 20 RUN MULT TWO
 start_server lan "$work/lan.conf" "$port"
-expect_station 59 "the server killed and started again"
+expect_station $((total + 30)) "the server killed and started again"
 
 # 3. A logger killed and started again: it takes what it missed meanwhile.
 on MULT
@@ -197,7 +210,7 @@ wait_for 'EXIT='
 t send-keys -t MULT 'reset; clear' Enter
 burst 21 25 RUN TWO
 restart_position MULT
-expect_station 69 "a logger killed and started again"
+expect_station $((total + 40)) "a logger killed and started again"
 
 # 4. A position cut off for 100 contacts, then back.
 kill -9 "$relay_pid"
@@ -208,7 +221,7 @@ burst 26 30 RUN MULT
 on TWO
 wait_for 'B99' 5  # its numbers from the block it reserved
 start_relay
-expect_station 179 "a position cut off for 100 contacts"
+expect_station $((total + 150)) "a position cut off for 100 contacts"
 on TWO
 wait_for 'NET 3 POS'
 
