@@ -56,7 +56,8 @@ void ShowStationState(Session& session) {
                .blockSerial = SendsStationSerials(session) &&
                                       FromABlock(session.serials, session.state.counters.sentNumber)
                                   ? std::optional<int>(session.state.counters.sentNumber)
-                                  : std::nullopt});
+                                  : std::nullopt,
+               .ownSerial = SendsStationSerials(session) && !session.serials.offered});
 }
 
 namespace {

@@ -14,6 +14,7 @@ void ShowStation(Crt& crt, const ColourScheme& scheme, const StationShown& shown
                                                   : "NET " + UpperCased(shown.link.problem);
   if (shown.unsent > 0) text += " +" + std::to_string(shown.unsent);
   if (shown.blockSerial) text += " B" + std::to_string(*shown.blockSerial);
+  if (shown.ownSerial) text += " OWN#";
   crt.Window(kStationPaneColumn, 1, kStationPaneColumn + kStationPaneWidth, 1);
   crt.TextBackground(SchemeColour(scheme, SchemeEntry::kStatusBackground));
   crt.TextColor(shown.link.connected ? kLightGreen : kLightRed);

@@ -1,8 +1,8 @@
 // The top row, right of the contest's title: the station network's state. In
 // green while a server takes the station's records, in red while none does:
 // "NET 3 POS", the positions heard of; "+12", what is still to be sent;
-// "B9981", the serial number sent next, from the block reserved for the time
-// the position is cut off.
+// "B9901", the serial number sent next, from the block reserved for the time
+// the position is cut off; "OWN#", none of the station's left.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +19,10 @@ inline constexpr int kStationPaneWidth = 19;  // columns 47..65 of row 1
 
 struct StationShown {
   LinkState link;
-  std::size_t positions = 0;  // this one among them
-  std::size_t unsent = 0;     // versions made here that the stream has not given back
+  std::size_t positions = 0;       // this one among them
+  std::size_t unsent = 0;          // versions made here that the stream has not given back
   std::optional<int> blockSerial;  // the next number sent, when it is the reserved block's
+  bool ownSerial = false;          // the position has no number of the station: it counts alone
 };
 
 // Leaves the entry colours set.

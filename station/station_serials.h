@@ -14,7 +14,8 @@
 
 namespace olm {
 
-inline constexpr int kSerialBlockSize = 20;
+// Enough for a long cut: a position keeps one to two blocks in hand.
+inline constexpr int kSerialBlockSize = 100;
 
 struct StationSerials {
   std::optional<int> held;          // taken from the counter, for the next contact
@@ -40,7 +41,7 @@ bool WantsNumber(const StationSerials& serials);
 bool WantsBlock(const StationSerials& serials);
 
 // The file beside the log that keeps them across a restart, one line per
-// event: "TAKEN 17", "BLOCK 9980 9999", "USED 17". Appended and flushed as
+// event: "TAKEN 17", "BLOCK 9900 9999", "USED 17". Appended and flushed as
 // each happens, read back at the start.
 std::string SerialLine(std::string_view event, int first, int last = 0);
 void ReplaySerials(Files& files, std::string_view name, StationSerials& serials);

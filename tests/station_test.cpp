@@ -420,7 +420,7 @@ TEST(StationSerials, TheStationsNumbersFollowOneAnotherAcrossPositions) {
   // A block is kept in hand for a time without the server, and nothing more.
   EXPECT_EQ(c.stationLink.blocksAsked, (std::vector<int>{kSerialBlockSize}));
   EXPECT_EQ(c.ReadFile("DL1ABC.num"),
-            "TAKEN 41\r\nBLOCK 9980 9999\r\nUSED 41\r\nTAKEN 46\r\nUSED 46\r\nTAKEN "
+            "TAKEN 41\r\nBLOCK 9900 9999\r\nUSED 41\r\nTAKEN 46\r\nUSED 46\r\nTAKEN "
             "47\r\n");
 }
 
@@ -432,9 +432,9 @@ TEST(StationSerials, CutOffThePositionSendsTheNumbersOfItsBlock) {
   c.stationLink.answers = false;
   c.Run("JA1XYZ{Tab}15+G4ABC{Tab}9+{Wait 1500}");
   // 2 was taken before the cut and is sent; then the block's, in order.
-  EXPECT_EQ(SentNumbers(c), "001|002|998|");
-  EXPECT_EQ(c.Text(33, 21, 4), "9981");
-  EXPECT_EQ(c.Text(47, 1, 19), "NET NO SERVER B9981");
+  EXPECT_EQ(SentNumbers(c), "001|002|990|");
+  EXPECT_EQ(c.Text(33, 21, 4), "9901");
+  EXPECT_EQ(c.Text(47, 1, 19), "NET NO SERVER B9901");
   // Back: the next number is the counter's again.
   c.stationLink.answers = true;
   c.stationLink.State(c.time.MonotonicMs() + 1000, {.connected = true, .problem = ""});
@@ -444,11 +444,11 @@ TEST(StationSerials, CutOffThePositionSendsTheNumbersOfItsBlock) {
 
 TEST(StationSerials, ARestartGoesOnWithTheBlockWhereItStood) {
   StationContest c;
-  c.WriteFile("DL1ABC.num", "BLOCK 9980 9999\r\nTAKEN 12\r\nUSED 12\r\nUSED 9980\r\nUSED 99");
+  c.WriteFile("DL1ABC.num", "BLOCK 9900 9999\r\nTAKEN 12\r\nUSED 12\r\nUSED 9900\r\nUSED 99");
   c.stationLink.State(0, {.connected = false, .problem = "no server"});
   c.Join();
   c.Run("{Wait 1500}");
-  EXPECT_EQ(c.Text(33, 21, 4), "9981");
+  EXPECT_EQ(c.Text(33, 21, 4), "9901");
   EXPECT_EQ(c.stationLink.serialsAsked, 0);
 }
 

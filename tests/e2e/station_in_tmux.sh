@@ -106,14 +106,24 @@ start_position() {  # position
   keys M-m
   await 10 "$1 in SSB" bash -c "tmux -L $socket capture-pane -p -t $1 | sed -n 21p | grep -q ' SB '"
 }
-# A start again on the same folder, with the set-up it had.
+# A start again on the same folder: with the set-up it kept at its exit, or,
+# after a kill, with the one its log's header holds.
 restart_position() {
   on "$1"
   keys "$logger; echo EXIT=\$?" Enter
   wait_for 'kB of free memory'
   keys Space
-  wait_for 'Ctrl+ENTER for previous setup'
-  keys C-j
+  wait_for 'CALLSIGN:'
+  if screen | grep -q 'Ctrl+ENTER for previous setup'; then
+    keys C-j
+  else
+    keys 'dl1abc' Enter
+    for _ in $(seq 40); do
+      screen | grep -q 'SENT NR:' && break
+      keys Enter
+      sleep 0.3
+    done
+  fi
   wait_for 'SENT NR:'
   keys Enter
   wait_for 'Do you need checking CW speed?'
@@ -180,9 +190,9 @@ keys -l F6
 keys Escape
 on RUN
 keys M-y M-u  # its last contact deleted and brought back
-expect_station any "an edit and deletes at once"
-edited=$(grep -o 'F6A[A-Z]*' "$(log_of TWO)" | head -1 || true)
-[ -n "$edited" ] || fail "TWO has not its edit: $(grep '^QSO:' "$(log_of TWO)" | cut -c49-67)"
+on TWO
+await 30 "TWO's edit in its log" grep -q 'F6A' "$(log_of TWO)"
+edited=$(grep -o 'F6A[A-Z]*' "$(log_of TWO)" | head -1)
 total=29
 [ "$edited" = F6AKM ] && total=30
 expect_station "$total" "an edit and deletes at once"
