@@ -9,9 +9,12 @@
 namespace olm {
 
 void ShowStation(Crt& crt, const ColourScheme& scheme, const StationShown& shown) {
+  // A server not reached is the common case and says least; a login refused
+  // needs the operator.
   std::string text = shown.link.connected ? "NET " + std::to_string(shown.positions) + " POS"
-                     : shown.link.problem.empty() ? std::string("NET LOST")
-                                                  : "NET " + UpperCased(shown.link.problem);
+                     : shown.link.problem.empty() || shown.link.problem == kNoServer
+                         ? std::string("NET LOST")
+                         : "NET " + UpperCased(shown.link.problem);
   if (shown.unsent > 0) text += " +" + std::to_string(shown.unsent);
   if (shown.blockSerial) text += " B" + std::to_string(*shown.blockSerial);
   if (shown.ownSerial) text += " OWN#";

@@ -195,7 +195,7 @@ TEST(Station, WhatIsNotYetTakenIsShownAndCountedOnTheTopRow) {
   c.Join();
   c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Wait 2500}");
   EXPECT_EQ(c.session().station.unsent.size(), 2u);
-  EXPECT_EQ(c.Text(47, 1, 19), "NET NO SERVER +2   ");
+  EXPECT_EQ(c.Text(47, 1, 19), "NET LOST +2        ");
   EXPECT_EQ(c.Foreground(47, 1), 12);
 }
 
@@ -434,7 +434,7 @@ TEST(StationSerials, CutOffThePositionSendsTheNumbersOfItsBlock) {
   // 2 was taken before the cut and is sent; then the block's, in order.
   EXPECT_EQ(SentNumbers(c), "001|002|990|");
   EXPECT_EQ(c.Text(33, 21, 4), "9901");
-  EXPECT_EQ(c.Text(47, 1, 19), "NET NO SERVER B9901");
+  EXPECT_EQ(c.Text(47, 1, 19), "NET LOST B9901     ");
   // Back: the next number is the counter's again.
   c.stationLink.answers = true;
   c.stationLink.State(c.time.MonotonicMs() + 1000, {.connected = true, .problem = ""});

@@ -179,34 +179,35 @@ burst() {  # first last positions...
 # 1. Contacts, an edit and a delete on all three at once.
 burst 1 10 RUN MULT TWO
 expect_station 30 "a burst on all three"
-# MULT deletes its last contact (K0AKM) as TWO edits the log's last row,
-# which may be the same contact: then both are versions of one revision, and
-# every position keeps TWO's (its name sorts last).
-on MULT
-keys M-y
+# An edit on TWO of the log's last row (whoever logged it): its K0 becomes F6
+# on every position. Then deletes on two positions at once.
+last=$(grep '^QSO:' "$(log_of TWO)" | tail -1 | cut -c56-67 | tr -d ' ')
+edited="F6${last#K0}"
 on TWO
-keys M-e DC DC  # the row's call: its K0 becomes F6
+keys M-e DC DC
 keys -l F6
 keys Escape
+await 30 "TWO's edit of $last in every log" bash -c "grep -q $edited '$(log_of RUN)' &&
+  grep -q $edited '$(log_of MULT)' && grep -q $edited '$(log_of TWO)'"
+on MULT
+keys M-y  # its last contact, K0AKM
 on RUN
-keys M-y M-u  # its last contact deleted and brought back
-on TWO
-await 30 "TWO's edit in its log" grep -q 'F6A' "$(log_of TWO)"
-edited=$(grep -o 'F6A[A-Z]*' "$(log_of TWO)" | head -1)
+keys M-y M-u  # its last, deleted and brought back
+expect_station 29 "an edit and deletes"
 total=29
-[ "$edited" = F6AKM ] && total=30
-expect_station "$total" "an edit and deletes at once"
+gone=K0AKM
+[ "$last" = K0AKM ] && gone=F6AKM  # MULT's last, as TWO left it
 for pos in "${positions[@]}"; do
-  grep -q "$edited" "$(log_of "$pos")" || fail "$pos has not the edit $edited"
-  grep -q 'K0AKM' "$(log_of "$pos")" && fail "$pos still has the deleted contact"
-  [ "$edited" = F6AKR ] || grep -q 'K0AKR' "$(log_of "$pos")" || fail "$pos lost the contact brought back"
+  [ "$gone" = "$edited" ] || grep -q "$edited" "$(log_of "$pos")" || fail "$pos has not the edit $edited"
+  grep -q "$gone" "$(log_of "$pos")" && fail "$pos still has the deleted contact $gone"
+  grep -q K0AKR "$(log_of "$pos")" || [ "$edited" = F6AKR ] || fail "$pos lost the contact brought back"
 done
 
 # 2. The server killed in the middle of a burst, and started again.
 burst 11 15 RUN MULT TWO
 kill_server lan
 on RUN
-wait_for 'NET NO SERVER\|NET LOST' 10
+wait_for 'NET LOST' 10
 burst 16 20 RUN MULT TWO
 start_server lan "$work/lan.conf" "$port"
 expect_station $((total + 30)) "the server killed and started again"
@@ -225,11 +226,11 @@ expect_station $((total + 40)) "a logger killed and started again"
 # 4. A position cut off for 100 contacts, then back.
 kill -9 "$relay_pid"
 on TWO
-wait_for 'NET NO SERVER\|NET LOST' 10
+wait_for 'NET LOST' 10
 burst 100 199 TWO
 burst 26 30 RUN MULT
 on TWO
-wait_for 'B99' 5  # its numbers from the block it reserved
+wait_for ' B9[0-9][0-9][0-9]' 5  # its numbers from the block it reserved
 start_relay
 expect_station $((total + 150)) "a position cut off for 100 contacts"
 on TWO
