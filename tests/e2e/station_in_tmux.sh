@@ -96,6 +96,10 @@ keys() { t send-keys -t "$pane" "$@"; }
 start_position() {  # position
   on "$1"
   start_shell "$work/$1"
+  first_start "$1"
+}
+first_start() {  # position, its shell ready
+  on "$1"
   keys "$logger; echo EXIT=\$?" Enter
   wait_for 'kB of free memory'
   first_setup "" End
@@ -118,12 +122,13 @@ restart_position() {
     keys C-j
   else
     keys 'dl1abc' Enter
-    for _ in $(seq 40); do
-      screen | grep -q 'SENT NR:' && break
-      keys Enter
-      sleep 0.3
-    done
   fi
+  # Past what the screens ask ("log is not found", the set-up's lines).
+  for _ in $(seq 40); do
+    screen | grep -q 'SENT NR:' && break
+    keys Enter
+    sleep 0.3
+  done
   wait_for 'SENT NR:'
   keys Enter
   wait_for 'Do you need checking CW speed?'
@@ -288,15 +293,29 @@ done
 servers=""
 for name in a b c; do servers+="SERVER = nats://127.0.0.1:${client_port[$name]}\r\n"; done
 for pos in "${positions[@]}"; do
-  rm -f "$work/$pos"/DL1ABC.stn "$work/$pos"/DL1ABC.num "$work/$pos"/DL1ABC.log "$work/$pos"/DL1ABC.bak
+  # A new contest on the cluster, in folders as new.
+  find "$work/$pos" -mindepth 1 -delete
   printf "${servers}POSITION = %s\r\nOPERATOR = DL%sOP\r\nTOKEN = %s\r\n" "$pos" "${letter[$pos]}" \
     "$token" >"$work/$pos/Network.txt"
-  restart_position "$pos"
+  first_start "$pos"
 done
+all_joined() {
+  for pos in "${positions[@]}"; do
+    t capture-pane -p -t "$pos" | head -1 | grep -q 'NET 3 POS' || return 1
+  done
+}
+for _ in $(seq 600); do
+  all_joined && break
+  sleep 0.1
+done
+all_joined || {
+  for pos in "${positions[@]}"; do echo "$pos: $(t capture-pane -p -t "$pos" | head -1)" >&2; done
+  tail -5 "$work"/[abc].out >&2
+  fail "the positions do not all see one another on the cluster"
+}
 for pos in "${positions[@]}"; do
   on "$pos"
-  keys M-m
-  wait_for 'NET 3 POS' 60
+  screen | sed -n 21p | grep -q ' SB ' || fail "$pos is not in SSB on the cluster"
 done
 burst 1 5 RUN MULT TWO
 expect_station 15 "a burst on the cluster"

@@ -19,6 +19,8 @@ def main():
     while True:
         for key, _ in sel.select():
             s = key.fileobj
+            if s.fileno() < 0:  # closed with its peer in this round
+                continue
             if s is server:
                 client, _ = server.accept()
                 try:
@@ -42,7 +44,7 @@ def main():
                 except OSError:
                     pass
             for end in (s, other):
-                if end is None:
+                if end is None or end.fileno() < 0:
                     continue
                 sel.unregister(end)
                 end.close()
