@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/linux/nats_station_link.h"
 #include "tests/support/nats_server.h"
 #include "tests/support/news_watch.h"
+#include "tests/support/temporary_folder.h"
 
 namespace olm {
 namespace {
@@ -28,8 +30,8 @@ using test::StationSettings;
 // A position of the station: its link and what it has told.
 struct Position {
   Position(const NetworkSettings& settings, std::uint64_t keptUpTo = 0,
-           const std::string& station = "TEST")
-      : files("."), link(files), watch(link) {
+           const std::string& station = "TEST", const std::string& folder = ".")
+      : files(folder), link(files), watch(link) {
     link.Connect(settings, station, keptUpTo);
   }
   DiskFiles files;
@@ -208,6 +210,51 @@ TEST(NatsStationLink, LoginsByPasswordAndTokenAndTheWrongOnesRefused) {
           << ": " << a.watch.state.problem;
       EXPECT_FALSE(a.watch.state.connected);
     }
+  }
+}
+
+TEST(NatsStationLink, ACredentialsFileThatIsNoneIsTold) {
+  SKIP_WITHOUT_NATS_SERVER();
+  NatsServer server;
+  test::TemporaryFolder folder;
+  folder.Write("station.creds", "not a credentials file\n");
+  NetworkSettings settings = StationSettings({server.Url()}, "A");
+  settings.credentialsFile = "STATION.CREDS";  // the case the operator wrote it in
+  Position a(settings, 0, "TEST", folder.path);
+  EXPECT_TRUE(a.watch.Await([](const NewsWatch& w) {
+    return w.state.problem == "bad credentials file";
+  })) << a.watch.state.problem;
+}
+
+// Over TLS, the server's certificate is checked against the system's
+// authorities (or those SSL_CERT_FILE names).
+TEST(NatsStationLink, ATlsServerIsReachedWhenItsCertificateIsTrusted) {
+  SKIP_WITHOUT_NATS_SERVER();
+  std::string folder;
+  bool made = false;
+  NatsServer server(R"(tls { cert_file: "{folder}/server.pem", key_file: "{folder}/server.key" })",
+                    "olm-test", 0, [&](const std::string& f) {
+                      folder = f;
+                      made = test::MakeTlsCertificates(f);
+                    });
+  if (!made) GTEST_SKIP() << "openssl is not installed";
+  {
+    Position untrusted(StationSettings({server.Url("tls")}, "A"));
+    EXPECT_TRUE(untrusted.watch.Await([](const NewsWatch& w) {
+      return w.state.problem == "TLS failed";
+    })) << untrusted.watch.state.problem;
+  }
+  const char* before = std::getenv("SSL_CERT_FILE");
+  const std::string systems = before != nullptr ? before : "";
+  setenv("SSL_CERT_FILE", (folder + "/ca.pem").c_str(), 1);
+  Position a(StationSettings({server.Url("tls")}, "A"));
+  EXPECT_TRUE(a.watch.AwaitConnected(true)) << a.watch.state.problem;
+  a.link.Publish(Record("A-1"));
+  EXPECT_TRUE(a.watch.AwaitArrivals(1));
+  if (before != nullptr) {
+    setenv("SSL_CERT_FILE", systems.c_str(), 1);
+  } else {
+    unsetenv("SSL_CERT_FILE");
   }
 }
 

@@ -32,8 +32,8 @@ constexpr int64_t kReconnectWaitMs = 500;
 constexpr int64_t kConnectTimeoutMs = 1000;
 constexpr int64_t kRequestWaitMs = 2000;
 constexpr auto kRetryAfter = 1s;
-// A refused login is tried again, in case the servers' accounts are mended,
-// but seldom: a server counts failed logins.
+// A refused login (or a credentials file or certificate that does not do) is
+// tried again, in case it is mended, but seldom: a server counts failed logins.
 constexpr auto kLoginRetryAfter = 5s;
 // The servers drop a record whose id they have stored within this window. A
 // record is published again when its acknowledgement was lost, at once when
@@ -87,10 +87,14 @@ struct Plan {
   std::uint64_t keptUpTo = 0;
 };
 
-std::string ConnectProblem(natsStatus status) {
+// Why no server took the connection. A credentials file is read at each
+// connect: a library error then is most likely the file's.
+std::string ConnectProblem(natsStatus status, bool credentialsFile) {
   switch (status) {
     case NATS_CONNECTION_AUTH_FAILED:
       return kWrongCredentials;
+    case NATS_ERR:
+      return credentialsFile ? "bad credentials file" : kNoServer;
     case NATS_SSL_ERROR:
     case NATS_SECURE_CONNECTION_WANTED:
     case NATS_SECURE_CONNECTION_REQUIRED:
@@ -556,9 +560,9 @@ void Run(Shared shared, Plan plan) {
         continue;
       }
       if (natsStatus status = connection.Connect(options); status != NATS_OK) {
-        mailbox.Down(ConnectProblem(status));
-        connectAt = steady_clock::now() +
-                    (status == NATS_CONNECTION_AUTH_FAILED ? kLoginRetryAfter : kRetryAfter);
+        const std::string problem = ConnectProblem(status, !plan.credentialsPath.empty());
+        mailbox.Down(problem);
+        connectAt = steady_clock::now() + (problem == kNoServer ? kRetryAfter : kLoginRetryAfter);
         pause = connectAt;
         continue;
       }

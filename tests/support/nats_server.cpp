@@ -2,17 +2,18 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
 
 #include "tests/support/loopback.h"
+#include "tests/support/temporary_folder.h"
 
 namespace olm::test {
 
@@ -41,10 +42,7 @@ bool NatsServer::Installed() {
 
 NatsServer::NatsServer(const std::string& settings, const std::string& name, int port,
                        const std::function<void(const std::string&)>& prepare)
-    : port_(port != 0 ? port : FreeLoopbackPort()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "olm-nats-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no folder for nats-server");
-  folder_ = pattern;
+    : folder_(MakeTemporaryFolder("olm-nats")), port_(port != 0 ? port : FreeLoopbackPort()) {
   if (prepare) prepare(folder_);
   std::ofstream config(folder_ + "/server.conf");
   config << "listen: 127.0.0.1:" << port_ << "\n"
@@ -61,8 +59,8 @@ NatsServer::~NatsServer() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-std::string NatsServer::Url() const {
-  return "nats://127.0.0.1:" + std::to_string(port_);
+std::string NatsServer::Url(const std::string& scheme) const {
+  return scheme + "://127.0.0.1:" + std::to_string(port_);
 }
 
 bool NatsServer::Holds(const std::string& stream) const {
@@ -113,6 +111,21 @@ void NatsServer::Freeze() {
 
 void NatsServer::Thaw() {
   if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
+bool MakeTlsCertificates(const std::string& folder) {
+  std::ofstream(folder + "/server.ext") << "subjectAltName=IP:127.0.0.1\n";
+  const std::string in = "cd '" + folder + "' && ";
+  for (const char* step : {
+           "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
+           "-subj '/CN=OLM test CA'",
+           "openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr "
+           "-subj '/CN=127.0.0.1'",
+           "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial "
+           "-out server.pem -days 2 -extfile server.ext",
+       })
+    if (std::system((in + step + " >/dev/null 2>&1").c_str()) != 0) return false;
+  return true;
 }
 
 NatsCluster::NatsCluster() {

@@ -30,7 +30,7 @@ class NatsServer {
   NatsServer(const NatsServer&) = delete;
   NatsServer& operator=(const NatsServer&) = delete;
 
-  std::string Url() const;  // nats://127.0.0.1:port
+  std::string Url(const std::string& scheme = "nats") const;  // nats://127.0.0.1:port
   // Whether its store holds the stream (of the one account), waiting a few
   // seconds for a copy that the cluster is still making.
   bool Holds(const std::string& stream) const;
@@ -45,6 +45,11 @@ class NatsServer {
   int port_ = 0;
   pid_t pid_ = -1;
 };
+
+// A certificate authority and a certificate of 127.0.0.1 that it signed,
+// made by openssl in `folder`: ca.pem, server.pem and server.key. False when
+// openssl is not there.
+bool MakeTlsCertificates(const std::string& folder);
 
 // Three servers of one cluster, each with routes to the others; JetStream
 // elects its leader among them a few seconds after they start.
