@@ -70,6 +70,7 @@ TEST(NatsStationLink, ARecordSentAgainIsKeptOnce) {
   Position a(StationSettings({server.Url()}, "A")), b(StationSettings({server.Url()}, "B"));
   a.link.Publish(Record("A-1", "first"));
   a.link.Publish(Record("A-1", "again"));
+  ASSERT_TRUE(b.watch.AwaitArrivals(1));
   b.link.Publish(Record("A-1", "from B"));
   b.link.Publish(Record("B-1"));
   ASSERT_TRUE(a.watch.AwaitArrivals(2));
@@ -160,6 +161,28 @@ TEST(NatsStationLink, AServerThatDiesLosesNothingOfWhatIsPublishedMeanwhile) {
   EXPECT_EQ(c.watch.arrived.back().record.id, "A-4");
 }
 
+// Servers that lost their store make the station's stream anew; its records
+// are numbered from 1 again, and every position follows it from its start,
+// also one whose disk kept more of the old stream than the new one holds.
+TEST(NatsStationLink, AStreamMadeAnewIsFollowedFromItsStart) {
+  SKIP_WITHOUT_NATS_SERVER();
+  NatsServer server;
+  Position a(StationSettings({server.Url()}, "A")), b(StationSettings({server.Url()}, "B"));
+  for (int i = 1; i <= 3; ++i) a.link.Publish(Record("A-" + std::to_string(i)));
+  ASSERT_TRUE(b.watch.AwaitArrivals(3));
+  b.link.Kept(3);
+  server.Wipe();
+  a.link.Publish(Record("A-4"));
+  for (Position* p : {&a, &b}) {
+    ASSERT_TRUE(p->watch.AwaitArrivals(4)) << p->watch.state.problem;
+    EXPECT_EQ(p->watch.arrived[3].record.id, "A-4");
+    EXPECT_EQ(p->watch.arrived[3].sequence, 1u);
+  }
+  Position c(StationSettings({server.Url()}, "C"), 3);
+  ASSERT_TRUE(c.watch.AwaitArrivals(1));
+  EXPECT_EQ(c.watch.arrived[0].record.id, "A-4");
+}
+
 // A server that hangs with its connections open is found out by its pings,
 // and the end of a link does not wait for it.
 TEST(NatsStationLink, AServerThatHangsIsLostByItsPingsAndHoldsNoEndUp) {
@@ -213,7 +236,7 @@ TEST(NatsStationLink, LoginsByPasswordAndTokenAndTheWrongOnesRefused) {
   }
 }
 
-TEST(NatsStationLink, ACredentialsFileThatIsNoneIsTold) {
+TEST(NatsStationLink, ACredentialsFileThatDoesNotDoIsTold) {
   SKIP_WITHOUT_NATS_SERVER();
   NatsServer server;
   test::TemporaryFolder folder;
@@ -224,6 +247,11 @@ TEST(NatsStationLink, ACredentialsFileThatIsNoneIsTold) {
   EXPECT_TRUE(a.watch.Await([](const NewsWatch& w) {
     return w.state.problem == "bad credentials file";
   })) << a.watch.state.problem;
+  settings.credentialsFile = "gone.creds";  // since Network.txt was read
+  Position b(settings, 0, "TEST", folder.path);
+  EXPECT_TRUE(b.watch.Await([](const NewsWatch& w) {
+    return w.state.problem == "credentials file unreadable";
+  })) << b.watch.state.problem;
 }
 
 // Over TLS, the server's certificate is checked against the system's
@@ -352,6 +380,7 @@ TEST(NatsStationLink, AClusterGoesOnWhenOneServerDies) {
   // While the counter's bucket elects its new leader, a request may be
   // refused: the position asks again, as it would for the next contact.
   for (int refused = 0; a.watch.serials.empty() && refused < 20; ++refused) {
+    ASSERT_TRUE(a.watch.AwaitConnected(true)) << a.watch.state.problem;
     a.link.RequestSerial();
     ASSERT_TRUE(a.watch.Await([refused](const NewsWatch& w) {
       return !w.serials.empty() || w.serialsRefused > refused;

@@ -1,6 +1,7 @@
 #include "platform/linux/nats_station_link.h"
 
 #include <nats/nats.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -89,12 +90,14 @@ struct Plan {
 
 // Why no server took the connection. A credentials file is read at each
 // connect: a library error then is most likely the file's.
-std::string ConnectProblem(natsStatus status, bool credentialsFile) {
+std::string ConnectProblem(natsStatus status, const std::string& credentialsPath) {
   switch (status) {
     case NATS_CONNECTION_AUTH_FAILED:
       return kWrongCredentials;
     case NATS_ERR:
-      return credentialsFile ? "bad credentials file" : kNoServer;
+      if (credentialsPath.empty()) return kNoServer;
+      return access(credentialsPath.c_str(), R_OK) == 0 ? "bad credentials file"
+                                                        : "credentials file unreadable";
     case NATS_SSL_ERROR:
     case NATS_SECURE_CONNECTION_WANTED:
     case NATS_SECURE_CONNECTION_REQUIRED:
@@ -366,8 +369,8 @@ class Connection {
     natsConnection_PublishString(nc_, token.c_str(), "+ACK");
   }
 
-  // Published and acknowledged by a server, in order; false when one was not.
-  bool PublishQueued() {
+  // Published and acknowledged by a server, in order, until one is not.
+  natsStatus PublishQueued() {
     while (std::optional<StationRecord> record = shared_->mailbox.NextToPublish()) {
       jsPubOptions options;
       jsPubOptions_Init(&options);
@@ -378,10 +381,10 @@ class Connection {
       natsStatus status = js_Publish(&ack, js_, names_.subject.c_str(), record->body.data(),
                                      static_cast<int>(record->body.size()), &options, &error);
       jsPubAck_Destroy(ack);
-      if (status != NATS_OK) return false;
+      if (status != NATS_OK) return status;
       shared_->mailbox.Published();
     }
-    return true;
+    return NATS_OK;
   }
 
   std::optional<int> TakeSerial() {
@@ -560,7 +563,7 @@ void Run(Shared shared, Plan plan) {
         continue;
       }
       if (natsStatus status = connection.Connect(options); status != NATS_OK) {
-        const std::string problem = ConnectProblem(status, !plan.credentialsPath.empty());
+        const std::string problem = ConnectProblem(status, plan.credentialsPath);
         mailbox.Down(problem);
         connectAt = steady_clock::now() + (problem == kNoServer ? kRetryAfter : kLoginRetryAfter);
         pause = connectAt;
@@ -600,7 +603,14 @@ void Run(Shared shared, Plan plan) {
         mailbox.BlockRefused();
       }
     }
-    if (!connection.PublishQueued()) pause = steady_clock::now() + kRetryAfter;
+    if (natsStatus status = connection.PublishQueued(); status != NATS_OK) {
+      // Nothing takes the station's subject: the stream is gone, made again.
+      if (status == NATS_NO_RESPONDERS) {
+        serving = false;
+        mailbox.Down(SetUpProblem(status));
+      }
+      pause = steady_clock::now() + kRetryAfter;
+    }
   }
   connection.Close();
   natsOptions_Destroy(options);

@@ -105,6 +105,12 @@ void NatsServer::Kill() {
   pid_ = -1;
 }
 
+void NatsServer::Wipe() {
+  Kill();
+  std::filesystem::remove_all(std::filesystem::path(folder_) / "store");
+  Start();
+}
+
 void NatsServer::Freeze() {
   if (pid_ > 0) kill(pid_, SIGSTOP);
 }

@@ -37,6 +37,7 @@ class NatsServer {
 
   void Kill();   // SIGKILL: nothing of it is put in order
   void Start();  // again, on the same store and port
+  void Wipe();   // killed, its store removed, and started again
   void Freeze();
   void Thaw();
 
