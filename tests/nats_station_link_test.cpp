@@ -94,7 +94,11 @@ TEST(NatsStationLink, APositionIsGivenWhatItsDiskHasNotKept) {
     Position a(settings);
     for (int i = 1; i <= 5; ++i) a.link.Publish(Record("A-" + std::to_string(i)));
     ASSERT_TRUE(a.watch.AwaitArrivals(5));
+    EXPECT_EQ(server.AwaitAckFloor("OLM-TEST-A", 0), 0u);
+    a.link.Kept(3);
+    EXPECT_EQ(server.AwaitAckFloor("OLM-TEST-A", 3), 3u);
     a.link.Kept(5);
+    EXPECT_EQ(server.AwaitAckFloor("OLM-TEST-A", 5), 5u);
   }
   {
     // All kept: only what comes after.
@@ -114,7 +118,7 @@ TEST(NatsStationLink, APositionIsGivenWhatItsDiskHasNotKept) {
     EXPECT_EQ(restored.watch.arrived.back().record.id, "A-6");
     restored.link.Kept(4);
   }
-  // Kept up to 4 by the last: 5 and 6 again, from the consumer as it stands.
+  // Kept up to 4 by the last: 5 and 6 again.
   Position later(settings, 4);
   ASSERT_TRUE(later.watch.AwaitArrivals(2));
   EXPECT_TRUE(later.watch.Consecutive(5));

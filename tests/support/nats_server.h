@@ -7,8 +7,10 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,12 @@ class NatsServer {
   // Whether its store holds the stream (of the one account), waiting a few
   // seconds for a copy that the cluster is still making.
   bool Holds(const std::string& stream) const;
+  // The last record the durable consumer has been told was kept (its
+  // acknowledgement floor), read from the server's monitoring port, once
+  // it is `sequence`, or what it is after a few seconds; nothing without
+  // the consumer.
+  std::optional<std::uint64_t> AwaitAckFloor(const std::string& consumer,
+                                             std::uint64_t sequence) const;
 
   void Kill();   // SIGKILL: nothing of it is put in order
   void Start();  // again, on the same store and port
@@ -42,8 +50,11 @@ class NatsServer {
   void Thaw();
 
  private:
+  std::optional<std::uint64_t> AckFloor(const std::string& consumer) const;
+
   std::string folder_;
   int port_ = 0;
+  int monitorPort_ = 0;
   pid_t pid_ = -1;
 };
 
