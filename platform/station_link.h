@@ -15,13 +15,16 @@
 namespace olm {
 
 // One record of the station's stream: a text line, and an id that is the
-// same for every copy of it, so that the servers keep a repeat once.
+// same for every copy of it, so that the servers keep a repeat once (printable
+// characters without blanks: it travels in a header line).
 struct StationRecord {
   std::string id;
   std::string body;
 };
 
-// A record as the stream holds it, with its place there (from 1, rising).
+// A record as the stream holds it, with its place there (from 1, rising). A
+// stream the servers make anew, after losing their store, numbers from 1
+// again: its records then come with sequences lower than those kept before.
 struct StoredRecord {
   std::uint64_t sequence = 0;
   StationRecord record;
@@ -66,9 +69,11 @@ class StationLink {
  public:
   virtual ~StationLink() = default;
   // Begins to connect and to follow the stream of the station named `station`
-  // (letters, digits, '-' and '_'); every wait happens elsewhere. The records
-  // after `keptUpTo` (a sequence; 0 for all) are delivered, also when the
-  // station's servers think this position had them already.
+  // (letters, digits, '-' and '_'; another name, or such a position, connects
+  // nowhere and says so in the state); every wait happens elsewhere. Once;
+  // nothing without a SERVER. The records after `keptUpTo` (a sequence; 0 for
+  // all) are delivered, also when the station's servers think this position
+  // had them already; all of them when the stream holds fewer than that.
   virtual void Connect(const NetworkSettings& settings, std::string_view station,
                        std::uint64_t keptUpTo) = 0;
   // Queued, and published in order as soon as a server takes it; a repeat of
@@ -80,7 +85,9 @@ class StationLink {
   virtual void Kept(std::uint64_t sequence) = 0;
   // Takes the next number of the station's counter (compare-and-set), or
   // reserves the next block of `size` numbers from the counter's top, for the
-  // position to use while it is cut off. Each answer comes in the news.
+  // position to use while it is cut off. Each answer comes in the news, a
+  // number or a refusal; a request made while not connected is refused at
+  // once. Two positions never get one number, nor a block and the counter.
   virtual void RequestSerial() = 0;
   virtual void ReserveBlock(int size) = 0;
   // `wake` is called, from any thread, whenever news waits to be taken.

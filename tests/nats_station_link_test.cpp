@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/linux/nats_station_link.h"
 #include "tests/support/nats_server.h"
 #include "tests/support/news_watch.h"
+#include "tests/support/temporary_folder.h"
 
 namespace olm {
 namespace {
@@ -28,8 +30,8 @@ using test::StationSettings;
 // A position of the station: its link and what it has told.
 struct Position {
   Position(const NetworkSettings& settings, std::uint64_t keptUpTo = 0,
-           const std::string& station = "TEST")
-      : files("."), link(files), watch(link) {
+           const std::string& station = "TEST", const std::string& folder = ".")
+      : files(folder), link(files), watch(link) {
     link.Connect(settings, station, keptUpTo);
   }
   DiskFiles files;
@@ -68,6 +70,7 @@ TEST(NatsStationLink, ARecordSentAgainIsKeptOnce) {
   Position a(StationSettings({server.Url()}, "A")), b(StationSettings({server.Url()}, "B"));
   a.link.Publish(Record("A-1", "first"));
   a.link.Publish(Record("A-1", "again"));
+  ASSERT_TRUE(b.watch.AwaitArrivals(1));
   b.link.Publish(Record("A-1", "from B"));
   b.link.Publish(Record("B-1"));
   ASSERT_TRUE(a.watch.AwaitArrivals(2));
@@ -91,7 +94,11 @@ TEST(NatsStationLink, APositionIsGivenWhatItsDiskHasNotKept) {
     Position a(settings);
     for (int i = 1; i <= 5; ++i) a.link.Publish(Record("A-" + std::to_string(i)));
     ASSERT_TRUE(a.watch.AwaitArrivals(5));
+    EXPECT_EQ(server.AwaitAckFloor("OLM-TEST-A", 0), 0u);
+    a.link.Kept(3);
+    EXPECT_EQ(server.AwaitAckFloor("OLM-TEST-A", 3), 3u);
     a.link.Kept(5);
+    EXPECT_EQ(server.AwaitAckFloor("OLM-TEST-A", 5), 5u);
   }
   {
     // All kept: only what comes after.
@@ -111,7 +118,7 @@ TEST(NatsStationLink, APositionIsGivenWhatItsDiskHasNotKept) {
     EXPECT_EQ(restored.watch.arrived.back().record.id, "A-6");
     restored.link.Kept(4);
   }
-  // Kept up to 4 by the last: 5 and 6 again, from the consumer as it stands.
+  // Kept up to 4 by the last: 5 and 6 again.
   Position later(settings, 4);
   ASSERT_TRUE(later.watch.AwaitArrivals(2));
   EXPECT_TRUE(later.watch.Consecutive(5));
@@ -156,6 +163,28 @@ TEST(NatsStationLink, AServerThatDiesLosesNothingOfWhatIsPublishedMeanwhile) {
   ASSERT_TRUE(c.watch.AwaitArrivals(5));
   EXPECT_TRUE(c.watch.Consecutive(1));
   EXPECT_EQ(c.watch.arrived.back().record.id, "A-4");
+}
+
+// Servers that lost their store make the station's stream anew; its records
+// are numbered from 1 again, and every position follows it from its start,
+// also one whose disk kept more of the old stream than the new one holds.
+TEST(NatsStationLink, AStreamMadeAnewIsFollowedFromItsStart) {
+  SKIP_WITHOUT_NATS_SERVER();
+  NatsServer server;
+  Position a(StationSettings({server.Url()}, "A")), b(StationSettings({server.Url()}, "B"));
+  for (int i = 1; i <= 3; ++i) a.link.Publish(Record("A-" + std::to_string(i)));
+  ASSERT_TRUE(b.watch.AwaitArrivals(3));
+  b.link.Kept(3);
+  server.Wipe();
+  a.link.Publish(Record("A-4"));
+  for (Position* p : {&a, &b}) {
+    ASSERT_TRUE(p->watch.AwaitArrivals(4)) << p->watch.state.problem;
+    EXPECT_EQ(p->watch.arrived[3].record.id, "A-4");
+    EXPECT_EQ(p->watch.arrived[3].sequence, 1u);
+  }
+  Position c(StationSettings({server.Url()}, "C"), 3);
+  ASSERT_TRUE(c.watch.AwaitArrivals(1));
+  EXPECT_EQ(c.watch.arrived[0].record.id, "A-4");
 }
 
 // A server that hangs with its connections open is found out by its pings,
@@ -208,6 +237,56 @@ TEST(NatsStationLink, LoginsByPasswordAndTokenAndTheWrongOnesRefused) {
           << ": " << a.watch.state.problem;
       EXPECT_FALSE(a.watch.state.connected);
     }
+  }
+}
+
+TEST(NatsStationLink, ACredentialsFileThatDoesNotDoIsTold) {
+  SKIP_WITHOUT_NATS_SERVER();
+  NatsServer server;
+  test::TemporaryFolder folder;
+  folder.Write("station.creds", "not a credentials file\n");
+  NetworkSettings settings = StationSettings({server.Url()}, "A");
+  settings.credentialsFile = "STATION.CREDS";  // the case the operator wrote it in
+  Position a(settings, 0, "TEST", folder.path);
+  EXPECT_TRUE(a.watch.Await([](const NewsWatch& w) {
+    return w.state.problem == "bad creds file";
+  })) << a.watch.state.problem;
+  settings.credentialsFile = "gone.creds";  // since Network.txt was read
+  Position b(settings, 0, "TEST", folder.path);
+  EXPECT_TRUE(b.watch.Await([](const NewsWatch& w) {
+    return w.state.problem == "creds not read";
+  })) << b.watch.state.problem;
+}
+
+// Over TLS, the server's certificate is checked against the system's
+// authorities (or those SSL_CERT_FILE names).
+TEST(NatsStationLink, ATlsServerIsReachedWhenItsCertificateIsTrusted) {
+  SKIP_WITHOUT_NATS_SERVER();
+  std::string folder;
+  bool made = false;
+  NatsServer server(R"(tls { cert_file: "{folder}/server.pem", key_file: "{folder}/server.key" })",
+                    "olm-test", 0, [&](const std::string& f) {
+                      folder = f;
+                      made = test::MakeTlsCertificates(f);
+                    });
+  if (!made) GTEST_SKIP() << "openssl is not installed";
+  {
+    Position untrusted(StationSettings({server.Url("tls")}, "A"));
+    EXPECT_TRUE(untrusted.watch.Await([](const NewsWatch& w) {
+      return w.state.problem == "TLS failed";
+    })) << untrusted.watch.state.problem;
+  }
+  const char* before = std::getenv("SSL_CERT_FILE");
+  const std::string systems = before != nullptr ? before : "";
+  setenv("SSL_CERT_FILE", (folder + "/ca.pem").c_str(), 1);
+  Position a(StationSettings({server.Url("tls")}, "A"));
+  EXPECT_TRUE(a.watch.AwaitConnected(true)) << a.watch.state.problem;
+  a.link.Publish(Record("A-1"));
+  EXPECT_TRUE(a.watch.AwaitArrivals(1));
+  if (before != nullptr) {
+    setenv("SSL_CERT_FILE", systems.c_str(), 1);
+  } else {
+    unsetenv("SSL_CERT_FILE");
   }
 }
 
@@ -305,6 +384,7 @@ TEST(NatsStationLink, AClusterGoesOnWhenOneServerDies) {
   // While the counter's bucket elects its new leader, a request may be
   // refused: the position asks again, as it would for the next contact.
   for (int refused = 0; a.watch.serials.empty() && refused < 20; ++refused) {
+    ASSERT_TRUE(a.watch.AwaitConnected(true)) << a.watch.state.problem;
     a.link.RequestSerial();
     ASSERT_TRUE(a.watch.Await([refused](const NewsWatch& w) {
       return !w.serials.empty() || w.serialsRefused > refused;

@@ -1,6 +1,7 @@
 #include "platform/linux/nats_station_link.h"
 
 #include <nats/nats.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -32,8 +33,8 @@ constexpr int64_t kReconnectWaitMs = 500;
 constexpr int64_t kConnectTimeoutMs = 1000;
 constexpr int64_t kRequestWaitMs = 2000;
 constexpr auto kRetryAfter = 1s;
-// A refused login is tried again, in case the servers' accounts are mended,
-// but seldom: a server counts failed logins.
+// A refused login (or a credentials file or certificate that does not do) is
+// tried again, in case it is mended, but seldom: a server counts failed logins.
 constexpr auto kLoginRetryAfter = 5s;
 // The servers drop a record whose id they have stored within this window. A
 // record is published again when its acknowledgement was lost, at once when
@@ -84,10 +85,16 @@ struct Plan {
   std::uint64_t keptUpTo = 0;
 };
 
-std::string ConnectProblem(natsStatus status) {
+// Why no server took the connection. A credentials file is read at each
+// connect: a library error then is most likely the file's.
+std::string ConnectProblem(natsStatus status, const std::string& credentialsPath) {
   switch (status) {
     case NATS_CONNECTION_AUTH_FAILED:
       return std::string(kLoginRefused);
+    case NATS_ERR:
+      if (credentialsPath.empty()) return std::string(kNoServer);
+      // Short: the top row shows them.
+      return access(credentialsPath.c_str(), R_OK) == 0 ? "bad creds file" : "creds not read";
     case NATS_SSL_ERROR:
     case NATS_SECURE_CONNECTION_WANTED:
     case NATS_SECURE_CONNECTION_REQUIRED:
@@ -359,8 +366,8 @@ class Connection {
     natsConnection_PublishString(nc_, token.c_str(), "+ACK");
   }
 
-  // Published and acknowledged by a server, in order; false when one was not.
-  bool PublishQueued() {
+  // Published and acknowledged by a server, in order, until one is not.
+  natsStatus PublishQueued() {
     while (std::optional<StationRecord> record = shared_->mailbox.NextToPublish()) {
       jsPubOptions options;
       jsPubOptions_Init(&options);
@@ -371,10 +378,10 @@ class Connection {
       natsStatus status = js_Publish(&ack, js_, names_.subject.c_str(), record->body.data(),
                                      static_cast<int>(record->body.size()), &options, &error);
       jsPubAck_Destroy(ack);
-      if (status != NATS_OK) return false;
+      if (status != NATS_OK) return status;
       shared_->mailbox.Published();
     }
-    return true;
+    return NATS_OK;
   }
 
   std::optional<int> TakeSerial() {
@@ -553,9 +560,9 @@ void Run(Shared shared, Plan plan) {
         continue;
       }
       if (natsStatus status = connection.Connect(options); status != NATS_OK) {
-        mailbox.Down(ConnectProblem(status));
-        connectAt = steady_clock::now() +
-                    (status == NATS_CONNECTION_AUTH_FAILED ? kLoginRetryAfter : kRetryAfter);
+        const std::string problem = ConnectProblem(status, plan.credentialsPath);
+        mailbox.Down(problem);
+        connectAt = steady_clock::now() + (problem == kNoServer ? kRetryAfter : kLoginRetryAfter);
         pause = connectAt;
         continue;
       }
@@ -593,7 +600,14 @@ void Run(Shared shared, Plan plan) {
         mailbox.BlockRefused();
       }
     }
-    if (!connection.PublishQueued()) pause = steady_clock::now() + kRetryAfter;
+    if (natsStatus status = connection.PublishQueued(); status != NATS_OK) {
+      // Nothing takes the station's subject: the stream is gone, made again.
+      if (status == NATS_NO_RESPONDERS) {
+        serving = false;
+        mailbox.Down(SetUpProblem(status));
+      }
+      pause = steady_clock::now() + kRetryAfter;
+    }
   }
   connection.Close();
   natsOptions_Destroy(options);

@@ -1,18 +1,21 @@
 #include "tests/support/nats_server.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
-#include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
 
 #include "tests/support/loopback.h"
+#include "tests/support/temporary_folder.h"
 
 namespace olm::test {
 
@@ -41,13 +44,13 @@ bool NatsServer::Installed() {
 
 NatsServer::NatsServer(const std::string& settings, const std::string& name, int port,
                        const std::function<void(const std::string&)>& prepare)
-    : port_(port != 0 ? port : FreeLoopbackPort()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "olm-nats-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no folder for nats-server");
-  folder_ = pattern;
+    : folder_(MakeTemporaryFolder("olm-nats")),
+      port_(port != 0 ? port : FreeLoopbackPort()),
+      monitorPort_(FreeLoopbackPort()) {
   if (prepare) prepare(folder_);
   std::ofstream config(folder_ + "/server.conf");
   config << "listen: 127.0.0.1:" << port_ << "\n"
+         << "http: 127.0.0.1:" << monitorPort_ << "\n"
          << "server_name: " << name << "\n"
          << "jetstream { store_dir: \"" << folder_ << "/store\" }\n"
          << Replaced(settings, "{folder}", folder_) << "\n";
@@ -61,8 +64,8 @@ NatsServer::~NatsServer() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-std::string NatsServer::Url() const {
-  return "nats://127.0.0.1:" + std::to_string(port_);
+std::string NatsServer::Url(const std::string& scheme) const {
+  return scheme + "://127.0.0.1:" + std::to_string(port_);
 }
 
 bool NatsServer::Holds(const std::string& stream) const {
@@ -74,6 +77,38 @@ bool NatsServer::Holds(const std::string& stream) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+std::optional<std::uint64_t> NatsServer::AckFloor(const std::string& consumer) const {
+  int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address = LoopbackAddress(monitorPort_);
+  std::string page;
+  if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    const std::string request = "GET /jsz?consumers=true HTTP/1.0\r\n\r\n";
+    if (write(s, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+      char buffer[4096];
+      for (ssize_t n; (n = read(s, buffer, sizeof buffer)) > 0;)
+        page.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  close(s);
+  // The consumer's entry, its floor, and the floor's place in the stream.
+  std::size_t at = page.find("\"name\": \"" + consumer + "\"");
+  if (at != std::string::npos) at = page.find("\"ack_floor\"", at);
+  if (at != std::string::npos) at = page.find("\"stream_seq\":", at);
+  if (at == std::string::npos) return std::nullopt;
+  return std::strtoull(page.c_str() + at + 13, nullptr, 10);
+}
+
+std::optional<std::uint64_t> NatsServer::AwaitAckFloor(const std::string& consumer,
+                                                       std::uint64_t sequence) const {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::optional<std::uint64_t> floor = AckFloor(consumer);
+  while (floor != sequence && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    floor = AckFloor(consumer);
+  }
+  return floor;
 }
 
 void NatsServer::Start() {
@@ -107,12 +142,33 @@ void NatsServer::Kill() {
   pid_ = -1;
 }
 
+void NatsServer::Wipe() {
+  Kill();
+  std::filesystem::remove_all(std::filesystem::path(folder_) / "store");
+  Start();
+}
+
 void NatsServer::Freeze() {
   if (pid_ > 0) kill(pid_, SIGSTOP);
 }
 
 void NatsServer::Thaw() {
   if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
+bool MakeTlsCertificates(const std::string& folder) {
+  std::ofstream(folder + "/server.ext") << "subjectAltName=IP:127.0.0.1\n";
+  const std::string in = "cd '" + folder + "' && ";
+  for (const char* step : {
+           "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
+           "-subj '/CN=OLM test CA'",
+           "openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr "
+           "-subj '/CN=127.0.0.1'",
+           "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial "
+           "-out server.pem -days 2 -extfile server.ext",
+       })
+    if (std::system((in + step + " >/dev/null 2>&1").c_str()) != 0) return false;
+  return true;
 }
 
 NatsCluster::NatsCluster() {

@@ -12,18 +12,9 @@
 #include "entry/key_handlers.h"
 #include "logfile/working_log.h"
 #include "platform/program_end.h"
+#include "tests/support/temporary_folder.h"
 
 namespace olm::test {
-
-namespace {
-
-std::string MakeFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "olm-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a test folder");
-  return pattern;
-}
-
-}  // namespace
 
 void StartWorkingLog(Session& session) {
   auto log = CreateOrFail(session.platform.files, WorkingLogName(session.state.contest));
@@ -32,7 +23,7 @@ void StartWorkingLog(Session& session) {
 }
 
 Scenario::Scenario(std::size_t freeMemory)
-    : folder_(MakeFolder()),
+    : folder_(MakeTemporaryFolder("olm-test")),
       disk(folder_, ""),
       memory(freeMemory),
       platform(PlatformWith(files, memory)) {}
