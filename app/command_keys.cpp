@@ -2,13 +2,13 @@
 #include "app/fresh_entry.h"
 
 #include "app/commands.h"
+#include "app/corrections.h"
 #include "app/exit.h"
 #include "app/keyboard_sender.h"
 #include "app/messages.h"
 #include "app/radio.h"
 #include "app/sending_keys.h"
 #include "app/session_parts.h"
-#include "app/station_serials.h"
 #include "base/key_binding.h"
 #include "clock/contest_date.h"
 #include "clock/notes_window.h"
@@ -288,20 +288,12 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltT), MessagesOrTimeKey, nullptr, OnAir::kAfter},
     {Extended(key::kAltY),
      [](CommandKeys& m, key::PcKey) {
-       if (!DeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
-                              BandModePanesOf(m.session)))
-         return Reaction::NONE;
-       OfferStationSerial(m.session);
-       return Reaction::REFRESH;
+       return DeleteLastContactHere(m.session) ? Reaction::REFRESH : Reaction::NONE;
      },
      HaveContacts, OnAir::kStop},
     {Extended(key::kAltU),
      [](CommandKeys& m, key::PcKey) {
-       if (!UndeleteLastContact(LogCorrectionOf(m.session), m.session.state.entry,
-                                BandModePanesOf(m.session)))
-         return Reaction::NONE;
-       OfferStationSerial(m.session);
-       return Reaction::REFRESH;
+       return UndeleteLastContactHere(m.session) ? Reaction::REFRESH : Reaction::NONE;
      },
      nullptr, OnAir::kAfter},
     {Extended(key::kAltI), Just<IncreaseReceivedNumber>, nullptr, OnAir::kNow},

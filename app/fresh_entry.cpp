@@ -5,6 +5,7 @@
 #include "app/session_parts.h"
 #include "app/station.h"
 #include "app/station_serials.h"
+#include "app/station_shown.h"
 #include "base/entry_line.h"
 #include "entry/cycle_steps.h"
 #include "panes/check_pane.h"

@@ -14,6 +14,7 @@
 #include "app/radio.h"
 #include "app/station.h"
 #include "app/station_broadcasts.h"
+#include "app/station_shown.h"
 #include "base/entry_completeness.h"
 #include "base/entry_line.h"
 #include "base/text.h"

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "app/session.h"
-#include "app/station.h"
-#include "app/station_serials.h"
 #include "entry/entry_clock.h"
 #include "entry/key_handlers.h"
 #include "entry/log_qso.h"
@@ -34,15 +32,12 @@ inline EntryLogging EntryLoggingOf(Session& session) {
           .radio = session.radio};
 }
 
-// A correction typed here: its versions are kept in the station's journal
-// before the log is written again.
 inline LogCorrection LogCorrectionOf(Session& session) {
   return {.station = StationLogOf(session),
           .files = session.platform.files,
           .crt = session.crt,
           .display = session.state.display,
-          .counters = session.state.counters,
-          .keepFirst = [&session] { ShareCorrections(session); }};
+          .counters = session.state.counters};
 }
 
 inline LogLoad LogLoadOf(Session& session) {
@@ -51,12 +46,6 @@ inline LogLoad LogLoadOf(Session& session) {
           .contest = session.state.contest,
           .entry = session.state.entry,
           .counters = session.state.counters};
-}
-
-// The log editor on the session (Alt+E, also from the time fields).
-inline void OpenLogEditor(Session& session) {
-  EditLog(LogCorrectionOf(session), session.platform.keyboard, session.state.entry);
-  OfferStationSerial(session);
 }
 
 inline BandModePanes BandModePanesOf(Session& session) {

@@ -6,6 +6,7 @@
 #include "app/session_parts.h"
 #include "app/station_broadcasts.h"
 #include "app/station_serials.h"
+#include "app/station_shown.h"
 #include "base/text.h"
 #include "entry/log_qso.h"
 #include "log/rewrite_log.h"
@@ -20,10 +21,6 @@
 
 namespace olm {
 
-bool InStation(const Session& session) {
-  return session.network.Networked() && session.state.contest.loggingMode != LoggingMode::CW_PLAY;
-}
-
 namespace {
 
 // A computer that broadcasts its contacts names them as a station's do, so a
@@ -32,10 +29,6 @@ bool NamesContacts(const Session& session) {
   return (session.network.Networked() || !session.network.broadcasts.empty()) &&
          session.state.contest.loggingMode != LoggingMode::CW_PLAY;
 }
-
-}  // namespace
-
-namespace {
 
 // The stream's name: the station's call, which every position logs under.
 std::string StationName(const ContestSettings& contest) {
@@ -46,19 +39,6 @@ std::string StationName(const ContestSettings& contest) {
 }
 
 }  // namespace
-
-void ShowStationState(Session& session) {
-  if (!InStation(session)) return;
-  ShowStation(session.crt, session.state.display.scheme,
-              {.link = session.link,
-               .positions = session.station.positions.size(),
-               .unsent = session.station.unsent.size(),
-               .blockSerial = SendsStationSerials(session) &&
-                                      FromABlock(session.serials, session.state.counters.sentNumber)
-                                  ? std::optional<int>(session.state.counters.sentNumber)
-                                  : std::nullopt,
-               .ownSerial = SendsStationSerials(session) && !session.serials.offered});
-}
 
 namespace {
 
@@ -74,14 +54,6 @@ void TellNetworkProblems(Platform& platform, const NetworkFile& file,
   lines.emplace_back();
   lines.emplace_back(kNoticePrompt);
   ShowNoticeWindow(platform, lines);
-}
-
-// The log written again after versions that came were put in the store: they
-// are in the journal already.
-LogCorrection MergedLog(Session& session) {
-  LogCorrection log = LogCorrectionOf(session);
-  log.keepFirst = {};
-  return log;
 }
 
 std::optional<bool> WasDeleted(const StationBook& book, const ContactId& id) {
@@ -163,7 +135,7 @@ void JoinStation(Session& session) {
   std::vector<ContactVersion> missing = MatchStoreToBook(book, session.qsos, replay.versions);
   if (!missing.empty()) {
     MergeIntoStore(session.qsos, platform.memory, std::move(missing));
-    RewriteLog(MergedLog(session));
+    RewriteLog(LogCorrectionOf(session));
   }
   // What the stream never gave back goes again, first; a repeat is kept once.
   if (InStation(session))
@@ -227,7 +199,7 @@ bool FollowStation(Session& session) {
     session.state.contest.stationOperators = OperatorsLine(session.station);
     StoreMerge merge = MergeIntoStore(session.qsos, session.platform.memory, std::move(holding));
     if (merge.rescore)
-      RewriteLog(MergedLog(session));
+      RewriteLog(LogCorrectionOf(session));
     else if (!merge.appended.empty())
       AppendArrived(session, merge.appended);
     session.platform.station.Kept(news.arrived.back().sequence);
@@ -245,7 +217,7 @@ void PutStationLogInOrder(Session& session) {
   if (!InStation(session)) return;
   // Written again whatever the order, for the operators the header names.
   PutInStationOrder(session.qsos);
-  RewriteLog(MergedLog(session));
+  RewriteLog(LogCorrectionOf(session));
 }
 
 }  // namespace olm

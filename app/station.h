@@ -13,8 +13,7 @@ namespace olm {
 // contact the log lacks put in it, one the journal lacks shared as this
 // position's), what was not yet sent published again, and the link started.
 void JoinStation(Session& session);
-// Whether this computer logs in a station network.
-bool InStation(const Session& session);
+
 // A computer that only broadcasts (BROADCAST without SERVER) keeps the
 // journal too, as a position of its own call, so its listeners can tell an
 // edit from a new contact; it connects to nothing.
@@ -27,8 +26,6 @@ void ShareCorrections(Session& session);
 // and acknowledged, and the state shown; true when the log changed, so the
 // panes around the entry are drawn again.
 [[nodiscard]] bool FollowStation(Session& session);
-// The network's state on the top row, again after a window that covered it.
-void ShowStationState(Session& session);
 // Before the submission is written: the log in the order every position of
 // the station writes it, with every operator of the station in its header,
 // so their submissions are alike.

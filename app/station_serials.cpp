@@ -1,6 +1,6 @@
 #include "app/station_serials.h"
 
-#include "app/station.h"
+#include "app/station_shown.h"
 #include "base/text.h"
 #include "logfile/working_log.h"
 #include "panes/rate_and_serial.h"
@@ -29,11 +29,6 @@ void AskForSerials(Session& session) {
 }
 
 }  // namespace
-
-bool SendsStationSerials(const Session& session) {
-  return InStation(session) && session.state.contest.loggingMode == LoggingMode::OPERATING &&
-         !session.state.contest.ownIsItalian;
-}
 
 void StartStationSerials(Session& session) {
   if (!SendsStationSerials(session)) return;

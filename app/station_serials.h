@@ -11,7 +11,6 @@
 
 namespace olm {
 
-bool SendsStationSerials(const Session& session);
 // At the start, once the link is started: what the file beside the log kept.
 void StartStationSerials(Session& session);
 // What the link brought: numbers, blocks, and a server found or lost.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/corrections.h"
 #include "app/exit.h"
 #include "app/session_parts.h"
 #include "base/entry_line.h"
