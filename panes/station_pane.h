@@ -14,8 +14,8 @@
 
 namespace olm {
 
-inline constexpr int kStationPaneColumn = 47;
-inline constexpr int kStationPaneWidth = 19;  // columns 47..65 of row 1
+inline constexpr int kStationPaneColumn = 48;
+inline constexpr int kStationPaneWidth = 19;  // columns 48..66 of row 1
 
 struct StationShown {
   LinkState link;

@@ -106,7 +106,7 @@ TEST(StationBroadcasts, AnEditIsAReplaceOfTheSameContact) {
   // across a restart in the journal.
   EXPECT_FALSE(c.stationLink.connected);
   EXPECT_NE(c.ReadFile("DL1ABC.stn").find("QSO DL1ABC 1 2 DL1ABC L"), std::string::npos);
-  EXPECT_EQ(c.Text(47, 1, 19), std::string(19, ' ')) << "no network to show";
+  EXPECT_EQ(c.Text(48, 1, 19), std::string(19, ' ')) << "no network to show";
 }
 
 TEST(StationBroadcasts, TheRadioIsHeardOnAChangeAndEveryTenSeconds) {

@@ -184,8 +184,8 @@ TEST(Station, ContactsLoggedHereAreNamedKeptOnDiskAndSent) {
   EXPECT_EQ(journal[4].substr(0, 20), "3 QSO RUN 2 1 RUN L ");
   EXPECT_TRUE(c.session().station.unsent.empty());
   EXPECT_EQ(c.stationLink.kept.back(), 3u);
-  EXPECT_EQ(c.Text(47, 1, 19), "NET 1 POS          ");
-  EXPECT_EQ(c.Foreground(47, 1), 10);
+  EXPECT_EQ(c.Text(48, 1, 19), "NET 1 POS          ");
+  EXPECT_EQ(c.Foreground(48, 1), 10);
 }
 
 TEST(Station, WhatIsNotYetTakenIsShownAndCountedOnTheTopRow) {
@@ -195,8 +195,8 @@ TEST(Station, WhatIsNotYetTakenIsShownAndCountedOnTheTopRow) {
   c.Join();
   c.Run("F5ABC{Tab}7+JA1XYZ{Tab}15+{Wait 2500}");
   EXPECT_EQ(c.session().station.unsent.size(), 2u);
-  EXPECT_EQ(c.Text(47, 1, 19), "NET LOST +2        ");
-  EXPECT_EQ(c.Foreground(47, 1), 12);
+  EXPECT_EQ(c.Text(48, 1, 19), "NET LOST +2        ");
+  EXPECT_EQ(c.Foreground(48, 1), 12);
 }
 
 TEST(Station, ALoginRefusedIsToldOnceAndLoggingGoesOn) {
@@ -211,7 +211,7 @@ TEST(Station, ALoginRefusedIsToldOnceAndLoggingGoesOn) {
       << c.Dump();
   c.Run("{Enter}F5ABC{Tab}7+{Wait 3000}");
   EXPECT_EQ(c.Calls(), (std::vector<std::string>{"F5ABC"}));
-  EXPECT_EQ(c.Text(47, 1, 19), "NET LOGIN REFUSED +");
+  EXPECT_EQ(c.Text(48, 1, 19), "NET LOGIN REFUSED +");
   EXPECT_EQ(c.Dump().find("refuses the login"), std::string::npos) << c.Dump();
 }
 
@@ -232,7 +232,7 @@ TEST(Station, AContactOfAnotherPositionCountsForTheWholeStation) {
   // The recent contacts mark the other position's.
   EXPECT_NE(c.Row(19).find("12:00 MU F5ABC"), std::string::npos) << c.Dump();
   EXPECT_NE(c.Row(20).find("12:00    F5ABC"), std::string::npos) << c.Dump();
-  EXPECT_EQ(c.Text(47, 1, 19), "NET 2 POS          ");
+  EXPECT_EQ(c.Text(48, 1, 19), "NET 2 POS          ");
 }
 
 TEST(Station, APositionThatJoinedIsCountedBeforeItLogs) {
@@ -241,7 +241,7 @@ TEST(Station, APositionThatJoinedIsCountedBeforeItLogs) {
   c.stationLink.Arrives(2000, "HELLO TWO -");
   c.Join();
   c.Run("{Wait 3000}");
-  EXPECT_EQ(c.Text(47, 1, 19), "NET 3 POS          ");
+  EXPECT_EQ(c.Text(48, 1, 19), "NET 3 POS          ");
   EXPECT_EQ(c.state().contest.stationOperators, "DL2XYZ DL9OP");
   EXPECT_NE(c.ReadFile("DL1ABC.stn").find("3 HELLO TWO -\r\n"), std::string::npos);
 }
@@ -434,7 +434,7 @@ TEST(StationSerials, CutOffThePositionSendsTheNumbersOfItsBlock) {
   // 2 was taken before the cut and is sent; then the block's, in order.
   EXPECT_EQ(SentNumbers(c), "001|002|990|");
   EXPECT_EQ(c.Text(33, 21, 4), "9901");
-  EXPECT_EQ(c.Text(47, 1, 19), "NET LOST B9901     ");
+  EXPECT_EQ(c.Text(48, 1, 19), "NET LOST B9901     ");
   // Back: the next number is the counter's again.
   c.stationLink.answers = true;
   c.stationLink.State(c.time.MonotonicMs() + 1000, {.connected = true, .problem = ""});
