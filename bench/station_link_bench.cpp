@@ -68,6 +68,9 @@ void BM_RecordToOtherPosition(benchmark::State& state) {
       return;
     }
     us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    // As the main loop does once the record is on its disk: the servers
+    // deliver no more than 65,536 records ahead of the last one kept.
+    b.link.Kept(b.watch.arrived.back().sequence);
   }
   state.counters["p50_us"] = Percentile(us, 0.5);
   state.counters["p99_us"] = Percentile(us, 0.99);

@@ -133,6 +133,7 @@ TEST(NatsStationLink, AServerThatDiesLosesNothingOfWhatIsPublishedMeanwhile) {
   Position a(StationSettings({server.Url()}, "A")), b(StationSettings({server.Url()}, "B"));
   a.link.Publish(Record("A-1"));
   ASSERT_TRUE(b.watch.AwaitArrivals(1));
+  ASSERT_TRUE(a.watch.Await([](const NewsWatch& w) { return w.state.unsent == 0; }));
   server.Kill();
   for (Position* p : {&a, &b}) {
     ASSERT_TRUE(p->watch.AwaitConnected(false));
@@ -174,6 +175,7 @@ TEST(NatsStationLink, AStreamMadeAnewIsFollowedFromItsStart) {
   Position a(StationSettings({server.Url()}, "A")), b(StationSettings({server.Url()}, "B"));
   for (int i = 1; i <= 3; ++i) a.link.Publish(Record("A-" + std::to_string(i)));
   ASSERT_TRUE(b.watch.AwaitArrivals(3));
+  ASSERT_TRUE(a.watch.Await([](const NewsWatch& w) { return w.state.unsent == 0; }));
   b.link.Kept(3);
   server.Wipe();
   a.link.Publish(Record("A-4"));
@@ -288,6 +290,16 @@ TEST(NatsStationLink, ATlsServerIsReachedWhenItsCertificateIsTrusted) {
   } else {
     unsetenv("SSL_CERT_FILE");
   }
+}
+
+TEST(NatsStationLink, AServerWithoutJetStreamIsTold) {
+  SKIP_WITHOUT_NATS_SERVER();
+  NatsServer server("jetstream: disabled");
+  Position a(StationSettings({server.Url()}, "A"));
+  EXPECT_TRUE(a.watch.Await([](const NewsWatch& w) { return w.state.problem == "no JetStream"; }))
+      << a.watch.state.problem;
+  a.link.RequestSerial();
+  EXPECT_TRUE(a.watch.Await([](const NewsWatch& w) { return w.serialsRefused == 1; }));
 }
 
 TEST(NatsStationLink, ANameThatWouldChangeTheSubjectsConnectsNowhere) {
