@@ -29,7 +29,7 @@ struct OnAir : test::Scenario {
     s.keyer.settings.sendingStyle = style;
     session().morse = StandardMorseTable();
     test::StartWorkingLog(session());
-    keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    keyerPort.Open(LinesOn(KeyerLines::kSerial, "/dev/ttyS0"), {});
   }
   ProgramState& state() { return session().state; }
   void SetMessage(int k, std::string text) { session().messages.messages[k] = std::move(text); }

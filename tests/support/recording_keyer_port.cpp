@@ -2,17 +2,19 @@
 
 namespace olm::test {
 
-KeyerPortStatus RecordingKeyerPort::Open(KeyerLines lines, std::string_view device) {
+KeyerPortStatus RecordingKeyerPort::Open(const KeyerDevice& device, const KeyerSetup& setup) {
   Close();
-  lines_ = lines;
-  device_ = std::string(device);
+  opened_ = device;
+  setup_ = setup;
+  lines_ = device.lines;
+  device_ = device.device;
   if (!failure_.empty()) {
     why_ = device_ + ": " + failure_;
-    return {false, why_};
+    return {false, why_, {}};
   }
   open_ = true;
   Set(LineState::kIdle);
-  return {open_, open_ ? device_ : why_};
+  return {open_, open_ ? device_ : why_, {}};
 }
 
 void RecordingKeyerPort::Set(LineState state) {

@@ -26,14 +26,17 @@ class RecordingKeyerPort : public KeyerPort {
   // The next write fails, as when the adapter is pulled out: the port closes.
   void FailWriting(std::string reason) { writeFailure_ = std::move(reason); }
 
-  KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
+  KeyerPortStatus Open(const KeyerDevice& device, const KeyerSetup& setup) override;
   void Set(LineState state) override;
   void Close() override;
-  KeyerPortStatus Status() const override { return {open_, open_ ? device_ : why_}; }
+  KeyerPortStatus Status() const override { return {open_, open_ ? device_ : why_, {}}; }
 
   bool IsOpen() const { return open_; }
   KeyerLines Lines() const { return lines_; }
   const std::string& Device() const { return device_; }
+  // What the last open was handed.
+  const KeyerDevice& Opened() const { return opened_; }
+  const KeyerSetup& Setup() const { return setup_; }
   // Every pattern written, in order, as the device would have taken it.
   const std::vector<Written>& Writes() const { return writes_; }
   // The pattern on the lines now.
@@ -47,6 +50,8 @@ class RecordingKeyerPort : public KeyerPort {
   bool open_ = false;
   KeyerLines lines_ = KeyerLines::kSerial;
   std::string device_;
+  KeyerDevice opened_;
+  KeyerSetup setup_;
   std::uint8_t current_ = 0;
   std::vector<Written> writes_;
 };
