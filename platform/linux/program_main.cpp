@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/linux/alsa_speaker.h"
-#include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/free_memory.h"
+#include "platform/linux/keyer_ports.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
@@ -33,7 +33,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
-  DeviceKeyerPort keyerPort;
+  KeyerPorts keyerPort;
+  keyerPort.WakeOnChange([&terminal] { terminal->Wake(); });
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
   UdpSender broadcasts;

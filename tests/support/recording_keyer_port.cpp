@@ -35,4 +35,25 @@ void RecordingKeyerPort::Close() {
   why_ = "no keyer port";
 }
 
+void RecordingKeyerPort::Text(char c, int wordsPerMinute) {
+  if (TakesText() && !brokenIn_) texts_.push_back({clock_.MonotonicUs(), c, wordsPerMinute});
+}
+
+void RecordingKeyerPort::Abort() {
+  if (!TakesText()) return;
+  aborts_.push_back(clock_.MonotonicUs());
+  brokenIn_ = false;
+}
+
+void RecordingKeyerPort::Unanswered() {
+  open_ = false;
+  why_ = device_ + " does not answer";
+}
+
+std::string RecordingKeyerPort::TextHanded() const {
+  std::string text;
+  for (const Handed& h : texts_) text += h.c;
+  return text;
+}
+
 }  // namespace olm::test
