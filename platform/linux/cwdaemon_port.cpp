@@ -98,9 +98,7 @@ KeyerPortStatus CwdaemonPort::Open(const KeyerDevice& device, const KeyerSetup& 
   status_ = "cwdaemon at " + address_;
   reader_.Start(
       socket_, [this](std::string_view datagram) { Reply(datagram); },
-      [this](const std::string& gone) {
-        mailbox_.Lost("cwdaemon at " + address_ + " does not answer: " + gone);
-      });
+      [this](const std::string& gone) { mailbox_.Lost(Name() + " does not answer: " + gone); });
   return {true, status_, {}};
 }
 
@@ -117,7 +115,7 @@ void CwdaemonPort::Reply(std::string_view datagram) {
 void CwdaemonPort::Send(std::string_view request) {
   if (socket_ < 0 || !mailbox_.Fault().empty()) return;
   if (send(socket_, request.data(), request.size(), MSG_NOSIGNAL) >= 0 || errno == EAGAIN) return;
-  mailbox_.Lost("cwdaemon at " + address_ + " does not answer: " + std::strerror(errno));
+  mailbox_.Lost(Name() + " does not answer: " + std::strerror(errno));
 }
 
 void CwdaemonPort::Set(LineState state) {
@@ -147,15 +145,13 @@ void CwdaemonPort::Abort() {
   mailbox_.Dropped();
 }
 
-void CwdaemonPort::Unanswered() {
-  mailbox_.Lost("cwdaemon at " + address_ + " does not answer");
+std::string CwdaemonPort::Name() const {
+  return "cwdaemon at " + address_;
 }
 
 KeyerPortStatus CwdaemonPort::Status() const {
   std::lock_guard lock(mutex_);
-  if (socket_ < 0) return {false, status_, kRemedy};
-  if (std::string fault = mailbox_.Fault(); !fault.empty()) return {false, fault, kRemedy};
-  return {true, status_, {}};
+  return StatusOf(socket_ >= 0, status_, kRemedy);
 }
 
 void CwdaemonPort::Close() {

@@ -9,13 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyer_mailbox.h"
-#include "platform/keyer_port.h"
 #include "platform/linux/device_reader.h"
+#include "platform/text_keyer_port.h"
 
 namespace olm {
 
-class CwdaemonPort : public KeyerPort {
+class CwdaemonPort : public TextKeyerPort {
  public:
   CwdaemonPort() = default;
   ~CwdaemonPort() override;
@@ -26,14 +25,11 @@ class CwdaemonPort : public KeyerPort {
   void Set(LineState state) override;
   void Close() override;
   KeyerPortStatus Status() const override;
-  bool TakesText() const override { return true; }
   void Text(char c, int wordsPerMinute) override;
   void Abort() override;
-  bool Out() const override { return mailbox_.Out(); }
-  void Unanswered() override;
-  void WakeOnChange(std::function<void()> wake) override { mailbox_.WakeOnChange(std::move(wake)); }
 
  private:
+  std::string Name() const override;
   // One datagram; a daemon that refuses it is lost.
   void Send(std::string_view request);
   void Reply(std::string_view datagram);
@@ -46,7 +42,6 @@ class CwdaemonPort : public KeyerPort {
   std::string status_ = "no keyer port";
   int wordsPerMinute_ = 0;  // the daemon's speed as last set
   bool ptt_ = false;
-  KeyerMailbox mailbox_;
   DeviceReader reader_;
 };
 

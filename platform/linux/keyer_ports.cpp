@@ -6,6 +6,8 @@ KeyerPort& KeyerPorts::OfKind(KeyerKind kind) {
   switch (kind) {
     case KeyerKind::kCwdaemon:
       return cwdaemon_;
+    case KeyerKind::kWinKeyer:
+      return winKeyer_;
     default:
       return lines_;
   }
@@ -20,6 +22,7 @@ KeyerPortStatus KeyerPorts::Open(const KeyerDevice& device, const KeyerSetup& se
 
 void KeyerPorts::WakeOnChange(std::function<void()> wake) {
   cwdaemon_.WakeOnChange(wake);
+  winKeyer_.WakeOnChange(wake);
 }
 
 }  // namespace olm

@@ -8,6 +8,7 @@
 #include "platform/keyer_port.h"
 #include "platform/linux/cwdaemon_port.h"
 #include "platform/linux/device_keyer_port.h"
+#include "platform/linux/winkeyer_port.h"
 
 namespace olm {
 
@@ -33,6 +34,7 @@ class KeyerPorts : public KeyerPort {
 
   DeviceKeyerPort lines_;
   CwdaemonPort cwdaemon_;
+  WinKeyerPort winKeyer_;
   // The keying thread asks while the main thread opens.
   std::atomic<KeyerPort*> current_{&lines_};
 };
