@@ -67,9 +67,13 @@ void OpenKeyerPort(Platform& platform, ContestSettings& contest, KeyerState& key
   const int number = Number(contest.cwPort);
   if (number < 1 || number > kDevicePortCount) return;  // NONE
   DeviceFile file = ReadDeviceFile(platform.files);
-  port.Open(file.map.Device(number),
-            {.wordsPerMinute = SpeedTable::WordsPerMinute(keyer.settings.speedStep),
-             .pttLeadMs = keyer.settings.pttDelayMs});
+  KeyerDevice device = file.map.Device(number);
+  // The radio keys itself through the connection its RIG line names, which
+  // the logger makes while operating.
+  if (device.kind == KeyerKind::kRig && contest.loggingMode == LoggingMode::OPERATING)
+    device.device = file.map.rig;
+  port.Open(device, {.wordsPerMinute = SpeedTable::WordsPerMinute(keyer.settings.speedStep),
+                     .pttLeadMs = keyer.settings.pttDelayMs});
   ShowKeyerPortReport(platform, contest.cwPort, keyer, file.problems);
 }
 

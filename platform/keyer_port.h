@@ -100,6 +100,9 @@ class KeyerPort {
   virtual bool BrokenIn() const { return false; }
   // The characters the operator's paddle sent since the last call.
   virtual std::string TakePaddleText() { return {}; }
+  // What the keyer cannot do that the operator is to be told of once (its
+  // speed set, a stop); empty when there is nothing new.
+  virtual std::string TakeNotice() { return {}; }
   // `wake` is called, from the device's thread, when the device has said
   // something (text out, the paddle, a fault). An empty one takes it back.
   virtual void WakeOnChange(std::function<void()>) {}

@@ -29,7 +29,7 @@ class TextKeyerPort : public KeyerPort {
     return {true, text, {}};
   }
 
-  KeyerMailbox mailbox_;
+  mutable KeyerMailbox mailbox_;
 };
 
 }  // namespace olm

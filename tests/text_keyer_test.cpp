@@ -109,6 +109,26 @@ TEST(TextKeyer, TheClosingFlowsKeyTheirMessageAfter) {
   EXPECT_EQ(s.PttDrops(), 1);
 }
 
+// What the operator's paddle sends shows on the top row in place of the
+// contest's title, which comes back once the paddle is quiet.
+TEST(TextKeyer, ThePaddlesSendingShowsOnTheTopRowForAWhile) {
+  const struct {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"{Wait 500}", "PDL CQ DL1ABC               "},
+      {"{Wait 10500}", "OLM INTERNATIONAL DX CONTEST"},  // quiet for ten seconds
+  };
+  for (const auto& c : cases) {
+    OnAKeyer s;
+    s.session().state.contest.contestTitle = "OLM INTERNATIONAL DX CONTEST";
+    s.keyerPort.PaddleSends("CQ DL1ABC");
+    s.Keys(c.keys);
+    s.RunMainLoop();
+    EXPECT_EQ(s.Text(19, 1, 28), c.shown) << s.Dump();
+  }
+}
+
 TEST(TextKeyer, TheKeyboardSenderHandsOverWhatIsTypedAndItsBlanks) {
   OnAKeyer s;
   s.Run("{Alt+K}TE ST{Alt+K}");

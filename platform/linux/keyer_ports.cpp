@@ -8,6 +8,8 @@ KeyerPort& KeyerPorts::OfKind(KeyerKind kind) {
       return cwdaemon_;
     case KeyerKind::kWinKeyer:
       return winKeyer_;
+    case KeyerKind::kRig:
+      return rig_;
     default:
       return lines_;
   }

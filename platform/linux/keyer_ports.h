@@ -9,11 +9,14 @@
 #include "platform/linux/cwdaemon_port.h"
 #include "platform/linux/device_keyer_port.h"
 #include "platform/linux/winkeyer_port.h"
+#include "platform/rig_keyer_port.h"
 
 namespace olm {
 
 class KeyerPorts : public KeyerPort {
  public:
+  // The radio's keyer goes through `rig`, the radio's connection.
+  explicit KeyerPorts(RigControl& rig) : rig_(rig) {}
   KeyerPortStatus Open(const KeyerDevice& device, const KeyerSetup& setup) override;
   void Set(LineState state) override { Current().Set(state); }
   void Close() override { Current().Close(); }
@@ -25,6 +28,7 @@ class KeyerPorts : public KeyerPort {
   void Unanswered() override { Current().Unanswered(); }
   bool BrokenIn() const override { return Current().BrokenIn(); }
   std::string TakePaddleText() override { return Current().TakePaddleText(); }
+  std::string TakeNotice() override { return Current().TakeNotice(); }
   // Every kind's, so that whichever opens wakes the main loop.
   void WakeOnChange(std::function<void()> wake) override;
 
@@ -35,6 +39,7 @@ class KeyerPorts : public KeyerPort {
   DeviceKeyerPort lines_;
   CwdaemonPort cwdaemon_;
   WinKeyerPort winKeyer_;
+  RigKeyerPort rig_;
   // The keying thread asks while the main thread opens.
   std::atomic<KeyerPort*> current_{&lines_};
 };

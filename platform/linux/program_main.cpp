@@ -33,10 +33,10 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
-  KeyerPorts keyerPort;
-  keyerPort.WakeOnChange([&terminal] { terminal->Wake(); });
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
+  KeyerPorts keyerPort(rig);
+  keyerPort.WakeOnChange([&terminal] { terminal->Wake(); });
   UdpSender broadcasts;
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),

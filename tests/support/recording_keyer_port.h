@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -35,8 +36,9 @@ class RecordingKeyerPort : public KeyerPort {
   void FailWriting(std::string reason) { writeFailure_ = std::move(reason); }
   // A keyer of its own that never says its text is out.
   void StaySilent() { silent_ = true; }
-  // Its paddle breaks in.
+  // Its paddle breaks in; its paddle sends `text`.
   void BreakIn() { brokenIn_ = true; }
+  void PaddleSends(std::string text) { paddle_ += text; }
 
   KeyerPortStatus Open(const KeyerDevice& device, const KeyerSetup& setup) override;
   void Set(LineState state) override;
@@ -48,6 +50,7 @@ class RecordingKeyerPort : public KeyerPort {
   bool Out() const override { return !silent_; }
   void Unanswered() override;
   bool BrokenIn() const override { return brokenIn_; }
+  std::string TakePaddleText() override { return std::exchange(paddle_, {}); }
 
   bool IsOpen() const { return open_; }
   KeyerLines Lines() const { return lines_; }
@@ -79,6 +82,7 @@ class RecordingKeyerPort : public KeyerPort {
   std::vector<Handed> texts_;
   std::vector<std::int64_t> aborts_;
   bool silent_ = false, brokenIn_ = false;
+  std::string paddle_;
 };
 
 }  // namespace olm::test
