@@ -111,8 +111,9 @@ constexpr SenderBinding kSenderKeys[] = {
     {Plain(' '),
      [](Sender& sender, key::PcKey) {
        const Session& session = sender.session;
-       Keyer(sender.Parts(), {})
-           .Wait(6 * session.speeds.unitDelay[session.state.keyer.settings.speedStep]);
+       const std::uint16_t unit = session.speeds.unitDelay[session.state.keyer.settings.speedStep];
+       Keyer keyer(sender.Parts(), {});
+       keyer.Key([&keyer, unit](KeyingPlan& plan) { keyer.SendWordGap(plan, unit, 6); });
        return Reaction::NONE;
      }},
     {Plain('+'), TuOwnCall},

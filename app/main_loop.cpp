@@ -8,6 +8,7 @@
 #include "app/command_keys.h"
 #include "app/commands.h"
 #include "app/exit.h"
+#include "app/keyer_news.h"
 #include "app/messages.h"
 #include "app/pending_commands.h"
 #include "app/practice_turn.h"
@@ -58,6 +59,7 @@ std::int64_t NextClockChange(Session& session) {
 std::int64_t NextWake(Session& session, std::optional<std::int64_t> broadcastDue) {
   std::int64_t next = NextClockChange(session);
   if (std::optional<std::int64_t> radio = NextRadioLookMs(session)) next = std::min(next, *radio);
+  if (std::optional<std::int64_t> keyer = NextKeyerLookMs(session)) next = std::min(next, *keyer);
   if (broadcastDue) next = std::min(next, *broadcastDue);
   return next;
 }
@@ -122,6 +124,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
         }
         broadcastDue = BroadcastRadio(session);
         ReportSilentSpeaker(session.platform, s.contest, s.display, s.practice);
+        FollowKeyer(session);
         ClockTick(EntryClockOf(session));
       } while (!keys.WaitForKey(NextWake(session, broadcastDue)));
       session.platform.rig.OperatorActive();

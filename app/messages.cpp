@@ -85,7 +85,7 @@ void KeyTyped(const SpeedTable& speeds, Keyer& keyer, KeyingPlan& plan, const st
     char next = i + 1 < buffer.size() ? buffer[i + 1] : '\0';
     if (c == ' ') {
       plan.SetCurrent(plan.In().speedStep);
-      plan.Wait(2 * units[plan.Current()], false);
+      keyer.SendWordGap(plan, units[plan.Current()], 2);
       if (next != '+' && next != '-') plan.SetCurrent(wordStep());
     } else if (c == '@') {
       // Read afresh for each character: a correction typed meanwhile goes out.

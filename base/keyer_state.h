@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/exchange_state.h"
 #include "base/keyer_settings.h"
@@ -27,6 +28,10 @@ struct KeyerState {
   // The port opened and has taken every pattern since: a loss is told once.
   bool keyerLinesDriven = false;
   bool autoCqActive = false;
+  // What the paddle of a keyer of its own sent last, shown on the top row
+  // until the monotonic millisecond it goes (0: nothing shown).
+  std::string paddleText;
+  std::int64_t paddleShownUntilMs = 0;
   // The PTT delay and the AUTO-CQ pause scaled by the timing factor.
   std::uint16_t pttDelayUnits = 40;
   std::uint16_t autoCqPauseUnits = 30;

@@ -241,7 +241,7 @@ void BM_KeyingAccuracy(benchmark::State& state) {
     session.state.keyer.settings.speedStep = static_cast<std::uint8_t>(speed);
     session.state.keyer.pttDelayUnits = timing.pttDelayUnits;
     session.state.keyer.stopRequested = false;
-    port.Open(KeyerLines::kSerial, "recording");
+    port.Open(LinesOn(KeyerLines::kSerial, "recording"), {});
     EntryCycle cycle;
     std::int64_t origin;
     {

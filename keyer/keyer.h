@@ -37,14 +37,15 @@ class Keyer {
   void Key(const KeyingRules& rules, const std::function<void(KeyingInputs&)>& more = {});
   // PTT on (key up) or off.
   void Ptt(bool on);
-  // Waits on the message's schedule without looking at the keys.
-  void Wait(int milliseconds);
   // On the plan of Key: one character at the speed in force; codes outside
   // the Morse table give nothing, a code without a pattern the character gap.
   // With pollKeys, a waiting key is handled after each unit.
   void SendCharacter(KeyingPlan& plan, int code, bool pollKeys);
   // The keyboard sender's character at speedStep: no key polling, no clock.
   void SendCharacterUnpolled(int code);
+  // On the plan of Key: `units` units of silence between words, a blank for
+  // a keyer that times its own Morse.
+  void SendWordGap(KeyingPlan& plan, std::uint16_t unitMs, int units);
 
  private:
   KeyingParts parts_;
@@ -52,16 +53,19 @@ class Keyer {
   std::function<void()> clockTick_;
   Reaction keyed_ = Reaction::NONE;  // by the keys handled since the last character
   int speedChanges_ = 0;             // speed keys handled meanwhile
+  bool keyHeld_ = false;             // a key waits for the message's end
   MorseSender sender_;
 };
 
 // On `plan`: one character of the entry's station at the unit `unitMs` gives
 // before every unit and sounded while `sound` says so; `clockTick` runs after
 // its elements. `keyed` gathers what the keys handled between units changed;
-// once the character is out `keys` shows it and it is emptied.
+// once the character is out `keys` shows it and it is emptied. With
+// `wordsPerMinute`, a keyer that times its own Morse is handed it too.
 void KeyEntryCharacter(KeyingPlan& plan, const MorseTable& morse, int code,
                        std::function<std::uint16_t()> unitMs, std::function<bool()> sound,
                        const std::function<void()>& clockTick, bool pollKeys,
-                       const KeysBetweenUnits& keys, Reaction& keyed);
+                       const KeysBetweenUnits& keys, Reaction& keyed,
+                       std::function<int()> wordsPerMinute = {});
 
 }  // namespace olm

@@ -20,6 +20,12 @@ constexpr std::string_view kNotKeyed = "The radio is NOT keyed: CW is only sound
 constexpr int kLeft = 4, kRight = 44, kRowsAtMost = 3;
 constexpr std::size_t kRowWidth = kRight - kLeft;
 
+// What the operator can do about a port that does not key.
+std::string RemedyOf(const KeyerPortStatus& status) {
+  if (!status.remedy.empty()) return status.remedy;
+  return "Check the device, Devices.txt and the dialout or lp group.";
+}
+
 std::string PortName(CwPort port) {
   return std::string(DeviceMap::kPortNames[static_cast<std::size_t>(Number(port))]);
 }
@@ -85,7 +91,7 @@ void ShowKeyerPortReport(Platform& platform, CwPort cwPort, KeyerState& keyer,
     lines.push_back(port + " could not be opened:");
     lines.push_back(status.text);
     lines.emplace_back(kNotKeyed);
-    lines.push_back("Check the device, Devices.txt and the dialout or lp group.");
+    lines.push_back(RemedyOf(status));
   }
   for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
     lines.push_back(ProblemText(kDeviceFileName, problems[i]));
@@ -102,8 +108,9 @@ void ReportLostKeyerLines(Platform& platform, KeyerState& keyer) {
   KeyerPortStatus status = platform.keyerPort.Status();
   if (status.open) return;
   keyer.keyerLinesDriven = false;
-  ShowNoticeWindow(platform, {"CW KEYER: the keyer port stopped keying:", status.text,
-                              std::string(kNotKeyed), "", std::string(kNoticePrompt)});
+  ShowNoticeWindow(platform,
+                   {"CW KEYER: the keyer port stopped keying:", status.text, std::string(kNotKeyed),
+                    RemedyOf(status), "", std::string(kNoticePrompt)});
 }
 
 }  // namespace olm

@@ -53,6 +53,9 @@ void CheckCwSpeed(Platform& p, CwPort port, KeyerState& keyer, SpeedTable& speed
   keyer.pttDelayUnits = timing.pttDelayUnits;
   keyer.autoCqPauseUnits = timing.autoCqPauseUnits;
   speeds = timing.speeds;
+  // A keyer of its own keys at its words per minute: the sidetone and the
+  // handing over of the characters go at its pace.
+  if (p.keyerPort.TakesText()) speeds = KeyerDeviceSpeeds();
   DropTypedKeys(p.keyboard);
 }
 
@@ -63,9 +66,14 @@ void OpenKeyerPort(Platform& platform, ContestSettings& contest, KeyerState& key
   port.Close();
   const int number = Number(contest.cwPort);
   if (number < 1 || number > kDevicePortCount) return;  // NONE
-  const KeyerLines lines = DeviceMap::LinesOf(number);
   DeviceFile file = ReadDeviceFile(platform.files);
-  port.Open(lines, file.map.Device(number));
+  KeyerDevice device = file.map.Device(number);
+  // The radio keys itself through the connection its RIG line names, which
+  // the logger makes while operating.
+  if (device.kind == KeyerKind::kRig && contest.loggingMode == LoggingMode::OPERATING)
+    device.device = file.map.rig;
+  port.Open(device, {.wordsPerMinute = SpeedTable::WordsPerMinute(keyer.settings.speedStep),
+                     .pttLeadMs = keyer.settings.pttDelayMs});
   ShowKeyerPortReport(platform, contest.cwPort, keyer, file.problems);
 }
 

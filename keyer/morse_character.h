@@ -18,6 +18,9 @@ struct CharacterControl {
   std::function<std::uint16_t()> unitMs;  // the unit at the speed in force now
   std::function<bool()> sidetone;
   std::function<void()> afterElements;  // after the last element's gap: the clock refresh
+  // The speed in force, for a keyer that keys the character itself; none:
+  // the character is only keyed on the lines.
+  std::function<int()> wordsPerMinute;
 };
 
 // The polled rules: the engine's between-units callback runs after every unit

@@ -16,6 +16,15 @@
 // message that was on the air when the program was stopped (job control) does
 // not go on after it: the platform writes none of its edges after the stop,
 // and the engine leaves the lines idle and the tone off.
+//
+// A keyer that times its own Morse (KeyerPort::TakesText) is handed each
+// character at the moment the plan begins it, with the speed in force, so
+// that a speed key, a stop and a correction of "@" act at its next
+// character as they act on the lines; the plan's edges still sound the
+// sidetone. As nothing needs an edge handed over ahead there, the first goes
+// out at once, a key wakes the engine at once (its handling needs not wait for
+// the unit's end), a stop drops what the device holds at that moment, and the
+// keying ends once the device says its text is out.
 #pragma once
 
 #include <cstdint>
@@ -46,13 +55,15 @@ struct KeyingInputs {
 
 // One step of a plan.
 struct KeyingStep {
-  enum class Kind : std::uint8_t { kEdge, kUnit, kWork };
+  enum class Kind : std::uint8_t { kEdge, kUnit, kWork, kText };
   Kind kind = Kind::kUnit;
   std::int64_t atUs = 0;  // an edge's or a work's moment, a unit's end
   LineState lines = LineState::kIdle;
   std::optional<int> toneHz;  // an edge's tone: 0 off, none as it was
   bool poll = false;          // a unit whose end the callback runs before
   std::function<void()> work;
+  char text = 0;  // a text step's character, for a keyer that takes text
+  int wordsPerMinute = 0;
 };
 
 // What the rules write their steps on, in the order of time.
@@ -76,6 +87,9 @@ class KeyingPlan {
   void Wait(int milliseconds, bool poll);
   // Work for the main thread at this moment.
   void Then(std::function<void()> work);
+  // The character that begins here, for a keyer that times its own Morse:
+  // a blank is a word gap.
+  void Text(char c, int wordsPerMinute);
 
  private:
   friend class MorseSender;
@@ -85,6 +99,8 @@ class KeyingPlan {
     KeyingInputs inputs;
   };
   KeyingPlan(const std::vector<Change>& changes, std::int64_t originUs, int toneHz);
+  // A step of the kind at the moment the plan has reached.
+  KeyingStep Here(KeyingStep::Kind kind) const;
   void Edge(LineState lines, std::optional<int> toneHz);
   void Add(KeyingStep step);
 
@@ -111,10 +127,19 @@ class MorseSender {
   // A keying that begins more than this after the last one ended begins anew.
   static constexpr std::int64_t kLateToleranceUs = 1000;
 
+  // Waits until the monotonic microseconds given, or less long when a key
+  // waits (true) or something else woke it (false).
+  using KeyWait = std::function<bool(std::int64_t)>;
+  // A keyer of its own that has not said by the end of the plan, and this
+  // much after, that its text is out, does not answer; half the message's
+  // length is added, for a device that keys a little slower.
+  static constexpr std::int64_t kDeviceGraceUs = 1'000'000;
+
   // port: null for no keyer lines (the tone and the timing stay); toneHz:
-  // the pitch of the tone that follows the key.
+  // the pitch of the tone that follows the key; keyWait: how a keyer that
+  // takes text is woken by a key between units (none: at the units only).
   MorseSender(Clock& clock, Delay& delay, Speaker& speaker, KeyerPort* port,
-              std::function<void()> betweenUnits, int toneHz = kSidetoneHz);
+              std::function<void()> betweenUnits, int toneHz = kSidetoneHz, KeyWait keyWait = {});
 
   // Fixes the time origin of a message at now.
   void BeginMessage();
@@ -136,10 +161,21 @@ class MorseSender {
   // The edges of `steps` due at or after `fromUs`, as the platform writes them.
   std::vector<TimedWrite> Writes(const std::vector<KeyingStep>& steps, std::int64_t fromUs) const;
   void SleepUntil(std::int64_t us);
+  // Until a polled unit's callback is due; keys that come meanwhile are
+  // handled at once for a keyer that takes text.
+  void AwaitPoll(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs,
+                 Changes& changes, std::vector<KeyingStep>& steps, std::size_t at);
+  // A keyer that takes text: until it has keyed all of it, the keys handled
+  // meanwhile.
+  void AwaitDevice(const KeyingRules& rules, const std::function<KeyingInputs()>& inputs,
+                   Changes& changes, std::vector<KeyingStep>& steps, std::int64_t beganUs);
   // A stop of the program since the message began lets it go.
   void CheckStops();
   // Idle lines and no tone now, with nothing left to write.
   void LetGo();
+  bool TextKeyer() const { return port_ != nullptr && port_->TakesText(); }
+  // How far ahead an edge is handed over: none for a keyer of its own.
+  std::int64_t LeadUs() const;
 
   Clock& clock_;
   Delay& delay_;
@@ -147,9 +183,11 @@ class MorseSender {
   KeyerPort* port_;
   std::function<void()> betweenUnits_;
   int toneHz_;
+  KeyWait keyWait_;
   std::int64_t dueUs_ = 0;
   int stops_ = 0;  // the program's stops when the message began
   bool interrupted_ = false;
+  bool dropped_ = false;  // a stop dropped what a keyer of its own held
 };
 
 }  // namespace olm

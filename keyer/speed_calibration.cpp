@@ -48,4 +48,12 @@ KeyerTiming CalibrateKeyerTiming(std::optional<int> measuredElapsed,
   return timing;
 }
 
+SpeedTable KeyerDeviceSpeeds() {
+  SpeedTable speeds;
+  for (int k = 1; k <= kSpeedCount; ++k)
+    speeds.unitDelay[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(
+        (1200 + SpeedTable::WordsPerMinute(k) / 2) / SpeedTable::WordsPerMinute(k));
+  return speeds;
+}
+
 }  // namespace olm

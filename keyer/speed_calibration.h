@@ -38,4 +38,8 @@ KeyerTiming CalibrateKeyerTiming(std::optional<int> measuredElapsed,
                                  std::uint16_t storedCalibration, std::uint16_t pttDelayMs,
                                  std::uint16_t autoCqPauseSec);
 
+// The units of a keyer that times its own Morse: 1200 ms a minute over the
+// words per minute of each speed (PARIS), whatever the timing factor.
+SpeedTable KeyerDeviceSpeeds();
+
 }  // namespace olm

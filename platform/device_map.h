@@ -1,7 +1,10 @@
 // Which device each port name stands for: COM1..COM4 are /dev/ttyS0..3 and
 // LPT1..LPT2 /dev/parport0..1 unless the file Devices.txt of the working
-// folder says otherwise, one "NAME = device" line each. The file may also hold
-// the rig's line ("RIG = ..."), kept for the rig control.
+// folder says otherwise, one "NAME = device" line each. A port may name a
+// keyer in place of a bare device: "winkeyer /dev/ttyUSB0", "cwdaemon
+// localhost:6789" or "rig" (the radio of the RIG line keys itself). A "#"
+// after a blank begins a comment. The file may also hold the rig's line
+// ("RIG = ..."), kept for the rig control.
 #pragma once
 
 #include <array>
@@ -21,15 +24,22 @@ struct DeviceMap {
   static constexpr std::array<std::string_view, kDevicePortCount + 1> kPortNames{
       "", "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2"};
 
-  std::array<std::string, kDevicePortCount + 1> devices{
-      "", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3", "/dev/parport0", "/dev/parport1"};
-  std::string rig;  // what follows "RIG =", as written; empty when not given
-
-  // port: 1..6.
-  const std::string& Device(int port) const { return devices[static_cast<std::size_t>(port)]; }
   static KeyerLines LinesOf(int port) {
     return port >= 5 ? KeyerLines::kParallel : KeyerLines::kSerial;
   }
+
+  std::array<KeyerDevice, kDevicePortCount + 1> devices{
+      KeyerDevice{},
+      LinesOn(KeyerLines::kSerial, "/dev/ttyS0"),
+      LinesOn(KeyerLines::kSerial, "/dev/ttyS1"),
+      LinesOn(KeyerLines::kSerial, "/dev/ttyS2"),
+      LinesOn(KeyerLines::kSerial, "/dev/ttyS3"),
+      LinesOn(KeyerLines::kParallel, "/dev/parport0"),
+      LinesOn(KeyerLines::kParallel, "/dev/parport1")};
+  std::string rig;  // what follows "RIG =", as written; empty when not given
+
+  // port: 1..6.
+  const KeyerDevice& Device(int port) const { return devices[static_cast<std::size_t>(port)]; }
 };
 
 struct DeviceFile {
@@ -38,6 +48,8 @@ struct DeviceFile {
 };
 
 inline constexpr std::string_view kDeviceFileName = "Devices.txt";
+// Where a cwdaemon listens unless its line says otherwise.
+inline constexpr std::string_view kCwdaemonPort = "6789";
 
 // The lines of the file, in order. Blank lines and lines beginning with "#"
 // say nothing.

@@ -42,6 +42,14 @@ class Rig {
   virtual std::optional<RigReading> Read() = 0;
   virtual bool Tune(long long hertz) = 0;
   virtual void Close() = 0;
+  // The radio's own keyer: empty when the radio took the request, else why
+  // not. A radio read some other way has none.
+  virtual std::string SendMorse(const std::string& /*text*/) { return kNoKeyer; }
+  virtual std::string StopMorse() { return kNoKeyer; }
+  virtual std::string SetKeySpeed(int /*wordsPerMinute*/) { return kNoKeyer; }
+
+ private:
+  static constexpr const char* kNoKeyer = "this radio has no keyer";
 };
 
 }  // namespace olm

@@ -19,6 +19,22 @@ struct RigStatus {
   bool operator==(const RigStatus&) const = default;
 };
 
+// A request to the radio's own keyer, done by the radio's thread in order.
+struct RigKeying {
+  enum class Kind : std::uint8_t { kText, kSpeed, kStop };
+  Kind kind = Kind::kText;
+  std::string text;        // kText
+  int wordsPerMinute = 0;  // kSpeed
+  bool operator==(const RigKeying&) const = default;
+};
+
+// What the radio's thread did of the keying requests since last asked.
+struct RigKeyingNews {
+  int textsDone = 0;                                   // texts the radio took
+  std::string textProblem, speedProblem, stopProblem;  // the first refusal of each, if any
+  bool operator==(const RigKeyingNews&) const = default;
+};
+
 class RigControl {
  public:
   virtual ~RigControl() = default;
@@ -38,6 +54,10 @@ class RigControl {
   // A key was typed: a contact may be logged soon, so a radio read seldom
   // while left alone is read now, and often again.
   virtual void OperatorActive() = 0;
+  // The radio's own keyer: the request goes to the radio's thread at once;
+  // what became of it is news, which wakes the main loop as a reading does.
+  virtual void Key(RigKeying /*request*/) {}
+  virtual RigKeyingNews TakeKeyingNews() { return {}; }
 };
 
 // No radio: nothing is read and nothing tuned.

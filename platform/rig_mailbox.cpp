@@ -23,7 +23,7 @@ bool RigMailbox::WaitUntil(std::chrono::steady_clock::time_point until, bool res
   std::unique_lock lock(mutex_);
   resting_ = resting;
   wake_.wait_until(lock, until, [this] {
-    return stopped_ || tune_.has_value() || (resting_ && operatorActive_);
+    return stopped_ || tune_.has_value() || !keying_.empty() || (resting_ && operatorActive_);
   });
   resting_ = false;
   return !stopped_;
@@ -60,6 +60,49 @@ std::optional<RigStatus> RigMailbox::Take(std::chrono::steady_clock::time_point 
   if (!changed_) return std::nullopt;
   changed_ = false;
   return posted_;
+}
+
+std::deque<RigKeying> RigMailbox::TakeKeying() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(keying_, {});
+}
+
+bool RigMailbox::KeyingWaits() {
+  std::lock_guard lock(mutex_);
+  return !keying_.empty();
+}
+
+void RigMailbox::Keyed(const RigKeying& request, const std::string& problem) {
+  std::lock_guard lock(mutex_);
+  auto note = [&problem](std::string& first) {
+    if (first.empty()) first = problem;
+  };
+  switch (request.kind) {
+    case RigKeying::Kind::kText:
+      if (problem.empty()) ++keyed_.textsDone;
+      note(keyed_.textProblem);
+      break;
+    case RigKeying::Kind::kSpeed:
+      note(keyed_.speedProblem);
+      break;
+    case RigKeying::Kind::kStop:
+      note(keyed_.stopProblem);
+      break;
+  }
+  if (wakeOnChange_) wakeOnChange_();
+}
+
+void RigMailbox::RequestKeying(RigKeying request) {
+  {
+    std::lock_guard lock(mutex_);
+    keying_.push_back(std::move(request));
+  }
+  wake_.notify_one();
+}
+
+RigKeyingNews RigMailbox::TakeKeyingNews() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(keyed_, {});
 }
 
 void RigMailbox::RequestTune(long long hertz) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -22,10 +23,15 @@ class RigMailbox {
   // A state that differs from the last one is handed on, and the main loop
   // woken for it.
   void Post(const RigStatus& status);
-  // Waits until `until`, a tuning request or the end, and while `resting`
-  // also a key typed; false at the end.
+  // Waits until `until`, a tuning or keying request or the end, and while
+  // `resting` also a key typed; false at the end.
   bool WaitUntil(std::chrono::steady_clock::time_point until, bool resting);
   std::optional<long long> TakeTune();
+  // The keying requests waiting, in order; what became of one is told back,
+  // and wakes the main loop.
+  std::deque<RigKeying> TakeKeying();
+  bool KeyingWaits();
+  void Keyed(const RigKeying& request, const std::string& problem);
   // Whether a key was typed since the last call.
   bool TakeOperatorActive();
 
@@ -35,6 +41,8 @@ class RigMailbox {
   std::optional<RigStatus> Take(std::chrono::steady_clock::time_point now,
                                 std::chrono::steady_clock::duration silentAfter);
   void RequestTune(long long hertz);
+  void RequestKeying(RigKeying request);
+  RigKeyingNews TakeKeyingNews();
   // A key was typed; it wakes the rig's thread only while that rests.
   void OperatorActive();
   // The moment a call still out would count as not answering, while that is
@@ -54,6 +62,8 @@ class RigMailbox {
   std::optional<std::chrono::steady_clock::time_point> callSince_;
   bool changed_ = false;
   std::optional<long long> tune_;
+  std::deque<RigKeying> keying_;
+  RigKeyingNews keyed_;
   bool stopped_ = false;
   bool operatorActive_ = false;
   bool resting_ = false;

@@ -35,7 +35,8 @@ struct Pty {
 
 TEST(DeviceKeyerPort, AMissingDeviceIsNoPortWithItsReason) {
   DeviceKeyerPort port;
-  KeyerPortStatus status = port.Open(KeyerLines::kSerial, "/dev/ttyUSB-not-plugged-in");
+  KeyerPortStatus status =
+      port.Open(LinesOn(KeyerLines::kSerial, "/dev/ttyUSB-not-plugged-in"), {});
   EXPECT_FALSE(status.open);
   EXPECT_EQ(status.text, "/dev/ttyUSB-not-plugged-in: No such file or directory");
   port.Set(LineState::kKeyDown);  // nothing to write to, and no harm
@@ -45,7 +46,7 @@ TEST(DeviceKeyerPort, AMissingDeviceIsNoPortWithItsReason) {
 TEST(DeviceKeyerPort, APseudoTerminalHasNoModemLinesToKey) {
   Pty pty;
   DeviceKeyerPort port;
-  KeyerPortStatus status = port.Open(KeyerLines::kSerial, pty.path);
+  KeyerPortStatus status = port.Open(LinesOn(KeyerLines::kSerial, pty.path), {});
   EXPECT_FALSE(status.open);
   EXPECT_EQ(status.text, pty.path + ": cannot lower DTR and RTS: Inappropriate ioctl for device");
 }
@@ -54,7 +55,7 @@ TEST(DeviceKeyerPort, AFileThatIsNoParallelPortCannotBeClaimed) {
   std::string path = testing::TempDir() + "olm-not-a-parport";
   std::ofstream(path) << "";
   DeviceKeyerPort port;
-  KeyerPortStatus status = port.Open(KeyerLines::kParallel, path);
+  KeyerPortStatus status = port.Open(LinesOn(KeyerLines::kParallel, path), {});
   EXPECT_FALSE(status.open);
   EXPECT_EQ(status.text, path + ": cannot claim the parallel port: Inappropriate ioctl for device");
   std::remove(path.c_str());
@@ -66,7 +67,7 @@ TEST(DeviceKeyerPort, DtrAndRtsFollowThePatternsOnARealSerialDevice) {
   const char* device = std::getenv("OLM_KEYER_TEST_DEVICE");
   if (device == nullptr) GTEST_SKIP() << "no OLM_KEYER_TEST_DEVICE";
   DeviceKeyerPort port;
-  KeyerPortStatus status = port.Open(KeyerLines::kSerial, device);
+  KeyerPortStatus status = port.Open(LinesOn(KeyerLines::kSerial, device), {});
   ASSERT_TRUE(status.open) << status.text;
   int fd = open(device, O_RDWR | O_NOCTTY | O_NONBLOCK);
   ASSERT_GE(fd, 0);

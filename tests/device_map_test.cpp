@@ -14,10 +14,10 @@ namespace {
 TEST(DeviceMap, DefaultsWithoutAFile) {
   DeviceFile file = ParseDeviceLines({});
   EXPECT_TRUE(file.problems.empty());
-  EXPECT_EQ(file.map.Device(1), "/dev/ttyS0");
-  EXPECT_EQ(file.map.Device(4), "/dev/ttyS3");
-  EXPECT_EQ(file.map.Device(5), "/dev/parport0");
-  EXPECT_EQ(file.map.Device(6), "/dev/parport1");
+  EXPECT_EQ(file.map.Device(1).device, "/dev/ttyS0");
+  EXPECT_EQ(file.map.Device(4).device, "/dev/ttyS3");
+  EXPECT_EQ(file.map.Device(5).device, "/dev/parport0");
+  EXPECT_EQ(file.map.Device(6).device, "/dev/parport1");
   EXPECT_EQ(DeviceMap::LinesOf(4), KeyerLines::kSerial);
   EXPECT_EQ(DeviceMap::LinesOf(5), KeyerLines::kParallel);
   EXPECT_EQ(file.map.rig, "");
@@ -42,7 +42,7 @@ TEST(DeviceMap, LinesThatAreRead) {
     SCOPED_TRACE(c.line);
     DeviceFile file = ParseDeviceLines({"# the shack's interfaces", "", c.line});
     EXPECT_TRUE(file.problems.empty()) << file.problems[0].text;
-    EXPECT_EQ(c.port == 0 ? file.map.rig : file.map.Device(c.port), c.value);
+    EXPECT_EQ(c.port == 0 ? file.map.rig : file.map.Device(c.port).device, c.value);
   }
 }
 
@@ -69,8 +69,8 @@ TEST(DeviceMap, LinesThatCannotBeReadAreReportedWithTheirNumbers) {
     ASSERT_EQ(file.problems.size(), 1u);
     EXPECT_EQ(file.problems[0].line, 2);
     EXPECT_EQ(file.problems[0].text, c.problem);
-    EXPECT_EQ(file.map.Device(1), "/dev/ttyS0");  // a wrong line changes nothing
-    EXPECT_EQ(file.map.Device(2), "/dev/ttyUSB2");
+    EXPECT_EQ(file.map.Device(1).device, "/dev/ttyS0");  // a wrong line changes nothing
+    EXPECT_EQ(file.map.Device(2).device, "/dev/ttyUSB2");
   }
 }
 
@@ -80,8 +80,66 @@ TEST(DeviceMap, APortGivenTwiceIsReportedAndTheLaterLineHolds) {
   ASSERT_EQ(file.problems.size(), 1u);
   EXPECT_EQ(file.problems[0].line, 3);
   EXPECT_EQ(file.problems[0].text, "COM1 is given again (first on line 1); this line holds");
-  EXPECT_EQ(file.map.Device(1), "/dev/ttyUSB1");
-  EXPECT_EQ(file.map.Device(5), "/dev/parport1");
+  EXPECT_EQ(file.map.Device(1).device, "/dev/ttyUSB1");
+  EXPECT_EQ(file.map.Device(5).device, "/dev/parport1");
+}
+
+// A port names a keyer that times its own Morse in place of a bare device,
+// with a comment after it as in the README's example.
+TEST(DeviceMap, APortNamesAKeyerOfItsOwn) {
+  struct Case {
+    std::string line;
+    int port;
+    KeyerDevice device;
+  } cases[] = {
+      {"COM1 = winkeyer /dev/ttyUSB0      # K1EL WinKeyer 2 or 3, host mode",
+       1,
+       {KeyerKind::kWinKeyer, KeyerLines::kSerial, "/dev/ttyUSB0"}},
+      {"com2 = CWDaemon localhost:6789    # a cwdaemon (UDP)",
+       2,
+       {KeyerKind::kCwdaemon, KeyerLines::kSerial, "localhost:6789"}},
+      {"COM2 = cwdaemon", 2, {KeyerKind::kCwdaemon, KeyerLines::kSerial, "localhost:6789"}},
+      {"COM4 = cwdaemon shack-pi", 4, {KeyerKind::kCwdaemon, KeyerLines::kSerial, "shack-pi:6789"}},
+      {"LPT1 = cwdaemon [::1]:7000",
+       5,
+       {KeyerKind::kCwdaemon, KeyerLines::kParallel, "[::1]:7000"}},
+      {"COM3 = rig                        # the radio of the RIG line keys itself",
+       3,
+       {KeyerKind::kRig, KeyerLines::kSerial, ""}},
+      {"COM3 = /dev/ttyUSB3 # the old interface",
+       3,
+       {KeyerKind::kLines, KeyerLines::kSerial, "/dev/ttyUSB3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DeviceFile file = ParseDeviceLines({c.line});
+    EXPECT_TRUE(file.problems.empty()) << file.problems[0].text;
+    EXPECT_EQ(file.map.Device(c.port), c.device);
+  }
+}
+
+TEST(DeviceMap, AKeyerNamedWrongIsReported) {
+  struct Case {
+    std::string line;
+    std::string problem;
+  } cases[] = {
+      {"COM1 = winkeyer",
+       "COM1 = winkeyer needs the WinKeyer's device, such as winkeyer /dev/ttyUSB0"},
+      {"COM1 = WinKeyer ttyUSB0",
+       "COM1 = winkeyer needs the WinKeyer's device, such as winkeyer /dev/ttyUSB0"},
+      {"COM2 = cwdaemon localhost:67890",
+       "COM2 = cwdaemon needs host:port, such as cwdaemon localhost:6789, not \"localhost:67890\""},
+      {"COM2 = cwdaemon a b",
+       "COM2 = cwdaemon needs host:port, such as cwdaemon localhost:6789, not \"a b\""},
+      {"COM3 = rig 1035", "COM3 = rig takes nothing after it: the RIG line names the radio"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DeviceFile file = ParseDeviceLines({c.line});
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0].text, c.problem);
+    EXPECT_EQ(file.map.Device(1).kind, KeyerKind::kLines);  // a wrong line changes nothing
+  }
 }
 
 TEST(DeviceMap, TheFileIsFoundWhateverTheCaseOfItsName) {
@@ -89,7 +147,7 @@ TEST(DeviceMap, TheFileIsFoundWhateverTheCaseOfItsName) {
   s.WriteFile("DEVICES.TXT",
               "COM1 = /dev/ttyUSB0\r\nCOM9 = /dev/ttyUSB9\r\nRIG = rigctld localhost:4532\r\n");
   DeviceFile file = ReadDeviceFile(s.files);
-  EXPECT_EQ(file.map.Device(1), "/dev/ttyUSB0");
+  EXPECT_EQ(file.map.Device(1).device, "/dev/ttyUSB0");
   EXPECT_EQ(file.map.rig, "rigctld localhost:4532");
   ASSERT_EQ(file.problems.size(), 1u);
   EXPECT_EQ(file.problems[0].line, 2);
@@ -101,7 +159,7 @@ TEST(DeviceMap, ANameThatIsNoFileIsReported) {
   DeviceFile file = ReadDeviceFile(s.files);
   ASSERT_EQ(file.problems.size(), 1u);
   EXPECT_EQ(file.problems[0].line, 0);
-  EXPECT_EQ(file.map.Device(1), "/dev/ttyS0");
+  EXPECT_EQ(file.map.Device(1).device, "/dev/ttyS0");
 }
 
 }  // namespace

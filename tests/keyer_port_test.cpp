@@ -393,7 +393,7 @@ TEST(KeyerLines, EveryWayOutOfTheProgramLeavesThemIdleAndLetGo) {
     SCOPED_TRACE(c.name);
     Scenario s;
     s.keyerPort.SetControl(0xE4);
-    s.keyerPort.Open(KeyerLines::kParallel, "/dev/parport0");
+    s.keyerPort.Open(LinesOn(KeyerLines::kParallel, "/dev/parport0"), {});
     s.keyerPort.Set(LineState::kKeyDown);  // with the tone
     s.speaker.Sound(588);
     bool wentOn = false;

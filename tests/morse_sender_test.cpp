@@ -50,7 +50,7 @@ struct HandedAhead : Delay {
 struct Keying {
   // lead: changes of the edges handed over 6 ms ahead, as on the terminal.
   explicit Keying(bool lead = false) : delay(lead ? static_cast<Delay&>(ahead) : time) {
-    port.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    port.Open(LinesOn(KeyerLines::kSerial, "/dev/ttyS0"), {});
     time.Advance(1000);
     sender.BeginMessage();
     originUs = time.MonotonicUs();
@@ -72,7 +72,8 @@ struct Keying {
   CharacterControl Control(KeyingPlan& plan) {
     return {[this, &plan] { return timing.speeds.unitDelay[plan.Current()]; },
             [&plan] { return plan.In().sidetone; },
-            [this, &plan] { plan.Then([this] { ticksUs.push_back(NowUs()); }); }};
+            [this, &plan] { plan.Then([this] { ticksUs.push_back(NowUs()); }); },
+            {}};
   }
   void Send(char c, bool pollKeys = true) {
     Key([this, c, pollKeys](KeyingPlan& plan) {
@@ -335,7 +336,7 @@ TEST(MorseSender, WithoutAPortTheTimingStays) {
   test::FakeSpeaker speaker{time};
   MorseSender sender{time, time, speaker, nullptr, nullptr};
   MorseTable table = StandardMorseTable();
-  CharacterControl control{[] { return std::uint16_t{48}; }, [] { return true; }, nullptr};
+  CharacterControl control{[] { return std::uint16_t{48}; }, [] { return true; }, nullptr, {}};
   sender.BeginMessage();
   sender.Key([&](KeyingPlan& plan) { KeyCharacter(plan, table, 'T', control, true); },
              [] { return KeyingInputs{}; });

@@ -87,7 +87,7 @@ struct PracticeRun : Scenario {
               "F1:  CQ $\r\nF2:  @ 5NN #\r\nF3:  TU\r\nF4:  $\r\nF5:  @\r\nF6:  CL?\r\n"
               "F7:  NR?\r\nF8:  QSO B4\r\nF9:  TEST $\r\nF10: CQ $\r\n + : TU\r\n - : TU\r\n"
               " \\ : ?\r\n ~ : 5NN #\r\n");
-    keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    keyerPort.Open(LinesOn(KeyerLines::kSerial, "/dev/ttyS0"), {});
     Keys(
         " DL1ABC{Enter}{Enter}{Enter}Hans Muster{Enter}{Enter}Hauptstrasse 1{Enter}{Enter}"
         "{Up}{Enter}{Enter}{Enter}n{Wait 10}");

@@ -9,8 +9,7 @@
 #include "keyer/morse_table.h"
 #include "logfile/working_log.h"
 #include "tests/support/keyed_text.h"
-#include "tests/support/log_fixture.h"
-#include "tests/support/scenario.h"
+#include "tests/support/on_air.h"
 
 namespace olm {
 namespace {
@@ -19,49 +18,7 @@ using test::KeyedText;
 
 constexpr std::uint8_t kIdle = 0, kPtt = 2, kKeyDown = 3;
 
-struct OnAir : test::Scenario {
-  explicit OnAir(SendingStyle style = SendingStyle::GOLD) {
-    auto& s = session().state;
-    s.contest.loggingMode = LoggingMode::OPERATING;
-    s.contest.mode = Mode::CW;
-    s.contest.ownCall = "DL1ABC";
-    s.counters.sentNumber = 0;  // the first entry steps it to 001
-    s.keyer.settings.sendingStyle = style;
-    session().morse = StandardMorseTable();
-    test::StartWorkingLog(session());
-    keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
-  }
-  ProgramState& state() { return session().state; }
-  void SetMessage(int k, std::string text) { session().messages.messages[k] = std::move(text); }
-  // The keys, then time enough for what they send.
-  test::Outcome Run(std::string_view keys) {
-    Keys(std::string(keys) + "{Wait 20000}");
-    return RunMainLoop();
-  }
-  int Unit(int step) { return session().speeds.unitDelay[step]; }
-  std::string Keyed() { return KeyedText(keyerPort.Writes(), Unit(14)); }
-  std::vector<test::KeyDown> Downs() { return test::KeyDowns(keyerPort.Writes()); }
-  // The contacts of the working log on the disk, as "call exchange".
-  std::vector<std::string> Logged() {
-    auto word = [](const std::string& line, std::size_t at) {
-      std::string field = line.substr(at, line.find(' ', at) - at);
-      return field;
-    };
-    std::vector<std::string> contacts;
-    for (const std::string& line :
-         test::QsoLinesOf(ReadFile(WorkingLogName(session().state.contest))))
-      contacts.push_back(word(line, 55) + " " + word(line, 73));
-    return contacts;
-  }
-  // How often PTT went off after the port opened.
-  int PttDrops() {
-    int drops = 0;
-    const auto& w = keyerPort.Writes();
-    for (std::size_t i = 1; i < w.size(); ++i)
-      if (w[i].pattern == kIdle && w[i - 1].pattern != kIdle) ++drops;
-    return drops;
-  }
-};
+using test::OnAir;
 
 TEST(SendMessage, KeysTheMessageWithPttAroundIt) {
   OnAir s;

@@ -100,7 +100,7 @@ TEST(TimeEntry, EveryClosingKeyLogsTheTypedTimeAtOnceWithNothingOnTheAir) {
     log.session().messages.messages[11] = "TU $ TEST";
     log.session().messages.messages[12] = "TU 5NN #";
     log.session().messages.messages[2] = "@ 5NN #";
-    log.keyerPort.Open(KeyerLines::kSerial, "/dev/ttyS0");
+    log.keyerPort.Open(LinesOn(KeyerLines::kSerial, "/dev/ttyS0"), {});
     const std::size_t writesBefore = log.keyerPort.Writes().size();
     log.Run(std::string("05F5ABC{Tab}1{F2}") + key);
     ASSERT_EQ(log.QsoLines().size(), 1u) << key;

@@ -7,9 +7,10 @@ set -euo pipefail
 # tests; the logger loads it at run time and runs without it. lintian checks
 # the package. The NATS client library shares the station's log; the server
 # is for its tests, python3 plays a relay and a score board in them, and
-# openssl makes the certificates of the TLS test.
+# openssl makes the certificates of the TLS test. cwdaemon is the keying
+# daemon that the cwdaemon keyer's tests talk to.
 packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file
-  libhamlib-dev libhamlib-utils lintian libnats-dev nats-server python3 openssl)
+  libhamlib-dev libhamlib-utils lintian libnats-dev nats-server python3 openssl cwdaemon)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

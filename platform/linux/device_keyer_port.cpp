@@ -33,11 +33,12 @@ std::string DeviceKeyerPort::Failure(const char* step) const {
   return text + std::strerror(errno);
 }
 
-KeyerPortStatus DeviceKeyerPort::Open(KeyerLines lines, std::string_view device) {
+KeyerPortStatus DeviceKeyerPort::Open(const KeyerDevice& device, const KeyerSetup&) {
   std::lock_guard lock(mutex_);
   Close();
+  const KeyerLines lines = device.lines;
   lines_ = lines;
-  device_ = std::string(device);
+  device_ = device.device;
   control_ = 0;
   // Never the controlling terminal, never blocking on carrier detect.
   int fd = open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

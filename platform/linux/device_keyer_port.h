@@ -18,12 +18,13 @@ class DeviceKeyerPort : public KeyerPort {
   DeviceKeyerPort(const DeviceKeyerPort&) = delete;
   DeviceKeyerPort& operator=(const DeviceKeyerPort&) = delete;
 
-  KeyerPortStatus Open(KeyerLines lines, std::string_view device) override;
+  // The device's own lines; any other kind of keyer is not opened here.
+  KeyerPortStatus Open(const KeyerDevice& device, const KeyerSetup& setup) override;
   void Set(LineState state) override;
   void Close() override;
   KeyerPortStatus Status() const override {
     std::lock_guard lock(mutex_);
-    return {fd_ >= 0, status_};
+    return {fd_ >= 0, status_, {}};
   }
 
  private:

@@ -20,6 +20,19 @@ using RigModelNumber = std::uint32_t;
 using Vfo = unsigned int;
 using ModeBits = std::uint64_t;
 using Token = long;
+using Setting = std::uint64_t;
+// value_t, passed by value to rig_set_level.
+union Value {
+  signed int i;
+  float f;
+  char* s;
+  const char* cs;
+  struct {
+    int l;
+    unsigned char* d;
+  } b;
+};
+constexpr Setting kLevelKeySpeed = Setting{1} << 14;  // RIG_LEVEL_KEYSPD
 constexpr Vfo kCurrentVfo = 1u << 29;
 constexpr ModeBits kModeCw = 1ull << 1, kModeUsb = 1ull << 2, kModeLsb = 1ull << 3,
                    kModeRtty = 1ull << 4, kModeCwReverse = 1ull << 7, kModeRttyReverse = 1ull << 8;
@@ -47,6 +60,11 @@ struct Hamlib {
   int (*close)(HamlibRigHandle*) = nullptr;
   int (*cleanup)(HamlibRigHandle*) = nullptr;
   int (*setCacheTimeout)(HamlibRigHandle*, int, int) = nullptr;  // Hamlib 4: optional
+  // The radio's keyer; a Hamlib without them keys nothing.
+  int (*sendMorse)(HamlibRigHandle*, Vfo, const char*) = nullptr;
+  int (*stopMorse)(HamlibRigHandle*, Vfo) = nullptr;
+  int (*setLevel)(HamlibRigHandle*, Vfo, Setting, Value) = nullptr;
+  const char* (*errorText)(int) = nullptr;
 
   // Empty when every function was found.
   std::string Load() {
@@ -65,6 +83,10 @@ struct Hamlib {
         !find("rig_close", close) || !find("rig_cleanup", cleanup))
       return "old Hamlib";
     find("rig_set_cache_timeout_ms", setCacheTimeout);
+    find("rig_send_morse", sendMorse);
+    find("rig_stop_morse", stopMorse);
+    find("rig_set_level", setLevel);
+    find("rigerror", errorText);
     // Asked for, Hamlib's traces go to a file beside the log: on stderr they
     // would land under the full-screen terminal.
     if (const char* asked = std::getenv(kDebugVariable); asked != nullptr && std::atoi(asked) > 0) {
@@ -137,6 +159,23 @@ class HamlibRig : public Rig {
     return opened_ && hamlib_.setFreq(rig_, kCurrentVfo, static_cast<double>(hertz)) == 0;
   }
 
+  std::string SendMorse(const std::string& text) override {
+    if (hamlib_.sendMorse == nullptr) return "this Hamlib cannot key the radio";
+    return Answer(opened_ ? hamlib_.sendMorse(rig_, kCurrentVfo, text.c_str()) : kNotOpen);
+  }
+
+  std::string StopMorse() override {
+    if (hamlib_.stopMorse == nullptr) return "this Hamlib cannot stop the radio's keyer";
+    return Answer(opened_ ? hamlib_.stopMorse(rig_, kCurrentVfo) : kNotOpen);
+  }
+
+  std::string SetKeySpeed(int wordsPerMinute) override {
+    if (hamlib_.setLevel == nullptr) return "this Hamlib cannot set the radio's keyer speed";
+    Value value{};
+    value.i = wordsPerMinute;
+    return Answer(opened_ ? hamlib_.setLevel(rig_, kCurrentVfo, kLevelKeySpeed, value) : kNotOpen);
+  }
+
   void Close() override {
     if (rig_ == nullptr) return;
     if (opened_) hamlib_.close(rig_);
@@ -146,6 +185,16 @@ class HamlibRig : public Rig {
   }
 
  private:
+  static constexpr int kNotOpen = -1000;
+
+  // Empty for RIG_OK, else Hamlib's words for the error.
+  std::string Answer(int code) const {
+    if (code == 0) return {};
+    if (code == kNotOpen) return kNoAnswer;
+    if (hamlib_.errorText != nullptr) return hamlib_.errorText(code);
+    return "Hamlib error " + std::to_string(code);
+  }
+
   void Set(const char* name, const std::string& value) {
     Token token = hamlib_.tokenLookup(rig_, name);
     if (token != 0) hamlib_.setConf(rig_, token, value.c_str());

@@ -2,6 +2,9 @@
 
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <atomic>
 #include <cerrno>
@@ -16,6 +19,9 @@ struct Slot {
   std::atomic<int> fd{-1};
   std::atomic<int> lines{0};
   std::atomic<int> idle{0};
+  // A keyer of its own: the bytes that stop it, set before fd.
+  std::atomic<int> byteCount{0};
+  char bytes[8] = {};
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -26,7 +32,9 @@ std::atomic<int> stopped{0};
 void Idle(const Slot& slot) {
   int fd = slot.fd.load();
   if (fd < 0) return;
-  if (slot.lines.load() == static_cast<int>(KeyerLines::kSerial)) {
+  if (int count = slot.byteCount.load(); count > 0) {
+    [[maybe_unused]] auto ignored = write(fd, slot.bytes, static_cast<std::size_t>(count));
+  } else if (slot.lines.load() == static_cast<int>(KeyerLines::kSerial)) {
     int bits = TIOCM_DTR | TIOCM_RTS;
     ioctl(fd, TIOCMBIC, &bits);
   } else {
@@ -37,18 +45,33 @@ void Idle(const Slot& slot) {
 
 }  // namespace
 
-int RegisterKeyerLines(int fd, KeyerLines lines, std::uint8_t idlePattern) {
+namespace {
+
+int Register(int fd, KeyerLines lines, std::uint8_t idlePattern, std::string_view idleBytes) {
   for (int i = 0; i < kSlots; ++i) {
     int expected = -1;
     Slot& slot = slots[i];
-    // Claimed with an fd of -2 until lines and idle are set.
+    // Claimed with an fd of -2 until the rest is set.
     if (!slot.fd.compare_exchange_strong(expected, -2)) continue;
     slot.lines = static_cast<int>(lines);
     slot.idle = idlePattern;
+    const std::size_t count = std::min(idleBytes.size(), sizeof slot.bytes);
+    std::copy_n(idleBytes.data(), count, slot.bytes);
+    slot.byteCount = static_cast<int>(count);
     slot.fd = fd;
     return i;
   }
   return -1;
+}
+
+}  // namespace
+
+int RegisterKeyerLines(int fd, KeyerLines lines, std::uint8_t idlePattern) {
+  return Register(fd, lines, idlePattern, {});
+}
+
+int RegisterKeyerBytes(int fd, std::string_view idleBytes) {
+  return Register(fd, KeyerLines::kSerial, 0, idleBytes);
 }
 
 void UnregisterKeyerLines(int slot) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/keyer_port.h"
 
@@ -11,6 +12,9 @@ namespace olm {
 
 // A slot for an open device, or -1 when all are taken.
 int RegisterKeyerLines(int fd, KeyerLines lines, std::uint8_t idlePattern);
+// A keyer of its own, which the bytes given (at most 8, one write or
+// datagram) stop and let PTT go.
+int RegisterKeyerBytes(int fd, std::string_view idleBytes);
 // Before the device is closed, so that no handler uses a stale descriptor.
 void UnregisterKeyerLines(int slot);
 

@@ -2,6 +2,8 @@
 
 #include "platform/linux/signals.h"
 
+#include <utility>
+
 namespace olm {
 
 PolledRig::PolledRig(RigFactory factory, RigTiming timing)
@@ -39,6 +41,26 @@ std::optional<std::int64_t> PolledRig::NextChangeMs() {
   return std::chrono::duration_cast<milliseconds>(silent->time_since_epoch()).count() + 1;
 }
 
+void PolledRig::DoKeying(RigMailbox& mailbox, Rig& rig, bool open) {
+  for (const RigKeying& request : mailbox.TakeKeying()) {
+    std::string problem = kNoAnswer;
+    if (open) {
+      switch (request.kind) {
+        case RigKeying::Kind::kText:
+          problem = rig.SendMorse(request.text);
+          break;
+        case RigKeying::Kind::kSpeed:
+          problem = rig.SetKeySpeed(request.wordsPerMinute);
+          break;
+        case RigKeying::Kind::kStop:
+          problem = rig.StopMorse();
+          break;
+      }
+    }
+    mailbox.Keyed(request, problem);
+  }
+}
+
 void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
                     std::promise<void> done) {
   RigMailbox& mailbox = shared->mailbox;
@@ -49,12 +71,20 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
   auto changedAt = next, activeAt = next;
   bool resting = false;
   while (mailbox.WaitUntil(next, resting)) {
-    resting = false;
+    const bool rested = std::exchange(resting, false);
     // A tuning asked for while the radio does not answer is dropped.
     std::optional<long long> tune = mailbox.TakeTune();
+    // A keying request between two readings (or two tries to open the
+    // radio): the next stays when it was due. A key typed during a rest
+    // reads the radio at once, as ever.
+    if (!tune && !rested && std::chrono::steady_clock::now() < next && mailbox.KeyingWaits()) {
+      DoKeying(mailbox, *rig, open);
+      continue;
+    }
     mailbox.CallBegins(std::chrono::steady_clock::now());
     if (!open) {
       if (std::string why = rig->Open(); !why.empty()) {
+        DoKeying(mailbox, *rig, false);
         mailbox.Post({false, {}, why});
         next = std::chrono::steady_clock::now() + timing.retryEvery;
         continue;
@@ -62,6 +92,8 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
       open = true;
     }
     if (tune) rig->Tune(*tune);
+    // The keyer's requests before the reading: a character is due now.
+    DoKeying(mailbox, *rig, true);
     std::optional<RigReading> reading = rig->Read();
     if (!reading) {
       rig->Close();
@@ -80,6 +112,8 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
                   : resting                        ? timing.restReadEvery
                                                    : timing.idleReadEvery);
   }
+  // The last stop of the keyer, on the way out.
+  DoKeying(mailbox, *rig, open);
   if (open) rig->Close();
   rig.reset();
   done.set_value();

@@ -59,6 +59,9 @@ class PolledRig : public RigControl {
   void OperatorActive() override {
     if (thread_.joinable()) shared_->mailbox.OperatorActive();
   }
+  // Taken before the radio is connected too, and done once it is.
+  void Key(RigKeying request) override { shared_->mailbox.RequestKeying(std::move(request)); }
+  RigKeyingNews TakeKeyingNews() override { return shared_->mailbox.TakeKeyingNews(); }
 
  private:
   // Shared with the thread, which may outlive this object when the radio
@@ -71,6 +74,9 @@ class PolledRig : public RigControl {
   };
   static void Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
                   std::promise<void> done);
+  // The keying requests waiting, each answered: on a radio not open, that it
+  // does not answer.
+  static void DoKeying(RigMailbox& mailbox, Rig& rig, bool open);
 
   std::shared_ptr<Shared> shared_;
   std::thread thread_;

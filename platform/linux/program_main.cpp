@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/linux/alsa_speaker.h"
-#include "platform/linux/device_keyer_port.h"
 #include "platform/linux/disk_files.h"
 #include "platform/linux/free_memory.h"
+#include "platform/linux/keyer_ports.h"
 #include "platform/linux/nats_station_link.h"
 #include "platform/linux/polled_rig.h"
 #include "platform/linux/rigctld_rig.h"
@@ -34,11 +34,12 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   DiskFiles files(".", std::move(dataDirectory));
   Memory memory(ProbeFreeMemory());
   SystemRandom random;
-  DeviceKeyerPort keyerPort;
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
   NatsStationLink station(files);
   station.WakeOnChange([&terminal] { terminal->Wake(); });
+  KeyerPorts keyerPort(rig);
+  keyerPort.WakeOnChange([&terminal] { terminal->Wake(); });
   UdpSender broadcasts;
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),

@@ -103,6 +103,12 @@ class RigctldRig : public Rig {
     return reply == "RPRT 0";
   }
 
+  std::string SendMorse(const std::string& text) override { return Ask("b " + text + "\n"); }
+  std::string StopMorse() override { return Ask("\\stop_morse\n"); }
+  std::string SetKeySpeed(int wordsPerMinute) override {
+    return Ask("L KEYSPD " + std::to_string(wordsPerMinute) + "\n");
+  }
+
   void Close() override {
     if (socket_ >= 0) close(socket_);
     socket_ = -1;
@@ -154,6 +160,20 @@ class RigctldRig : public Rig {
         return false;
     }
     return fcntl(s, F_SETFL, flags) == 0;
+  }
+
+  // A command that answers only its RPRT line: empty for "RPRT 0", else
+  // what rigctld's code means.
+  std::string Ask(const std::string& command) {
+    std::string reply;
+    if (!Send(command) || !Line(reply)) {
+      Lost();
+      return kNoAnswer;
+    }
+    if (reply == "RPRT 0") return {};
+    if (reply == "RPRT -11") return "the radio cannot do it (Hamlib: not available)";
+    if (reply == "RPRT -4") return "the radio cannot do it (Hamlib: not implemented)";
+    return "the radio refused it (" + reply + ")";
   }
 
   std::optional<RigReading> Lost() {

@@ -101,16 +101,23 @@ bool Rigctld::Installed() {
   return HamlibLoadable() && OnPath("rigctld") && OnPath("rigctl");
 }
 
-Rigctld::Rigctld(std::chrono::milliseconds answerDelay) : port_(FreeLoopbackPort()) {
+Rigctld::Rigctld(std::chrono::milliseconds answerDelay, std::string tracePath)
+    : port_(FreeLoopbackPort()) {
   std::string port = std::to_string(port_);
   pid_ = fork();
   if (pid_ == 0) {
     // Only what is safe after a fork of a process with threads.
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execlp("rigctld", "rigctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(),
-           static_cast<char*>(nullptr));
+    int out = tracePath.empty() ? open("/dev/null", O_WRONLY)
+                                : open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    if (tracePath.empty()) {
+      execlp("rigctld", "rigctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(),
+             static_cast<char*>(nullptr));
+    } else {
+      execlp("rigctld", "rigctld", "-m", "1", "-T", "127.0.0.1", "-t", port.c_str(), "-vvvvv",
+             static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -145,6 +152,27 @@ std::string Rigctld::Command(const std::string& commands) const {
     pclose(pipe);
   }
   return out;
+}
+
+std::string KeyerRequests(const std::string& trace) {
+  std::string requests;
+  std::size_t at = 0;
+  for (std::size_t end; (end = trace.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = trace.substr(at, end - at);
+    // "rigctl(d): b 'currVFO' ' CQ' '' ''": the text after the blank that
+    // parts it from the command.
+    const std::string sent = "rigctl(d): b 'currVFO' ' ";
+    const std::string speed = "rigctl(d): L 'currVFO' 'KEYSPD' '";
+    if (line.starts_with(sent)) {
+      requests += line.substr(sent.size(), line.find("' '", sent.size()) - sent.size());
+    } else if (line.starts_with(speed)) {
+      requests +=
+          "<" + line.substr(speed.size(), line.find('\'', speed.size()) - speed.size()) + ">";
+    } else if (line.find("rigctl_stop_morse entered") != std::string::npos) {
+      requests += "|";
+    }
+  }
+  return requests;
 }
 
 }  // namespace olm::test

@@ -19,8 +19,9 @@ class Rigctld {
   // rigctld and rigctl on the PATH and the library loadable.
   static bool Installed();
 
-  // Throws when it does not listen within a few seconds.
-  explicit Rigctld(std::chrono::milliseconds answerDelay = {});
+  // Throws when it does not listen within a few seconds. With `tracePath`,
+  // its every command is traced into that file.
+  explicit Rigctld(std::chrono::milliseconds answerDelay = {}, std::string tracePath = {});
   ~Rigctld();
   Rigctld(const Rigctld&) = delete;
   Rigctld& operator=(const Rigctld&) = delete;
@@ -37,5 +38,9 @@ class Rigctld {
   pid_t pid_ = -1;
   std::unique_ptr<SlowRelay> relay_;
 };
+
+// What a traced rigctld's radio keyer was asked, in order: each send_morse's
+// text, "<wpm>" for each key speed set, "|" for each stop.
+std::string KeyerRequests(const std::string& trace);
 
 }  // namespace olm::test
