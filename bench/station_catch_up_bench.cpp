@@ -52,7 +52,8 @@ void CatchUp(benchmark::State& state, bool amongOwn) {
     c.stationLink.State(0, {.connected = true, .problem = ""});
     JoinStation(c.session());
     if (amongOwn) c.Run("F5ABC{Tab}7+{Wait 100}");
-    for (int n = 0; n < missed; ++n) c.stationLink.Arrives(0, Record(n, amongOwn ? 11 * 60 + 30 : 12 * 60 + 1));
+    for (int n = 0; n < missed; ++n)
+      c.stationLink.Arrives(0, Record(n, amongOwn ? 11 * 60 + 30 : 12 * 60 + 1));
     state.ResumeTiming();
     benchmark::DoNotOptimize(FollowStation(c.session()));
     state.PauseTiming();
@@ -62,10 +63,14 @@ void CatchUp(benchmark::State& state, bool amongOwn) {
   state.SetLabel(std::to_string(missed) + " contacts, journal and log flushed to the disk");
 }
 
-void BM_CatchUpAfterBeingOff(benchmark::State& state) { CatchUp(state, false); }
+void BM_CatchUpAfterBeingOff(benchmark::State& state) {
+  CatchUp(state, false);
+}
 BENCHMARK(BM_CatchUpAfterBeingOff)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CatchUpAmongOwnContacts(benchmark::State& state) { CatchUp(state, true); }
+void BM_CatchUpAmongOwnContacts(benchmark::State& state) {
+  CatchUp(state, true);
+}
 BENCHMARK(BM_CatchUpAmongOwnContacts)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
