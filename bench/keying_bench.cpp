@@ -29,6 +29,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "base/entry_cycle.h"
+#include "bench/real_time_platform.h"
 #include "bench/smoke.h"
 #include "entry/key_handlers.h"
 #include "keyer/morse.h"
@@ -46,56 +47,6 @@ namespace {
 std::string_view Message() {
   return SmokeRun() ? "TEST" : "CQ CQ TEST DE DL1ABC DL1ABC TEST K";
 }
-
-// The program's waits, with its keying thread (as the terminal hands it the
-// edges) or without one: then the main thread writes each edge when it sleeps
-// past its moment.
-class SystemDelay : public Delay {
- public:
-  SystemDelay(Clock& clock, KeyingThread* keying) : clock_(clock), keying_(keying) {}
-  void Sleep(int milliseconds) override {
-    SleepUntilUs(clock_.MonotonicUs() + milliseconds * 1000);
-  }
-  void SleepUntil(std::int64_t monotonicMs) override { SleepUntilUs(monotonicMs * 1000); }
-  void SleepUntilUs(std::int64_t monotonicUs) override {
-    for (; !pending_.empty() && pending_.front().atUs <= monotonicUs; pending_.pop_front()) {
-      SleepTo(pending_.front().atUs);
-      pending_.front().write();
-    }
-    SleepTo(monotonicUs);
-  }
-  bool HandWrites(int stops, std::optional<std::int64_t> fromUs,
-                  std::vector<TimedWrite> writes) override {
-    if (keying_ != nullptr) return keying_->Hand(stops, fromUs, std::move(writes));
-    if (fromUs) {
-      if (clock_.MonotonicUs() >= *fromUs) return false;
-      while (!pending_.empty() && pending_.back().atUs >= *fromUs) pending_.pop_back();
-    }
-    for (TimedWrite& w : writes) pending_.push_back(std::move(w));
-    return true;
-  }
-  std::int64_t WriteLeadUs() const override {
-    return keying_ != nullptr ? KeyingThread::kLeadUs : 0;
-  }
-  void DropWrites() override {
-    if (keying_ != nullptr) keying_->Drop();
-    pending_.clear();
-  }
-  void AwaitWrites() override {
-    if (keying_ != nullptr) keying_->Await();
-    if (!pending_.empty()) SleepUntilUs(pending_.back().atUs);
-  }
-
- private:
-  static void SleepTo(std::int64_t us) {
-    while (!SleepUntilMonotonicUs(us)) {
-    }
-  }
-
-  Clock& clock_;
-  KeyingThread* keying_;
-  std::deque<TimedWrite> pending_;
-};
 
 // Every core busy with a program of its own, for as long as this lives.
 class CpuLoad {
@@ -116,12 +67,6 @@ class CpuLoad {
  private:
   std::atomic<bool> stop_{false};
   std::vector<std::thread> spinners_;
-};
-
-class SilentSpeaker : public Speaker {
- public:
-  void Sound(int) override {}
-  void NoSound() override {}
 };
 
 // Busy: a call typed and rubbed out again, a key every 80 to 250 ms, and, as
@@ -213,28 +158,16 @@ void BM_KeyingAccuracy(benchmark::State& state) {
   const KeyerTiming timing = CalibrateKeyerTiming(300, 100, 40, 2);
   const int unitMs = timing.speeds.unitDelay[static_cast<std::size_t>(speed)];
 
-  Crt crt;
   SystemClock clock;
   std::unique_ptr<KeyingThread> keying = thread ? std::make_unique<KeyingThread>() : nullptr;
   SystemDelay delay(clock, keying.get());
-  SilentSpeaker speaker;
-  DiskFiles files(".", "");
-  Memory memory(640 * 1024);
-  test::FakeRandom random;
+  BenchPlatform parts;
   std::vector<double> errors;
   double cpu = 0, wall = 0, work = 0, typed = 0;
   for (auto _ : state) {
     ArrivingKeys keys(clock, busy);
     test::RecordingKeyerPort port(clock);
-    Platform platform = BuildPlatform({.crt = &crt,
-                                       .keyboard = &keys,
-                                       .clock = &clock,
-                                       .delay = &delay,
-                                       .speaker = &speaker,
-                                       .files = &files,
-                                       .memory = &memory,
-                                       .random = &random,
-                                       .keyerPort = &port});
+    Platform platform = parts.With(clock, keys, delay, port);
     Session session(platform);
     BuildMorseTable(session.morse);
     session.speeds = timing.speeds;

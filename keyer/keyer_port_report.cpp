@@ -39,8 +39,10 @@ std::vector<ReportLine> ReportLines(CwPort cwPort, const KeyerPort& keyerPort, c
   const std::string port = "CW KEYER: " + PortName(cwPort);
   if (!status.open) return {{port + " not opened: NOT keyed", kLightRed}};
   std::vector<ReportLine> lines{{port + " = " + status.text, kWhite}};
-  // The radio is keyed, but the machine's other work may move its edges.
-  if (std::string why = delay.UnprotectedTiming(); !why.empty()) lines.push_back({why, kYellow});
+  // The radio is keyed, but the machine's other work may move its edges;
+  // a keyer of its own times them itself.
+  if (std::string why = delay.UnprotectedTiming(); !why.empty() && !keyerPort.TakesText())
+    lines.push_back({why, kYellow});
   return lines;
 }
 

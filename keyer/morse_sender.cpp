@@ -218,7 +218,9 @@ void MorseSender::AwaitPoll(const KeyingRules& rules, const std::function<Keying
   // Before the edge that follows is due, so that a change of it is in time.
   const std::int64_t due = steps[at].atUs - kPollLeadUs - LeadUs();
   if (TextKeyer() && keyWait_) {
-    while (!interrupted_ && clock_.MonotonicUs() < due && keyWait_(due)) {
+    // The device's news wakes the wait too: it goes on to the unit's end.
+    while (!interrupted_ && clock_.MonotonicUs() < due) {
+      if (!keyWait_(due)) continue;
       betweenUnits_();
       Follow(rules, inputs, changes, steps, at);
     }

@@ -91,6 +91,8 @@ void KeyerMailbox::Paddle(char c) {
 
 void KeyerMailbox::BreakIn() {
   std::lock_guard lock(mutex_);
+  // The paddle at rest breaks into nothing.
+  if (keyed_ == handed_) return;
   brokenIn_ = true;
   keyed_ = handed_;
   Changed();

@@ -36,7 +36,8 @@ class KeyerMailbox {
   void KeyedThrough(std::uint32_t number);
   // The device holds nothing more.
   void KeyedAll();
-  // Its paddle sent a character; its paddle broke into the text.
+  // Its paddle sent a character; its paddle broke into the text (at rest,
+  // into nothing).
   void Paddle(char c);
   void BreakIn();
   // It stopped answering: the first reason holds.

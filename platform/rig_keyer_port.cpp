@@ -17,7 +17,7 @@ KeyerPortStatus RigKeyerPort::Open(const KeyerDevice& device, const KeyerSetup& 
   mailbox_.Reset();
   notice_.clear();
   speedTold_ = stopTold_ = false;
-  gap_ = false;
+  gap_ = onAir_ = false;
   if (device.device.empty()) {
     status_ = "no radio is read to key itself";
     return {false, status_, kRemedy};
@@ -56,6 +56,14 @@ void RigKeyerPort::Follow() const {
 KeyerPortStatus RigKeyerPort::Status() const {
   Follow();
   return StatusOf(open_, status_, kRemedy);
+}
+
+void RigKeyerPort::Set(LineState state) {
+  const bool on = state != LineState::kIdle;
+  if (on == onAir_) return;
+  onAir_ = on;
+  if (on && open_ && mailbox_.Fault().empty())
+    rig_.Key({RigKeying::Kind::kSpeed, {}, wordsPerMinute_});
 }
 
 void RigKeyerPort::Text(char c, int wordsPerMinute) {

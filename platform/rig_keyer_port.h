@@ -19,7 +19,9 @@ class RigKeyerPort : public TextKeyerPort {
 
   // `device.device` is what the RIG line names; empty when none is read.
   KeyerPortStatus Open(const KeyerDevice& device, const KeyerSetup& setup) override;
-  void Set(LineState) override {}  // the radio's own keyer switches it
+  // The radio's own keyer switches PTT; a message's start sets its speed
+  // again, as the operator may have turned its knob.
+  void Set(LineState state) override;
   void Close() override;
   KeyerPortStatus Status() const override;
   void Text(char c, int wordsPerMinute) override;
@@ -36,7 +38,8 @@ class RigKeyerPort : public TextKeyerPort {
   bool open_ = false;
   std::string status_ = "no keyer port";
   int wordsPerMinute_ = 0;
-  bool gap_ = false;  // a word gap goes out before the next character
+  bool gap_ = false;    // a word gap goes out before the next character
+  bool onAir_ = false;  // between a message's PTT on and off
   mutable std::string notice_;
   mutable bool speedTold_ = false, stopTold_ = false;
 };

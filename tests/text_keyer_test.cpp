@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "keyer/keyer_port_report.h"
 #include "keyer/morse_sender.h"
 #include "keyer/morse_table.h"
 #include "tests/support/keyed_text.h"
@@ -26,6 +27,15 @@ struct OnAKeyer : test::OnAir {
   std::string Sounded() { return Keyed(); }
   std::int64_t FirstWriteUs() { return keyerPort.Writes()[1].atUs; }
 };
+
+// The report names the keyer; the machine's timing is nothing to it.
+TEST(TextKeyer, TheReportNamesTheKeyerAndNotTheMachinesTiming) {
+  OnAKeyer s;
+  s.time.RefuseRealtime("CW timing not protected: rtprio limit 0");
+  std::vector<KeyerReportRow> rows = KeyerReportRows(CwPort::COM1, s.keyerPort, s.time);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text, "CW KEYER: COM1 = localhost:6789");
+}
 
 TEST(TextKeyer, EachCharacterIsHandedOverAsItsPlanBeginsIt) {
   OnAKeyer s;

@@ -5,7 +5,7 @@
 work=$(mktemp -d)
 socket="olm-e2e-$$"
 t() { tmux -L "$socket" "$@"; }
-cleanup() { t kill-server 2>/dev/null || true; rm -rf "$work"; }
+cleanup() { t kill-server 2>/dev/null || true; [ -n "${OLM_E2E_KEEP:-}" ] || rm -rf "$work"; }
 trap cleanup EXIT
 
 fail() {
