@@ -1,7 +1,8 @@
 // Which device each port name stands for: COM1..COM4 are /dev/ttyS0..3 and
 // LPT1..LPT2 /dev/parport0..1 unless the file Devices.txt of the working
 // folder says otherwise, one "NAME = device" line each. The file may also hold
-// the rig's line ("RIG = ..."), kept for the rig control.
+// the rig's line ("RIG = ..."), kept for the rig control, and a CLUSTER line
+// for each DX cluster node or skimmer feed the band map reads.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cluster_address.h"
 #include "platform/files.h"
 #include "platform/keyer_port.h"
 #include "platform/setting_line.h"
@@ -16,6 +18,7 @@
 namespace olm {
 
 inline constexpr int kDevicePortCount = 6;  // 1..4 COM1..COM4, 5..6 LPT1..LPT2
+inline constexpr std::size_t kMostClusters = 4;
 
 struct DeviceMap {
   static constexpr std::array<std::string_view, kDevicePortCount + 1> kPortNames{
@@ -23,7 +26,8 @@ struct DeviceMap {
 
   std::array<std::string, kDevicePortCount + 1> devices{
       "", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3", "/dev/parport0", "/dev/parport1"};
-  std::string rig;  // what follows "RIG =", as written; empty when not given
+  std::string rig;                       // what follows "RIG =", as written; empty when not given
+  std::vector<ClusterAddress> clusters;  // in the order of their lines
 
   // port: 1..6.
   const std::string& Device(int port) const { return devices[static_cast<std::size_t>(port)]; }
@@ -43,7 +47,8 @@ inline constexpr std::string_view kDeviceFileName = "Devices.txt";
 // say nothing.
 DeviceFile ParseDeviceLines(const std::vector<std::string>& lines);
 
-// Devices.txt of the working folder; the defaults when there is none.
+// Devices.txt of the working folder; the defaults when there is none. A
+// cluster password in a file that other users may read is warned of.
 DeviceFile ReadDeviceFile(Files& files);
 
 }  // namespace olm

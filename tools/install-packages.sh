@@ -6,9 +6,9 @@ set -euo pipefail
 # Hamlib (the library, rigctld and rigctl) is for the rig control and its
 # tests; the logger loads it at run time and runs without it. lintian checks
 # the package. The NATS client library shares the station's log; the server
-# is for its tests.
+# is for its tests. Python runs the fake DX cluster node of the tests.
 packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file
-  libhamlib-dev libhamlib-utils lintian libnats-dev nats-server)
+  libhamlib-dev libhamlib-utils lintian libnats-dev nats-server python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

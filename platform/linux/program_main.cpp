@@ -13,6 +13,7 @@
 #include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
 #include "platform/linux/system_random.h"
+#include "platform/linux/telnet_clusters.h"
 #include "platform/linux/terminal.h"
 #include "platform/linux/udp_sender.h"
 #include "platform/program_end.h"
@@ -37,6 +38,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   PolledRig rig(MakeRig);
   rig.WakeOnChange([&terminal] { terminal->Wake(); });
   UdpSender broadcasts;
+  TelnetClusters cluster;
+  cluster.WakeOnChange([&terminal] { terminal->Wake(); });
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),
                                      .clock = &clock,
@@ -47,7 +50,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
                                      .random = &random,
                                      .keyerPort = &keyerPort,
                                      .rig = &rig,
-                                     .broadcasts = &broadcasts});
+                                     .broadcasts = &broadcasts,
+                                     .cluster = &cluster});
   auto restore = [&] { terminal->Restore(); };
   try {
     RunReleasingOutputs(platform, run);
