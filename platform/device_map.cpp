@@ -14,14 +14,26 @@ constexpr std::size_t kMaxLineLength = 256;
 // The names that are not ports.
 constexpr int kRig = 0;
 constexpr int kCluster = -1;
+constexpr int kSpotAge = -2;
 
 std::optional<int> NameIndex(std::string_view name) {
   std::string upper = UpperCased(name);
   if (upper == "RIG") return kRig;
   if (upper == "CLUSTER") return kCluster;
+  if (upper == "SPOT AGE") return kSpotAge;
   for (int port = 1; port <= kDevicePortCount; ++port)
     if (upper == DeviceMap::kPortNames[static_cast<std::size_t>(port)]) return port;
   return std::nullopt;
+}
+
+std::optional<int> Minutes(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 }  // namespace
@@ -50,7 +62,7 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
     const std::string_view name = setting->name, value = setting->value;
     std::optional<int> index = NameIndex(name);
     if (!index) {
-      problem("\"" + std::string(name) + "\" is none of COM1-4, LPT1-2, RIG, CLUSTER");
+      problem("\"" + std::string(name) + "\" is none of COM1-4, LPT1-2, RIG, CLUSTER, SPOT AGE");
       continue;
     }
     if (*index == kCluster) {
@@ -63,6 +75,15 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
       } else {
         file.map.clusters.push_back(*read.address);
       }
+      continue;
+    }
+    if (*index == kSpotAge) {
+      std::optional<int> minutes = Minutes(value);
+      if (!minutes || *minutes < 1 || *minutes > kLongestSpotAge)
+        problem("SPOT AGE needs minutes, 1 to " + std::to_string(kLongestSpotAge) + ", not \"" +
+                std::string(value) + "\"");
+      else
+        file.map.spotAgeMinutes = *minutes;
       continue;
     }
     std::string shown = UpperCased(name);

@@ -1,8 +1,9 @@
 // Which device each port name stands for: COM1..COM4 are /dev/ttyS0..3 and
 // LPT1..LPT2 /dev/parport0..1 unless the file Devices.txt of the working
 // folder says otherwise, one "NAME = device" line each. The file may also hold
-// the rig's line ("RIG = ..."), kept for the rig control, and a CLUSTER line
-// for each DX cluster node or skimmer feed the band map reads.
+// the rig's line ("RIG = ..."), kept for the rig control, a CLUSTER line for
+// each DX cluster node or skimmer feed the band map reads, and how long a
+// spot stays on the map ("SPOT AGE = 15", in minutes).
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@ namespace olm {
 
 inline constexpr int kDevicePortCount = 6;  // 1..4 COM1..COM4, 5..6 LPT1..LPT2
 inline constexpr std::size_t kMostClusters = 4;
+inline constexpr int kLongestSpotAge = 120;  // minutes
 
 struct DeviceMap {
   static constexpr std::array<std::string_view, kDevicePortCount + 1> kPortNames{
@@ -28,6 +30,7 @@ struct DeviceMap {
       "", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3", "/dev/parport0", "/dev/parport1"};
   std::string rig;                       // what follows "RIG =", as written; empty when not given
   std::vector<ClusterAddress> clusters;  // in the order of their lines
+  int spotAgeMinutes = 30;
 
   // port: 1..6.
   const std::string& Device(int port) const { return devices[static_cast<std::size_t>(port)]; }

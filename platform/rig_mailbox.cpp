@@ -44,7 +44,7 @@ void RigMailbox::OperatorActive() {
   if (wake) wake_.notify_one();
 }
 
-std::optional<long long> RigMailbox::TakeTune() {
+std::optional<RigTuning> RigMailbox::TakeTune() {
   std::lock_guard lock(mutex_);
   return std::exchange(tune_, std::nullopt);
 }
@@ -62,10 +62,10 @@ std::optional<RigStatus> RigMailbox::Take(std::chrono::steady_clock::time_point 
   return posted_;
 }
 
-void RigMailbox::RequestTune(long long hertz) {
+void RigMailbox::RequestTune(const RigTuning& tuning) {
   {
     std::lock_guard lock(mutex_);
-    tune_ = hertz;
+    tune_ = tuning;
   }
   wake_.notify_one();
 }

@@ -25,7 +25,7 @@ class RigMailbox {
   // Waits until `until`, a tuning request or the end, and while `resting`
   // also a key typed; false at the end.
   bool WaitUntil(std::chrono::steady_clock::time_point until, bool resting);
-  std::optional<long long> TakeTune();
+  std::optional<RigTuning> TakeTune();
   // Whether a key was typed since the last call.
   bool TakeOperatorActive();
 
@@ -34,7 +34,7 @@ class RigMailbox {
   // "no answer", once.
   std::optional<RigStatus> Take(std::chrono::steady_clock::time_point now,
                                 std::chrono::steady_clock::duration silentAfter);
-  void RequestTune(long long hertz);
+  void RequestTune(const RigTuning& tuning);
   // A key was typed; it wakes the rig's thread only while that rests.
   void OperatorActive();
   // The moment a call still out would count as not answering, while that is
@@ -53,7 +53,7 @@ class RigMailbox {
   std::optional<RigStatus> posted_;
   std::optional<std::chrono::steady_clock::time_point> callSince_;
   bool changed_ = false;
-  std::optional<long long> tune_;
+  std::optional<RigTuning> tune_;
   bool stopped_ = false;
   bool operatorActive_ = false;
   bool resting_ = false;

@@ -52,8 +52,8 @@ TEST(DeviceMap, LinesThatCannotBeReadAreReportedWithTheirNumbers) {
     std::string problem;
   } cases[] = {
       {"COM1 /dev/ttyUSB0", "\"COM1 /dev/ttyUSB0\" is not NAME = device"},
-      {"COM5 = /dev/ttyUSB0", "\"COM5\" is none of COM1-4, LPT1-2, RIG, CLUSTER"},
-      {"= /dev/ttyUSB0", "\"\" is none of COM1-4, LPT1-2, RIG, CLUSTER"},
+      {"COM5 = /dev/ttyUSB0", "\"COM5\" is none of COM1-4, LPT1-2, RIG, CLUSTER, SPOT AGE"},
+      {"= /dev/ttyUSB0", "\"\" is none of COM1-4, LPT1-2, RIG, CLUSTER, SPOT AGE"},
       {"COM1 =", "COM1 is given no device"},
       {"RIG = ", "RIG is given no device"},
       {"com1 = ttyUSB0",
@@ -127,6 +127,11 @@ TEST(DeviceMap, ClusterLinesThatCannotBeReadAreReported) {
     EXPECT_EQ(file.problems[0].text, c.problem);
     EXPECT_TRUE(file.map.clusters.empty());
   }
+  DeviceFile age = ParseDeviceLines({"SPOT AGE = 15", "spot age = 0", "SPOT AGE = 121"});
+  EXPECT_EQ(age.map.spotAgeMinutes, 15);
+  ASSERT_EQ(age.problems.size(), 2u);
+  EXPECT_EQ(age.problems[0].text, "SPOT AGE needs minutes, 1 to 120, not \"0\"");
+  EXPECT_EQ(ParseDeviceLines({}).map.spotAgeMinutes, 30);
   std::vector<std::string> five(5, "CLUSTER = dxc.example.net:7300");
   DeviceFile file = ParseDeviceLines(five);
   EXPECT_EQ(file.map.clusters.size(), kMostClusters);

@@ -27,8 +27,8 @@ void PolledRig::Connect(const RigDescription& rig) {
   thread_ = ThreadWithoutSignals(Run, shared_, std::move(radio), std::move(done));
 }
 
-void PolledRig::Tune(long long hertz) {
-  if (thread_.joinable()) shared_->mailbox.RequestTune(hertz);
+void PolledRig::Tune(const RigTuning& tuning) {
+  if (thread_.joinable()) shared_->mailbox.RequestTune(tuning);
 }
 
 std::optional<std::int64_t> PolledRig::NextChangeMs() {
@@ -51,7 +51,7 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
   while (mailbox.WaitUntil(next, resting)) {
     resting = false;
     // A tuning asked for while the radio does not answer is dropped.
-    std::optional<long long> tune = mailbox.TakeTune();
+    std::optional<RigTuning> tune = mailbox.TakeTune();
     mailbox.CallBegins(std::chrono::steady_clock::now());
     if (!open) {
       if (std::string why = rig->Open(); !why.empty()) {
@@ -61,7 +61,11 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
       }
       open = true;
     }
-    if (tune) rig->Tune(*tune);
+    if (tune) {
+      // The mode first: a radio may move its frequency as its mode changes.
+      if (tune->mode) rig->SetMode(*tune->mode, tune->hertz);
+      rig->Tune(tune->hertz);
+    }
     std::optional<RigReading> reading = rig->Read();
     if (!reading) {
       rig->Close();
