@@ -1,6 +1,7 @@
 #include "app/command_keys.h"
 #include "app/fresh_entry.h"
 
+#include "app/band_map.h"
 #include "app/commands.h"
 #include "app/corrections.h"
 #include "app/exit.h"
@@ -64,6 +65,9 @@ bool LiveCw(const CommandKeys& m) {
 }
 bool BlueCw(const CommandKeys& m) {
   return Cw(m) && m.session.state.keyer.settings.sendingStyle == SendingStyle::BLUE;
+}
+bool Operating(const CommandKeys& m) {
+  return m.session.state.contest.loggingMode == LoggingMode::OPERATING;
 }
 bool Practice(const CommandKeys& m) {
   return m.session.state.contest.loggingMode == LoggingMode::CW_PLAY;
@@ -338,6 +342,9 @@ constexpr CommandBinding kCommandKeys[] = {
      },
      nullptr, OnAir::kKeyer},
     {Extended(key::kAltG), Just<PracticeBandWindow>, Practice, OnAir::kAfter},
+    {Extended(key::kAltF),
+     [](CommandKeys& m, key::PcKey) { return RunBandMap(m.session, m.cycle); }, Operating,
+     OnAir::kAfter},
     {Extended(key::kAltZ), Just<ShowPracticeScoreWindow>, Practice, OnAir::kAfter},
     {Extended(key::kCtrlF9), Just<PracticeFaster>, Practice, OnAir::kNow},
     {Extended(key::kCtrlF10), Just<PracticeSlower>, Practice, OnAir::kNow},

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/cluster.h"
 #include "app/session_parts.h"
 #include "app/station.h"
 #include "app/station_serials.h"
@@ -34,6 +35,7 @@ void StartNextEntry(Session& session, EntryCycle& cycle) {
   // Again after a window that covered the whole screen.
   ShowRadio(session.crt, session.state.display.scheme, session.radio);
   ShowStationState(session);
+  ShowClusterState(session);
   ShowSilentSpeaker(session.crt, session.state.display.scheme,
                     session.state.practice.silentSpeakerTold);
   if (ended == MainLoopResult::CLEAR || ended == MainLoopResult::LOG) {

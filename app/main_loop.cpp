@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/cluster.h"
 #include "app/command_keys.h"
 #include "app/commands.h"
 #include "app/exit.h"
@@ -122,6 +123,7 @@ void DispatchKey(Session& session, EntryCycle& cycle) {
           EndEntry(cycle, Reaction::REFRESH);
           return;
         }
+        FollowCluster(session);
         broadcastDue = BroadcastRadio(session);
         ReportSilentSpeaker(session.platform, s.contest, s.display, s.practice);
         FollowKeyer(session);

@@ -59,7 +59,7 @@ void TuneRadioToBand(Session& session) {
   auto& s = session.state;
   long long hertz = r.lastHertz[static_cast<std::size_t>(Number(s.contest.band))];
   if (hertz == 0) hertz = SegmentStartKilohertz(s.contest.band, Number(s.contest.mode)) * 1000;
-  rig.Tune(hertz);
+  rig.Tune({hertz, std::nullopt});
   r.tuningBand = s.contest.band;
   r.tuningUntilMs = session.platform.clock.MonotonicMs() + kTuningMs;
 }

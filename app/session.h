@@ -14,6 +14,7 @@
 #include "base/qso_store.h"
 #include "base/radio_state.h"
 #include "base/score_counters.h"
+#include "cluster/cluster_feed.h"
 #include "platform/network_settings.h"
 #include "platform/platform.h"
 #include "platform/station_link.h"
@@ -46,6 +47,7 @@ struct Session {
   LinkState link;           // the station's servers, as the link last said
   StationSerials serials;   // the numbers the station gave this position to send
   std::optional<RadioBroadcastSent> radioSent;  // the radio's packet last sent to the listeners
+  ClusterFeed cluster;  // what the DX clusters brought: the band map's spots
 
   int Scheme(SchemeEntry entry) const { return SchemeColour(state.display.scheme, entry); }
   // Background and text colour of one area of the screen.

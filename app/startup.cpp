@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/cluster.h"
 #include "app/main_loop.h"
 #include "app/memory_check.h"
 #include "app/messages.h"
@@ -69,6 +70,7 @@ void StartUp(Session& session) {
     StartPracticeRun(session.platform, session.state.practice);
   }
   ConnectRadio(session);
+  ConnectClusters(session);
 }
 
 }  // namespace olm

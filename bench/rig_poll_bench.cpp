@@ -41,8 +41,8 @@ class TimedRig : public RigControl {
     Time([&] { status = rig_.TakeStatus(); });
     return status;
   }
-  void Tune(long long hertz) override {
-    Time([&] { rig_.Tune(hertz); });
+  void Tune(const RigTuning& tuning) override {
+    Time([&] { rig_.Tune(tuning); });
   }
   void WakeOnChange(std::function<void()> wake) override { rig_.WakeOnChange(std::move(wake)); }
   void OperatorActive() override {

@@ -79,6 +79,13 @@ void Crt::Restore(const Cells& cells) {
   Changed();
 }
 
+void Crt::Restore(const Cells& cells, int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || y1 < 1 || x2 > kColumns || y2 > kRows || x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) cells_[Index(x, y)] = cells[Index(x, y)];
+  Changed();
+}
+
 std::string Crt::Text(int x, int y, int count) const {
   std::string out;
   for (int i = 0; i < count && x + i <= kColumns; ++i)

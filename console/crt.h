@@ -64,6 +64,9 @@ class Crt {
   using Cells = std::array<Cell, kColumns * kRows>;
   const Cells& Screen() const { return cells_; }
   void Restore(const Cells& cells);
+  // Only the rectangle's cells (screen coordinates): a window over part of
+  // the screen, while what is drawn around it goes on.
+  void Restore(const Cells& cells, int x1, int y1, int x2, int y2);
   // The characters of row y from column x, count cells long.
   std::string Text(int x, int y, int count) const;
   int CursorColumn() const { return cursorX_; }  // screen coordinates

@@ -6,6 +6,7 @@
 
 #include "base/bands.h"
 #include "base/text.h"
+#include "console/ascii.h"
 #include "logfile/qso_line_columns.h"
 
 namespace olm {
@@ -96,19 +97,6 @@ ReadQso FromColumns(std::string_view line) {
   return q;
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    std::size_t start = line.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    words.push_back(line.substr(start, end - start));
-    at = end;
-  }
-  return words;
-}
-
 bool IsDate(std::string_view word) {
   if (word.size() != 10 || word[4] != '-' || word[7] != '-') return false;
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
@@ -124,7 +112,7 @@ bool IsTime(std::string_view word) {
 // "QSO:", frequency, mode, date, time, own call, report, sent exchange, call,
 // report, received exchange; what follows is not read.
 std::optional<ReadQso> FromWords(std::string_view line) {
-  std::vector<std::string_view> w = Words(line);
+  std::vector<std::string_view> w = WordsOf(line);
   if (w.size() < 11 || !IsTag(w[0]) || !IsDate(w[3]) || !IsTime(w[4])) return std::nullopt;
   ReadQso q;
   TakeFrequency(w[1], q);

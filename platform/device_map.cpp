@@ -2,6 +2,7 @@
 
 #include "platform/setting_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -11,11 +12,16 @@ namespace {
 
 constexpr std::size_t kMaxLineLength = 256;
 
-constexpr int kRig = 0;  // the name that is not a port
+// The names that are not ports.
+constexpr int kRig = 0;
+constexpr int kCluster = -1;
+constexpr int kSpotAge = -2;
 
 std::optional<int> NameIndex(std::string_view name) {
   std::string upper = UpperCased(name);
   if (upper == "RIG") return kRig;
+  if (upper == "CLUSTER") return kCluster;
+  if (upper == "SPOT AGE") return kSpotAge;
   for (int port = 1; port <= kDevicePortCount; ++port)
     if (upper == DeviceMap::kPortNames[static_cast<std::size_t>(port)]) return port;
   return std::nullopt;
@@ -91,6 +97,16 @@ PortValue ReadPortValue(const std::string& shown, KeyerLines lines, std::string_
   return {LinesOn(lines, std::string(value)), {}};
 }
 
+std::optional<int> Minutes(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
@@ -107,13 +123,41 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
     }
     std::optional<SettingLine> setting = ReadSettingLine(line);
     if (!setting) {
-      problem("\"" + std::string(line) + "\" is not NAME = device");
+      // A cluster's line may hold a password, which is never shown.
+      if (UpperCased(line.substr(0, 7)) == "CLUSTER")
+        problem("the CLUSTER line is not CLUSTER = host:port");
+      else
+        problem("\"" + std::string(line) + "\" is not NAME = device");
       continue;
     }
     const std::string_view name = setting->name;
     std::optional<int> index = NameIndex(name);
     if (!index) {
-      problem("\"" + std::string(name) + "\" is none of COM1..COM4, LPT1, LPT2, RIG");
+      problem("\"" + std::string(name) + "\" is none of COM1-4, LPT1-2, RIG, CLUSTER, SPOT AGE");
+      continue;
+    }
+    // A cluster's password may hold a '#': its line has no comment.
+    const std::string_view raw = setting->value;
+    if (*index == kCluster) {
+      ClusterAddressRead read = ReadClusterAddress(raw);
+      if (!read.address) {
+        problem(read.problem);
+      } else if (file.map.clusters.size() == kMostClusters) {
+        problem("CLUSTER " + Shown(*read.address) + " is one more than the " +
+                std::to_string(kMostClusters) + " clusters read: it is not connected to");
+      } else {
+        file.map.clusters.push_back(*read.address);
+      }
+      continue;
+    }
+    if (*index == kSpotAge) {
+      const std::string_view minutesText = WithoutComment(raw);
+      std::optional<int> minutes = Minutes(minutesText);
+      if (!minutes || *minutes < 1 || *minutes > kLongestSpotAge)
+        problem("SPOT AGE needs minutes, 1 to " + std::to_string(kLongestSpotAge) + ", not \"" +
+                std::string(minutesText) + "\"");
+      else
+        file.map.spotAgeMinutes = *minutes;
       continue;
     }
     std::string shown = UpperCased(name);
@@ -140,7 +184,15 @@ DeviceFile ParseDeviceLines(const std::vector<std::string>& lines) {
 }
 
 DeviceFile ReadDeviceFile(Files& files) {
-  return ReadSettingFile(files, kDeviceFileName, kMaxLineLength, ParseDeviceLines);
+  DeviceFile file = ReadSettingFile(files, kDeviceFileName, kMaxLineLength, ParseDeviceLines);
+  const auto& clusters = file.map.clusters;
+  bool secret = std::any_of(clusters.begin(), clusters.end(),
+                            [](const ClusterAddress& c) { return !c.password.empty(); });
+  if (secret && files.OthersMayRead(kDeviceFileName))
+    file.problems.push_back({0, "its cluster password may be read by other users of this " +
+                                    std::string("computer: chmod 600 ") +
+                                    std::string(kDeviceFileName)});
+  return file;
 }
 
 }  // namespace olm

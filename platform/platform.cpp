@@ -31,6 +31,12 @@ DatagramSender& NoListeners() {
   return none;
 }
 
+// Nor does a DX cluster that is not there.
+ClusterLink& NoClusters() {
+  static NoCluster none;
+  return none;
+}
+
 }  // namespace
 
 Platform BuildPlatform(const PlatformParts& parts) {
@@ -45,7 +51,8 @@ Platform BuildPlatform(const PlatformParts& parts) {
                   .keyerPort = Given(parts.keyerPort, "keyer port"),
                   .rig = parts.rig != nullptr ? *parts.rig : NoRadio(),
                   .station = parts.station != nullptr ? *parts.station : NoNetwork(),
-                  .broadcasts = parts.broadcasts != nullptr ? *parts.broadcasts : NoListeners()};
+                  .broadcasts = parts.broadcasts != nullptr ? *parts.broadcasts : NoListeners(),
+                  .cluster = parts.cluster != nullptr ? *parts.cluster : NoClusters()};
 }
 
 }  // namespace olm

@@ -3,6 +3,7 @@
 
 #include "console/crt.h"
 #include "platform/clock.h"
+#include "platform/cluster_link.h"
 #include "platform/datagram_sender.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -28,6 +29,7 @@ struct Platform {
   RigControl& rig;
   StationLink& station;
   DatagramSender& broadcasts;
+  ClusterLink& cluster;
 };
 
 // The parts a Platform is built of, each by name, so that a use which differs
@@ -47,6 +49,7 @@ struct PlatformParts {
   RigControl* rig = nullptr;             // left out: no radio (NoRig)
   StationLink* station = nullptr;        // left out: no station network (NoStation)
   DatagramSender* broadcasts = nullptr;  // left out: nothing broadcast (NoDatagrams)
+  ClusterLink* cluster = nullptr;        // left out: no DX cluster (NoCluster)
 };
 
 // The one place a Platform is put together. Throws std::logic_error naming a

@@ -26,6 +26,19 @@ inline std::optional<long long> TunedHertz(double hertz) {
   return static_cast<long long>(whole);
 }
 
+// Where the radio is asked to go: a frequency, and its mode when that changes
+// too (a spot worked in another mode).
+struct RigTuning {
+  long long hertz = 0;
+  std::optional<RigMode> mode;
+  bool operator==(const RigTuning&) const = default;
+};
+
+// SSB is the lower sideband below 10 MHz, the upper one above.
+inline bool LowerSideband(long long hertz) {
+  return hertz < 10'000'000;
+}
+
 struct RigReading {
   long long hertz = 0;  // as TunedHertz gives it
   RigMode mode = RigMode::kOther;
@@ -41,6 +54,8 @@ class Rig {
   // can be on (TunedHertz).
   virtual std::optional<RigReading> Read() = 0;
   virtual bool Tune(long long hertz) = 0;
+  // CW, SSB (the sideband of `hertz`) or RTTY; kOther changes nothing.
+  virtual bool SetMode(RigMode mode, long long hertz) = 0;
   virtual void Close() = 0;
   // The radio's own keyer: empty when the radio took the request, else why
   // not. A radio read some other way has none.

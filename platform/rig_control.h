@@ -43,7 +43,7 @@ class RigControl {
   virtual bool Connected() const = 0;
   // The radio's state when it changed since the last call.
   virtual std::optional<RigStatus> TakeStatus() = 0;
-  virtual void Tune(long long hertz) = 0;
+  virtual void Tune(const RigTuning& tuning) = 0;
   // `wake` is called, from any thread, whenever a new state waits to be
   // taken, so the main loop need not look on a timer.
   virtual void WakeOnChange(std::function<void()> wake) = 0;
@@ -66,7 +66,7 @@ class NoRig : public RigControl {
   void Connect(const RigDescription&) override {}
   bool Connected() const override { return false; }
   std::optional<RigStatus> TakeStatus() override { return std::nullopt; }
-  void Tune(long long) override {}
+  void Tune(const RigTuning&) override {}
   void WakeOnChange(std::function<void()>) override {}
   std::optional<std::int64_t> NextChangeMs() override { return std::nullopt; }
   void OperatorActive() override {}

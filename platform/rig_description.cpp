@@ -2,20 +2,11 @@
 
 #include <vector>
 
+#include "console/ascii.h"
+
 namespace olm {
 
 namespace {
-
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while ((at = text.find_first_not_of(" \t", at)) != std::string_view::npos) {
-    std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
 
 // A whole positive number of at most 7 digits, else 0.
 int Positive(std::string_view word) {
@@ -38,7 +29,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<RigDescription> ParseRigDescription(std::string_view text) {
-  std::vector<std::string_view> w = Words(text);
+  std::vector<std::string_view> w = WordsOf(text);
   if (w.empty() || w.size() > 3) return std::nullopt;
   if (SameLetters(w[0], "rigctld")) {
     if (w.size() > 2) return std::nullopt;

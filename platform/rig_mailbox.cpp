@@ -44,7 +44,7 @@ void RigMailbox::OperatorActive() {
   if (wake) wake_.notify_one();
 }
 
-std::optional<long long> RigMailbox::TakeTune() {
+std::optional<RigTuning> RigMailbox::TakeTune() {
   std::lock_guard lock(mutex_);
   return std::exchange(tune_, std::nullopt);
 }
@@ -105,10 +105,10 @@ RigKeyingNews RigMailbox::TakeKeyingNews() {
   return std::exchange(keyed_, {});
 }
 
-void RigMailbox::RequestTune(long long hertz) {
+void RigMailbox::RequestTune(const RigTuning& tuning) {
   {
     std::lock_guard lock(mutex_);
-    tune_ = hertz;
+    tune_ = tuning;
   }
   wake_.notify_one();
 }

@@ -26,7 +26,7 @@ class RigMailbox {
   // Waits until `until`, a tuning or keying request or the end, and while
   // `resting` also a key typed; false at the end.
   bool WaitUntil(std::chrono::steady_clock::time_point until, bool resting);
-  std::optional<long long> TakeTune();
+  std::optional<RigTuning> TakeTune();
   // The keying requests waiting, in order; what became of one is told back,
   // and wakes the main loop.
   std::deque<RigKeying> TakeKeying();
@@ -40,7 +40,7 @@ class RigMailbox {
   // "no answer", once.
   std::optional<RigStatus> Take(std::chrono::steady_clock::time_point now,
                                 std::chrono::steady_clock::duration silentAfter);
-  void RequestTune(long long hertz);
+  void RequestTune(const RigTuning& tuning);
   void RequestKeying(RigKeying request);
   RigKeyingNews TakeKeyingNews();
   // A key was typed; it wakes the rig's thread only while that rests.
@@ -61,7 +61,7 @@ class RigMailbox {
   std::optional<RigStatus> posted_;
   std::optional<std::chrono::steady_clock::time_point> callSince_;
   bool changed_ = false;
-  std::optional<long long> tune_;
+  std::optional<RigTuning> tune_;
   std::deque<RigKeying> keying_;
   RigKeyingNews keyed_;
   bool stopped_ = false;

@@ -7,7 +7,8 @@
 
 namespace olm {
 
-using ColourScheme = std::array<std::uint16_t, 16>;
+// Sixteen entries as the schemes always had, and the band map's three after them.
+using ColourScheme = std::array<std::uint16_t, 19>;
 
 // The entries of a scheme the screen draws in; entries 3, 5, 6, 10, 13, 14 and
 // 15 are carried along but not used.
@@ -21,6 +22,10 @@ enum class SchemeEntry : std::uint8_t {
   kEntryText = 9,         // on kEntryBackground
   kCheckText = 11,        // a call not yet worked on this band and mode
   kCheckWorkedText = 12,  // a call already worked on this band and mode
+  // The band map's spots, on kCheckBackground: what working each would bring.
+  kSpotNewMultiplierText = 16,
+  kSpotPointsText = 17,
+  kSpotDupeText = 18,
 };
 
 // The background and text entries one area of the screen is drawn in.

@@ -52,8 +52,8 @@ TEST(DeviceMap, LinesThatCannotBeReadAreReportedWithTheirNumbers) {
     std::string problem;
   } cases[] = {
       {"COM1 /dev/ttyUSB0", "\"COM1 /dev/ttyUSB0\" is not NAME = device"},
-      {"COM5 = /dev/ttyUSB0", "\"COM5\" is none of COM1..COM4, LPT1, LPT2, RIG"},
-      {"= /dev/ttyUSB0", "\"\" is none of COM1..COM4, LPT1, LPT2, RIG"},
+      {"COM5 = /dev/ttyUSB0", "\"COM5\" is none of COM1-4, LPT1-2, RIG, CLUSTER, SPOT AGE"},
+      {"= /dev/ttyUSB0", "\"\" is none of COM1-4, LPT1-2, RIG, CLUSTER, SPOT AGE"},
       {"COM1 =", "COM1 is given no device"},
       {"RIG = ", "RIG is given no device"},
       {"com1 = ttyUSB0",
@@ -140,6 +140,77 @@ TEST(DeviceMap, AKeyerNamedWrongIsReported) {
     EXPECT_EQ(file.problems[0].text, c.problem);
     EXPECT_EQ(file.map.Device(1).kind, KeyerKind::kLines);  // a wrong line changes nothing
   }
+}
+
+TEST(DeviceMap, ClusterLinesAreReadInTheirOrder) {
+  DeviceFile file = ParseDeviceLines({"CLUSTER = dxc.example.net:7300",
+                                      "cluster = telnet.reversebeacon.net:7000 dl1abc-2",
+                                      "CLUSTER = [2001:db8::1]:8000 DL1ABC s3cr=t"});
+  EXPECT_TRUE(file.problems.empty()) << file.problems[0].text;
+  ASSERT_EQ(file.map.clusters.size(), 3u);
+  EXPECT_EQ(file.map.clusters[0], (ClusterAddress{"dxc.example.net", "7300", "", ""}));
+  EXPECT_EQ(file.map.clusters[1],
+            (ClusterAddress{"telnet.reversebeacon.net", "7000", "DL1ABC-2", ""}));
+  EXPECT_EQ(file.map.clusters[2], (ClusterAddress{"2001:db8::1", "8000", "DL1ABC", "s3cr=t"}));
+  EXPECT_EQ(Shown(file.map.clusters[2]), "[2001:db8::1]:8000");
+}
+
+// A problem never shows the password of its line.
+TEST(DeviceMap, ClusterLinesThatCannotBeReadAreReported) {
+  struct Case {
+    std::string line;
+    std::string problem;
+  } cases[] = {
+      {"CLUSTER =", "CLUSTER is given no host:port"},
+      {"CLUSTER = dxc.example.net",
+       "CLUSTER needs host:port, such as dxc.example.net:7300, not "
+       "\"dxc.example.net\""},
+      {"CLUSTER = dxc.example.net:73000",
+       "CLUSTER needs host:port, such as dxc.example.net:7300, "
+       "not \"dxc.example.net:73000\""},
+      {"CLUSTER = 2001:db8::1:7300",
+       "CLUSTER needs host:port, such as dxc.example.net:7300, not "
+       "\"2001:db8::1:7300\""},
+      {"CLUSTER = dxc.example.net:7300 DL1ABC;sh/dx s3cret",
+       "CLUSTER dxc.example.net:7300 gives \"DL1ABC;sh/dx\" as the call to log in with: letters, "
+       "digits, / and - only"},
+      {"CLUSTER = dxc.example.net:7300 DL1ABC s3cret more",
+       "CLUSTER dxc.example.net:7300 takes a call and a password after it, no more"},
+      {"CLUSTER dxc.example.net:7300 DL1ABC s3cret", "the CLUSTER line is not CLUSTER = host:port"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DeviceFile file = ParseDeviceLines({c.line});
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0].text, c.problem);
+    EXPECT_TRUE(file.map.clusters.empty());
+  }
+  DeviceFile age = ParseDeviceLines({"SPOT AGE = 15", "spot age = 0", "SPOT AGE = 121"});
+  EXPECT_EQ(age.map.spotAgeMinutes, 15);
+  ASSERT_EQ(age.problems.size(), 2u);
+  EXPECT_EQ(age.problems[0].text, "SPOT AGE needs minutes, 1 to 120, not \"0\"");
+  EXPECT_EQ(ParseDeviceLines({}).map.spotAgeMinutes, 30);
+  std::vector<std::string> five(5, "CLUSTER = dxc.example.net:7300");
+  DeviceFile file = ParseDeviceLines(five);
+  EXPECT_EQ(file.map.clusters.size(), kMostClusters);
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].line, 5);
+}
+
+TEST(DeviceMap, AClusterPasswordOthersMayReadIsWarnedOf) {
+  test::Scenario s;
+  s.WriteFile("Devices.txt", "CLUSTER = dxc.example.net:7300 DL1ABC s3cret\r\n");
+  std::filesystem::permissions(s.Folder() + "/Devices.txt", std::filesystem::perms::others_read,
+                               std::filesystem::perm_options::add);
+  DeviceFile file = ReadDeviceFile(s.files);
+  ASSERT_EQ(file.problems.size(), 1u);
+  EXPECT_EQ(file.problems[0].text,
+            "its cluster password may be read by other users of this computer: chmod 600 "
+            "Devices.txt");
+  std::filesystem::permissions(
+      s.Folder() + "/Devices.txt",
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(ReadDeviceFile(s.files).problems.empty());
 }
 
 TEST(DeviceMap, TheFileIsFoundWhateverTheCaseOfItsName) {

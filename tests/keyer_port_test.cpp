@@ -255,7 +255,7 @@ TEST(OpenKeyerPort, EveryLineOfDevicesTxtThatCannotBeReadIsShown) {
   EXPECT_EQ(OpenPort(s).kind, Outcome::kScriptUsedUp);
   EXPECT_EQ(s.keyerPort.Device(), "/dev/ttyUSB1");  // the good line holds
   ExpectShown(s, {"CW KEYER: COM1 = /dev/ttyUSB1",
-                  "Devices.txt line 2: \"COM5\" is none of COM1..COM4, LPT1, LPT2, RIG",
+                  "Devices.txt line 2: \"COM5\" is none of COM1-4, LPT1-2, RIG,",
                   "Devices.txt line 3: \"COM2 /dev/ttyS1\" is not NAME = device"});
   EXPECT_EQ(s.Dump().find("NOT keyed"), std::string::npos);
 

@@ -217,7 +217,7 @@ TEST(RadioThroughHamlib, AContestWhileTheRadioMovesAcrossBandsAndModes) {
   EXPECT_EQ(c.Text(14, 6, 23), "3.5   0:00    0   1   0");
   EXPECT_EQ(c.Text(14, 9, 23), "21    0:00    0   0   1");
   ASSERT_EQ(c.rig.tunes, std::vector<long long>{28080000});
-  c.radio.Tune(c.rig.tunes.back());
+  c.radio.Tune({c.rig.tunes.back(), std::nullopt});
   EXPECT_TRUE(
       test::AwaitStatus(c.radio, [](const RigStatus& s) { return s.reading.hertz == 28080000; }));
   EXPECT_EQ(daemon.Command("f"), "28080000\n");

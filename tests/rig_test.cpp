@@ -92,6 +92,11 @@ class FakeRig : public Rig {
     radio_.reading.hertz = hertz;
     return true;
   }
+  bool SetMode(RigMode mode, long long) override {
+    std::lock_guard lock(radio_.mutex);
+    radio_.reading.mode = mode;
+    return true;
+  }
   void Close() override {}
 
  private:
@@ -126,7 +131,7 @@ TEST(PolledRig, HandsOnReadingsAndTunesTheRadio) {
   // Only a change is handed on.
   std::this_thread::sleep_for(30ms);
   EXPECT_EQ(rig.TakeStatus(), std::nullopt);
-  rig.Tune(7012000);
+  rig.Tune({7012000, std::nullopt});
   EXPECT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 7012000; }));
   std::lock_guard lock(radio.mutex);
   EXPECT_EQ(radio.tunes, std::vector<long long>{7012000});
@@ -296,9 +301,16 @@ void ReadTuneAndLoseARigctld(const RigFactory& factory) {
   EXPECT_TRUE(AwaitStatus(rig, [](const RigStatus& s) {
     return s.reading == RigReading{14250000, RigMode::kSsb};
   }));
-  rig.Tune(14012000);
-  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 14012000; }));
+  rig.Tune({14012000, RigMode::kRtty});
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) {
+    return s.reading == RigReading{14012000, RigMode::kRtty};
+  }));
   EXPECT_EQ(daemon->Command("f"), "14012000\n");
+  rig.Tune({3512000, RigMode::kSsb});  // the lower sideband there
+  ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) {
+    return s.reading == RigReading{3512000, RigMode::kSsb};
+  }));
+  EXPECT_EQ(daemon->Command("m").substr(0, 4), "LSB\n");
   daemon.reset();
   auto lost = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
   ASSERT_TRUE(lost);
@@ -343,7 +355,7 @@ TEST(HamlibRig, TheDummyRadioIsReadAndTuned) {
   PolledRig rig(MakeHamlibRig, kQuick);
   rig.Connect({1, "", 0});
   ASSERT_TRUE(AwaitStatus(rig, [](const RigStatus& s) { return s.answering; }));
-  rig.Tune(21012000);
+  rig.Tune({21012000, std::nullopt});
   auto tuned = AwaitStatus(rig, [](const RigStatus& s) { return s.reading.hertz == 21012000; });
   ASSERT_TRUE(tuned);
   EXPECT_TRUE(tuned->answering);
@@ -358,7 +370,7 @@ TEST(HamlibRig, AFrequencyNoRadioCanBeOnIsNoReading) {
     rig.Connect({1, "", 0});
     auto first = AwaitStatus(rig, [](const RigStatus& s) { return s.answering; });
     ASSERT_TRUE(first) << hertz;
-    rig.Tune(hertz);
+    rig.Tune({hertz, std::nullopt});
     auto nonsense = AwaitStatus(rig, [](const RigStatus& s) { return !s.answering; });
     ASSERT_TRUE(nonsense) << hertz;
     EXPECT_EQ(nonsense->problem, "no answer") << hertz;

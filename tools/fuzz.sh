@@ -20,6 +20,7 @@ for t in $targets; do
   case "$t" in
     dxcc_list_fuzz) cp data/DXCC.lst "$corpus/seed" ;;
     stations_database_fuzz) head -c 4000 data/OLM.DTA >"$corpus/seed" ;;
+    cluster_feed_fuzz) cp fuzz/seeds/cluster_feed_fuzz/* "$corpus"/ ;;
     cabrillo_fuzz | log_loader_fuzz)
       cp fuzz/seeds/cabrillo_fuzz/* "$corpus"/
       options+=(-dict=fuzz/cabrillo.dict -max_len=8192)

@@ -6,9 +6,9 @@ set -euo pipefail
 # Hamlib (the library, rigctld and rigctl) is for the rig control and its
 # tests; the logger loads it at run time and runs without it. lintian checks
 # the package. The NATS client library shares the station's log; the server
-# is for its tests, python3 plays a relay and a score board in them, and
-# openssl makes the certificates of the TLS test. cwdaemon is the keying
-# daemon that the cwdaemon keyer's tests talk to.
+# is for its tests, python3 plays a relay and a score board in them and the
+# fake DX cluster node, openssl makes the certificates of the TLS test, and
+# cwdaemon is the keying daemon that the cwdaemon keyer's tests talk to.
 packages=(g++ cmake ninja-build make libncurses-dev libgtest-dev libbenchmark-dev tmux dpkg-dev file
   libhamlib-dev libhamlib-utils lintian libnats-dev nats-server python3 openssl cwdaemon)
 missing=()

@@ -57,6 +57,7 @@ struct Hamlib {
   int (*getFreq)(HamlibRigHandle*, Vfo, double*) = nullptr;
   int (*getMode)(HamlibRigHandle*, Vfo, ModeBits*, long*) = nullptr;
   int (*setFreq)(HamlibRigHandle*, Vfo, double) = nullptr;
+  int (*setMode)(HamlibRigHandle*, Vfo, ModeBits, long) = nullptr;
   int (*close)(HamlibRigHandle*) = nullptr;
   int (*cleanup)(HamlibRigHandle*) = nullptr;
   int (*setCacheTimeout)(HamlibRigHandle*, int, int) = nullptr;  // Hamlib 4: optional
@@ -80,7 +81,8 @@ struct Hamlib {
         !find("rig_token_lookup", tokenLookup) || !find("rig_set_conf", setConf) ||
         !find("rig_open", open) || !find("rig_get_freq", getFreq) ||
         !find("rig_get_mode", getMode) || !find("rig_set_freq", setFreq) ||
-        !find("rig_close", close) || !find("rig_cleanup", cleanup))
+        !find("rig_set_mode", setMode) || !find("rig_close", close) ||
+        !find("rig_cleanup", cleanup))
       return "old Hamlib";
     find("rig_set_cache_timeout_ms", setCacheTimeout);
     find("rig_send_morse", sendMorse);
@@ -174,6 +176,15 @@ class HamlibRig : public Rig {
     Value value{};
     value.i = wordsPerMinute;
     return Answer(opened_ ? hamlib_.setLevel(rig_, kCurrentVfo, kLevelKeySpeed, value) : kNotOpen);
+  }
+
+  bool SetMode(RigMode mode, long long hertz) override {
+    const ModeBits bits = mode == RigMode::kCw     ? kModeCw
+                          : mode == RigMode::kRtty ? kModeRtty
+                          : mode == RigMode::kSsb  ? (LowerSideband(hertz) ? kModeLsb : kModeUsb)
+                                                   : 0;
+    // Passband 0: the radio's own for the mode.
+    return opened_ && bits != 0 && hamlib_.setMode(rig_, kCurrentVfo, bits, 0) == 0;
   }
 
   void Close() override {

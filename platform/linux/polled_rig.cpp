@@ -29,8 +29,8 @@ void PolledRig::Connect(const RigDescription& rig) {
   thread_ = ThreadWithoutSignals(Run, shared_, std::move(radio), std::move(done));
 }
 
-void PolledRig::Tune(long long hertz) {
-  if (thread_.joinable()) shared_->mailbox.RequestTune(hertz);
+void PolledRig::Tune(const RigTuning& tuning) {
+  if (thread_.joinable()) shared_->mailbox.RequestTune(tuning);
 }
 
 std::optional<std::int64_t> PolledRig::NextChangeMs() {
@@ -73,7 +73,7 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
   while (mailbox.WaitUntil(next, resting)) {
     const bool rested = std::exchange(resting, false);
     // A tuning asked for while the radio does not answer is dropped.
-    std::optional<long long> tune = mailbox.TakeTune();
+    std::optional<RigTuning> tune = mailbox.TakeTune();
     // A keying request between two readings (or two tries to open the
     // radio): the next stays when it was due. A key typed during a rest
     // reads the radio at once, as ever.
@@ -91,7 +91,11 @@ void PolledRig::Run(std::shared_ptr<Shared> shared, std::unique_ptr<Rig> rig,
       }
       open = true;
     }
-    if (tune) rig->Tune(*tune);
+    if (tune) {
+      // The mode first: a radio may move its frequency as its mode changes.
+      if (tune->mode) rig->SetMode(*tune->mode, tune->hertz);
+      rig->Tune(tune->hertz);
+    }
     // The keyer's requests before the reading: a character is due now.
     DoKeying(mailbox, *rig, true);
     std::optional<RigReading> reading = rig->Read();

@@ -51,7 +51,7 @@ class PolledRig : public RigControl {
   std::optional<RigStatus> TakeStatus() override {
     return shared_->mailbox.Take(std::chrono::steady_clock::now(), shared_->timing.silentAfter);
   }
-  void Tune(long long hertz) override;
+  void Tune(const RigTuning& tuning) override;
   void WakeOnChange(std::function<void()> wake) override {
     shared_->mailbox.WakeOnChange(std::move(wake));
   }

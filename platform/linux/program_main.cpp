@@ -14,6 +14,7 @@
 #include "platform/linux/rigctld_rig.h"
 #include "platform/linux/system_clock.h"
 #include "platform/linux/system_random.h"
+#include "platform/linux/telnet_clusters.h"
 #include "platform/linux/terminal.h"
 #include "platform/linux/udp_sender.h"
 #include "platform/program_end.h"
@@ -41,6 +42,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
   KeyerPorts keyerPort(rig);
   keyerPort.WakeOnChange([&terminal] { terminal->Wake(); });
   UdpSender broadcasts;
+  TelnetClusters cluster;
+  cluster.WakeOnChange([&terminal] { terminal->Wake(); });
   Platform platform = BuildPlatform({.crt = &crt,
                                      .keyboard = terminal.get(),
                                      .clock = &clock,
@@ -52,7 +55,8 @@ int RunOnLinux(const char* programName, std::string dataDirectory, void (*run)(P
                                      .keyerPort = &keyerPort,
                                      .rig = &rig,
                                      .station = &station,
-                                     .broadcasts = &broadcasts});
+                                     .broadcasts = &broadcasts,
+                                     .cluster = &cluster});
   auto restore = [&] { terminal->Restore(); };
   try {
     RunReleasingOutputs(platform, run);

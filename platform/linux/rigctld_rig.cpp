@@ -109,6 +109,21 @@ class RigctldRig : public Rig {
     return Ask("L KEYSPD " + std::to_string(wordsPerMinute) + "\n");
   }
 
+  bool SetMode(RigMode mode, long long hertz) override {
+    const char* name = mode == RigMode::kCw     ? "CW"
+                       : mode == RigMode::kRtty ? "RTTY"
+                       : mode == RigMode::kSsb  ? (LowerSideband(hertz) ? "LSB" : "USB")
+                                                : nullptr;
+    if (name == nullptr) return false;
+    std::string reply;
+    // Passband 0: the radio's own for the mode.
+    if (!Send(std::string("M ") + name + " 0\n") || !Line(reply)) {
+      Lost();
+      return false;
+    }
+    return reply == "RPRT 0";
+  }
+
   void Close() override {
     if (socket_ >= 0) close(socket_);
     socket_ = -1;

@@ -26,7 +26,10 @@ class ScriptedRig : public RigControl {
   void Connect(const RigDescription& rig) override { connected_ = rig; }
   bool Connected() const override { return connected_.has_value(); }
   std::optional<RigStatus> TakeStatus() override;
-  void Tune(long long hertz) override { tunes.push_back(hertz); }
+  void Tune(const RigTuning& tuning) override {
+    tunes.push_back(tuning.hertz);
+    tunedModes.push_back(tuning.mode);
+  }
   // On the virtual clock nothing runs meanwhile: the loop waits for the next step.
   void WakeOnChange(std::function<void()>) override {}
   std::optional<std::int64_t> NextChangeMs() override;
@@ -34,6 +37,7 @@ class ScriptedRig : public RigControl {
 
   const std::optional<RigDescription>& ConnectedTo() const { return connected_; }
   std::vector<long long> tunes;
+  std::vector<std::optional<RigMode>> tunedModes;  // beside each tuning
   int keysTold = 0;  // OperatorActive calls
 
  private:

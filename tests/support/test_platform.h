@@ -14,6 +14,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_datagrams.h"
 #include "tests/support/recording_keyer_port.h"
+#include "tests/support/scripted_cluster.h"
 #include "tests/support/scripted_rig.h"
 #include "tests/support/scripted_station.h"
 
@@ -34,7 +35,8 @@ struct TestPlatform {
             .keyerPort = &keyerPort,
             .rig = &rig,
             .station = &stationLink,
-            .broadcasts = &broadcasts};
+            .broadcasts = &broadcasts,
+            .cluster = &cluster};
   }
   Platform PlatformWith(Files& files, Memory& memory) {
     return BuildPlatform(PartsWith(files, memory));
@@ -49,6 +51,7 @@ struct TestPlatform {
   ScriptedRig rig{time};
   ScriptedStation stationLink{time};
   RecordingDatagrams broadcasts;
+  ScriptedCluster cluster{time};
 };
 
 }  // namespace olm::test
