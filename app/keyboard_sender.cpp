@@ -106,6 +106,8 @@ constexpr SenderBinding kSenderKeys[] = {
      [](Sender& sender, key::PcKey) {
        sender.session.state.keyer.stopRequested = true;
        sender.session.platform.speaker.NoSound();
+       // A keyer of its own drops what it still holds.
+       sender.session.platform.keyerPort.Abort();
        return Reaction::NONE;
      }},
     {Plain(' '),

@@ -141,8 +141,9 @@ TEST(TextKeyer, ThePaddlesSendingShowsOnTheTopRowForAWhile) {
 
 TEST(TextKeyer, TheKeyboardSenderHandsOverWhatIsTypedAndItsBlanks) {
   OnAKeyer s;
-  s.Run("{Alt+K}TE ST{Alt+K}");
+  s.Run("{Alt+K}TE ST{Esc}{Alt+K}");
   EXPECT_EQ(s.keyerPort.TextHanded(), "TE ST");
+  EXPECT_EQ(s.keyerPort.AbortsUs().size(), 1u);  // Esc drops what the keyer holds
   EXPECT_EQ(s.keyerPort.Current(), kIdle);
 }
 

@@ -10,6 +10,9 @@ set -euo pipefail
 logger=$(realpath "$1")
 double=$(realpath "$5")
 source "$(dirname "$0")/tmux_helpers.bash"
+# The keyer's program (daemon, stand-in, rigctld) goes with the test, however it ends.
+helper=""
+trap '[ -z "$helper" ] || kill "$helper" 2>/dev/null; cleanup' EXIT
 start_shell
 
 free_port() { python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
@@ -154,6 +157,7 @@ run_keyer() {
   [ "$(t display-message -p -t e2e '#{alternate_on}')" = "0" ] || fail "SIGTERM kept the screen"
   kill "$helper"
   wait "$helper" 2>/dev/null || true
+  helper=""
   echo "$kind: keyed $(keyed), stopped $(stops) times"
 }
 
