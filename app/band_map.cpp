@@ -62,7 +62,17 @@ Reaction NearestNewMultiplierKey(BandMapKeys& m, key::PcKey) {
   return Reaction::NONE;
 }
 
-// The spot's call in a fresh entry, as though it had been typed.
+// The radio to the spot: its frequency, and its mode when the radio is in
+// another (a filter the operator chose stays otherwise).
+void TuneToSpot(Session& session, const KeptSpot& spot) {
+  const RigStatus& status = session.radio.status;
+  const bool sameMode = status.answering && LoggerMode(status.reading.mode) == spot.mode;
+  TuneRadio(session,
+            {spot.hertz, sameMode ? std::nullopt : std::optional<RigMode>(RadioMode(spot.mode))});
+}
+
+// The spot's call in a fresh entry, as though it had been typed, and the
+// radio on the spot.
 Reaction WorkKey(BandMapKeys& m, key::PcKey) {
   if (!m.row) return Reaction::NONE;
   const KeptSpot& spot = *m.rows[*m.row].spot;
@@ -72,6 +82,7 @@ Reaction WorkKey(BandMapKeys& m, key::PcKey) {
   entry.cursorPos = static_cast<std::uint8_t>(entry.callText.Length() + 1);
   SelectCallField(m.session.crt);
   m.session.crt.Write(entry.callText);
+  TuneToSpot(m.session, spot);
   return Reaction::LEAVE | Reaction::CALL_CHANGED;
 }
 
@@ -93,6 +104,23 @@ constexpr MapBinding kMapKeys[] = {
     {Plain(key::kEsc), CloseKey},
     {Extended(key::kAltF), CloseKey},
 };
+
+// The rows of the band and the one highlighted, the highlight kept in view.
+// Only when they are drawn or a key acts on them: a busy feed would sort
+// them for nothing at every spot.
+struct MapRows {
+  std::optional<long long> radio;
+  std::vector<BandMapRow> rows;
+  std::optional<std::size_t> row;
+};
+MapRows Lay(const Session& session, Band band, BandMapHighlight& highlight) {
+  MapRows map;
+  map.radio = RadioOnBand(session, band);
+  map.rows = BandMapRows(session.cluster.spots, band, map.radio);
+  map.row = HighlightedRow(map.rows, highlight, map.radio);
+  if (map.row) Highlight(highlight, map.rows, *map.row, kBandMapRowsShown);
+  return map;
+}
 
 void Draw(Session& session, Band band, const std::vector<BandMapRow>& rows,
           const BandMapHighlight& highlight, std::optional<std::size_t> row) {
@@ -132,13 +160,10 @@ Reaction RunBandMap(Session& session, EntryCycle& cycle) {
       band = session.state.contest.band;
       highlight = {};
     }
-    const std::optional<long long> radio = RadioOnBand(session, band);
-    const std::vector<BandMapRow> rows = BandMapRows(session.cluster.spots, band, radio);
-    const std::optional<std::size_t> row = HighlightedRow(rows, highlight, radio);
-    if (row) Highlight(highlight, rows, *row, kBandMapRowsShown);
     const std::int64_t now = clock.MonotonicMs();
     if (stale && now - drawnAtMs >= kRedrawEveryMs) {
-      Draw(session, band, rows, highlight, row);
+      const MapRows map = Lay(session, band, highlight);
+      Draw(session, band, map.rows, highlight, map.row);
       drawnAtMs = now;
       stale = false;
     }
@@ -153,7 +178,9 @@ Reaction RunBandMap(Session& session, EntryCycle& cycle) {
     }
     const key::PcKey k = ReadPcKey(keys);
     session.platform.rig.OperatorActive();
-    BandMapKeys m{session, cycle, rows, row, radio, highlight};
+    // The rows as they are now: the highlight holds its spot by call and mode.
+    const MapRows map = Lay(session, band, highlight);
+    BandMapKeys m{session, cycle, map.rows, map.row, map.radio, highlight};
     const MapBinding* binding = Find(kMapKeys, m, k);
     if (binding == nullptr) {
       // Typed on: the key goes to the main screen.

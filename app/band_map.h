@@ -11,8 +11,8 @@ namespace olm {
 
 // Up and Down, PgUp and PgDn, Home and End move the highlight; Tab goes to the
 // new multiplier nearest the radio's frequency; Enter puts the highlighted
-// call in the entry; Esc (or Alt+F) closes the map; any other key closes it
-// and goes on to the main screen.
+// call in the entry and tunes the radio to it; Esc (or Alt+F) closes the
+// map; any other key closes it and goes on to the main screen.
 Reaction RunBandMap(Session& session, EntryCycle& cycle);
 
 }  // namespace olm

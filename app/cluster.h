@@ -1,7 +1,8 @@
 // The DX clusters at the roof: connected at the start in OPERATING (a paper
 // log typed in and the practice keep to themselves), and followed between
 // keys: each spot kept for the band map, the cluster's text kept, each
-// cluster's state on the top row.
+// cluster's state on the top row; the first login of the contest makes it an
+// assisted one, in its log's header and its submission.
 #pragma once
 
 #include "app/session.h"

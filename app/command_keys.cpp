@@ -8,6 +8,7 @@
 #include "app/keyboard_sender.h"
 #include "app/messages.h"
 #include "app/radio.h"
+#include "app/send_spot.h"
 #include "app/sending_keys.h"
 #include "app/session_parts.h"
 #include "base/key_binding.h"
@@ -345,6 +346,7 @@ constexpr CommandBinding kCommandKeys[] = {
     {Extended(key::kAltF),
      [](CommandKeys& m, key::PcKey) { return RunBandMap(m.session, m.cycle); }, Operating,
      OnAir::kAfter},
+    {Extended(key::kAltO), Just<SendSpot>, Operating, OnAir::kAfter},
     {Extended(key::kAltZ), Just<ShowPracticeScoreWindow>, Practice, OnAir::kAfter},
     {Extended(key::kCtrlF9), Just<PracticeFaster>, Practice, OnAir::kNow},
     {Extended(key::kCtrlF10), Just<PracticeSlower>, Practice, OnAir::kNow},

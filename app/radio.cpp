@@ -53,14 +53,19 @@ std::optional<std::int64_t> NextRadioLookMs(Session& session) {
 }
 
 void TuneRadioToBand(Session& session) {
-  RigControl& rig = session.platform.rig;
-  if (!rig.Connected()) return;
-  RadioState& r = session.radio;
+  const RadioState& r = session.radio;
   auto& s = session.state;
   long long hertz = r.lastHertz[static_cast<std::size_t>(Number(s.contest.band))];
   if (hertz == 0) hertz = SegmentStartKilohertz(s.contest.band, Number(s.contest.mode)) * 1000;
-  rig.Tune({hertz, std::nullopt});
-  r.tuningBand = s.contest.band;
+  TuneRadio(session, {hertz, std::nullopt});
+}
+
+void TuneRadio(Session& session, const RigTuning& tuning) {
+  RigControl& rig = session.platform.rig;
+  if (!rig.Connected()) return;
+  RadioState& r = session.radio;
+  rig.Tune(tuning);
+  r.tuningBand = BandOfKilohertz(tuning.hertz / 1000);
   r.tuningUntilMs = session.platform.clock.MonotonicMs() + kTuningMs;
 }
 

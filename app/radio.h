@@ -21,5 +21,9 @@ std::optional<std::int64_t> NextRadioLookMs(Session& session);
 // After a band key: the radio goes to the band, to the frequency last read
 // there, else to the start of the band's segment for the mode.
 void TuneRadioToBand(Session& session);
+// The radio asked to go to a frequency (and a mode, when it changes too);
+// its readings of another band are taken as from before the tuning until it
+// has had the time to get there.
+void TuneRadio(Session& session, const RigTuning& tuning);
 
 }  // namespace olm

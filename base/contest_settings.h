@@ -51,6 +51,9 @@ struct ContestSettings {
   // In a station network: the operators every position named, for the log's
   // OPERATORS line; empty for a logger that works alone.
   FixedText<240> stationOperators;
+  // A DX cluster was logged in during the contest: its log and submission
+  // say CATEGORY-ASSISTED: ASSISTED.
+  bool assisted = false;
   std::uint8_t restoredItemCount = 0;
 };
 

@@ -20,6 +20,11 @@ inline std::optional<Mode> LoggerMode(RigMode mode) {
   return std::nullopt;
 }
 
+// The radio's mode for the logger's.
+inline RigMode RadioMode(Mode mode) {
+  return mode == Mode::CW ? RigMode::kCw : mode == Mode::SSB ? RigMode::kSsb : RigMode::kRtty;
+}
+
 struct RadioState {
   bool named = false;                                 // a radio was named and is being read
   bool heard = false;                                 // a state was taken since

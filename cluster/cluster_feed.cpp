@@ -16,6 +16,11 @@ bool LoggedIn(const ClusterState& state) {
 
 }  // namespace
 
+void KeepText(ClusterFeed& feed, std::string line) {
+  feed.texts.push_back(std::move(line));
+  if (feed.texts.size() > ClusterFeed::kTextsKept) feed.texts.pop_front();
+}
+
 FeedChange TakeClusterNews(ClusterFeed& feed, ClusterNews news, std::int64_t nowMs) {
   FeedChange change;
   feed.skimmers.resize(feed.clusters.size());
@@ -27,8 +32,7 @@ FeedChange TakeClusterNews(ClusterFeed& feed, ClusterNews news, std::int64_t now
         feed.skimmers[line.from] = true;
       continue;
     }
-    feed.texts.push_back(std::move(read.text));
-    if (feed.texts.size() > ClusterFeed::kTextsKept) feed.texts.pop_front();
+    KeepText(feed, std::move(read.text));
     change.texts = true;
   }
   if (!news.states.empty()) {

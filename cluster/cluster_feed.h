@@ -35,6 +35,9 @@ struct FeedChange {
   bool Any() const { return spots || texts || states; }
 };
 
+// A line for the cluster's window, the oldest dropped past kTextsKept.
+void KeepText(ClusterFeed& feed, std::string line);
+
 // The news taken at `nowMs`: spots kept, the rest of the lines as text, the
 // states; and the spots aged out, once a second at most.
 FeedChange TakeClusterNews(ClusterFeed& feed, ClusterNews news, std::int64_t nowMs);

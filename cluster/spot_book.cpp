@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "base/band_edges.h"
 
@@ -37,8 +38,9 @@ bool SpotBook::Take(const Spot& spot, std::int64_t nowMs) {
   if (!band) return false;
   std::optional<Mode> mode = ContestModeOf(spot, *band);
   if (!mode) return false;
+  const std::uint32_t callHash = HashOf(spot.call);
   auto same = std::find_if(spots_.begin(), spots_.end(), [&](const KeptSpot& k) {
-    return k.band == *band && k.mode == *mode && k.call == spot.call;
+    return k.callHash == callHash && k.band == *band && k.mode == *mode && k.call == spot.call;
   });
   if (same == spots_.end()) {
     if (spots_.size() == capacity_) {
@@ -62,6 +64,7 @@ bool SpotBook::Take(const Spot& spot, std::int64_t nowMs) {
   // small differences neither move the entry nor add up.
   KeptSpot& kept = *same;
   kept.call = spot.call;
+  kept.callHash = callHash;
   kept.band = *band;
   kept.mode = *mode;
   kept.source = spot.source;
@@ -79,12 +82,17 @@ bool SpotBook::AgeOut(std::int64_t nowMs) {
 }
 
 std::vector<const KeptSpot*> SpotBook::OnBand(Band band) const {
-  std::vector<const KeptSpot*> on;
+  // Sorted beside their frequencies, so that the entries themselves are read
+  // only where two share one.
+  std::vector<std::pair<long long, const KeptSpot*>> sorted;
   for (const KeptSpot& k : spots_)
-    if (k.band == band) on.push_back(&k);
-  std::sort(on.begin(), on.end(), [](const KeptSpot* a, const KeptSpot* b) {
-    return a->hertz != b->hertz ? a->hertz < b->hertz : a->call.View() < b->call.View();
+    if (k.band == band) sorted.emplace_back(k.hertz, &k);
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->call.View() < b.second->call.View();
   });
+  std::vector<const KeptSpot*> on;
+  on.reserve(sorted.size());
+  for (const auto& [hertz, k] : sorted) on.push_back(k);
   return on;
 }
 

@@ -24,6 +24,7 @@ struct KeptSpot {
   static constexpr std::size_t kSkimmersTold = 16;
 
   FixedText<16> call;
+  std::uint32_t callHash = 0;  // looked at first: a busy band holds thousands of calls
   long long hertz = 0;  // where it was first heard, within kSameFrequencyHertz of each report
   Band band = Band::M20;
   Mode mode = Mode::CW;

@@ -60,6 +60,8 @@ bool TakeHeaderLine(ContestSettings& contest, std::string_view line, int& addres
     }
   }
   if (HasKey(line, "CATEGORY:", 16)) CountItem(contest);
+  if (HasKey(line, "CATEGORY-ASSISTED:", 18))
+    contest.assisted = WithoutLeadingBlanks(value).starts_with("ASSISTED");
   if (contest.ownIsItalian) {
     if (HasKey(line, "SEZIONE OLM:", 14)) {
       contest.sectionText = WithoutLeadingBlanks(value);
@@ -321,6 +323,7 @@ void ReadLogHeader(Platform& platform, ContestSettings& contest) {
   auto practiceReader = files.OpenRead(PracticeLogName(contest));
   const bool practiceLast = contest.loggingMode == LoggingMode::CW_PLAY && practiceReader;
   auto reader = std::move(practiceLast || !contestReader ? practiceReader : contestReader);
+  contest.assisted = false;  // until the header of this call's log says so
   if (!reader) {
     contest.logBaseName = "";  // the new log is named after the call
     ShowLogNotFound(platform.crt, platform.keyboard, contest);

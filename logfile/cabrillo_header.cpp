@@ -164,6 +164,8 @@ SubmissionCategories CategoriesOf(const CabrilloHeader& header) {
     c.mode = tags.modeTag;
     c.transmitter = tags.transmitterTag;
     c.power = header.given.power;
+    // The logger writes it once a DX cluster was logged in.
+    c.assisted = header.given.assisted == "ASSISTED" ? "ASSISTED" : "NON-ASSISTED";
     return c;
   }
   ForEachWord(UpperCased(header.category), [&](std::string_view word) {

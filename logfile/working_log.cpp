@@ -52,9 +52,9 @@ std::string StationSerialsName(const ContestSettings& contest) {
 namespace {
 
 // The header's tags whose values come from the set-up, and those written empty.
-constexpr std::array<std::string_view, 10> kSetUpTags = {
-    "START-OF-LOG:", "CREATED-BY:", "CONTEST:", "CALLSIGN:", "SEZIONE OLM:",
-    "CATEGORY:",     "NAME:",       "E-MAIL:",  "ADDRESS:",  "OPERATORS:"};
+constexpr std::array<std::string_view, 11> kSetUpTags = {
+    "START-OF-LOG:", "CREATED-BY:", "CONTEST:", "CALLSIGN:",  "SEZIONE OLM:",      "CATEGORY:",
+    "NAME:",         "E-MAIL:",     "ADDRESS:", "OPERATORS:", "CATEGORY-ASSISTED:"};
 constexpr std::array<std::string_view, 3> kEmptyTags = {"EQUIPMENT:", "ANTENNAE:", "SOAPBOX:"};
 
 }  // namespace
@@ -75,6 +75,7 @@ void WriteLogHeader(const ContestSettings& contest, TextWriter& log) {
   log.WriteLine("CALLSIGN: " + contest.ownCall.Str());
   if (contest.ownIsItalian) log.WriteLine("SEZIONE OLM: " + contest.sectionText.Str());
   log.WriteLine("CATEGORY: " + contest.categoryText.Str());
+  if (contest.assisted) log.WriteLine("CATEGORY-ASSISTED: ASSISTED");
   log.WriteLine("NAME: " + contest.operatorName.Str());
   log.WriteLine("E-MAIL: " + contest.emailAddress.Str());
   for (const auto& line : contest.addressLines) log.WriteLine("ADDRESS: " + line.Str());

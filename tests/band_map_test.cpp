@@ -9,8 +9,11 @@
 #include "app/cluster.h"
 #include "cluster/band_map_list.h"
 #include "panes/band_map.h"
+#include "platform/linux/polled_rig.h"
+#include "platform/linux/rigctld_rig.h"
 #include "screen/colour_scheme.h"
 #include "tests/support/contest.h"
+#include "tests/support/rigctld.h"
 
 namespace olm {
 namespace {
@@ -147,6 +150,46 @@ TEST(BandMap, EnterPutsTheCallInTheEntryAndTheScreenComesBack) {
   EXPECT_NE(logged.QsoLines().back().find("JA1ABC"), std::string::npos);
 }
 
+TEST(BandMap, EnterTunesTheRadioToTheSpotAndItsModeWhenTheRadioIsInAnother) {
+  SpotsAroundTheRadio same("{Alt+F}{End}{Tab}{Enter}");  // CW on a radio in CW
+  EXPECT_EQ(same.rig.tunes, std::vector<long long>{14010000});
+  EXPECT_EQ(same.rig.tunedModes, std::vector<std::optional<RigMode>>{std::nullopt});
+  struct Phone : MapContest {
+    Phone() {
+      rig.At(0, ScriptedRig::Reading(14024000, RigMode::kCw));
+      session().radio.named = true;
+      rig.Connect({});
+      Spot(0, "14195.0", "JA1ABC", "ssb cq");
+      Run("{Wait 1500}{Alt+F}{Enter}");
+    }
+  } phone;
+  EXPECT_EQ(phone.rig.tunes, std::vector<long long>{14195000});
+  EXPECT_EQ(phone.rig.tunedModes, std::vector<std::optional<RigMode>>{RigMode::kSsb});
+}
+
+// Hamlib's dummy radio behind a rigctld, in USB on 20 m; a CW spot worked
+// from the map puts it on the spot's frequency in CW.
+TEST(BandMap, EnterTunesARigctldToTheSpot) {
+  if (!test::Rigctld::Installed()) GTEST_SKIP() << "rigctld is not installed";
+  test::Rigctld daemon;
+  daemon.Command("F 14200000 M USB 0");
+  PolledRig radio(MakeRig, RigTiming{std::chrono::milliseconds(5)});
+  radio.Connect({kRigctldModel, daemon.Address(), 0});
+  ASSERT_TRUE(test::AwaitStatus(radio, [](const RigStatus& s) { return s.answering; }));
+  MapContest c;
+  c.rig.At(0, ScriptedRig::Reading(14200000, RigMode::kSsb));
+  c.rig.Connect({});
+  c.session().radio.named = true;
+  c.rig.passOn = [&radio](const RigTuning& tuning) { radio.Tune(tuning); };
+  c.Spot(0, "14031.5", "JA1ABC", "CW 599");
+  c.Run("{Wait 1500}{Alt+F}{Enter}");
+  ASSERT_TRUE(test::AwaitStatus(radio, [](const RigStatus& s) {
+    return s.reading == RigReading{14031500, RigMode::kCw};
+  }));
+  EXPECT_EQ(daemon.Command("f"), "14031500\n");
+  EXPECT_EQ(daemon.Command("m").substr(0, 3), "CW\n");
+}
+
 // The map left open for a while: what it shows then.
 struct OpenMap : MapContest {
   explicit OpenMap(std::int64_t openForMs) {
@@ -191,6 +234,68 @@ TEST(BandMap, AKeyTheMapDoesNotTakeClosesItAndGoesOn) {
   plain.Run("{Alt+F}");
   EXPECT_NE(plain.Text(3, 4, 50).find("No CLUSTER line in Devices.txt."), std::string::npos)
       << plain.Dump();
+}
+
+// A contest on 20 m CW with the radio read at 14025.3 kHz, a skimmers' feed
+// and a cluster node named, both logged in, and JA1ABC typed in the entry.
+struct Spotting : MapContest {
+  explicit Spotting(const std::string& keys, bool radioRead = true) {
+    WriteFile(
+        "Devices.txt",
+        "RIG = rigctld\r\nCLUSTER = rbn.example.net:7000\r\nCLUSTER = dxc.example.net:7300\r\n");
+    ConnectClusters(session());
+    cluster.States(0, {ScriptedCluster::LoggedIn(), ScriptedCluster::LoggedIn()})
+        .Line(0, "DX de EA5WU-#:   14012.3  F6XYZ          CW    12 dB  23 WPM  CQ      1201Z", 0);
+    if (radioRead) rig.At(0, ScriptedRig::Reading(14025300, RigMode::kCw));
+    session().radio.named = true;
+    rig.Connect({});
+    Run("{Wait 1500}" + keys);
+  }
+};
+
+TEST(SendSpot, TheCallInTheEntryIsSpottedAtTheRadiosFrequencyToTheNodeThatTakesSpots) {
+  Spotting window("JA1ABC{Alt+O}");
+  EXPECT_NE(window.Dump().find("DX 14025.3 JA1ABC OLM CW"), std::string::npos) << window.Dump();
+  EXPECT_NE(window.Dump().find("Enter sends it to dxc.example.net:7300"), std::string::npos);
+  EXPECT_TRUE(window.cluster.sent.empty());
+  Spotting sent("JA1ABC{Alt+O}{Enter}");
+  ASSERT_EQ(sent.cluster.sent.size(), 1u);
+  EXPECT_EQ(sent.cluster.sent[0].from, 1u);  // not to the skimmers' feed
+  EXPECT_EQ(sent.cluster.sent[0].line, "DX 14025.3 JA1ABC OLM CW");
+  EXPECT_EQ(sent.session().cluster.texts.back(), "Sent: DX 14025.3 JA1ABC OLM CW");
+  EXPECT_EQ(sent.state().entry.callText.Str(), "JA1ABC");  // the entry stays
+  Spotting edited("JA1ABC{Alt+O}{Backspace}{Backspace}tnx qso{Enter}");
+  ASSERT_EQ(edited.cluster.sent.size(), 1u);
+  EXPECT_EQ(edited.cluster.sent[0].line, "DX 14025.3 JA1ABC OLM tnx qso");
+  Spotting dropped("JA1ABC{Alt+O}{Esc}");
+  EXPECT_TRUE(dropped.cluster.sent.empty());
+}
+
+TEST(SendSpot, WhatASpotLacksIsToldAndNothingIsSent) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    bool radioRead;
+    const char* told;
+  } cases[] = {
+      {"no call", "{Alt+O}", true, "Type the call to spot first."},
+      {"no valid call", "ABC{Alt+O}", true, "Type the call to spot first."},
+      {"no radio", "JA1ABC{Alt+O}", false, "The radio is not read on a contest band"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Spotting s(c.keys, c.radioRead);
+    EXPECT_NE(s.Dump().find(c.told), std::string::npos) << s.Dump();
+    EXPECT_TRUE(s.cluster.sent.empty());
+  }
+  // Only the skimmers' feed logged in: none takes a spot.
+  Spotting feedOnly("");
+  feedOnly.cluster.States(feedOnly.time.MonotonicMs(),
+                          {ScriptedCluster::LoggedIn(), {ClusterPhase::kWaiting, "closed", 0}});
+  feedOnly.Run("{Wait 1500}JA1ABC{Alt+O}");
+  EXPECT_NE(feedOnly.Dump().find("No cluster that takes spots is logged in."), std::string::npos)
+      << feedOnly.Dump();
+  EXPECT_TRUE(feedOnly.cluster.sent.empty());
 }
 
 // In every scheme the three kinds are told apart from each other and from

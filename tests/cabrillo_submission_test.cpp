@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "app/cluster.h"
 #include "app/radio.h"
 #include "app/score_report.h"
 #include "tests/support/cabrillo_v3.h"
 #include "tests/support/contest.h"
 #include "tests/support/log_fixture.h"
+#include "tests/support/scripted_cluster.h"
 #include "tests/support/scripted_rig.h"
 
 namespace olm {
@@ -50,6 +52,7 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
   EXPECT_EQ(cbr.Tag("CATEGORY-MODE"), "MIXED");
   EXPECT_EQ(cbr.Tag("CATEGORY-TRANSMITTER"), "ONE");
   EXPECT_EQ(cbr.Tag("CATEGORY-POWER"), "QRP");
+  EXPECT_EQ(cbr.Tag("CATEGORY-ASSISTED"), "NON-ASSISTED");
   EXPECT_EQ(cbr.Tag("CLAIMED-SCORE"), std::to_string(score));
   EXPECT_EQ(cbr.Tag("CREATED-BY"), std::string(kLoggerCreatedBy));
   ASSERT_EQ(cbr.qsos.size(), 7u);
@@ -74,6 +77,45 @@ TEST(CabrilloSubmission, ALoggedContestIsAValidSubmissionWithItsClaimedScore) {
   EXPECT_NE(log.find("\r\nCATEGORY-POWER: QRP\r\n", log.find("END-OF-LOG:")), std::string::npos);
   EXPECT_EQ(test::ContactsAfterRestart(c), 7);
   EXPECT_FALSE(c.FileExists("DL1ABC.bad"));
+}
+
+// A contest in which a DX cluster was logged in says so in its log and its
+// submission, after a restart too; one without, or whose cluster never
+// answered, says NON-ASSISTED.
+TEST(CabrilloSubmission, AssistedOnceAClusterWasLoggedInAndNotOtherwise) {
+  struct Case {
+    const char* name;
+    bool named, loggedIn;
+    const char* assisted;
+  } cases[] = {
+      {"no cluster", false, false, "NON-ASSISTED"},
+      {"a cluster that never answered", true, false, "NON-ASSISTED"},
+      {"a cluster logged in", true, true, "ASSISTED"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Contest c;
+    if (k.named) {
+      c.WriteFile("Devices.txt", "CLUSTER = dxc.example.net:7300\r\n");
+      ConnectClusters(c.session());
+      c.cluster.States(c.time.MonotonicMs() + 1000,
+                       {k.loggedIn ? test::ScriptedCluster::LoggedIn()
+                                   : ClusterState{ClusterPhase::kWaiting, "no answer", 0}});
+    }
+    c.Run("F5ABC{Tab}1+{Wait 2000}JA1ABC{Tab}2+{Alt+X}Y");
+    test::CabrilloV3 cbr = ReadCabrilloV3(c.ReadFile("DL1ABC.cbr"));
+    EXPECT_TRUE(cbr.problems.empty()) << ::testing::PrintToString(cbr.problems);
+    EXPECT_EQ(cbr.Tag("CATEGORY-ASSISTED"), k.assisted);
+    EXPECT_EQ(cbr.qsos.size(), 2u);
+    // The log says it in its header, where the next start reads it.
+    test::Scenario next;
+    for (const auto& name : c.FolderNames()) next.WriteFile(name, c.ReadFile(name));
+    test::LoadLogOf(next, next.session(), "DL1ABC");
+    EXPECT_EQ(next.session().state.contest.assisted, k.loggedIn);
+    EXPECT_EQ(next.session().qsos.QsoCount(), 2u);
+    ASSERT_TRUE(WriteCabrilloSubmissionFile(next.files, "DL1ABC.log", "again.cbr", "test"));
+    EXPECT_EQ(ReadCabrilloV3(next.ReadFile("again.cbr")).Tag("CATEGORY-ASSISTED"), k.assisted);
+  }
 }
 
 TEST(CabrilloSubmission, EveryCategoryHasTheStandardsTags) {

@@ -36,10 +36,7 @@ mv "$dest/DXCC.lst.away" "$dest/usr/share/olm-logger/DXCC.lst"
 # With it, a first start goes through the set-up to the main screen.
 t send-keys -t e2e "clear; $installed; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-first_setup "" End
-t send-keys -t e2e Enter
-wait_for 'Do you need checking CW speed?'
-t send-keys -t e2e n
+first_setup_without_keyer
 wait_for 'Alt+H = HELP'
 # A contact resolves through the installed list: KH9AE is a new multiplier
 # of Wake Island (KH9), not of the United States.

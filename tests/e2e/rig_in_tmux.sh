@@ -46,10 +46,7 @@ printf 'RIG = rigctld 127.0.0.1:%s\r\n' "$port" >"$work/Devices.txt"
 start_shell
 t send-keys -t e2e "$logger; echo EXIT=\$?" Enter
 wait_for 'kB of free memory'
-first_setup "" End  # no keyer port
-t send-keys -t e2e Enter
-wait_for 'Do you need checking CW speed?'
-t send-keys -t e2e n
+first_setup_without_keyer
 
 # The radio on the top row, the entry line on its band and mode.
 wait_for '■  7012.00 CW'

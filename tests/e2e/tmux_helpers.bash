@@ -71,6 +71,15 @@ first_setup() {  # [logging mode keys] [port keys] [power keys]
   wait_for 'SENT NR:'
 }
 
+# A first start without a keyer port, past the speed check (answered no),
+# to the main screen.
+first_setup_without_keyer() {
+  first_setup "" End
+  t send-keys -t "${pane:-e2e}" Enter
+  wait_for 'Do you need checking CW speed?'
+  t send-keys -t "${pane:-e2e}" n
+}
+
 # Alt+X, confirmed: the program ends with exit code 0.
 exit_logger() {
   t send-keys -t "${pane:-e2e}" M-x

@@ -11,7 +11,8 @@ command a line, and says on standard output what it was told.
   drop           close the connection, say "dropped", and take the next one
   repeat N MS TEXT
                  send TEXT N times, one every MS milliseconds, "{n}" in it
-                 replaced by the count from 1 and "{t}" by the monotonic
+                 replaced by the count from 1, "{k}" by a frequency of 20 m
+                 in kHz that changes with it, and "{t}" by the monotonic
                  microseconds of the moment it is sent
   hold           keep the connection until the logger closes it
 
@@ -82,7 +83,9 @@ def main():
                     due = start + (n - 1) * int(interval) / 1000.0
                     time.sleep(max(0.0, due - time.monotonic()))
                     now = time.monotonic_ns() // 1000
-                    sent = text.replace("{n}", str(n)).replace("{t}", str(now))
+                    kilohertz = "%d.%d" % (14000 + (n * 7) % 350, n % 10)
+                    sent = text.replace("{n}", str(n)).replace("{k}", kilohertz)
+                    sent = sent.replace("{t}", str(now))
                     connection.sendall(sent.encode("latin-1") + b"\r\n")
             elif word == "hold":
                 while connection.recv(4096):

@@ -29,6 +29,7 @@ class ScriptedRig : public RigControl {
   void Tune(const RigTuning& tuning) override {
     tunes.push_back(tuning.hertz);
     tunedModes.push_back(tuning.mode);
+    if (passOn) passOn(tuning);
   }
   // On the virtual clock nothing runs meanwhile: the loop waits for the next step.
   void WakeOnChange(std::function<void()>) override {}
@@ -38,6 +39,8 @@ class ScriptedRig : public RigControl {
   const std::optional<RigDescription>& ConnectedTo() const { return connected_; }
   std::vector<long long> tunes;
   std::vector<std::optional<RigMode>> tunedModes;  // beside each tuning
+  // A radio read in real time that is tuned as the logger asks (a rigctld's).
+  std::function<void(const RigTuning&)> passOn;
   int keysTold = 0;  // OperatorActive calls
 
  private:
