@@ -119,11 +119,13 @@ void ShowBandMap(Crt& crt, const ColourScheme& scheme, const BandMapShown& map) 
             static_cast<char>(180));
   crt.GotoXY(3, kTextsTop - 1 - kTop + 1);
   crt.Write(" cluster ");
+  // Like a terminal's last lines: the newest on the last row.
   const std::deque<std::string>& texts = map.feed.texts;
-  const std::size_t from = texts.size() > kTextsShown ? texts.size() - kTextsShown : 0;
-  for (std::size_t i = 0; i < kTextsShown; ++i)
+  for (std::size_t i = 0; i < kTextsShown; ++i) {
+    const std::size_t fromEnd = kTextsShown - i;
     Put(crt, kTextsTop + static_cast<int>(i), background, text,
-        from + i < texts.size() ? texts[from + i] : std::string());
+        fromEnd <= texts.size() ? texts[texts.size() - fromEnd] : std::string());
+  }
   std::string states;
   for (std::size_t i = 0; i < map.feed.clusters.size(); ++i) {
     if (!states.empty()) states += "  ";
@@ -131,6 +133,10 @@ void ShowBandMap(Crt& crt, const ColourScheme& scheme, const BandMapShown& map) 
               (i < map.feed.states.size() ? ClusterStateWords(map.feed.states[i], map.nowMs)
                                           : std::string("connecting"));
   }
+  // Lines too long cut short, and lines lost while a window kept the map
+  // from taking them.
+  if (map.feed.cut > 0) states += "  " + std::to_string(map.feed.cut) + " cut";
+  if (map.feed.dropped > 0) states += "  " + std::to_string(map.feed.dropped) + " lost";
   Put(crt, kTextsTop + static_cast<int>(kTextsShown), background, text, states);
   crt.GotoXY(3, kBottom - kTop + 1);
   crt.Write(" \x18\x19 PgUp PgDn  Tab new mult  Enter work  Esc ");

@@ -2,7 +2,8 @@
 // 2..20): the spots of the band by frequency, each in the colour of what
 // working it would bring with a mark beside it ('*' a new multiplier, 'D' a
 // dupe), its mode, age and skimmers; the radio's own frequency among them; the
-// highlight; the cluster's last lines of text and each cluster's state.
+// highlight; the cluster's last lines of text and each cluster's state, with
+// how many lines were cut short or lost.
 #pragma once
 
 #include <cstddef>

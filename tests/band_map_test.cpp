@@ -86,7 +86,7 @@ TEST(BandMap, EachSpotShowsWhatWorkingItWouldBringAgainstTheLog) {
   EXPECT_EQ(c.Text(kCallColumn + 13, phone, 2), "SB");
   EXPECT_EQ(c.Text(kMarkColumn, phone, 1), " ");
   EXPECT_EQ(c.RowOf("I2XYZ"), 0);  // 40 m is not shown on 20 m
-  EXPECT_NE(c.Text(3, 19, 50).find("DX1 ok"), std::string::npos);
+  EXPECT_EQ(c.Text(3, 19, 8), "DX1 ok  ");
 
   // On 40 m the province remembered from the contact on 20 m is a new one.
   c.Run("{Esc}{Alt+V}{Alt+F}");
@@ -221,6 +221,18 @@ TEST(BandMap, AnOpenMapFollowsTheSpotsTheClockAndTheRadio) {
   OpenMap moved(41 * 60 * 1000);  // the radio goes to 40 m: the map goes with it
   EXPECT_NE(moved.Text(3, 2, 20).find("BAND MAP 40 m"), std::string::npos) << moved.Dump();
   EXPECT_EQ(moved.Text(4, 21, 3), "7  ");
+}
+
+TEST(BandMap, TheFootShowsTheClustersTextAndWhatWasCutOrLost) {
+  MapContest c;
+  c.cluster.Line(c.time.MonotonicMs(), "To ALL de IK2XYZ: OLM this weekend");
+  c.Run("{Wait 1500}");
+  c.session().cluster.cut = 2;
+  c.session().cluster.dropped = 40;
+  c.Run("{Alt+F}");
+  EXPECT_NE(c.Text(3, 18, 50).find("To ALL de IK2XYZ: OLM this weekend"), std::string::npos)
+      << c.Dump();
+  EXPECT_EQ(c.Text(3, 19, 22), "DX1 ok  2 cut  40 lost");
 }
 
 TEST(BandMap, AKeyTheMapDoesNotTakeClosesItAndGoesOn) {

@@ -28,11 +28,20 @@ constexpr ClusterTiming kQuick{.connectWithin = 5000ms,
                                .heldFor = 60000ms,
                                .settle = 200ms,
                                .endWait = 300ms};
+// A connection that ended is made again only a minute later: its state, and
+// why, stay to be read however busy the machine.
+constexpr ClusterTiming kPatient{.connectWithin = 5000ms,
+                                 .firstRetry = 60000ms,
+                                 .longestRetry = 60000ms,
+                                 .heldFor = 60000ms,
+                                 .settle = 200ms,
+                                 .endWait = 300ms};
 
-// Everything the link handed on so far, gathered as it wakes.
+// Everything the link handed on so far, gathered as it wakes. Only the latest
+// state is handed on: one that passed between two looks is not seen.
 struct Gathered {
   std::vector<ClusterText> lines;
-  std::vector<ClusterState> states;  // of cluster 0, each one it went through
+  std::vector<ClusterState> states;  // of cluster 0, as each look found it
   std::size_t cut = 0;
 
   bool Has(std::string_view line) const {
@@ -43,6 +52,7 @@ struct Gathered {
     return static_cast<int>(std::count_if(states.begin(), states.end(),
                                           [&](const ClusterState& s) { return s.phase == phase; }));
   }
+  bool Now(ClusterPhase phase) const { return !states.empty() && states.back().phase == phase; }
 };
 
 class Listening {
@@ -90,7 +100,7 @@ const std::string kCaret = "CC11^21025.0^F5ABC^ 4-May-2020^1353Z^cq test^IK2XYZ^
 const std::string kSkimmer =
     "DX de EA5WU-#:    7021.4  DL2IAD         CW    12 dB  23 WPM  CQ      1352Z";
 
-TEST(TelnetClusters, LogsInReadsEveryFormCutsTheEndlessAndComesBackAfterADrop) {
+TEST(TelnetClusters, LogsInReadsEveryFormCutsTheEndlessAndLogsInAgainAfterADrop) {
   SKIP_WITHOUT_PYTHON();
   test::FakeCluster node(
       "line Welcome to IK2DXC-7\n"
@@ -125,14 +135,23 @@ TEST(TelnetClusters, LogsInReadsEveryFormCutsTheEndlessAndComesBackAfterADrop) {
     return t.from == 0 && t.line.size() <= 512 &&
            std::all_of(t.line.begin(), t.line.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
   }));
-  // The drop is said, and the connection made again.
-  ASSERT_TRUE(listening.Until(
-      [](const Gathered& now) { return now.Phases(ClusterPhase::kConnected) >= 2; }));
-  EXPECT_GE(g.Phases(ClusterPhase::kWaiting), 1);
-  auto closed = std::find_if(g.states.begin(), g.states.end(), [](const ClusterState& s) {
-    return s.phase == ClusterPhase::kWaiting;
-  });
-  EXPECT_EQ(closed->problem, kClusterClosed);
+  EXPECT_TRUE(node.AwaitSaid("connected", 2));
+  EXPECT_TRUE(
+      listening.Until([](const Gathered& now) { return now.Now(ClusterPhase::kConnected); }));
+}
+
+TEST(TelnetClusters, AConnectionThatEndsIsSaidAndMadeAgainLater) {
+  SKIP_WITHOUT_PYTHON();
+  test::FakeCluster node("prompt login: \nline hello\ndrop\nhold\n");
+  TelnetClusters link(kPatient);
+  Listening listening(link);
+  link.Connect({node.Address()}, "DL1ABC");
+  ASSERT_TRUE(listening.Until([](const Gathered& g) { return g.Now(ClusterPhase::kWaiting); }));
+  const ClusterState& closed = listening.gathered.states.back();
+  EXPECT_EQ(closed.problem, kClusterClosed);
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  EXPECT_GT(closed.retryAtMs - now.count(), 30000);  // the first delay: a minute
 }
 
 TEST(TelnetClusters, APasswordPromptIsAnsweredOrItsLackSaid) {
@@ -143,14 +162,13 @@ TEST(TelnetClusters, APasswordPromptIsAnsweredOrItsLackSaid) {
   link.Connect({node.Address("IK2XYZ-2", "s3cret")}, "DL1ABC");
   EXPECT_TRUE(node.AwaitSaid("got IK2XYZ-2"));
   EXPECT_TRUE(node.AwaitSaid("got s3cret"));
-  EXPECT_TRUE(
-      listening.Until([](const Gathered& g) { return g.Phases(ClusterPhase::kConnected) == 1; }));
+  EXPECT_TRUE(listening.Until([](const Gathered& g) { return g.Now(ClusterPhase::kConnected); }));
 
   test::FakeCluster asking("prompt login: \nline password: \nhold\n");
-  TelnetClusters without(kQuick);
+  TelnetClusters without(kPatient);
   Listening told(without);
   without.Connect({asking.Address()}, "DL1ABC");
-  ASSERT_TRUE(told.Until([](const Gathered& g) { return g.Phases(ClusterPhase::kWaiting) > 0; }));
+  ASSERT_TRUE(told.Until([](const Gathered& g) { return g.Now(ClusterPhase::kWaiting); }));
   EXPECT_EQ(told.gathered.states.back().problem, kClusterNoPassword);
   EXPECT_EQ(told.gathered.Phases(ClusterPhase::kConnected), 0);
 }
@@ -162,8 +180,7 @@ TEST(TelnetClusters, ASpotIsSentToTheNodeLoggedIn) {
   Listening listening(link);
   link.Send(0, "DX 14025.0 F5ABC dropped: nothing is connected yet");
   link.Connect({node.Address()}, "DL1ABC");
-  ASSERT_TRUE(
-      listening.Until([](const Gathered& g) { return g.Phases(ClusterPhase::kConnected) == 1; }));
+  ASSERT_TRUE(listening.Until([](const Gathered& g) { return g.Now(ClusterPhase::kConnected); }));
   link.Send(0, "DX 14025.0 IK2ABC OLM CW");
   EXPECT_TRUE(node.AwaitSaid("got DX 14025.0 IK2ABC OLM CW"));
 }
@@ -181,7 +198,8 @@ TEST(TelnetClusters, ANodeThatDoesNotAnswerIsTriedAgainEverLater) {
       EXPECT_EQ(s.problem, kClusterNoAnswer);
       retries.push_back(s.retryAtMs);
     }
-  // Each wait at least the one before doubled, up to the longest (100, 200, 400, 400 ms).
+  // Each wait at least the one before doubled, up to the longest (100, 200,
+  // 400, 400 ms); a wait missed between two looks only makes a gap longer.
   EXPECT_GE(retries[1] - retries[0], 200);
   EXPECT_GE(retries[2] - retries[1], 400);
   EXPECT_GE(retries[3] - retries[2], 400);
