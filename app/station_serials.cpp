@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "logfile/working_log.h"
 #include "panes/rate_and_serial.h"
+#include "platform/setting_line.h"
 #include "station/station_serials.h"
 
 namespace olm {
@@ -66,9 +67,7 @@ void FollowStationSerials(Session& session, const StationNews& news) {
 void StationSerialsSent(Session& session, const std::vector<ContactVersion>& made) {
   if (!SendsStationSerials(session)) return;
   for (const ContactVersion& v : made) {
-    std::string sent = ReadStoredContact(v.text).sent;
-    sent.erase(sent.find_last_not_of(' ') + 1);
-    const long long number = ReadNumber(sent);
+    const long long number = ReadNumber(Trimmed(ReadStoredContact(v.text).sent));
     if (number < 1) continue;
     SerialUsed(session.serials, static_cast<int>(number));
     Note(session, SerialLine("USED", static_cast<int>(number)));

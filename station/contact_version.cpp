@@ -27,7 +27,9 @@ bool IsCallText(std::string_view text) {
   return true;
 }
 
-// The words before the text, split at single blanks.
+// The words before the text, split at single blanks: unlike WordsOf, two
+// blanks or a tab make an empty word, so a line not written by VersionLine
+// is refused.
 std::vector<std::string_view> Words(std::string_view head) {
   std::vector<std::string_view> words;
   while (!head.empty()) {
