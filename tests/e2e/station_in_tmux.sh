@@ -136,9 +136,13 @@ restart_position() {
   wait_for 'Alt+H = HELP'
 }
 for pos in "${positions[@]}"; do start_position "$pos"; done
+# As an operator would: each position has heard the others and holds a
+# number of the station (no OWN# on its top row) before its first contact.
+has_station_number() { ! screen | head -1 | grep -q 'OWN#'; }
 for pos in "${positions[@]}"; do
   on "$pos"
   wait_for 'NET 3 POS'
+  await 30 "$pos holds a number of the station" has_station_number
 done
 
 log_of() { find "$work/$1" -maxdepth 1 -iname 'DL1ABC.log' | head -1; }
@@ -316,6 +320,7 @@ all_joined || {
 for pos in "${positions[@]}"; do
   on "$pos"
   screen | sed -n 21p | grep -q ' SB ' || fail "$pos is not in SSB on the cluster"
+  await 30 "$pos holds a number of the station" has_station_number
 done
 burst 1 5 RUN MULT TWO
 expect_station 15 "a burst on the cluster"
